@@ -9,8 +9,9 @@ import com.kandrovell.DocumentTrace 1.0
 // The main window. It opens hidden at the start-up rectangle; the main
 // window controller writes itself into applicationHandler and starts the
 // container loader, and shows loader and window once the container is in.
-// Above the container it hosts the input-blocking overlay, the in-window
-// note editor and the two pickers; beside it the three modal dialogs through
+// Above the container it hosts the notice of a database that cannot be
+// reached, the input-blocking overlay, the in-window note editor and the
+// two pickers; beside it the three modal dialogs through
 // which the dialog helper asks the user, made on first use or once the
 // window has shown its first frame.
 Window {
@@ -222,6 +223,17 @@ Window {
             if (kdPlatformOS === "osx")
                 applicationWindow.color = __showAsVibrancy ? "transparent" : "white"
         }
+    }
+
+    // Above the task area and its add button, below the overlay and the
+    // pickers.
+    DatabaseNotice {
+        id: databaseNotice_
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 88 * applicationWindow.pixelScaleFactor
+        anchors.horizontalCenter: parent.horizontalCenter
+        pixelScaleFactor: applicationWindow.pixelScaleFactor
+        text: applicationWindow.applicationHandler ? applicationWindow.applicationHandler.databaseNotice : ""
     }
 
     Rectangle {

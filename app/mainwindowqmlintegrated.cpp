@@ -70,6 +70,7 @@ MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
     , m_commentHandler(new AICommentInspectorHandler())
 {
     connectPreferences();
+    connectDatabaseWatch();
     m_cloudController = new KDPrivateCloudSyncController(this);
     // The database is not open yet: the cloud controller looks MASTER up
     // by name when it queries.

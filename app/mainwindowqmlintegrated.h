@@ -63,6 +63,9 @@ class WindowsTaskBar;
 class MainWindowQMLIntegrated : public QObject
 {
     Q_OBJECT
+    // What the window tells while the database cannot be reached; empty
+    // while it can.
+    Q_PROPERTY(QString databaseNotice READ databaseNotice NOTIFY databaseNoticeChanged)
 
 public:
     // The catalogue rows the controller reads or changes, by their place in
@@ -154,6 +157,7 @@ public:
     AIAboutDialog *aboutDialog() const { return m_aboutDialog; }
     // The fading notice; null until the first notice.
     AIDesktopInfoViewer *noticeWindow() const { return m_infoViewer; }
+    QString databaseNotice() const;
     // The save dialog's filter for an attachment's link and the entry it
     // preselects: "Default (*.<text after the last dot>)" first.
     static QStringList attachmentSaveFilter(const QString &link);
@@ -530,6 +534,7 @@ public slots:
     void fileHandlerForMobile(const QString &filePath);
 
 signals:
+    void databaseNoticeChanged();
     void requestUpdateAppBadgeOnUIThread();
     void propagateChangesToTask(const QString &modifiedTaskUID);
     void propagateChangesToAllProjects();
@@ -540,6 +545,7 @@ protected:
 
 private:
     void connectPreferences();
+    void connectDatabaseWatch();
     void connectCloudController();
     void publishControllers();
     void createCollaborators();

@@ -1,6 +1,7 @@
 #include "app/mainwindowqmlintegrated.h"
 
 #include "app/preferenceshandler.h"
+#include "data/db/connectionwatch.h"
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
@@ -239,6 +240,22 @@ void MainWindowQMLIntegrated::reloadPrivateSyncConnectionRequested(int mergeType
         m_cloudController->resetSyncMember();
         m_cloudController->removeSharedProjects();
     }
+}
+
+// While the database cannot be reached the window says so; once it is back
+// the shown list and the library are read again, once.
+void MainWindowQMLIntegrated::connectDatabaseWatch()
+{
+    ConnectionWatch *watch = ConnectionWatch::instance();
+    connect(watch, &ConnectionWatch::reachableChanged, this, &MainWindowQMLIntegrated::databaseNoticeChanged);
+    connect(watch, &ConnectionWatch::reconnected, this, &MainWindowQMLIntegrated::reloadAfterSync);
+}
+
+QString MainWindowQMLIntegrated::databaseNotice() const
+{
+    if (ConnectionWatch::instance()->isReachable())
+        return QString();
+    return tr("The database server cannot be reached; changes are not stored until it is back.");
 }
 
 void MainWindowQMLIntegrated::reloadAfterSync()

@@ -167,7 +167,8 @@ bool openDatabase(QQuickView *splash)
     if (!handler.createAndOpenMasterDBConnection()) {
         const QString message = QStringLiteral(
             "Tollibar cannot open its database. Check the database settings (prefDBDatabaseSelection, "
-            "prefDBDatabaseName) in %1.\n").arg(PreferencesHandler::settingsFilePath());
+            "prefDBDatabaseName, and for a server prefDBServerAddress, prefDBLoginUser and the password, given "
+            "once as prefDBLoginPassword) in %1.\n").arg(PreferencesHandler::settingsFilePath());
         writeToStandardError(message.toLocal8Bit().constData());
         return false;
     }

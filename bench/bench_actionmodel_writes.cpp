@@ -1,10 +1,12 @@
 // Field writes of the task model with their change-log rows: 1,000 single
-// writes through setData, and completing a task with 200 subtasks the way
-// the completion command does (collect the branch, complete each task).
-// SQLite file in a temporary folder.
+// writes through setData, a single edit with its change-log and push-queue
+// rows as the window makes it, and completing a task with 200 subtasks the
+// way the completion command does (collect the branch, complete each task).
+// SQLite file in a temporary folder; on PostgreSQL as BenchDatabase says.
 
 #include "bench/benchdatabase.h"
 #include "bench/benchrun.h"
+#include "data/db/syncdispatcher.h"
 #include "data/tasks/actionmodel.h"
 #include "platform/localzonecache.h"
 
@@ -71,6 +73,31 @@ void BM_FieldWrites(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kWriteCount);
 }
 BENCHMARK(BM_FieldWrites)->Unit(benchmark::kMillisecond);
+
+// Hears of nothing: the write queues its rows all the same.
+struct QuietDispatcher : SyncDispatcher
+{
+    void changesQueued(const QString &, const QString &, const QStringList &) override {}
+};
+
+// One title edit of a shown row, as the inspector hands it over: the
+// value, its change-log row and its push-queue row in one transaction.
+void BM_SingleEditWithQueue(benchmark::State &state)
+{
+    auto model = listModel(kWrites);
+    QuietDispatcher dispatcher;
+    model->setPrivateCloudSyncController(&dispatcher);
+    const QPersistentModelIndex cell = model->index(0, ActionModel::NameColumn);
+    if (!cell.isValid())
+        state.SkipWithError("list incomplete");
+    int round = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(model->setData(cell, QStringLiteral("Title %1").arg(round++)));
+    if (BenchDatabase::value(database(), QStringLiteral("select count(*) from aisyncdispatch")).toInt() < round)
+        state.SkipWithError("no push-queue rows");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SingleEditWithQueue)->Unit(benchmark::kMicrosecond);
 
 void BM_CompleteTaskWithSubtasks(benchmark::State &state)
 {

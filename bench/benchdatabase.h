@@ -8,6 +8,9 @@
 
 // The small databases of the benchmarks: a file in a temporary folder,
 // opened as MASTER with the program's tables, filled once per process.
+// With TOLLIBAR_BENCH_ENGINE=postgresql and the test server's
+// TOLLIBAR_TEST_PG_* variables, a new database of the same name on that
+// server instead.
 class BenchDatabase
 {
 public:
@@ -16,6 +19,7 @@ public:
     // Opens (the first time: creates and fills) the MASTER database;
     // stops the program when it cannot be built.
     static QSqlDatabase master(const QString &fileName, bool (*fill)(QSqlDatabase));
+    static bool onPostgres();
 
     // With TOLLIBAR_BENCH_ENGINE=postgresql the benchmarks that can run on
     // the test server (the TOLLIBAR_TEST_PG_* variables) do.

@@ -14,6 +14,8 @@ struct MessageDialogRequest
     QString infoButton;    // result 2
     QString cancelButton;  // result 0
     QString confirmButton; // result 1
+    // result 3; shown by the start-up's own dialog window alone
+    QString retryButton;
 };
 
 // What the text-input dialog gives back: the button code and the text.
@@ -55,11 +57,11 @@ struct RatingDialogAnswer
 class DialogService
 {
 public:
-    enum Result { Cancel = 0, Confirm = 1, Info = 2 };
+    enum Result { Cancel = 0, Confirm = 1, Info = 2, Retry = 3 };
 
     virtual ~DialogService() = default;
 
-    // 0 cancel, 1 confirm, 2 info.
+    // 0 cancel, 1 confirm, 2 info, 3 retry.
     virtual int execMessageDialog(const MessageDialogRequest &request) = 0;
     // The same seven texts with an input field preset to value.
     virtual InputDialogAnswer execInputDialog(const MessageDialogRequest &request, const QString &value) = 0;

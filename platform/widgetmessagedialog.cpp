@@ -14,6 +14,8 @@ int exec(const MessageDialogRequest &request)
         request.confirmButton.isEmpty() ? nullptr : box.addButton(request.confirmButton, QMessageBox::AcceptRole);
     QPushButton *info =
         request.infoButton.isEmpty() ? nullptr : box.addButton(request.infoButton, QMessageBox::ActionRole);
+    QPushButton *retry =
+        request.retryButton.isEmpty() ? nullptr : box.addButton(request.retryButton, QMessageBox::ActionRole);
     QPushButton *cancel =
         request.cancelButton.isEmpty() ? nullptr : box.addButton(request.cancelButton, QMessageBox::RejectRole);
     if (confirm)
@@ -26,6 +28,8 @@ int exec(const MessageDialogRequest &request)
         return DialogService::Confirm;
     if (clicked && clicked == info)
         return DialogService::Info;
+    if (clicked && clicked == retry)
+        return DialogService::Retry;
     return DialogService::Cancel;
 }
 

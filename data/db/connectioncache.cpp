@@ -330,7 +330,7 @@ QSqlQuery *ConnectionCache::preparedStatement(const QSqlDatabase &db, const QStr
         return kept->get();
     auto query = std::make_shared<QSqlQuery>(db);
     query->setForwardOnly(true);
-    if (!query->prepare(sql))
+    if (!SqlDialect::prepare(*query, sql))
         return nullptr;
     if (m_statements.size() >= kMostStatements)
         m_statements.clear();

@@ -52,8 +52,8 @@ bool loadTaskLinks(QSqlDatabase db, TaskLinks &links)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("select uid, super_uid from aiitems order by id"))) {
-        kdDebug() << "clean-up: reading tasks failed " << query.lastError();
+    if (!SqlDialect::execBound(query, QStringLiteral("select uid, super_uid from aiitems order by id"))) {
+        kdDebug() << "clean-up: reading tasks failed";
         return false;
     }
     while (query.next()) {
@@ -130,10 +130,9 @@ QString DBHandler::getSuperUIDForUID(const QString &uid, QSqlDatabase db)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("select super_uid from aiitems where uid = ? order by id"));
-    query.addBindValue(uid);
-    if (!query.exec()) {
-        kdDebug() << "reading the supertask failed " << query.lastError();
+    const QString sql = QStringLiteral("select super_uid from aiitems where uid = ? order by id");
+    if (!SqlDialect::execBound(query, sql, {uid})) {
+        kdDebug() << "reading the supertask failed";
         return QString();
     }
     QString super;

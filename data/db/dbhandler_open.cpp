@@ -66,6 +66,7 @@ struct OpenFailure
 {
     QString place;
     QString error;
+    bool onServer = false;
 
     QString text() const
     {
@@ -165,12 +166,15 @@ bool openServerMaster(OpenFailure *failure)
     const QString name = settings.value(QStringLiteral("prefDBDatabaseName")).toString();
     const QString user = settings.value(QStringLiteral("prefDBLoginUser"), QStringLiteral("sm8")).toString();
     failure->place = trText("Server: %1, database: %2, user: %3").arg(displayAddress(address), name, user);
+    failure->onServer = true;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), KDDBHelper::masterConnectionName());
     db.setHostName(address.host);
     db.setPort(address.port);
     db.setDatabaseName(name);
     db.setUserName(user);
     db.setPassword(SecretStore::instance()->read(kPasswordKey));
+    // A server that does not answer keeps the window waiting no longer.
+    db.setConnectOptions(QStringLiteral("connect_timeout=5"));
     return openTraced(db, failure);
 }
 
@@ -225,15 +229,26 @@ bool prepareMaster(DBHandler &handler, int engine, OpenFailure *failure)
     return false;
 }
 
+// A server that cannot be reached may be back in a moment: the user may
+// try again, or work on a file meanwhile without losing the server's
+// settings.
 int askWhenNotAccessible(const OpenFailure &failure)
 {
     MessageDialogRequest request;
     request.windowTitle = trText("Database Not Accessible");
     request.text = trText("Database Not Accessible");
-    request.informativeText = trText(
-        "Your previously selected database file cannot be accessed. Please select the file location (if you "
-        "moved the file) or create a new database file.\nIf you get this message after upgrading make sure you "
-        "installed the correct edition.");
+    if (failure.onServer) {
+        request.informativeText =
+            trText("The database on the server cannot be opened.\n%1\nThe server's answer: %2\n\nRetry once the "
+                   "server runs, or select or create a database file; the server settings are kept.")
+                .arg(failure.place, failure.error.simplified());
+        request.retryButton = trText("Retry");
+    } else {
+        request.informativeText = trText(
+            "Your previously selected database file cannot be accessed. Please select the file location (if you "
+            "moved the file) or create a new database file.\nIf you get this message after upgrading make sure "
+            "you installed the correct edition.");
+    }
     request.detailedText = failure.text();
     request.infoButton = trText("Create...");
     request.cancelButton = trText("Quit");
@@ -264,12 +279,17 @@ bool DBHandler::createAndOpenMasterDBConnection()
             return true;
         dropMasterConnection();
 
+        // A file chosen in place of the server keeps the server's settings.
+        const KDDBHelper::ServerSettings server =
+            failure.onServer ? KDDBHelper::KeepServerSettings : KDDBHelper::ClearServerSettings;
         switch (askWhenNotAccessible(failure)) {
         case DialogService::Confirm:
-            KDDBHelper::selectDatabaseFile();
+            KDDBHelper::selectDatabaseFile(nullptr, server);
             break;
         case DialogService::Info:
-            KDDBHelper::createDatabaseFile();
+            KDDBHelper::createDatabaseFile(nullptr, server);
+            break;
+        case DialogService::Retry:
             break;
         default:
             return false;

@@ -539,27 +539,28 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
     // count of each task, so that a chart reads neither the rows nor the
     // flag's index, which holds almost every task (in id order after the
     // completion date too).
-    static const char *const statements[] = {
-        "create index if not exists aiitems_super_uid on aiitems (super_uid)",
-        "create index if not exists aiitems_project_super_uid on aiitems (aiprojects_uid, super_uid)",
-        "create index if not exists aiitems_project_completed_dt on aiitems (aiprojects_uid, completed_dt)",
-        "create index if not exists aiitems_start_dt on aiitems (start_dt)",
-        "create index if not exists aiitems_end_dt on aiitems (end_dt)",
-        "create index if not exists aiitems_open_dates on aiitems (completed_dt, id, deleted_flag, review_dt, "
-        "start_dt, end_dt, duration)",
-        "create index if not exists aiitems_panel_order on aiitems (completed_dt, flagged desc, priority desc, end_dt)",
-        "create index if not exists aiitems_repeat on aiitems (repeat)",
-        "create index if not exists aiitems_repeat_super_uid on aiitems (repeat_super_uid)",
-        "create index if not exists aiitems_repeating_series on aiitems (repeat, id, uid, start_dt, end_dt, review_dt, "
-        "completed_dt, deleted_flag, protectionlevel) where repeat > ''",
-        "create index if not exists aiitemsorting_itemuid on aiitemsorting (itemuid)",
-        "create index if not exists aiitemsorting_item_list on aiitemsorting (itemuid, aitype, aiprojects_uid)",
-        "create index if not exists aiitemcontext_item_context_state on aiitemcontext (itemuid, contextuid, deleted_flag)",
-        "create index if not exists aiattachments_item_kind on aiattachments (itemuid, att_type)",
-        "create index if not exists aiitems_project_counts on aiitems (completed_dt, aiprojects_uid, id, uid, "
-        "deleted_flag, protectionlevel)",
-        "create index if not exists aiitems_chart_counts on aiitems (completed_dt, id, deleted_flag, task_type, "
-        "review_dt, end_dt)",
+    struct Index {
+        const char *name;
+        const char *definition;
+    };
+    static const Index indexes[] = {
+        {"aiitems_super_uid", "aiitems (super_uid)"},
+        {"aiitems_project_super_uid", "aiitems (aiprojects_uid, super_uid)"},
+        {"aiitems_project_completed_dt", "aiitems (aiprojects_uid, completed_dt)"},
+        {"aiitems_start_dt", "aiitems (start_dt)"},
+        {"aiitems_end_dt", "aiitems (end_dt)"},
+        {"aiitems_open_dates", "aiitems (completed_dt, id, deleted_flag, review_dt, start_dt, end_dt, duration)"},
+        {"aiitems_panel_order", "aiitems (completed_dt, flagged desc, priority desc, end_dt)"},
+        {"aiitems_repeat", "aiitems (repeat)"},
+        {"aiitems_repeat_super_uid", "aiitems (repeat_super_uid)"},
+        {"aiitems_repeating_series", "aiitems (repeat, id, uid, start_dt, end_dt, review_dt, completed_dt, "
+                                     "deleted_flag, protectionlevel) where repeat > ''"},
+        {"aiitemsorting_itemuid", "aiitemsorting (itemuid)"},
+        {"aiitemsorting_item_list", "aiitemsorting (itemuid, aitype, aiprojects_uid)"},
+        {"aiitemcontext_item_context_state", "aiitemcontext (itemuid, contextuid, deleted_flag)"},
+        {"aiattachments_item_kind", "aiattachments (itemuid, att_type)"},
+        {"aiitems_project_counts", "aiitems (completed_dt, aiprojects_uid, id, uid, deleted_flag, protectionlevel)"},
+        {"aiitems_chart_counts", "aiitems (completed_dt, id, deleted_flag, task_type, review_dt, end_dt)"},
     };
     // Every count and list read asks, so the connections already prepared
     // are compared field by field, without a key made per call.
@@ -582,10 +583,17 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
         return;
     // The program's own opener sets it too, on every connection it opens.
     SqlDialect::tuneForReads(db);
+    // Only what is missing is made: the server would tell of every index
+    // it skips.
+    const QStringList existing = SqlDialect::indexesOf(db);
     bool done = true;
-    for (const char *statement : statements) {
+    for (const Index &index : indexes) {
+        if (existing.contains(QLatin1String(index.name)))
+            continue;
         QSqlQuery query(db);
-        done = SqlDialect::execBound(query, QLatin1String(statement)) && done;
+        const QString statement = QStringLiteral("create index if not exists %1 on %2")
+                                      .arg(QLatin1String(index.name), QLatin1String(index.definition));
+        done = SqlDialect::execBound(query, statement) && done;
     }
     if (done)
         prepared.append({db.connectionName(), db.hostName(), db.databaseName(), db.port()});

@@ -291,13 +291,8 @@ bool rewriteColumn(QSqlDatabase db, const QString &table, const QString &column,
     select.setForwardOnly(true);
     const QString sql = QStringLiteral("SELECT id, %1 FROM %2 WHERE %3").arg(column, table, condition.arg(column));
     kdDebug() << sql;
-    bool selected = select.prepare(sql);
-    if (selected) {
-        select.addBindValue(pattern);
-        selected = select.exec();
-    }
-    if (!selected) {
-        kdDebug() << "failed:" << sql << select.lastError();
+    if (!SqlDialect::execBound(select, sql, {pattern})) {
+        kdDebug() << "failed:" << sql;
         return false;
     }
     QVector<QPair<QVariant, QVariant>> rewrites;

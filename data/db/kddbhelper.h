@@ -74,8 +74,10 @@ public:
     // False for a file that is neither empty nor an SQLite database: SQLite
     // would take a short one for an empty database and write over it.
     static bool isDatabaseFileOrEmpty(const QString &path);
-    static QString selectDatabaseFile(QWidget *parent = nullptr);
-    static QString createDatabaseFile(QWidget *parent = nullptr);
+    // What choosing a file does to the server's address, user and password.
+    enum ServerSettings { ClearServerSettings, KeepServerSettings };
+    static QString selectDatabaseFile(QWidget *parent = nullptr, ServerSettings server = ClearServerSettings);
+    static QString createDatabaseFile(QWidget *parent = nullptr, ServerSettings server = ClearServerSettings);
     // True when the copy was made.
     static bool backupDatabase();
     static QString currentTemplateLanguage();

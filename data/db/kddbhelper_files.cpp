@@ -49,19 +49,22 @@ QString dialogStartPath()
         .toString();
 }
 
-// A chosen file always means the file engine; the server's address, user
-// and password no longer apply and are cleared.
-void useDatabaseFile(const QString &path)
+// A chosen file always means the file engine. The server's address, user
+// and password no longer apply and are cleared, unless the file only
+// stands in while the server cannot be reached.
+void useDatabaseFile(const QString &path, KDDBHelper::ServerSettings server)
 {
     QSettings settings = appSettings();
     settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
-    settings.setValue(QStringLiteral("prefDBServerAddress"), QString());
     settings.setValue(QStringLiteral("prefDBDatabaseName"), path);
-    settings.setValue(QStringLiteral("prefDBLoginUser"), QString());
-    // The password lives in the secret store; an older version may still
-    // have left one in the settings file.
-    SecretStore::instance()->remove(QStringLiteral("prefDBLoginPassword"));
-    settings.remove(QStringLiteral("prefDBLoginPassword"));
+    if (server == KDDBHelper::ClearServerSettings) {
+        settings.setValue(QStringLiteral("prefDBServerAddress"), QString());
+        settings.setValue(QStringLiteral("prefDBLoginUser"), QString());
+        // The password lives in the secret store; an older version may
+        // still have left one in the settings file.
+        SecretStore::instance()->remove(QStringLiteral("prefDBLoginPassword"));
+        settings.remove(QStringLiteral("prefDBLoginPassword"));
+    }
     settings.sync();
 }
 
@@ -120,24 +123,24 @@ bool KDDBHelper::isDatabaseFileOrEmpty(const QString &path)
     return !file.exists() || file.size() == 0 || isDatabaseFile(path);
 }
 
-QString KDDBHelper::selectDatabaseFile(QWidget *parent)
+QString KDDBHelper::selectDatabaseFile(QWidget *parent, ServerSettings server)
 {
     const QString path = DialogService::instance()->getOpenFileName(
         parent, trText("Open Tollibar Database"), dialogStartPath(), databaseFileFilter());
     if (path.isEmpty())
         return QString();
-    useDatabaseFile(path);
+    useDatabaseFile(path, server);
     return path;
 }
 
-QString KDDBHelper::createDatabaseFile(QWidget *parent)
+QString KDDBHelper::createDatabaseFile(QWidget *parent, ServerSettings server)
 {
     const QString path = DialogService::instance()->getSaveFileName(
         parent, trText("Create Tollibar Database"), dialogStartPath(), databaseFileFilter());
     if (path.isEmpty())
         return QString();
     PreferencesDBHandlerLocal().createDatabaseWithPath(path);
-    useDatabaseFile(path);
+    useDatabaseFile(path, server);
     return path;
 }
 

@@ -57,7 +57,9 @@ QStringList toStrings(const QVariantList &values)
 
 QSqlDatabase KDDBHelper::masterDatabase()
 {
-    return QSqlDatabase::database(masterConnectionName());
+    // Not opened here: a lost connection comes back through the connection
+    // watch, at most once a second, rather than at every look-up.
+    return QSqlDatabase::database(masterConnectionName(), false);
 }
 
 bool KDDBHelper::runSQLNoLog(const QString &sql, const QVariantList &values)
@@ -135,7 +137,7 @@ bool KDDBHelper::insertRows(QSqlDatabase db, const QString &insertHead, const QV
     for (int first = 0; first < rows.size(); first += rowsPerStatement) {
         const int count = qMin(rowsPerStatement, rows.size() - first);
         if (count != prepared) {
-            if (!query.prepare(insertHead + repeatJoined(tuple, count, QString()))) {
+            if (!SqlDialect::prepare(query, insertHead + repeatJoined(tuple, count, QString()))) {
                 kdDebug() << "SQL failed: " << insertHead << " " << query.lastError();
                 return false;
             }
@@ -145,7 +147,7 @@ bool KDDBHelper::insertRows(QSqlDatabase db, const QString &insertHead, const QV
             for (const QVariant &value : rows.at(row))
                 query.addBindValue(value);
         }
-        if (!query.exec()) {
+        if (!SqlDialect::exec(query)) {
             kdDebug() << "SQL failed: " << insertHead << " " << query.lastError();
             return false;
         }

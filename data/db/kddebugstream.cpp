@@ -41,7 +41,10 @@ KDDebugStream &KDDebugStream::operator<<(int value)
 
 KDDebugStream &KDDebugStream::operator<<(const QSqlError &error)
 {
-    // Database errors are always reported, traced or not.
+    // Database errors are always reported, traced or not; a statement that
+    // was not run has none.
+    if (error.type() == QSqlError::NoError)
+        return *this;
     if (m_enabled)
         m_stream << error;
     else

@@ -1,5 +1,6 @@
 #include "data/db/sqldialect.h"
 
+#include "data/db/connectionwatch.h"
 #include "data/db/kddebugstream.h"
 #include "platform/localfilesystem.h"
 
@@ -11,6 +12,14 @@
 #include <QSqlQuery>
 
 namespace {
+
+// Qt's own words when a statement meets a closed connection.
+const QString kNotOpen = QStringLiteral("database not open");
+
+// SQLite's primary result codes for a file that cannot be read or opened.
+const int kSqliteIoError = 10;
+const int kSqliteCannotOpen = 14;
+const int kSqliteNotADatabase = 26;
 
 // A text the JSON writer puts out unchanged between quotes: no quote,
 // backslash, control character or surrogate.
@@ -134,6 +143,20 @@ QStringList SqlDialect::columnsOf(const QSqlDatabase &db, const QString &table)
     return columns;
 }
 
+QStringList SqlDialect::indexesOf(const QSqlDatabase &db)
+{
+    const QString sql = engineOf(db) == PostgreSQL
+        ? QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()")
+        : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'");
+    QSqlQuery query(db);
+    QStringList names;
+    if (!SqlDialect::execBound(query, sql))
+        return names;
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
 bool SqlDialect::hasColumn(const QSqlDatabase &db, const QString &table, const QString &column)
 {
     return columnsOf(db, table).contains(storedName(engineOf(db), column));
@@ -229,13 +252,57 @@ QString SqlDialect::likeIgnoringCase(Engine engine, const QString &column)
 bool SqlDialect::execBound(QSqlQuery &query, const QString &sql, const QVariantList &values)
 {
     kdDebug() << "SQL: " << sql;
+    if (!ConnectionWatch::isOpen(query.driver()))
+        return false;
     bool ok = values.isEmpty() ? query.exec(sql) : query.prepare(sql);
     if (ok && !values.isEmpty()) {
         for (const QVariant &value : values)
             query.addBindValue(value);
         ok = query.exec();
     }
-    if (!ok)
+    if (!ok) {
         kdDebug() << "SQL failed: " << sql << " " << query.lastError();
+        ConnectionWatch::failed(query.driver(), query.lastError());
+    }
     return ok;
+}
+
+bool SqlDialect::prepare(QSqlQuery &query, const QString &sql)
+{
+    if (!ConnectionWatch::isOpen(query.driver()))
+        return false;
+    if (query.prepare(sql))
+        return true;
+    ConnectionWatch::failed(query.driver(), query.lastError());
+    return false;
+}
+
+bool SqlDialect::exec(QSqlQuery &query)
+{
+    if (!ConnectionWatch::isOpen(query.driver()))
+        return false;
+    if (query.exec())
+        return true;
+    ConnectionWatch::failed(query.driver(), query.lastError());
+    return false;
+}
+
+bool SqlDialect::isConnectionLost(Engine engine, const QSqlError &error)
+{
+    if (error.driverText() == kNotOpen)
+        return true;
+    const QString code = error.nativeErrorCode();
+    if (engine == PostgreSQL) {
+        return error.type() == QSqlError::ConnectionError || code.startsWith(QLatin1String("08"))
+            || code == QLatin1String("57P01") || code == QLatin1String("57P02") || code == QLatin1String("57P03");
+    }
+    bool numeric = false;
+    // Extended codes keep the primary one in their low byte.
+    const int primary = code.toInt(&numeric) & 0xff;
+    return numeric && (primary == kSqliteIoError || primary == kSqliteCannotOpen || primary == kSqliteNotADatabase);
+}
+
+QSqlError SqlDialect::notOpenError()
+{
+    return QSqlError(kNotOpen, QString(), QSqlError::ConnectionError);
 }

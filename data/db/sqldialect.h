@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QSqlDatabase>
-#include <QVariantList>
-
-class QSqlQuery;
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+
+class QSqlError;
+class QSqlQuery;
 
 // The one place that knows how SQLite and PostgreSQL differ. Everything else
 // writes portable SQL with bound values and asks here for the rest.
@@ -20,6 +21,22 @@ public:
     // (never its values) and the error. Statements without values run
     // unprepared, since PostgreSQL prepares no DDL or VACUUM.
     static bool execBound(QSqlQuery &query, const QString &sql, const QVariantList &values = {});
+    // The two steps of a statement for a caller that keeps its query: on a
+    // connection lost and not yet back they fail at once, with nothing
+    // printed; a failure is handed to the connection watch.
+    static bool prepare(QSqlQuery &query, const QString &sql);
+    static bool exec(QSqlQuery &query);
+
+    // True when a failed statement's error says the connection is gone
+    // (the server or the file cannot be reached), not that the statement
+    // was wrong: Qt's connection error type and the server's states of
+    // class 08 and 57P01-57P03, SQLite's input/output, cannot-open and
+    // not-a-database codes, and notOpenError(). Qt reports SQLite's failed
+    // steps, broken constraints among them, as connection errors, so that
+    // type alone counts on the server only.
+    static bool isConnectionLost(Engine engine, const QSqlError &error);
+    // The error of a statement that found its connection closed.
+    static QSqlError notOpenError();
 
     // A table definition written in SQLite's words, in the other engine's.
     static QString tableDefinition(Engine engine, const QString &sqliteDefinition);
@@ -29,6 +46,8 @@ public:
     static QStringList columnsOf(const QSqlDatabase &db, const QString &table);
     // Exact match on SQLite; on PostgreSQL against the folded name.
     static bool hasColumn(const QSqlDatabase &db, const QString &table, const QString &column);
+    // The names of the database's indexes, as the engine stores them.
+    static QStringList indexesOf(const QSqlDatabase &db);
 
     // SQLite's page cache large enough for what one list build reads from a
     // heavy user's database (its default, 2 MB, is refilled from the file

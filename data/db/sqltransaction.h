@@ -27,7 +27,20 @@ public:
     // open. What others must hear of a change waits for its commit.
     static void afterCommit(const QSqlDatabase &db, std::function<void()> action);
 
+    // True while a scope is open on the connection.
+    static bool isOpenOn(const QString &connectionName);
+    // The open scopes of the connection end without a commit.
+    static void markFailed(const QString &connectionName);
+    // After a failed statement inside a server transaction: its scopes end
+    // without a commit, and the transaction is rolled back and begun again
+    // at once, so that the rest of the scope runs in a transaction the
+    // server still takes statements in (freeing a prepared statement among
+    // them) and that is rolled back at its end.
+    static void restartAfterFailure(QSqlDatabase db);
+
 private:
+    bool endOnConnection(bool commit);
+
     QSqlDatabase m_db;
     bool m_active = false;
     bool m_outermost = false;

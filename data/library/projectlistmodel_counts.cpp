@@ -11,6 +11,7 @@
 #include "data/library/projectlistmodel.h"
 
 #include "data/db/connectioncache.h"
+#include "data/db/connectionwatch.h"
 #include "data/db/dbhandler.h"
 
 #include "data/tasks/actionmodel.h"
@@ -218,9 +219,10 @@ QString ProjectListModel::countItemsForContext(const QString &uid, int authentic
     return readCount(contextTaskCount(uid, authenticationLevel));
 }
 
+// While the database cannot be read the rows keep the counts they show.
 void ProjectListModel::updateCountForIndex(const QModelIndex &index)
 {
-    if (!index.isValid())
+    if (!index.isValid() || ConnectionWatch::isLostNow(m_db.driver()))
         return;
     ProjectItem *node = static_cast<ProjectItem *>(index.internalPointer());
     const QString uid = node->data(IDColumn).toString();
@@ -238,6 +240,8 @@ void ProjectListModel::recountRow(const QString &uid)
 
 void ProjectListModel::recountRows(const std::function<bool(const ProjectItem *)> &accepts)
 {
+    if (ConnectionWatch::isLostNow(m_db.driver()))
+        return;
     CountMap projects;
     CountMap contexts;
     bool projectsRead = false;

@@ -28,7 +28,7 @@ public:
         : m_query(db)
     {
         m_query.setForwardOnly(true);
-        m_prepared = m_query.prepare(sql);
+        m_prepared = SqlDialect::prepare(m_query, sql);
         if (!m_prepared)
             kdDebug() << "ProjectListModel" << sql << m_query.lastError();
     }
@@ -41,7 +41,7 @@ public:
             return uids;
         for (const QVariant &value : values)
             m_query.addBindValue(value);
-        if (!m_query.exec()) {
+        if (!SqlDialect::exec(m_query)) {
             kdDebug() << "ProjectListModel" << m_query.lastQuery() << m_query.lastError();
             return uids;
         }

@@ -12,6 +12,7 @@
 #include "data/library/projectlistmodel.h"
 
 #include "data/tasks/speciallists.h"
+#include "data/db/connectionwatch.h"
 #include "data/db/sqldialect.h"
 
 #include <QDate>
@@ -133,6 +134,9 @@ void ProjectListModel::loadHeldBackRows()
 
 void ProjectListModel::fullReloadFromDB()
 {
+    // While the database cannot be read the rows stay as they were read.
+    if (ConnectionWatch::isLostNow(m_db.driver()))
+        return;
     if (g_loadsHeldBack) {
         m_loadOwed = true;
         return;

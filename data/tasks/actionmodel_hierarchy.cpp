@@ -4,6 +4,7 @@
 #include "data/tasks/actionmodel.h"
 
 #include "data/db/kddbhelper.h"
+#include "data/db/sqldialect.h"
 #include "data/db/sqltransaction.h"
 #include "data/values/kdhelper.h"
 #include "data/tasks/speciallists.h"
@@ -43,7 +44,7 @@ QStringList ActionModel::getSubtasksUIDListForTaskUID(const QString &uid, const 
     QString sql = QStringLiteral("select uid from aiitems where super_uid=?");
     if (!projectuid.isEmpty())
         sql += QStringLiteral(" and aiprojects_uid=?");
-    if (!children.prepare(sql + QStringLiteral(" order by id")))
+    if (!SqlDialect::prepare(children, sql + QStringLiteral(" order by id")))
         return {};
     QSet<QString> path{uid};
     QStringList result;
@@ -64,7 +65,7 @@ void ActionModel::collectSubtaskUIDs(QSqlQuery &children, const QString &uid, co
         children.addBindValue(uid);
         if (!projectuid.isEmpty())
             children.addBindValue(projectuid);
-        if (!children.exec())
+        if (!SqlDialect::exec(children))
             return;
         while (children.next())
             found << children.value(0).toString();

@@ -14,9 +14,10 @@ void ActionModel::readForUIDs(const QStringList &uids, const QString &text,
         return;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(text.arg(SqlDialect::textListSubquery(SqlDialect::engineOf(m_db))));
+    if (!SqlDialect::prepare(query, text.arg(SqlDialect::textListSubquery(SqlDialect::engineOf(m_db)))))
+        return;
     query.addBindValue(SqlDialect::textListValue(uids));
-    if (!query.exec())
+    if (!SqlDialect::exec(query))
         return;
     while (query.next())
         read(query);

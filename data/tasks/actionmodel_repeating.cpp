@@ -62,12 +62,13 @@ void readPlannedRows(const ActionModel &model, Plans &plans, bool templates)
         const QVariantList chunk = ids.mid(first, kRowsPerChunk);
         QSqlQuery query(model.database());
         query.setForwardOnly(true);
-        query.prepare(QStringLiteral("select ") + model.composeSQLColumns(false, QStringLiteral("ai"), false).sql
-                      + QStringLiteral(", ai.id from aiitems ai where ai.id in (%1)")
-                            .arg(ActionModel::placeholders(chunk.size())));
+        const bool prepared = SqlDialect::prepare(
+            query, QStringLiteral("select ") + model.composeSQLColumns(false, QStringLiteral("ai"), false).sql
+                       + QStringLiteral(", ai.id from aiitems ai where ai.id in (%1)")
+                             .arg(ActionModel::placeholders(chunk.size())));
         for (const QVariant &id : chunk)
             query.addBindValue(id);
-        if (!query.exec()) {
+        if (!prepared || !SqlDialect::exec(query)) {
             kdDebug() << "readPlannedRows:" << query.lastError();
             continue;
         }

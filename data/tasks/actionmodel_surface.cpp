@@ -3,6 +3,8 @@
 
 #include "data/tasks/actionmodel.h"
 
+#include "data/db/connectionwatch.h"
+#include "data/db/sqldialect.h"
 #include "data/db/kddebugstream.h"
 #include "data/db/sqltransaction.h"
 #include "data/values/kdhelper.h"
@@ -209,6 +211,9 @@ QHash<int, QByteArray> ActionModel::roleNames() const
 void ActionModel::reloadItems()
 {
     kdDebug() << "void ActionModel::reloadItems" << m_selectedProjectUID;
+    // While the database cannot be read the rows stay as they were read.
+    if (ConnectionWatch::isLostNow(m_db.driver()))
+        return;
     beginResetModel();
     takeAllRows();
     setupModelDataFromDatabase(m_db, m_rootItem, m_superUID, m_selectedProjectUID, m_loadflag, m_options,
@@ -350,7 +355,7 @@ bool ActionModel::runStatement(QSqlQuery &query, const SqlStatement &statement) 
 {
     if (statement.isEmpty())
         return false;
-    if (query.prepare(statement.sql))
+    if (SqlDialect::prepare(query, statement.sql))
         return runPrepared(query, statement);
     kdDebug() << "ActionModel: statement failed:" << statement.sql << query.lastError();
     return false;
@@ -361,7 +366,7 @@ bool ActionModel::runPrepared(QSqlQuery &query, const SqlStatement &statement) c
     kdDebug() << "SQL:" << statement.sql;
     for (const QVariant &value : statement.values)
         query.addBindValue(value);
-    const bool ok = query.exec();
+    const bool ok = SqlDialect::exec(query);
     if (!ok)
         kdDebug() << "ActionModel: statement failed:" << statement.sql << query.lastError();
     return ok;

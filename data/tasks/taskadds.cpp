@@ -111,13 +111,19 @@ bool TaskAdds::writeNote(const QString &uid, const QString &note, bool isHTML, b
 }
 
 // A rolled-back add may have left rows or values in the tree that are not
-// stored: the model shows what is.
+// stored: the model shows what is. The new rows go first, as a list that
+// cannot be read again keeps the rest as it was read.
 TaskAdds::Outcome TaskAdds::finish(bool committed, const QStringList &uids, bool shown)
 {
     Outcome outcome;
     if (!m_model)
         return outcome;
     if (!committed) {
+        for (const QString &uid : uids) {
+            const QModelIndex row = uid.isEmpty() ? QModelIndex() : m_model->indexForUID(uid);
+            if (row.isValid())
+                m_model->removeRowFromView(row.row(), row.parent());
+        }
         m_model->reloadItems();
         outcome.reloaded = true;
         return outcome;

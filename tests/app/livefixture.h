@@ -582,6 +582,20 @@ inline bool clickWhenSettled(const std::function<QQuickItem *()> &find)
     return false;
 }
 
+// The title the task inspector's field shows.
+inline QString inspectorTitle(QQuickItem *inspector)
+{
+    return namedItem(inspector, "itemTitleInput")->property("text").toString();
+}
+
+// A real click on the inspector's title, until it edits.
+inline bool clickInspectorTitle(QQuickItem *inspector)
+{
+    QQuickItem *preview = namedItem(inspector, "textPreview");
+    return clickAt(preview->mapToGlobal(QPointF(8, preview->height() / 2)).toPoint())
+        && QTest::qWaitFor([inspector] { return inspector->property("isEditing").toBool(); }, 3000);
+}
+
 // The focused window's container with that task of the project selected
 // and shown by the inspector; null if any of it did not come.
 inline QQuickItem *shownTaskInInspector(MainWindowHarness &harness, const QString &project, const QString &task)

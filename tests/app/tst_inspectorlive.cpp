@@ -785,21 +785,9 @@ private:
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("inspector-history.png"))));
     }
 
-    QString shownTitle(QQuickItem *inspector)
-    {
-        return part(inspector, "itemTitleInput")->property("text").toString();
-    }
-
-    bool clickTitle(QQuickItem *inspector)
-    {
-        QQuickItem *preview = part(inspector, "textPreview");
-        return clickAt(preview->mapToGlobal(QPointF(8, preview->height() / 2)).toPoint())
-            && QTest::qWaitFor([inspector] { return inspector->property("isEditing").toBool(); }, 3000);
-    }
-
     void theTaskShowsLightAndDark(QQuickWindow *window, AIActionMapWidget *scene, QQuickItem *inspector)
     {
-        QCOMPARE(shownTitle(inspector), QStringLiteral("Call the printer"));
+        QCOMPARE(inspectorTitle(inspector), QStringLiteral("Call the printer"));
         QCOMPARE(part(inspector, "extInspectorAttachmentsLabel")->property("text").toString(),
                  QStringLiteral("2 Attachments"));
         QCOMPARE(part(inspector, "extInspectorSubtasksLabel")->property("text").toString(), QStringLiteral("Subtasks"));
@@ -826,7 +814,7 @@ private:
     void typingAndReturnStoresTheTitle(QQuickItem *inspector)
     {
         const int rows = changeRows(kRich);
-        QVERIFY(clickTitle(inspector));
+        QVERIFY(clickInspectorTitle(inspector));
         QVERIFY(key("End"));
         QVERIFY(typeText(QStringLiteral(" today")));
         QVERIFY(key("Return"));
@@ -839,12 +827,12 @@ private:
     void typingAndEscapeStoresNothing(QQuickItem *inspector)
     {
         const int rows = changeRows();
-        QVERIFY(clickTitle(inspector));
+        QVERIFY(clickInspectorTitle(inspector));
         QVERIFY(typeText(QStringLiteral("Scrap")));
         QVERIFY(key("Escape"));
         QTRY_VERIFY(!inspector->property("isEditing").toBool());
         QTest::qWait(50);
-        QCOMPARE(shownTitle(inspector), QStringLiteral("Call the printer today"));
+        QCOMPARE(inspectorTitle(inspector), QStringLiteral("Call the printer today"));
         QCOMPARE(column(QStringLiteral("name"), kRich), QStringLiteral("Call the printer today"));
         QCOMPARE(changeRows(), rows);
     }
@@ -853,13 +841,13 @@ private:
     // leaves the rows, and the title being typed, alone.
     void typedTextSurvivesASceneReset(AIActionMapWidget *scene, QQuickItem *root, QQuickItem *inspector)
     {
-        QVERIFY(clickTitle(inspector));
+        QVERIFY(clickInspectorTitle(inspector));
         QVERIFY(typeText(QStringLiteral("Keep")));
         scene->resetSceneView();
         QTest::qWait(50);
-        QCOMPARE(shownTitle(inspector), QStringLiteral("Keep"));
+        QCOMPARE(inspectorTitle(inspector), QStringLiteral("Keep"));
         QVERIFY(key("Escape"));
-        QTRY_COMPARE(shownTitle(inspector), QStringLiteral("Call the printer today"));
+        QTRY_COMPARE(inspectorTitle(inspector), QStringLiteral("Call the printer today"));
         // The reset begins a rebuild: the rows come back with it, and the
         // rebuilt list has no selection of its own.
         scene->reloadTaskmap(false);
@@ -870,10 +858,10 @@ private:
     void typingThenAnotherTaskStoresTheTitleOnce(AIActionMapWidget *scene, QQuickItem *inspector)
     {
         const int rows = changeRows();
-        QVERIFY(clickTitle(inspector));
+        QVERIFY(clickInspectorTitle(inspector));
         QVERIFY(key("End"));
         QVERIFY(typeText(QStringLiteral(" now")));
-        QTRY_COMPARE(shownTitle(inspector), QStringLiteral("Call the printer today now"));
+        QTRY_COMPARE(inspectorTitle(inspector), QStringLiteral("Call the printer today now"));
         // A real click on the other task's row during the edit; the step
         // before made the rows anew a moment ago.
         QTRY_VERIFY(scene->nodeForUID(kPlain));
@@ -884,7 +872,7 @@ private:
         QTest::qWait(50);
         QCOMPARE(changeRows(), rows + 1);
         QCOMPARE(column(QStringLiteral("name"), kPlain), QStringLiteral("Order toner"));
-        QCOMPARE(shownTitle(inspector), QStringLiteral("Order toner"));
+        QCOMPARE(inspectorTitle(inspector), QStringLiteral("Order toner"));
     }
 
     void theCheckCircleCompletesTheTask(AIActionMapWidget *scene, QQuickItem *root, QQuickItem *inspector)

@@ -13,6 +13,7 @@
 #include "tests/support/filerights.h"
 #include "tests/support/loopbackservices.h"
 #include "tests/support/otheruserlistener.h"
+#include "tests/support/privatepgserver.h"
 
 #include <QTcpServer>
 
@@ -381,6 +382,37 @@ private slots:
         }
     }
 
+    // The password given once in the settings file goes to the secret
+    // store; the start that makes the tables on an empty server database
+    // and a later one on the same database print their own lines alone,
+    // and no notice of the server's.
+    void aServerDatabaseStartsQuietly()
+    {
+        if (qEnvironmentVariableIsEmpty("TOLLIBAR_TEST_PG_HOST"))
+            QSKIP("no PostgreSQL server");
+        PrivatePgServer server;
+        QVERIFY(server.start());
+        QVERIFY(server.createDatabase(QStringLiteral("planner")));
+        FreshUser user;
+        user.preset({{"prefDBDatabaseSelection", 1},
+                     {"prefDBServerAddress", QStringLiteral("%1:%2").arg(server.host()).arg(server.port())},
+                     {"prefDBDatabaseName", "planner"},
+                     {"prefDBLoginUser", server.user()},
+                     {"prefDBLoginPassword", server.password()}});
+        const QString own = QStringLiteral("starting kandrovell main...\n"
+                                           "INSTANTIATE DATABASE AND OPEN CONNECTION\n"
+                                           "INSTANTIATE DATABASE AND OPEN CONNECTION.\n");
+        for (const char *which : {"first", "later"}) {
+            Start start(user, "close");
+            QVERIFY2(start.finish(), which);
+            QCOMPARE(start.process().exitCode(), 0);
+            QCOMPARE(start.errors(), own);
+        }
+        QVERIFY(!user.setting("prefDBLoginPassword").isValid());
+        QVERIFY(!QString::fromUtf8(fileBytes(user.settingsFile())).contains(server.password()));
+        QCOMPARE(user.setting("prefDBDatabaseSelection").toInt(), 1);
+    }
+
     void laterStartCountsAndKeepsTheFirstValues()
     {
         FreshUser user;
@@ -577,6 +609,9 @@ private slots:
         QVERIFY(start.finish());
         QVERIFY(start.process().exitCode() != 0);
         QVERIFY2(start.errors().contains(QLatin1String("Tollibar cannot open its database")), qPrintable(start.errors()));
+        for (const char *key : {"prefDBDatabaseSelection", "prefDBDatabaseName", "prefDBServerAddress",
+                                "prefDBLoginUser", "prefDBLoginPassword"})
+            QVERIFY2(start.errors().contains(QLatin1String(key)), key);
         QVERIFY(!start.output().contains(QLatin1String("first-frame")));
         QVERIFY(!QFileInfo::exists(user.databaseFile()));
         for (const char *key : {"UUID", "firstRunDTS", "appOpenCounter", "defaultThemeAppliedForVersion", "MainWindow/width"})
@@ -586,7 +621,8 @@ private slots:
     void selectInTheDialogOpensTheChosenFile()
     {
         FreshUser user;
-        user.preset(refusingServerSettings());
+        const QVariantMap refusing = refusingServerSettings();
+        user.preset(refusing);
         const QString chosen = user.path("home") + QStringLiteral("/elsewhere.tdb");
         QFile empty(chosen);
         QVERIFY(empty.open(QIODevice::WriteOnly));
@@ -608,6 +644,9 @@ private slots:
         QVERIFY2(start.output().contains(QLatin1String(" title=Tollibar:Me 4 ")), qPrintable(start.errors()));
         QCOMPARE(user.setting("prefDBDatabaseSelection").toInt(), 0);
         QCOMPARE(user.setting("prefDBDatabaseName").toString(), chosen);
+        QCOMPARE(user.setting("prefDBServerAddress").toString(),
+                 refusing.value(QStringLiteral("prefDBServerAddress")).toString());
+        QCOMPARE(user.setting("prefDBLoginUser").toString(), QStringLiteral("sm8"));
         QCOMPARE(schemaVersion(chosen), QStringLiteral("7"));
         QVERIFY(!QFileInfo::exists(user.databaseFile()));
     }

@@ -139,15 +139,20 @@ private slots:
     {
         QTest::addColumn<QString>("press"); // a button's text, or "Escape"
         QTest::addColumn<int>("answer");
-        QTest::newRow("confirm") << "Select..." << int(DialogService::Confirm);
-        QTest::newRow("info") << "Create..." << int(DialogService::Info);
-        QTest::newRow("cancel") << "Quit" << int(DialogService::Cancel);
-        QTest::newRow("escape") << "Escape" << int(DialogService::Cancel);
+        QTest::addColumn<bool>("retry"); // the request has a retry button
+        QTest::newRow("confirm") << "Select..." << int(DialogService::Confirm) << false;
+        QTest::newRow("info") << "Create..." << int(DialogService::Info) << false;
+        QTest::newRow("cancel") << "Quit" << int(DialogService::Cancel) << false;
+        QTest::newRow("escape") << "Escape" << int(DialogService::Cancel) << false;
+        QTest::newRow("retry") << "Retry" << int(DialogService::Retry) << true;
+        QTest::newRow("select beside retry") << "Select..." << int(DialogService::Confirm) << true;
+        QTest::newRow("escape beside retry") << "Escape" << int(DialogService::Cancel) << true;
     }
     void widgetDialogAnswersWithTheButtonPressed()
     {
         QFETCH(QString, press);
         QFETCH(int, answer);
+        QFETCH(bool, retry);
         MessageDialogRequest asked;
         asked.windowTitle = QStringLiteral("Database Not Accessible");
         asked.text = QStringLiteral("Main text");
@@ -156,6 +161,8 @@ private slots:
         asked.infoButton = QStringLiteral("Create...");
         asked.cancelButton = QStringLiteral("Quit");
         asked.confirmButton = QStringLiteral("Select...");
+        if (retry)
+            asked.retryButton = QStringLiteral("Retry");
         QStringList shown;
         QStringList buttons;
         QTimer answerer;
@@ -183,7 +190,10 @@ private slots:
 
         QCOMPARE(WidgetMessageDialog::exec(asked), answer);
         QCOMPARE(shown, (QStringList{asked.windowTitle, asked.text, asked.informativeText, asked.detailedText}));
-        QCOMPARE(buttons, (QStringList{QStringLiteral("Create..."), QStringLiteral("Quit"), QStringLiteral("Select...")}));
+        QStringList expected{QStringLiteral("Create..."), QStringLiteral("Quit"), QStringLiteral("Select...")};
+        if (retry)
+            expected.insert(2, QStringLiteral("Retry"));
+        QCOMPARE(buttons, expected);
     }
 };
 

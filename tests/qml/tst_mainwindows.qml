@@ -18,6 +18,7 @@ DocumentTestCase {
         id: controller
         QtObject {
             property int finalized: 0
+            property string databaseNotice: ""
             function windowTitle() { return "Tollibar:Me 4" }
             function finalizeStartup() { finalized += 1 }
         }
@@ -99,6 +100,29 @@ DocumentTestCase {
         wait(20)
         compare(handler.finalized, 0)
         compare(window.visible, false)
+    }
+
+    // The controller's notice of a database that cannot be reached shows at
+    // the window's foot, over the container, for as long as it has a text.
+    function test_theDatabaseNoticeFollowsTheController() {
+        var handler = createTemporaryObject(controller, null)
+        var window = createWindow({ applicationHandler: handler })
+        var notice = part(window, "databaseNotice")
+        compare(notice.visible, false)
+
+        handler.databaseNotice = "The database server cannot be reached."
+        compare(notice.visible, true)
+        compare(part(notice, "databaseNoticeText").text, "The database server cannot be reached.")
+        verify(waitForRendering(window.contentItem))
+        var bottom = notice.mapToItem(window.contentItem, 0, notice.height).y
+        verify(bottom < window.height && bottom > window.height / 2, "at " + bottom + " of " + window.height)
+        // Stacked above the container, which comes first.
+        var stack = window.contentItem.children
+        verify(Array.prototype.indexOf.call(stack, notice)
+               > Array.prototype.indexOf.call(stack, part(window, "applicationWindowLoader_")))
+
+        handler.databaseNotice = ""
+        compare(notice.visible, false)
     }
 
     // ------------------------------------------------------ moves and closing

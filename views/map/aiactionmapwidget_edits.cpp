@@ -12,7 +12,8 @@ using namespace MapDocuments;
 // Single fields of tasks changed from the nodes, the task inspector and the
 // pickers. A row is always read and written in the model it came from, so
 // a panel's row never reaches another task of the shown list; a task of a
-// read-only shared project is never written, and refusals stay silent.
+// read-only shared project is never written, and refusals stay silent: a
+// refused field shows its stored value again.
 
 namespace {
 const int kImportant = 1;
@@ -67,7 +68,12 @@ void AIActionMapWidget::dataChangedByIndex(const QModelIndex &handed, const QStr
     const QModelIndex cell = cellOf(index, field);
     if (!cell.isValid() || storedText(cell) == newValue)
         return;
-    model->setData(cell, newValue, Qt::EditRole);
+    if (!model->setData(cell, newValue, Qt::EditRole)) {
+        // The inspector still shows what was typed; its values are the stored ones.
+        if (QQuickItem *inspector = itemType.isEmpty() ? itemWithName(MapExtInspector::kObject) : nullptr)
+            invokeOnItem(inspector, MapExtInspector::kInitUIFromValues);
+        return;
+    }
     // The shown list's own rows follow its change signal; a panel's do not.
     if (model != _model)
         reloadNode(cell);

@@ -1,5 +1,6 @@
 #include "views/map/aiactionmapwidget.h"
 
+#include "data/db/connectionwatch.h"
 #include "data/db/kddbhelper.h"
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
@@ -91,6 +92,9 @@ void AIActionMapWidget::reloadFromModel(ActionModel *model, bool restore)
 void AIActionMapWidget::reload(bool restore)
 {
     hideContextMenu();
+    // While the database cannot be read the rows keep the values they show.
+    if (_model && ConnectionWatch::isLostNow(_model->database().driver()))
+        return;
     reloadFromModel(_model, restore);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/scripteddialogservice.h"
 #include "platform/secretstore.h"
 #include "tests/support/filerights.h"
+#include "tests/support/privatepgserver.h"
 #include "tests/support/testdatabase.h"
 
 #include <QDir>
@@ -112,7 +113,71 @@ void verifyNotAccessibleDialog(const MessageDialogRequest &request, const QStrin
     QCOMPARE(request.infoButton, QStringLiteral("Create..."));
     QCOMPARE(request.cancelButton, QStringLiteral("Quit"));
     QCOMPARE(request.confirmButton, QStringLiteral("Select..."));
+    QVERIFY(request.retryButton.isEmpty());
 }
+
+// A server's dialog names the server, database and user and what the
+// server said in its text, and offers to try again beside the file choices.
+void verifyServerDialog(const MessageDialogRequest &request, const QString &place, const QString &answer)
+{
+    QCOMPARE(request.windowTitle, QStringLiteral("Database Not Accessible"));
+    QVERIFY2(request.informativeText.startsWith(QStringLiteral("The database on the server cannot be opened.\n")
+                                                + place + QStringLiteral("\nThe server's answer: ")),
+             qPrintable(request.informativeText));
+    QVERIFY2(request.informativeText.contains(answer), qPrintable(request.informativeText));
+    QVERIFY(request.informativeText.endsWith(
+        QStringLiteral("Retry once the server runs, or select or create a database file; the server settings are "
+                       "kept.")));
+    QCOMPARE(request.detailedText.section(QLatin1Char('\n'), 0, 0), place);
+    QCOMPARE(request.retryButton, QStringLiteral("Retry"));
+    QCOMPARE(request.infoButton, QStringLiteral("Create..."));
+    QCOMPARE(request.cancelButton, QStringLiteral("Quit"));
+    QCOMPARE(request.confirmButton, QStringLiteral("Select..."));
+}
+
+// Settings that point at a database on the server; its password in the
+// secret store.
+void pointSettingsAtServer(const PrivatePgServer &server, const QString &database)
+{
+    QSettings settings = appSettings();
+    settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 1);
+    settings.setValue(QStringLiteral("prefDBServerAddress"), QStringLiteral("%1:%2").arg(server.host()).arg(server.port()));
+    settings.setValue(QStringLiteral("prefDBDatabaseName"), database);
+    settings.setValue(QStringLiteral("prefDBLoginUser"), server.user());
+    SecretStore::instance()->write(kPasswordKey, server.password());
+}
+
+QString serverPlace(const PrivatePgServer &server, const QString &database)
+{
+    return QStringLiteral("Server: %1:%2, database: %3, user: %4")
+        .arg(server.host())
+        .arg(server.port())
+        .arg(database, server.user());
+}
+
+// Answers the first dialog with Retry once it started the server.
+class ServerStartingDialogs : public ScriptedDialogService
+{
+public:
+    explicit ServerStartingDialogs(PrivatePgServer *server)
+        : m_server(server)
+    {
+    }
+
+    int execMessageDialog(const MessageDialogRequest &request) override
+    {
+        if (!shownMessages.isEmpty())
+            return ScriptedDialogService::execMessageDialog(request);
+        started = m_server->start();
+        shownMessages << request;
+        return Retry;
+    }
+
+    bool started = false;
+
+private:
+    PrivatePgServer *m_server;
+};
 
 }
 
@@ -445,8 +510,81 @@ private slots:
                                        settings.value(QStringLiteral("prefDBDatabaseName")).toString(),
                                        settings.value(QStringLiteral("prefDBLoginUser")).toString());
         SecretStore::instance()->write(kPasswordKey, QStringLiteral("not-the-password"));
+        ScriptedDialogService *dialogs = installScriptedDialogs();
 
-        verifyRefusedWithDialog(place, QStringLiteral("password authentication failed"));
+        QVERIFY(!DBHandler().createAndOpenMasterDBConnection());
+
+        QCOMPARE(dialogs->shownMessages.size(), 1);
+        verifyServerDialog(dialogs->shownMessages.first(), place,
+                           QStringLiteral("password authentication failed for user \"%1\"")
+                               .arg(settings.value(QStringLiteral("prefDBLoginUser")).toString()));
+        QVERIFY(!master().isOpen());
+    }
+
+    // The server down at the start: once it runs, Retry opens the
+    // database, a new one with its tables.
+    void retryOpensTheServerDatabaseOnceTheServerRuns()
+    {
+        if (!TestDatabase::postgresConfigured())
+            QSKIP("no PostgreSQL server");
+        PrivatePgServer server;
+        QVERIFY(server.start());
+        QVERIFY(server.createDatabase(QStringLiteral("tasks")));
+        QVERIFY(server.stop());
+        pointSettingsAtServer(server, QStringLiteral("tasks"));
+        auto *dialogs = new ServerStartingDialogs(&server);
+        DialogService::setInstance(dialogs);
+
+        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+
+        QVERIFY(dialogs->started);
+        QCOMPARE(dialogs->shownMessages.size(), 1);
+        verifyServerDialog(dialogs->shownMessages.first(), serverPlace(server, QStringLiteral("tasks")),
+                           QStringLiteral("Connection refused"));
+        QCOMPARE(master().driverName(), QStringLiteral("QPSQL"));
+        QCOMPARE(master().port(), server.port());
+        QCOMPARE(builtInRows(master()), kAllBuiltInRows);
+        QCOMPARE(appSettings().value(QStringLiteral("prefDBDatabaseSelection")).toInt(), 1);
+        TestDatabase::dropConnection(kMaster);
+    }
+
+    // A file chosen while the server is down stands in for it: the
+    // server's address, user and password stay for a later switch back.
+    void aFileChosenForTheServerKeepsTheServerSettings_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("select") << int(DialogService::Confirm);
+        QTest::newRow("create") << int(DialogService::Info);
+    }
+    void aFileChosenForTheServerKeepsTheServerSettings()
+    {
+        QFETCH(int, answer);
+        if (!TestDatabase::postgresConfigured())
+            QSKIP("no PostgreSQL server");
+        PrivatePgServer server;
+        pointSettingsAtServer(server, QStringLiteral("tasks"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("meanwhile.tdb"));
+        if (answer == DialogService::Confirm) {
+            QVERIFY(PreferencesDBHandlerLocal().createDatabaseWithPath(path));
+            TestDatabase::dropConnection(QStringLiteral("SETUP"));
+        }
+        ScriptedDialogService *dialogs = installScriptedDialogs();
+        dialogs->messageAnswers << answer;
+        dialogs->fileAnswers << path;
+
+        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+
+        QCOMPARE(dialogs->shownMessages.size(), 1);
+        QCOMPARE(master().databaseName(), path);
+        QSettings settings = appSettings();
+        QCOMPARE(settings.value(QStringLiteral("prefDBDatabaseSelection")).toInt(), 0);
+        QCOMPARE(settings.value(QStringLiteral("prefDBDatabaseName")).toString(), path);
+        QCOMPARE(settings.value(QStringLiteral("prefDBServerAddress")).toString(),
+                 QStringLiteral("127.0.0.1:%1").arg(server.port()));
+        QCOMPARE(settings.value(QStringLiteral("prefDBLoginUser")).toString(), server.user());
+        QCOMPARE(SecretStore::instance()->read(kPasswordKey), server.password());
+        QVERIFY(settingsFileText().contains(QLatin1String("prefDBServerAddress=127.0.0.1")));
     }
 
     // A server that is not there: the user learns which one, and what the
@@ -468,9 +606,10 @@ private slots:
         QVERIFY(!DBHandler().createAndOpenMasterDBConnection());
 
         QCOMPARE(dialogs->shownMessages.size(), 1);
-        verifyNotAccessibleDialog(dialogs->shownMessages.first(),
-                                  QStringLiteral("Server: 127.0.0.1:%1, database: tasks, user: planner").arg(port),
-                                  QStringLiteral("Connection refused"));
+        verifyServerDialog(dialogs->shownMessages.first(),
+                           QStringLiteral("Server: 127.0.0.1:%1, database: tasks, user: planner").arg(port),
+                           QStringLiteral("Connection refused"));
+        QVERIFY(!dialogs->shownMessages.first().informativeText.contains(QLatin1String("s3cret-Pa55")));
         QVERIFY(!dialogs->shownMessages.first().detailedText.contains(QLatin1String("s3cret-Pa55")));
     }
 };

@@ -5,7 +5,10 @@
 #include "tests/data/actionmodelfixture.h"
 #include "tests/data/recordingdispatcher.h"
 
+#include "data/db/connectionwatch.h"
 #include "data/tasks/taskadds.h"
+
+#include <QFile>
 
 namespace {
 
@@ -160,6 +163,8 @@ private slots:
     void fileWritesEveryTaskInOrder();
     void failedStepLeavesNothing_data();
     void failedStepLeavesNothing();
+    void aLostConnectionLeavesTheListAsItWasRead_data();
+    void aLostConnectionLeavesTheListAsItWasRead();
 };
 
 void TstTaskAdds::addBesideWritesTaskValuesAndLog_data()
@@ -364,6 +369,80 @@ void TstTaskAdds::failedStepLeavesNothing()
     QCOMPARE(queueRows(fx), QStringList());
     QCOMPARE(sync.requests, QStringList());
     QCOMPARE(uidsOf(*model), rowsBefore);
+}
+
+// Where the database goes away: before the add, or once the new row is
+// written and its context is linked.
+enum class Cut { FileUnreadable, SessionEndedBefore, SessionEndedAfterTheRow };
+
+void TstTaskAdds::aLostConnectionLeavesTheListAsItWasRead_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("cut");
+    QTest::newRow("sqlite/file unreadable") << TestDatabase::sqlite() << int(Cut::FileUnreadable);
+    if (!TestDatabase::postgresConfigured())
+        return;
+    QTest::newRow("postgresql/session ended before") << TestDatabase::postgresql() << int(Cut::SessionEndedBefore);
+    QTest::newRow("postgresql/session ended after the row")
+        << TestDatabase::postgresql() << int(Cut::SessionEndedAfterTheRow);
+}
+
+// The list cannot be read again: it keeps the rows it had, without the
+// new one, and once the connection is back nothing of the add is stored.
+void TstTaskAdds::aLostConnectionLeavesTheListAsItWasRead()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, cut);
+    TaskFixture fx(engine);
+    seed(fx);
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    auto model = modelOf(listOf(P), fx.db);
+    const QStringList rowsBefore = uidsOf(*model);
+    QByteArray file;
+    switch (Cut(cut)) {
+    case Cut::FileUnreadable: {
+        QFile stored(fx.db.databaseName());
+        QVERIFY(stored.open(QIODevice::ReadWrite));
+        file = stored.readAll();
+        QVERIFY(stored.seek(0) && stored.write(QByteArray(file.size(), 'x')) == file.size());
+        break;
+    }
+    case Cut::SessionEndedBefore: {
+        QSqlDatabase other = QSqlDatabase::cloneDatabase(fx.db, QStringLiteral("OTHER"));
+        QVERIFY(other.open());
+        const int session = TestDatabase::scalar(fx.db, QStringLiteral("select pg_backend_pid()")).toInt();
+        TestDatabase::run(other, QStringLiteral("select pg_terminate_backend(?)"), {session});
+        other.close();
+        break;
+    }
+    case Cut::SessionEndedAfterTheRow:
+        TestDatabase::run(fx.db, QStringLiteral("create function end_session() returns trigger as $$ begin "
+                                                "perform pg_terminate_backend(pg_backend_pid()); return new; end $$ "
+                                                "language plpgsql"));
+        TestDatabase::run(fx.db, QStringLiteral("create trigger end_session before insert on aiitemcontext "
+                                                "for each row execute procedure end_session()"));
+        break;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("OTHER"));
+    TaskAdds::Beside request;
+    request.name = QStringLiteral("new");
+    request.context = K;
+
+    const TaskAdds::Outcome outcome = TaskAdds(model.get()).addBeside(request);
+
+    QVERIFY(!outcome.written);
+    QCOMPARE(uidsOf(*model), rowsBefore);
+    ConnectionWatch *watch = ConnectionWatch::instance();
+    QVERIFY(!watch->isReachable());
+    if (!file.isEmpty()) {
+        QFile stored(fx.db.databaseName());
+        QVERIFY(stored.open(QIODevice::WriteOnly) && stored.write(file) == file.size());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(watch->isReachable(), 10000);
+    QCOMPARE(newTasks(fx), 0);
+    QCOMPARE(fx.logRows(), QStringList());
+    if (Cut(cut) == Cut::SessionEndedAfterTheRow)
+        TestDatabase::run(fx.db, QStringLiteral("drop trigger end_session on aiitemcontext"));
 }
 
 QTEST_GUILESS_MAIN(TstTaskAdds)

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class QSqlDatabase;
+class QSqlDriver;
+class QSqlError;
+
+// Notices that the database went away and brings the program's connections
+// back. A failed statement whose error reads as a lost connection closes
+// every open connection to that database; they are opened again on the
+// next statement (at most once a second) and from a timer that waits 1 s,
+// then twice as long after each failed try, up to 30 s. Until then
+// statements fail at once, without reaching the driver. A connection whose
+// transaction was open when it was lost stays closed until that
+// transaction's scope has ended. Lives on the GUI thread, as the program's
+// connections do.
+class ConnectionWatch : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool reachable READ isReachable NOTIFY reachableChanged)
+
+public:
+    static ConnectionWatch *instance();
+
+    bool isReachable() const { return m_lost.isEmpty(); }
+
+    // Before a statement on the driver's connection: true when it is open,
+    // also when it was lost and could be opened again now.
+    static bool isOpen(const QSqlDriver *driver);
+    // True from the loss until the connection is open again.
+    static bool isLost(const QString &connectionName);
+    // True while the driver's connection is lost and cannot be opened again
+    // now: what was read from it is kept as it was read.
+    static bool isLostNow(const QSqlDriver *driver);
+    // After a failed statement, begin or commit on the driver's connection.
+    // A failed statement inside a server transaction ends that transaction
+    // at once: the server refuses everything else in it, the freeing of
+    // prepared statements too.
+    static void failed(const QSqlDriver *driver, const QSqlError &error);
+
+    // The timer's first and longest wait in milliseconds.
+    void setRetryDelays(int first, int longest);
+    // The wait before the timer's next try; 0 while nothing is lost.
+    int retryDelay() const { return m_timer.isActive() ? m_delay : 0; }
+
+signals:
+    void reachableChanged();
+    // Queued, once for each loss that ended.
+    void reconnected();
+
+private:
+    ConnectionWatch();
+
+    void lose(const QSqlDatabase &db, const QSqlError &error);
+    void closeLost();
+    bool reopen(const QString &connection);
+    void forget(const QString &connection);
+    void retry();
+
+    // Lost connections by name, with the driver each had then: a connection
+    // made again under the name is not the lost one.
+    QHash<QString, const QSqlDriver *> m_lost;
+    QTimer m_timer;
+    QElapsedTimer m_lastTry;
+    int m_firstDelay = 1000;
+    int m_longestDelay = 30000;
+    int m_delay = 1000;
+};

@@ -1,0 +1,349 @@
+// A database that goes away while the program runs: which failed
+// statements mean the connection is lost (and which only that the
+// statement was refused), writes refused whole while the server is
+// stopped or the file unreadable, the loss told once, the retry timer's
+// back-off, the connection opened again without a restart with its cache
+// made afresh, the program's other connection to the same database closed
+// and opened with it, and a refused statement that ends its transaction
+// cleanly.
+// The server that goes away is the test's own.
+
+#include "data/db/changelog.h"
+#include "data/db/connectioncache.h"
+#include "data/db/connectionwatch.h"
+#include "data/db/dbhandler.h"
+#include "data/db/kddbhelper.h"
+#include "data/db/sqldialect.h"
+#include "data/db/sqltransaction.h"
+#include "tests/support/privatepgserver.h"
+#include "tests/support/testdatabase.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kMaster = QStringLiteral("MASTER");
+
+// The warnings and other lines Qt and the program print meanwhile.
+class PrintedLines
+{
+public:
+    PrintedLines()
+    {
+        s_lines.clear();
+        s_earlier = qInstallMessageHandler(&PrintedLines::record);
+    }
+    ~PrintedLines() { qInstallMessageHandler(s_earlier); }
+
+    QStringList containing(const QString &text) const { return s_lines.filter(text); }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        s_lines << message;
+        s_earlier(type, context, message);
+    }
+
+    static QStringList s_lines;
+    static QtMessageHandler s_earlier;
+};
+
+QStringList PrintedLines::s_lines;
+QtMessageHandler PrintedLines::s_earlier = nullptr;
+
+// The database of one engine as MASTER with its tables and a project,
+// taken away and given back as the world does it: the server stopped and
+// started again, the file overwritten and put back.
+class Outage
+{
+public:
+    explicit Outage(const QString &engine)
+        : m_engine(engine)
+    {
+    }
+
+    ~Outage() { TestDatabase::dropConnection(kMaster); }
+
+    QSqlDatabase open()
+    {
+        QSqlDatabase db;
+        if (TestDatabase::isPostgres(m_engine)) {
+            m_server = std::make_unique<PrivatePgServer>();
+            if (!m_server->start() || !m_server->createDatabase(QStringLiteral("watched")))
+                return db;
+            db = m_server->connect(kMaster, QStringLiteral("watched"));
+            db.open();
+        } else {
+            db = TestDatabase::openEmpty(m_engine, kMaster);
+        }
+        DBHandler handler;
+        if (db.isOpen() && handler.createSQLiteTablesOnConnection(db) && handler.preloadTablesOnConnection(db))
+            TestDatabase::run(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                              {QStringLiteral("P1"), QStringLiteral("Garden")});
+        return db;
+    }
+
+    bool takeAway()
+    {
+        if (m_server)
+            return m_server->stop();
+        QFile file(QSqlDatabase::database(kMaster, false).databaseName());
+        if (!file.open(QIODevice::ReadWrite))
+            return false;
+        m_bytes = file.readAll();
+        return file.seek(0) && file.write(QByteArray(m_bytes.size(), 'x')) == m_bytes.size();
+    }
+
+    bool giveBack()
+    {
+        if (m_server)
+            return m_server->start();
+        QFile file(QSqlDatabase::database(kMaster, false).databaseName());
+        return file.open(QIODevice::WriteOnly) && file.write(m_bytes) == m_bytes.size();
+    }
+
+private:
+    QString m_engine;
+    std::unique_ptr<PrivatePgServer> m_server;
+    QByteArray m_bytes;
+};
+
+bool rename(const QString &name)
+{
+    return KDDBHelper::runSQLWithSyncLog(QStringLiteral("update aiprojects set name=? where uid=?"),
+                                         QStringLiteral("UPDATE"), QStringLiteral("aiprojects"), QStringLiteral("P1"),
+                                         {name, QStringLiteral("P1")});
+}
+
+QSqlError error(const QString &code, QSqlError::ErrorType type = QSqlError::StatementError)
+{
+    return QSqlError(QStringLiteral("driver text"), QStringLiteral("database text"), type, code);
+}
+
+}
+
+Q_DECLARE_METATYPE(QSqlError)
+
+class TestConnectionWatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        TestDatabase::closeAll();
+        TestDatabase::dropConnection(kMaster);
+    }
+
+    void errorsThatMeanTheConnectionIsLost_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QSqlError>("error");
+        QTest::addColumn<bool>("lost");
+        const QString server = TestDatabase::postgresql();
+        const QString file = TestDatabase::sqlite();
+        for (const char *state : {"08000", "08003", "08006", "08001", "57P01", "57P02", "57P03"})
+            QTest::newRow(state) << server << error(QLatin1String(state)) << true;
+        QTest::newRow("server refused the connection") << server << error(QString(), QSqlError::ConnectionError)
+                                                       << true;
+        QTest::newRow("unique constraint 23505") << server << error(QStringLiteral("23505")) << false;
+        QTest::newRow("value too long 22001") << server << error(QStringLiteral("22001")) << false;
+        QTest::newRow("raised by a trigger P0001") << server << error(QStringLiteral("P0001")) << false;
+        QTest::newRow("query cancelled 57014") << server << error(QStringLiteral("57014")) << false;
+        QTest::newRow("server, database not open") << server << SqlDialect::notOpenError() << true;
+        QTest::newRow("file, database not open") << file << SqlDialect::notOpenError() << true;
+        // Qt's SQLite driver names every failed step a connection error.
+        QTest::newRow("unique constraint 19") << file << error(QStringLiteral("19"), QSqlError::ConnectionError)
+                                              << false;
+        QTest::newRow("unique constraint, extended 2067")
+            << file << error(QStringLiteral("2067"), QSqlError::ConnectionError) << false;
+        QTest::newRow("value too big 18") << file << error(QStringLiteral("18"), QSqlError::ConnectionError) << false;
+        QTest::newRow("input/output 10") << file << error(QStringLiteral("10"), QSqlError::ConnectionError) << true;
+        QTest::newRow("short read 522") << file << error(QStringLiteral("522"), QSqlError::ConnectionError) << true;
+        QTest::newRow("cannot open 14") << file << error(QStringLiteral("14"), QSqlError::ConnectionError) << true;
+        QTest::newRow("not a database 26") << file << error(QStringLiteral("26"), QSqlError::ConnectionError) << true;
+        QTest::newRow("no code") << file << error(QString(), QSqlError::ConnectionError) << false;
+    }
+    void errorsThatMeanTheConnectionIsLost()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QSqlError, error);
+        QFETCH(bool, lost);
+        const SqlDialect::Engine kind = TestDatabase::isPostgres(engine) ? SqlDialect::PostgreSQL : SqlDialect::SQLite;
+        QCOMPARE(SqlDialect::isConnectionLost(kind, error), lost);
+    }
+
+    // The errors the engines really give for a broken constraint and a
+    // value too long leave the connection as it is.
+    void refusedValuesKeepTheConnection_data() { addEngineRows(); }
+    void refusedValuesKeepTheConnection()
+    {
+        QFETCH(QString, engine);
+        QSqlDatabase db = TestDatabase::openEmpty(engine, kMaster);
+        const QString limit = TestDatabase::isPostgres(engine) ? QStringLiteral("varchar(3)")
+                                                               : QStringLiteral("text check (length(n) <= 3)");
+        TestDatabase::run(db, QStringLiteral("create table words (n %1 unique)").arg(limit));
+        TestDatabase::run(db, QStringLiteral("insert into words (n) values (?)"), {QStringLiteral("ab")});
+        QSignalSpy told(ConnectionWatch::instance(), &ConnectionWatch::reachableChanged);
+
+        for (const QString &word : {QStringLiteral("ab"), QStringLiteral("abcd")}) {
+            QSqlQuery query(db);
+            QVERIFY(!SqlDialect::execBound(query, QStringLiteral("insert into words (n) values (?)"), {word}));
+            QVERIFY2(!SqlDialect::isConnectionLost(SqlDialect::engineOf(db), query.lastError()),
+                     qPrintable(query.lastError().text()));
+        }
+
+        QVERIFY(ConnectionWatch::instance()->isReachable());
+        QCOMPARE(told.count(), 0);
+        QVERIFY(db.isOpen());
+        QCOMPARE(TestDatabase::scalar(db, QStringLiteral("select count(*) from words")).toInt(), 1);
+    }
+
+    // The server's refusal inside a transaction ends that transaction
+    // there and then, so the statement is freed without a complaint and
+    // nothing of the scope is kept.
+    void aRefusedStatementEndsItsTransactionCleanly_data() { addEngineRows(); }
+    void aRefusedStatementEndsItsTransactionCleanly()
+    {
+        QFETCH(QString, engine);
+        QSqlDatabase db = TestDatabase::openEmpty(engine, kMaster);
+        QVERIFY(DBHandler().createSQLiteTablesOnConnection(db));
+        TestDatabase::run(db, QStringLiteral("create table words (n varchar(3) unique)"));
+        TestDatabase::run(db, QStringLiteral("insert into words (n) values (?)"), {QStringLiteral("ab")});
+        PrintedLines printed;
+        {
+            SqlTransaction transaction(db);
+            QVERIFY(KDDBHelper::runSQLOnDatabase(QStringLiteral("insert into words (n) values (?)"), db,
+                                                 {QStringLiteral("cd")}));
+            QVERIFY(!KDDBHelper::runSQLOnDatabase(QStringLiteral("insert into words (n) values (?)"), db,
+                                                  {QStringLiteral("ab")}));
+            QVERIFY(!ChangeLog::writeQueued(db, QStringLiteral("INSERT"), QStringLiteral("words"),
+                                            {QStringLiteral("ab")})
+                    || !TestDatabase::isPostgres(engine));
+        }
+        QVERIFY2(printed.containing(QStringLiteral("Unable to free statement")).isEmpty(),
+                 qPrintable(printed.containing(QStringLiteral("Unable to free statement")).join('\n')));
+        QVERIFY(ConnectionWatch::instance()->isReachable());
+        QCOMPARE(TestDatabase::scalar(db, QStringLiteral("select count(*) from words")).toInt(), 1);
+        QCOMPARE(TestDatabase::scalar(db, QStringLiteral("select count(*) from aisynclog")).toInt(), 0);
+    }
+
+    // While the database is away every write is refused whole and nothing
+    // reaches the driver; the loss is told once, the timer waits twice as
+    // long after each failed try up to its longest wait, and once the
+    // database is back the connection opens again by itself, told once,
+    // with the connection's cache made afresh.
+    void aDatabaseThatGoesAwayComesBackWithoutARestart_data() { addEngineRows(); }
+    void aDatabaseThatGoesAwayComesBackWithoutARestart()
+    {
+        QFETCH(QString, engine);
+        Outage outage(engine);
+        QSqlDatabase db = outage.open();
+        QVERIFY(db.isOpen());
+        ConnectionWatch *watch = ConnectionWatch::instance();
+        watch->setRetryDelays(50, 200);
+        const auto restore = qScopeGuard([watch] { watch->setRetryDelays(1000, 30000); });
+        ConnectionCache *cache = ConnectionCache::ofFileAsItIs(db);
+        if (cache)
+            cache->insert(QStringLiteral("counts"), 7);
+        // Another connection the program keeps to the same database.
+        QSqlDatabase other = QSqlDatabase::cloneDatabase(db, QStringLiteral("OTHER"));
+        QVERIFY(other.open());
+        const auto dropOther = qScopeGuard([&other] {
+            other.close();
+            other = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("OTHER"));
+        });
+        QSignalSpy told(watch, &ConnectionWatch::reachableChanged);
+        QSignalSpy back(watch, &ConnectionWatch::reconnected);
+
+        QVERIFY(outage.takeAway());
+        {
+            PrintedLines printed;
+            QVERIFY(!rename(QStringLiteral("Orchard")));
+            QVERIFY(!watch->isReachable());
+            QCOMPARE(told.count(), 1);
+            QVERIFY(!ChangeLog::writeQueued(db, QStringLiteral("UPDATE"), QStringLiteral("aiprojects"),
+                                            {QStringLiteral("P1")}));
+            QVERIFY(KDDBHelper::getSQLListNoLog(QStringLiteral("select uid from aiprojects")).isEmpty());
+            QTRY_VERIFY(!db.isOpen() && !other.isOpen());
+            QTRY_COMPARE(watch->retryDelay(), 100);
+            QTRY_COMPARE(watch->retryDelay(), 200);
+            QVERIFY(!rename(QStringLiteral("Meadow")));
+            QCOMPARE(told.count(), 1);
+            QCOMPARE(back.count(), 0);
+            // Qt's own complaints about statements on a closed connection.
+            for (const QString &complaint : {QStringLiteral("QSqlQuery::"), QStringLiteral("Database not open"),
+                                             QStringLiteral("unable to open database")})
+                QVERIFY2(printed.containing(complaint).isEmpty(), qPrintable(printed.containing(complaint).join('\n')));
+        }
+
+        QVERIFY(outage.giveBack());
+        QTRY_VERIFY_WITH_TIMEOUT(watch->isReachable(), 10000);
+        QCOMPARE(told.count(), 2);
+        QTRY_COMPARE(back.count(), 1);
+        QCOMPARE(watch->retryDelay(), 0);
+        QVERIFY(db.isOpen());
+        QVERIFY(other.isOpen());
+        QVERIFY(rename(QStringLiteral("Hedge")));
+        QCOMPARE(TestDatabase::scalar(db, QStringLiteral("select name from aiprojects where uid=?"),
+                                      {QStringLiteral("P1")})
+                     .toString(),
+                 QStringLiteral("Hedge"));
+        QCOMPARE(TestDatabase::scalar(db, QStringLiteral("select count(*) from aisynclog")).toInt(), 1);
+        if (cache) {
+            ConnectionCache *fresh = ConnectionCache::ofFileAsItIs(db);
+            QVERIFY(fresh);
+            QVERIFY(!fresh->value(QStringLiteral("counts")).has_value());
+            QSqlQuery *kept = fresh->preparedStatement(db, QStringLiteral("select name from aiprojects"));
+            QVERIFY(kept && SqlDialect::exec(*kept) && kept->next());
+            kept->finish();
+        }
+        QCOMPARE(back.count(), 1);
+    }
+
+    // A transaction open when the connection went stays failed: its scope
+    // commits nothing, and the connection opens again only after it ended.
+    void aTransactionOpenAtTheLossCommitsNothing()
+    {
+        // A file keeps the pages of its open transaction: only a server
+        // can be lost in the middle of one.
+        if (!TestDatabase::postgresConfigured())
+            QSKIP("no PostgreSQL server");
+        Outage outage(TestDatabase::postgresql());
+        QSqlDatabase db = outage.open();
+        QVERIFY(db.isOpen());
+        ConnectionWatch *watch = ConnectionWatch::instance();
+        watch->setRetryDelays(50, 200);
+        const auto restore = qScopeGuard([watch] { watch->setRetryDelays(1000, 30000); });
+        {
+            SqlTransaction transaction(db);
+            QVERIFY(transaction.isActive());
+            QVERIFY(KDDBHelper::runSQLOnDatabase(QStringLiteral("update aiprojects set name=? where uid=?"), db,
+                                                 {QStringLiteral("Orchard"), QStringLiteral("P1")}));
+            QVERIFY(outage.takeAway());
+            QVERIFY(!ChangeLog::writeQueued(db, QStringLiteral("UPDATE"), QStringLiteral("aiprojects"),
+                                            {QStringLiteral("P1")}));
+            QVERIFY(!watch->isReachable());
+            QVERIFY(outage.giveBack());
+            QTest::qWait(300);
+            QVERIFY(!watch->isReachable());
+            QVERIFY(!transaction.commit());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(watch->isReachable(), 10000);
+        QCOMPARE(TestDatabase::scalar(db, QStringLiteral("select name from aiprojects where uid=?"),
+                                      {QStringLiteral("P1")})
+                     .toString(),
+                 QStringLiteral("Garden"));
+        QCOMPARE(TestDatabase::scalar(db, QStringLiteral("select count(*) from aisynclog")).toInt(), 0);
+    }
+};
+
+QTEST_MAIN(TestConnectionWatch)
+#include "tst_connectionwatch.moc"

@@ -1,0 +1,101 @@
+#include "tests/support/privatepgserver.h"
+
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTcpServer>
+
+namespace {
+
+const int kWait = 60000;
+
+// Free now; the server takes it a moment later.
+int freeLoopbackPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost))
+        return 0;
+    return probe.serverPort();
+}
+
+}
+
+// In the machine's /tmp: the server's socket lives in the folder, and
+// socket paths are short.
+PrivatePgServer::PrivatePgServer()
+    : m_folder(QStringLiteral("/tmp/tollibar-pg-XXXXXX"))
+    , m_port(freeLoopbackPort())
+{
+}
+
+PrivatePgServer::~PrivatePgServer()
+{
+    stop();
+}
+
+bool PrivatePgServer::start()
+{
+    return m_folder.isValid() && m_port > 0 && run(QStringLiteral("start"));
+}
+
+bool PrivatePgServer::stop()
+{
+    return m_folder.isValid() && run(QStringLiteral("stop"));
+}
+
+bool PrivatePgServer::run(const QString &command)
+{
+    QProcess script;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TOLLIBAR_TEST_PG_PORT"), QString::number(m_port));
+    // The server's user reads the script's password file: not from the
+    // test's own temporary folder.
+    env.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
+    script.setProcessEnvironment(env);
+    script.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    script.start(QStringLiteral(TOLLIBAR_SOURCE_DIR "/scripts/pg-test-server"), {command, m_folder.path()});
+    return script.waitForFinished(kWait) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
+}
+
+QSqlDatabase PrivatePgServer::connect(const QString &connectionName, const QString &database) const
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+    db.setHostName(host());
+    db.setPort(m_port);
+    db.setUserName(user());
+    db.setPassword(password());
+    db.setDatabaseName(database);
+    return db;
+}
+
+bool PrivatePgServer::createDatabase(const QString &name)
+{
+    bool made = false;
+    {
+        QSqlDatabase admin = connect(QStringLiteral("PRIVATEPGADMIN"), QStringLiteral("postgres"));
+        // The name is the test's own.
+        made = admin.open() && QSqlQuery(admin).exec(QStringLiteral("CREATE DATABASE %1").arg(name));
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("PRIVATEPGADMIN"));
+    return made;
+}
+
+int PrivatePgServer::sessionsOf(const QString &database)
+{
+    int sessions = -1;
+    {
+        QSqlDatabase admin = connect(QStringLiteral("PRIVATEPGADMIN"), QStringLiteral("postgres"));
+        QSqlQuery query(admin);
+        if (admin.open()
+            && query.prepare(QStringLiteral("select count(*) from pg_stat_activity where datname = ? "
+                                            "and pid <> pg_backend_pid()"))) {
+            query.addBindValue(database);
+            if (query.exec() && query.next())
+                sessions = query.value(0).toInt();
+        }
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("PRIVATEPGADMIN"));
+    return sessions;
+}
