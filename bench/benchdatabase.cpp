@@ -13,17 +13,6 @@
 #include <unistd.h>
 
 namespace {
-QSqlDatabase serverConnection(const QString &name, const QString &database)
-{
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-    db.setHostName(qEnvironmentVariable("TOLLIBAR_TEST_PG_HOST"));
-    db.setPort(qEnvironmentVariableIntValue("TOLLIBAR_TEST_PG_PORT"));
-    db.setUserName(qEnvironmentVariable("TOLLIBAR_TEST_PG_USER"));
-    db.setPassword(qEnvironmentVariable("TOLLIBAR_TEST_PG_PASSWORD"));
-    db.setDatabaseName(database);
-    return db;
-}
-
 QString stored(const QDateTime &dateTime)
 {
     return KDHelper::dateTimeToSQLString(dateTime);
@@ -33,41 +22,6 @@ QDateTime today(int days, QTime time)
 {
     return QDateTime(QDate::currentDate().addDays(days), time);
 }
-}
-
-bool BenchDatabase::onPostgres()
-{
-    return qEnvironmentVariable("TOLLIBAR_BENCH_ENGINE") == QLatin1String("postgresql");
-}
-
-QSqlDatabase BenchDatabase::master(const QString &fileName, bool (*fill)(QSqlDatabase))
-{
-    const QString name = QStringLiteral("MASTER");
-    if (QSqlDatabase::contains(name))
-        return QSqlDatabase::database(name);
-    static QTemporaryDir dir;
-    QSqlDatabase db;
-    if (onPostgres()) {
-        // The benchmark's own name, made a plain identifier.
-        const QString database = QStringLiteral("bench_")
-            + QFileInfo(fileName).completeBaseName().replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")),
-                                                             QStringLiteral("_"));
-        db = serverConnection(name, QStringLiteral("postgres"));
-        QSqlQuery query(db);
-        if (!db.open() || !query.exec(QStringLiteral("drop database if exists %1").arg(database))
-            || !query.exec(QStringLiteral("create database %1").arg(database)))
-            qFatal("no PostgreSQL server for the benchmark: %s", qPrintable(db.lastError().text()));
-        db.close();
-        db.setDatabaseName(database);
-    } else {
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(dir.filePath(fileName));
-    }
-    DBHandler handler;
-    if (!db.open() || !handler.createSQLiteTablesOnConnection(db) || !handler.preloadTablesOnConnection(db)
-        || !fill(db))
-        qFatal("benchmark database not built");
-    return db;
 }
 
 namespace {
@@ -118,6 +72,23 @@ QSqlDatabase BenchDatabase::openEmpty(const QString &connection, const QString &
     }
     if (!db.open())
         qFatal("cannot open the database: %s", qPrintable(db.lastError().text()));
+    return db;
+}
+
+QSqlDatabase BenchDatabase::master(const QString &fileName, bool (*fill)(QSqlDatabase))
+{
+    const QString name = QStringLiteral("MASTER");
+    if (QSqlDatabase::contains(name))
+        return QSqlDatabase::database(name);
+    static QTemporaryDir dir;
+    // The benchmark's own name, made a plain identifier for the server.
+    QString base = QFileInfo(fileName).completeBaseName();
+    if (onPostgres())
+        base = QStringLiteral("bench_") + base.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
+    QSqlDatabase db = openEmpty(name, base, dir.path());
+    DBHandler handler;
+    if (!handler.createSQLiteTablesOnConnection(db) || !handler.preloadTablesOnConnection(db) || !fill(db))
+        qFatal("benchmark database not built");
     return db;
 }
 

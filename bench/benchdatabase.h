@@ -19,7 +19,6 @@ public:
     // Opens (the first time: creates and fills) the MASTER database;
     // stops the program when it cannot be built.
     static QSqlDatabase master(const QString &fileName, bool (*fill)(QSqlDatabase));
-    static bool onPostgres();
 
     // With TOLLIBAR_BENCH_ENGINE=postgresql the benchmarks that can run on
     // the test server (the TOLLIBAR_TEST_PG_* variables) do.

@@ -249,7 +249,7 @@ private slots:
         ConnectionWatch *watch = ConnectionWatch::instance();
         watch->setRetryDelays(50, 200);
         const auto restore = qScopeGuard([watch] { watch->setRetryDelays(1000, 30000); });
-        ConnectionCache *cache = ConnectionCache::ofFileAsItIs(db);
+        ConnectionCache *cache = ConnectionCache::ofDataAsTheyAre(db);
         if (cache)
             cache->insert(QStringLiteral("counts"), 7);
         // Another connection the program keeps to the same database.
@@ -298,7 +298,7 @@ private slots:
                  QStringLiteral("Hedge"));
         QCOMPARE(TestDatabase::scalar(db, QStringLiteral("select count(*) from aisynclog")).toInt(), 1);
         if (cache) {
-            ConnectionCache *fresh = ConnectionCache::ofFileAsItIs(db);
+            ConnectionCache *fresh = ConnectionCache::ofDataAsTheyAre(db);
             QVERIFY(fresh);
             QVERIFY(!fresh->value(QStringLiteral("counts")).has_value());
             QSqlQuery *kept = fresh->preparedStatement(db, QStringLiteral("select name from aiprojects"));
