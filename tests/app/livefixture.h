@@ -50,6 +50,23 @@ inline bool isSqlWarning(const QString &message)
     return false;
 }
 
+// Set while a test takes the database away on purpose: the program's own
+// reports of the refused statements are then expected.
+inline bool &sqlWarningsExpected()
+{
+    static bool expected = false;
+    return expected;
+}
+
+class ExpectedSqlWarnings
+{
+public:
+    ExpectedSqlWarnings() { sqlWarningsExpected() = true; }
+    ~ExpectedSqlWarnings() { sqlWarningsExpected() = false; }
+    ExpectedSqlWarnings(const ExpectedSqlWarnings &) = delete;
+    ExpectedSqlWarnings &operator=(const ExpectedSqlWarnings &) = delete;
+};
+
 // A script's TypeError in a document, on a live item or on one being taken
 // apart, and a warning of Qt's SQL layer fail the test function they come
 // in; the line is written as before.
@@ -62,7 +79,7 @@ inline void failOnScriptOrSqlWarning(QtMsgType type, const QMessageLogContext &c
         return;
     if (message.contains(QLatin1String("TypeError:")))
         QTest::qFail(qPrintable(QStringLiteral("a document wrote ") + message), __FILE__, __LINE__);
-    else if (isSqlWarning(message))
+    else if (isSqlWarning(message) && !sqlWarningsExpected())
         QTest::qFail(qPrintable(QStringLiteral("the SQL layer wrote ") + message), __FILE__, __LINE__);
 }
 

@@ -26,6 +26,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -241,6 +242,7 @@ private slots:
         // reload alone.
         QVERIFY(store.addTask(QStringLiteral("LIVE-BAND"), QStringLiteral("Call the band")));
         QSignalSpy back(watch, &ConnectionWatch::reconnected);
+        std::optional<ExpectedSqlWarnings> outage(std::in_place);
         QVERIFY(store.takeAway());
         aRenameIsRefused(inspector, notice);
         QCOMPARE(rowPills(scene), 1);
@@ -253,6 +255,7 @@ private slots:
 
         QVERIFY(store.giveBack());
         QTRY_VERIFY_WITH_TIMEOUT(watch->isReachable(), 10000);
+        outage.reset();
         QCOMPARE(store.programConnections(), 1);
         QTRY_VERIFY(!notice->isVisible());
         // The reconnect reads the list and the library again, once.

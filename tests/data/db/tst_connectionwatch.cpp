@@ -301,9 +301,12 @@ private slots:
             ConnectionCache *fresh = ConnectionCache::ofDataAsTheyAre(db);
             QVERIFY(fresh);
             QVERIFY(!fresh->value(QStringLiteral("counts")).has_value());
-            QSqlQuery *kept = fresh->preparedStatement(db, QStringLiteral("select name from aiprojects"));
-            QVERIFY(kept && SqlDialect::exec(*kept) && kept->next());
-            kept->finish();
+            // Only SQLite's cache keeps prepared statements.
+            if (!TestDatabase::isPostgres(engine)) {
+                QSqlQuery *kept = fresh->preparedStatement(db, QStringLiteral("select name from aiprojects"));
+                QVERIFY(kept && SqlDialect::exec(*kept) && kept->next());
+                kept->finish();
+            }
         }
         QCOMPARE(back.count(), 1);
     }
