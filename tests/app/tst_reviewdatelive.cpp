@@ -89,20 +89,30 @@ private slots:
         QVERIFY(nextFrame(window));
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("reviewdate-popover.png"))));
 
-        // The month shown is today's; the 15th exists in every month.
-        const QDate today = QDate::currentDate();
-        const QString day = QDate(today.year(), today.month(), 15).toString(QStringLiteral("yyyy-MM-dd"));
+        // The 15th exists in every month; the month is the one the pop-over shows.
+        const QDate shown(picker->property("displayYear").toInt(), picker->property("displayMonth").toInt(), 15);
+        const QString day = shown.toString(QStringLiteral("yyyy-MM-dd"));
         int rows = taskChangeRows(kTask);
         QVERIFY(clickOn(dayCell(picker, 15)));
         QTRY_COMPARE(localReviewDate().left(10), day);
         QTRY_COMPARE(taskChangeRows(kTask), rows + 1);
-        QVERIFY(clickOn(namedItem(picker, "xlt14")));
-        QCOMPARE(namedItem(picker, "xlt14")->property("operation").toString(), QStringLiteral("9"));
-        QTRY_COMPARE(localReviewDate().left(13), day + QStringLiteral(" 09"));
+        // The day click stores the clock time the pop-over opened at; the hour
+        // and minute clicked next differ from it, so each one is a change at
+        // whatever moment the test runs.
+        const QTime opened = QTime::fromString(localReviewDate().mid(11), QStringLiteral("HH:mm"));
+        const bool morning = opened.hour() != 9;
+        const bool half = opened.minute() != 30;
+        const QDateTime chosen(shown, QTime(morning ? 9 : 21, half ? 30 : 35));
+        QQuickItem *hourCell = namedItem(picker, morning ? "xlt14" : "xlt34");
+        QQuickItem *minuteCell = namedItem(picker, half ? "xlm04" : "xlm14");
+        QVERIFY(clickOn(hourCell));
+        QCOMPARE(hourCell->property("operation").toString(), QStringLiteral("9"));
+        QTRY_COMPARE(localReviewDate().left(13), chosen.toString(QStringLiteral("yyyy-MM-dd HH")));
         QTRY_COMPARE(taskChangeRows(kTask), rows + 2);
-        QVERIFY(clickOn(namedItem(picker, "xlm04")));
-        QCOMPARE(namedItem(picker, "xlm04")->property("operation").toString(), QStringLiteral("30"));
-        QTRY_COMPARE(reviewDate(), day + QStringLiteral(" 04:00:00 +0000"));
+        QVERIFY(clickOn(minuteCell));
+        QCOMPARE(minuteCell->property("operation").toInt(), chosen.time().minute());
+        QTRY_COMPARE(reviewDate(), chosen.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                         + QStringLiteral(" +0000"));
         QTRY_COMPARE(taskChangeRows(kTask), rows + 3);
         QTest::qWait(100);
         QCOMPARE(taskChangeRows(kTask), rows + 3);
@@ -110,8 +120,9 @@ private slots:
                         {kTask}).toInt(), 3);
         // The stored value came back: the footer names it on the local clock.
         QTRY_COMPARE(namedItem(popover, "footerLabel")->property("text").toString(),
-                     QStringLiteral("Reminder on ") + day + QStringLiteral(" 09:30:00 +0530"));
-        QVERIFY(namedItem(picker, "xlt14")->property("selected").toBool());
+                     QStringLiteral("Reminder on ") + chosen.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                         + QStringLiteral(" +0530"));
+        QVERIFY(hourCell->property("selected").toBool());
 
         QVERIFY(clickOn(namedItem(popover, "removeLabel")));
         QTRY_COMPARE(scalar(QStringLiteral("select count(*) from aiitems where uid=? and review_dt is null"), {kTask})
