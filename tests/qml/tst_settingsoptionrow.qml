@@ -262,11 +262,13 @@ DocumentTestCase {
 
     // ------------------------------------------------------------ events
 
+    // Presses on the background stop there but on macOS; wheel turns go
+    // on everywhere, to the panel's scrolling column.
     function test_background_data() {
         return [
-            { tag: "windows", platform: "windows", through: 0 },
-            { tag: "linux", platform: "linux", through: 0 },
-            { tag: "osx", platform: "osx", through: 1 }
+            { tag: "windows", platform: "windows", presses: 0 },
+            { tag: "linux", platform: "linux", presses: 0 },
+            { tag: "osx", platform: "osx", presses: 1 }
         ]
     }
 
@@ -277,7 +279,7 @@ DocumentTestCase {
         mousePress(row, 5, 5)
         mouseRelease(row, 5, 5)
         mouseWheel(row, 5, 5, 0, -120)
-        compare([holder.presses, holder.wheels], [data.through, data.through])
+        compare([holder.presses, holder.wheels], [data.presses, 1])
     }
 
     // ----------------------------------------------------------- setting

@@ -6,8 +6,7 @@ import com.kandrovell.KDTheme 1.0
 // its own above the control otherwise. The metrics are whole numbers,
 // worked out once at each change of width, scale or label rather than
 // bound one by one, and the controls (the row's children) are anchored
-// once. Presses and wheel turns on the row's background go no further,
-// except on macOS.
+// once. Presses on the row's background go no further, except on macOS.
 //
 // A row with a setting names its key, its default (defaultSetting(), asked
 // at every read), the mapping between stored and shown values and the
@@ -227,6 +226,7 @@ Rectangle {
         }
     }
 
+    // Wheel turns go on to the panel's scrolling column, which takes them.
     MouseArea {
         objectName: "settingsOptionBackgroundArea"
         anchors.fill: parent
@@ -234,7 +234,6 @@ Rectangle {
         hoverEnabled: true
         preventStealing: false
         propagateComposedEvents: true
-        onWheel: wheel.accepted = true
         onPressed: mouse.accepted = true
         onReleased: mouse.accepted = true
         onClicked: mouse.accepted = true
