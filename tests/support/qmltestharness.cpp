@@ -175,7 +175,6 @@ void QmlTestHarness::useTranslations(const QVariantMap &texts)
     m_translator->setTexts(texts);
     if (!texts.isEmpty())
         QCoreApplication::installTranslator(m_translator);
-    m_engine->retranslate();
 }
 
 QString QmlTestHarness::temporaryPath(const QString &name) const

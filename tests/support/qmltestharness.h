@@ -50,8 +50,10 @@ public:
     // zone the test started in); the test tells the script engine with
     // Date.timeZoneUpdated().
     Q_INVOKABLE void useTimeZone(const QString &zone);
-    // The documents speak these translations (source text to translated
-    // text) from now on, in every context; an empty table takes them away.
+    // The documents made from now on speak these translations (source text
+    // to translated text), in every context; an empty table takes them
+    // away. Made documents keep their texts: the engine's retranslation
+    // would evaluate every binding of the run again.
     Q_INVOKABLE void useTranslations(const QVariantMap &texts);
     // A path of that name in the test's own temporary folder.
     Q_INVOKABLE QString temporaryPath(const QString &name) const;
