@@ -117,8 +117,10 @@ SettingsPanelFrame {
         id: settingsUIScalingSelection
         visible: settingsUIScalingEnabled.currentSelection === 1
     }
+    // Two lines, so the hint is whole in the narrow backstage.
     SettingsOptionSectionLabel {
         label: qsTr("Restart for scaling changes to take effect.")
+        numberOfLines: 2
         visible: settingsUIScalingEnabled.changed || settingsUIScalingSelection.changed
     }
     SettingsOptionSectionSpacer {
@@ -136,6 +138,7 @@ SettingsPanelFrame {
     }
     SettingsOptionSectionLabel {
         label: qsTr("Restart for language changes to take effect.")
+        numberOfLines: 2
         visible: settingsLanguageSelectionEnabled.changed || settingsLanguageSelection.changed
     }
     SettingsOptionSectionSpacer {
