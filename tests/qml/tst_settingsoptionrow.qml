@@ -217,6 +217,18 @@ DocumentTestCase {
         compareColor(row.color, "white")
     }
 
+    // A width or scale given while hidden shows at the next showing.
+    function test_hiddenRowLaysOutWhenShown() {
+        var row = makeRow(pickerRow, 600, 1)
+        var holder = row.parent.parent
+        holder.visible = false
+        row.width = 400
+        row.pixelScaleFactor = 2
+        holder.visible = true
+        compare([row.wideLayout, row.height], [false, 160])
+        compare(box(part(row, "settingsPicker"), row), [24, 64, 352, 96])
+    }
+
     // The metrics are whole numbers, cut toward zero.
     function test_metricsAreWholeNumbers() {
         var row = makeRow(pickerRow, 600, 1.5)

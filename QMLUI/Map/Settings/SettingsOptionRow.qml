@@ -52,16 +52,23 @@ Rectangle {
     property Item control: null
 
     default property alias controls: settingsPicker.data
+    // A hidden row lays itself out again only once it shows: a sliding
+    // host changes its width at every frame.
+    property bool layoutOutdated: false
 
     width: parent ? parent.width : 0
 
     onPixelScaleFactorChanged: {
         scaleMetrics()
-        layOut()
+        layOutWhenShown()
     }
-    onWidthChanged: layOut()
+    onWidthChanged: layOutWhenShown()
     onLabelChanged: {
         if (labelOptional)
+            layOutWhenShown()
+    }
+    onVisibleChanged: {
+        if (visible && layoutOutdated)
             layOut()
     }
 
@@ -151,10 +158,18 @@ Rectangle {
         labelFont = KDTheme.lightFont(labelFontSize)
     }
 
+    function layOutWhenShown() {
+        if (visible)
+            layOut()
+        else
+            layoutOutdated = true
+    }
+
     function layOut() {
         // Not before the metrics, which come once the row is complete.
         if (lineHeight === 0)
             return
+        layoutOutdated = false
         var s = pixelScaleFactor
         wideLayout = width > 140 * s + leftSpacing + centerSpacing + rightSpacing + 320 * s
         if (!wideLayout) {
