@@ -48,19 +48,6 @@ bool fill(QSqlDatabase db)
     return db.commit() && ok;
 }
 
-// The shown item of that name below root; a Repeater's items are not its
-// QObject children.
-QQuickItem *shownItem(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = shownItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 struct Window : RealMainWindow
 {
     RecordingTaskbarSurface *surface = new RecordingTaskbarSurface();
