@@ -87,19 +87,6 @@ int storedType()
     return query.exec() && query.next() ? query.value(0).toInt() : -1;
 }
 
-// The item of that name under root in the scene; a Repeater's items are
-// not its QObject children.
-QQuickItem *shownItem(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = shownItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 QQuickItem *segment(QQuickItem *picker, int index)
 {
     return shownItem(picker, QStringLiteral("segment%1").arg(index));

@@ -41,6 +41,19 @@ inline double threadCpuSeconds()
     return now.tv_sec + now.tv_nsec / 1e9;
 }
 
+// The item of that name under root in the scene; a Repeater's items are
+// not its QObject children.
+inline QQuickItem *shownItem(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = shownItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 // Whether the program holds the document of that name among its map
 // documents; if not, the run is stopped: a benchmark of a document not
 // built yet is skipped.

@@ -70,6 +70,16 @@ DocumentTestCase {
             height: testCase.height
         }
     }
+    // The settings panels slide by their host's navLayoutWidth.
+    Component {
+        id: settingsPanelHost
+        Loader {
+            readonly property bool loadsTheDocument: true
+            property int navLayoutWidth: 188
+            width: testCase.width
+            height: testCase.height
+        }
+    }
     readonly property var hosts: ({
         "qrc:/QMLUI/Map/Widgets/SettingsInspectorRows.qml": inspectorHost,
         "qrc:/QMLUI/Map/MapExtInspectorContextPicker.qml": inspectorHost,
@@ -80,7 +90,9 @@ DocumentTestCase {
         "qrc:/QMLUI/Map/DeckViews/MenuFocusItemView.qml": libraryCellHost,
         "qrc:/QMLUI/Map/ItemViewCalendarPreview.qml": calendarEntryHost,
         "qrc:/QMLUI/Map/PickerColorCodeSelectionGrid.qml": colorGridHost,
-        "qrc:/QMLUI/Map/PickerBackgroundImageSelectionGrid.qml": colorGridHost
+        "qrc:/QMLUI/Map/PickerBackgroundImageSelectionGrid.qml": colorGridHost,
+        "qrc:/QMLUI/Map/Settings/SettingsPanelFrame.qml": settingsPanelHost,
+        "qrc:/QMLUI/Map/Settings/SettingsPanelGeneral.qml": settingsPanelHost
     })
 
     // Documents that read their delegate's scope stand in a list as its

@@ -6,6 +6,7 @@
 #include "tests/support/qmlwarningguard.h"
 #include "tests/support/recordinghandlers.h"
 #include "tests/support/shippeddocuments.h"
+#include "tests/support/tabletranslator.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -58,6 +59,7 @@ QmlTestHarness::QmlTestHarness(QQmlEngine *engine)
     , m_applicationHandler(new RecordingApplicationHandler(this))
     , m_cloudLoginHandler(new RecordingCloudLoginHandler(this))
     , m_warnings(new QmlWarningGuard(this))
+    , m_translator(new TableTranslator(this))
 {
     m_warnings->watch(engine);
     QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
@@ -165,6 +167,14 @@ void QmlTestHarness::useTimeZone(const QString &zone)
     static const QByteArray startZone = qgetenv("TZ");
     qputenv("TZ", zone.isEmpty() ? startZone : zone.toUtf8());
     tzset();
+}
+
+void QmlTestHarness::useTranslations(const QVariantMap &texts)
+{
+    QCoreApplication::removeTranslator(m_translator);
+    m_translator->setTexts(texts);
+    if (!texts.isEmpty())
+        QCoreApplication::installTranslator(m_translator);
 }
 
 QString QmlTestHarness::temporaryPath(const QString &name) const

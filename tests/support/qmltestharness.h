@@ -12,6 +12,7 @@ class RecordingCloudLoginHandler;
 class RecordingQtHandler;
 class RecordingWindowHandler;
 class QmlWarningGuard;
+class TableTranslator;
 
 // What a document finds in its context under test beyond the program's own
 // values: recording controller doubles (QtHandler, QtWindowHandler,
@@ -49,6 +50,11 @@ public:
     // zone the test started in); the test tells the script engine with
     // Date.timeZoneUpdated().
     Q_INVOKABLE void useTimeZone(const QString &zone);
+    // The documents made from now on speak these translations (source text
+    // to translated text), in every context; an empty table takes them
+    // away. Made documents keep their texts: the engine's retranslation
+    // would evaluate every binding of the run again.
+    Q_INVOKABLE void useTranslations(const QVariantMap &texts);
     // A path of that name in the test's own temporary folder.
     Q_INVOKABLE QString temporaryPath(const QString &name) const;
     // The web addresses the documents handed to the desktop, oldest first;
@@ -82,5 +88,6 @@ private:
     RecordingApplicationHandler *m_applicationHandler;
     RecordingCloudLoginHandler *m_cloudLoginHandler;
     QmlWarningGuard *m_warnings;
+    TableTranslator *m_translator;
     QStringList m_openedUrls;
 };
