@@ -120,7 +120,9 @@ struct RealMainWindow
         }) && nextFrame();
     }
 
-    bool nextFrame()
+    bool nextFrame() { return nextFrameOf(window); }
+
+    static bool nextFrameOf(QQuickWindow *window)
     {
         QSignalSpy frames(window, &QQuickWindow::frameSwapped);
         window->update();
@@ -212,10 +214,15 @@ struct RealMainWindow
         return true;
     }
 
-    // Scrolls the list by step per turn until the frame at the new place is
-    // drawn (cpuMs the main thread's share, drawnMs the frame's time); at
-    // its end it goes back to the top, untimed.
     void timeScrollSteps(benchmark::State &state, QQuickItem *list, qreal step)
+    {
+        timeScrollStepsIn(window, state, list, step);
+    }
+
+    // Scrolls the list of the window by step per turn until the frame at
+    // the new place is drawn (cpuMs the main thread's share, drawnMs the
+    // frame's time); at its end it goes back to the top, untimed.
+    static void timeScrollStepsIn(QQuickWindow *window, benchmark::State &state, QQuickItem *list, qreal step)
     {
         QVector<double> cpu;
         QVector<double> drawn;
@@ -225,7 +232,7 @@ struct RealMainWindow
             if (y > bottom) {
                 state.PauseTiming();
                 list->setProperty("contentY", 0);
-                nextFrame();
+                nextFrameOf(window);
                 y = step;
                 state.ResumeTiming();
             }
