@@ -120,30 +120,44 @@ struct MyDayWindow
     }
 };
 
-// Model built and set until its first frame; the wall time is the
-// iteration's, the main thread's CPU time beside it.
+// The frames of a run: each iteration's time is its frame's, from the
+// step's start, with the main thread's CPU time kept beside it.
+struct FrameTimes
+{
+    QVector<double> cpu;
+    QVector<double> drawn;
+
+    // False, the run stopped, when no frame showed the step.
+    bool take(benchmark::State &state, const RealMainWindow::StepCost &cost, const char *notDrawn)
+    {
+        if (!RealMainWindow::timeStep(state, cost, notDrawn, cpu, drawn))
+            return false;
+        state.SetIterationTime(cost.drawnMs / 1000.0);
+        return true;
+    }
+
+    void report(benchmark::State &state) const
+    {
+        state.counters["cpuMs"] = medianOf(cpu);
+        state.counters["drawnMs"] = medianOf(drawn);
+    }
+};
+
+// Model built and set until its first frame.
 void BM_MyDayModel(benchmark::State &state, int tab)
 {
     MyDayWindow w;
     w.show(tab);
-    QVector<double> cpu;
-    QVector<double> drawn;
+    FrameTimes times;
     for (auto _ : state) {
-        const RealMainWindow::StepCost cost = w.costUntilNewRows([&w] { w.handler.updateModelForMyDay(); });
-        if (cost.drawnMs < 0) {
-            state.SkipWithError("the list was not drawn");
+        if (!times.take(state, w.costUntilNewRows([&w] { w.handler.updateModelForMyDay(); }), "the list was not drawn"))
             break;
-        }
-        state.SetIterationTime(cost.drawnMs / 1000.0);
-        cpu << cost.cpuMs;
-        drawn << double(cost.drawnMs);
         state.PauseTiming();
         dropReleased();
         state.ResumeTiming();
     }
     state.counters["rows"] = w.handler.taskModel()->rowCount();
-    state.counters["cpuMs"] = medianOf(cpu);
-    state.counters["drawnMs"] = medianOf(drawn);
+    times.report(state);
 }
 
 // A click's selection of the tab from another one, until drawn.
@@ -151,25 +165,18 @@ void BM_MyDayTabSwitch(benchmark::State &state, int tab)
 {
     MyDayWindow w;
     const int other = tab == KDMyDayHandler::InboxTab ? KDMyDayHandler::TodayTab : KDMyDayHandler::InboxTab;
-    QVector<double> cpu;
-    QVector<double> drawn;
+    FrameTimes times;
     for (auto _ : state) {
         state.PauseTiming();
         w.show(other);
         state.ResumeTiming();
         const RealMainWindow::StepCost cost = w.costUntilNewRows(
             [&w, tab] { QMetaObject::invokeMethod(w.panel(), "changeTabBarSelection", Q_ARG(QVariant, tab)); });
-        if (cost.drawnMs < 0) {
-            state.SkipWithError("the tab's list was not drawn");
+        if (!times.take(state, cost, "the tab's list was not drawn"))
             break;
-        }
-        state.SetIterationTime(cost.drawnMs / 1000.0);
-        cpu << cost.cpuMs;
-        drawn << double(cost.drawnMs);
     }
     state.counters["rows"] = w.handler.taskModel()->rowCount();
-    state.counters["cpuMs"] = medianOf(cpu);
-    state.counters["drawnMs"] = medianOf(drawn);
+    times.report(state);
 }
 
 // Three rows a step through the Overdue list: the main thread's time is
@@ -231,8 +238,7 @@ void BM_MyDayCalendarFirstFrame(benchmark::State &state)
     MyDayWindow w;
     w.handler.setGlobalEventStoreEnabled(true);
     QQuickItem *grid = w.item("calendarGridList_");
-    QVector<double> cpu;
-    QVector<double> drawn;
+    FrameTimes times;
     for (auto _ : state) {
         state.PauseTiming();
         w.view.rootObject()->setProperty("_calendarSelectionModel", QVariant::fromValue<QObject *>(nullptr));
@@ -241,17 +247,11 @@ void BM_MyDayCalendarFirstFrame(benchmark::State &state)
         const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
             &w.view, [&w] { w.handler.reloadCalendar(); },
             [grid] { return grid->property("count").toInt() == 28 * 41; });
-        if (cost.drawnMs < 0) {
-            state.SkipWithError("the calendar list was not drawn");
+        if (!times.take(state, cost, "the calendar list was not drawn"))
             break;
-        }
-        state.SetIterationTime(cost.drawnMs / 1000.0);
-        cpu << cost.cpuMs;
-        drawn << double(cost.drawnMs);
     }
     state.counters["rows"] = grid->property("count").toInt();
-    state.counters["cpuMs"] = medianOf(cpu);
-    state.counters["drawnMs"] = medianOf(drawn);
+    times.report(state);
     CalendarGateway::setInstance(nullptr);
 }
 

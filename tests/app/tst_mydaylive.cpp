@@ -114,6 +114,21 @@ private:
 
     void keep(const char *name) { QVERIFY(m_view->grabWindow().save(artefact(QLatin1String(name)))); }
 
+    // A real click on a tab, a pause first so that it is no double click;
+    // true once the tab is selected and its list holds the task.
+    bool clickTab(const char *name, int tab, const QString &uid)
+    {
+        QTest::qWait(600);
+        return clickAt(centreOf(named(name)))
+            && QTest::qWaitFor([this, tab] { return panel()->property("selectedTab").toInt() == tab; }, 5000)
+            && QTest::qWaitFor([this, &uid] { return taskRow(uid) != nullptr; }, 5000);
+    }
+
+    static int queueRows(const QString &uid)
+    {
+        return scalar(QStringLiteral("select count(*) from aisyncdispatch where uid=?"), {uid}).toInt();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -180,7 +195,7 @@ private slots:
         QTRY_VERIFY(!taskColumn(QStringLiteral("completed_dt"), kToday).isEmpty());
         QTRY_VERIFY(tick->isVisible());
         QCOMPARE(taskChangeRows(kToday), 1);
-        QCOMPARE(scalar(QStringLiteral("select count(*) from aisyncdispatch where uid=?"), {kToday}).toInt(), 1);
+        QCOMPARE(queueRows(kToday), 1);
         keep("completed.png");
 
         QTest::qWait(600);
@@ -188,15 +203,12 @@ private slots:
         QTRY_VERIFY(taskColumn(QStringLiteral("completed_dt"), kToday).isEmpty());
         QTRY_VERIFY(!tick->isVisible());
         QCOMPARE(taskChangeRows(kToday), 2);
-        QCOMPARE(scalar(QStringLiteral("select count(*) from aisyncdispatch where uid=?"), {kToday}).toInt(), 2);
+        QCOMPARE(queueRows(kToday), 2);
     }
 
     void aClickOnInboxShowsTheInbox()
     {
-        QTest::qWait(600);
-        QVERIFY(clickAt(centreOf(named("tabCenter_"))));
-        QTRY_COMPARE(panel()->property("selectedTab").toInt(), 1);
-        QTRY_VERIFY(taskRow(kInboxOnly));
+        QVERIFY(clickTab("tabCenter_", 1, kInboxOnly));
         keep("inbox.png");
     }
 
@@ -222,10 +234,7 @@ private slots:
         const QDateTime review = KDHelper::sqlStringToDateTime(taskColumn(QStringLiteral("review_dt"), uid));
         QVERIFY2(qAbs(before.secsTo(review)) < 120, qPrintable(review.toString()));
 
-        QTest::qWait(600);
-        QVERIFY(clickAt(centreOf(named("tabLeft_"))));
-        QTRY_COMPARE(panel()->property("selectedTab").toInt(), 0);
-        QTRY_VERIFY(taskRow(uid));
+        QVERIFY(clickTab("tabLeft_", 0, uid));
         keep("dropped.png");
     }
 

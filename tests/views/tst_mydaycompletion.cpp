@@ -75,10 +75,6 @@ struct Panel
     {
         return tasks.taskField(uid, QStringLiteral("completed_dt")).toString();
     }
-    QStringList queueRows() const
-    {
-        return tasks.rows(QStringLiteral("select action, tablename, uid from aisyncdispatch order by id"));
-    }
 
     TaskFixture tasks;
     QQmlEngine engine_;
@@ -117,7 +113,7 @@ private slots:
         const QDateTime stored = KDHelper::sqlStringToDateTime(p.completedAt(QStringLiteral("single")));
         QVERIFY2(qAbs(stored.secsTo(QDateTime::currentDateTime())) < 60, qPrintable(p.completedAt("single")));
         QCOMPARE(p.tasks.logRows(), changes(1, QStringLiteral("single")));
-        QCOMPARE(p.queueRows(), changes(1, QStringLiteral("single")));
+        QCOMPARE(p.tasks.queueRows(), changes(1, QStringLiteral("single")));
         QCOMPARE(p.cloud->told, QStringList{"UPDATE|aiitems|single with 1 queued"});
         QCOMPARE(rows.count(), 1);
         QCOMPARE(rows.first(), (QVariantList{QStringLiteral("single"), false}));
@@ -127,7 +123,7 @@ private slots:
         QCOMPARE(p.handler.setCompletedStateForUID(false, QStringLiteral("single")), false);
         QCOMPARE(p.completedAt(QStringLiteral("single")), QString());
         QCOMPARE(p.tasks.logRows(), changes(2, QStringLiteral("single")));
-        QCOMPARE(p.queueRows(), changes(2, QStringLiteral("single")));
+        QCOMPARE(p.tasks.queueRows(), changes(2, QStringLiteral("single")));
         QCOMPARE(p.cloud->told.size(), 2);
         QCOMPARE(p.cloud->told.last(), QStringLiteral("UPDATE|aiitems|single with 2 queued"));
         QCOMPARE(rows.count(), 2);
@@ -175,7 +171,7 @@ private slots:
 
         QCOMPARE(p.completedAt(uid), before);
         QCOMPARE(p.tasks.logRows(), QStringList());
-        QCOMPARE(p.queueRows(), QStringList());
+        QCOMPARE(p.tasks.queueRows(), QStringList());
         QCOMPARE(p.cloud->told, QStringList());
         QCOMPARE(rows.count(), 0);
         QCOMPARE(projects.count(), 0);

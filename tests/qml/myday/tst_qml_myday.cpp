@@ -306,15 +306,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("myDay"), new MyDayFixture(wanted, engine));
     }
 
-    void cleanupTestCase()
-    {
-        if (m_guard.isClean())
-            return;
-        for (const QString &w : m_guard.warnings())
-            std::fprintf(stderr, "QML warning: %s\n", qPrintable(w));
-        std::fprintf(stderr, "FAIL: QML warnings were reported\n");
-        std::exit(1);
-    }
+    void cleanupTestCase() { m_guard.failRunIfWarned(); }
 
 private:
     QmlWarningGuard m_guard;
