@@ -31,6 +31,19 @@ DocumentTestCase {
         signalName: "dropped"
     }
 
+    // A task row of the program's own views as a drag source inside the window.
+    Component {
+        id: ownTaskComponent
+        Rectangle {
+            objectName: "ownTaskRow"
+            width: 10
+            height: 10
+            Drag.keys: ["vantorelle/aiitems_id"]
+            Drag.hotSpot.x: 5
+            Drag.hotSpot.y: 5
+        }
+    }
+
     function button(properties) {
         var made = createItem(buttonComponent, properties)
         verify(waitForRendering(made))
@@ -171,6 +184,25 @@ DocumentTestCase {
             compare(args[4], data.comment !== undefined ? data.comment : "A note")
         }
         compare(made.inHover, 0)
+    }
+
+    // A task dragged inside the program is neither taken nor reported;
+    // the trace names its source and what it was found to be.
+    function test_aTaskOfTheProgramIsNotTaken() {
+        var made = button({ inHover: 0 })
+        droppedSpy.target = made
+        droppedSpy.clear()
+        qmlTestHarness.traceDocuments(true)
+        var row = createItem(ownTaskComponent, { x: made.x + 11, y: made.y + 11 })
+        row.Drag.active = true
+        compare(made.inHover, 1)
+        compare(row.Drag.drop(), Qt.IgnoreAction)
+        compare(droppedSpy.count, 0)
+        compare(made.inHover, 0)
+        var lines = qmlTestHarness.traceLines()
+        verify(lines.indexOf("GOT DRAG FROM: ownTaskRow") >= 0, lines.join("\n"))
+        verify(lines.indexOf("isTask true") >= 0, lines.join("\n"))
+        verify(lines.indexOf("EXTERNAL DROP") < 0)
     }
 
     function test_aDragThatEnteredEndsTheHostsHover() {
