@@ -130,10 +130,7 @@ struct FrameTimes
     // False, the run stopped, when no frame showed the step.
     bool take(benchmark::State &state, const RealMainWindow::StepCost &cost, const char *notDrawn)
     {
-        if (!RealMainWindow::timeStep(state, cost, notDrawn, cpu, drawn))
-            return false;
-        state.SetIterationTime(cost.drawnMs / 1000.0);
-        return true;
+        return RealMainWindow::timeStep(state, cost, notDrawn, cpu, drawn, true);
     }
 
     void report(benchmark::State &state) const

@@ -199,16 +199,17 @@ struct RealMainWindow
         return {(threadCpuSeconds() - cpuBefore) * 1000, drawnAt};
     }
 
-    // The step's CPU time as the iteration's, kept with its frame's time;
-    // false, the run stopped with notDrawn, when no frame showed it.
+    // The step's CPU time as the iteration's (byFrame: its frame's time),
+    // kept with its frame's time; false, the run stopped with notDrawn,
+    // when no frame showed it.
     static bool timeStep(benchmark::State &state, const StepCost &cost, const char *notDrawn, QVector<double> &cpu,
-                         QVector<double> &drawn)
+                         QVector<double> &drawn, bool byFrame = false)
     {
         if (cost.drawnMs < 0) {
             state.SkipWithError(notDrawn);
             return false;
         }
-        state.SetIterationTime(cost.cpuMs / 1000);
+        state.SetIterationTime((byFrame ? double(cost.drawnMs) : cost.cpuMs) / 1000);
         cpu << cost.cpuMs;
         drawn << double(cost.drawnMs);
         return true;
