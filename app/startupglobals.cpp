@@ -73,6 +73,8 @@ void showMyDayView(const QString &preloadTaskList)
     globalKDTheme()->loadNativeStatusBarColorForMyDayView();
 }
 
+}
+
 void connectMyDayToController(KDMyDayHandler *handler, MainWindowQMLIntegrated *controller)
 {
     QObject::connect(handler, &KDMyDayHandler::invalidateProject, controller,
@@ -90,6 +92,8 @@ void connectMyDayToController(KDMyDayHandler *handler, MainWindowQMLIntegrated *
     QObject::connect(handler, &KDMyDayHandler::requestShowCalendarPreferences, controller,
                      &MainWindowQMLIntegrated::showCalendarPreferences);
 }
+
+namespace {
 
 QQuickView *createMyDayView(KDMyDayHandler *handler)
 {

@@ -55,6 +55,8 @@ bool globalIsMyDayViewVisible();
 void globalStartLoadAnimation();
 void globalEndLoadAnimation();
 void _loadMyDayViewSettings();
+// The handler's signals to the main window controller's slots and back.
+void connectMyDayToController(KDMyDayHandler *handler, MainWindowQMLIntegrated *controller);
 void initCalendarAccess();
 void globalIOSCalendarRequestAccessGranted();
 void globalIOSCalendarRequestAccessFailed();

@@ -62,6 +62,7 @@
 #include "bench/benchdatabase.h"
 #include "bench/eventwait.h"
 #include "bench/heavydb.h"
+#include "bench/processstatus.h"
 #include "bench/realmainwindow.h"
 #include "data/tasks/speciallists.h"
 
@@ -192,45 +193,6 @@ private:
 
 QLoggingCategory::CategoryFilter Collections::s_previousFilter = nullptr;
 QtMessageHandler Collections::s_previousHandler = nullptr;
-
-// Of /proc/self/status, in KiB: "VmRSS:" the memory now, "VmHWM:" the most
-// so far; -1 when it cannot be read.
-qint64 statusKiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).simplified().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-// CPU seconds of the whole process so far, every thread.
-double processCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// Until the process has used under a tenth of a core for half a second:
-// the rows of a list are made, those of the last one freed, the frames
-// after them drawn. False after the timeout.
-bool settled(int timeoutMs = 120000)
-{
-    QElapsedTimer waited;
-    waited.start();
-    const int windowMs = 500;
-    while (waited.elapsed() < timeoutMs) {
-        const double before = processCpuSeconds();
-        handleEventsFor(windowMs);
-        if (processCpuSeconds() - before < windowMs / 1000.0 / 10)
-            return true;
-    }
-    return false;
-}
 
 // Set by each benchmark that leaves the first list.
 bool listLeft = false;

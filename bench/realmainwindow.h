@@ -133,7 +133,9 @@ struct RealMainWindow
         }) && nextFrame();
     }
 
-    bool nextFrame()
+    bool nextFrame() { return nextFrameOf(window); }
+
+    static bool nextFrameOf(QQuickWindow *window)
     {
         QSignalSpy frames(window, &QQuickWindow::frameSwapped);
         window->update();
@@ -210,25 +212,31 @@ struct RealMainWindow
         return {(threadCpuSeconds() - cpuBefore) * 1000, drawnAt};
     }
 
-    // The step's CPU time as the iteration's, kept with its frame's time;
-    // false, the run stopped with notDrawn, when no frame showed it.
+    // The step's CPU time as the iteration's (byFrame: its frame's time),
+    // kept with its frame's time; false, the run stopped with notDrawn,
+    // when no frame showed it.
     static bool timeStep(benchmark::State &state, const StepCost &cost, const char *notDrawn, QVector<double> &cpu,
-                         QVector<double> &drawn)
+                         QVector<double> &drawn, bool byFrame = false)
     {
         if (cost.drawnMs < 0) {
             state.SkipWithError(notDrawn);
             return false;
         }
-        state.SetIterationTime(cost.cpuMs / 1000);
+        state.SetIterationTime((byFrame ? double(cost.drawnMs) : cost.cpuMs) / 1000);
         cpu << cost.cpuMs;
         drawn << double(cost.drawnMs);
         return true;
     }
 
-    // Scrolls the list by step per turn until the frame at the new place is
-    // drawn (cpuMs the main thread's share, drawnMs the frame's time); at
-    // its end it goes back to the top, untimed.
     void timeScrollSteps(benchmark::State &state, QQuickItem *list, qreal step)
+    {
+        timeScrollStepsIn(window, state, list, step);
+    }
+
+    // Scrolls the list of the window by step per turn until the frame at
+    // the new place is drawn (cpuMs the main thread's share, drawnMs the
+    // frame's time); at its end it goes back to the top, untimed.
+    static void timeScrollStepsIn(QQuickWindow *window, benchmark::State &state, QQuickItem *list, qreal step)
     {
         QVector<double> cpu;
         QVector<double> drawn;
@@ -238,7 +246,7 @@ struct RealMainWindow
             if (y > bottom) {
                 state.PauseTiming();
                 list->setProperty("contentY", 0);
-                nextFrame();
+                nextFrameOf(window);
                 y = step;
                 state.ResumeTiming();
             }

@@ -458,6 +458,8 @@ SHARED_GREY_RGB = (0x80, 0x80, 0x80)
 # is the 1x size. A colour with a fourth value is drawn at that opacity (0..255).
 ELEMENTS = {
     "Elements/png/ActionCheckboxTaskOn25": (tick_glyph, 25, 22, TICK_RGB),
+    # The tick of a completed row on the dark My Day panel.
+    "Elements/png/ActionCheckboxTaskOnWhite25": (tick_glyph, 25, 22, WHITE_RGB),
     "Elements/png/Checkmark16blue": (small_check_glyph, 16, 16, TICK_RGB),
     "DialogAndEditorIcons/png/DialogIcon72px": (dialog_glyph, 72, 72, TICK_RGB),
     "welcome/QMLUI/Welcome/pics/KDStartupCheck22px": (startup_check_glyph, 22, 22, WHITE_RGB),

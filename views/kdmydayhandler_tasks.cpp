@@ -5,6 +5,7 @@
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/listmodelrequest.h"
 #include "data/tasks/speciallists.h"
+#include "data/tasks/taskcompletion.h"
 #include "data/values/kdhelper.h"
 #include "views/viewclock.h"
 
@@ -146,17 +147,19 @@ bool KDMyDayHandler::hasOpenSubtasks(const QString &uid) const
 
 // A task with open subtasks keeps its state either way; the answer is the
 // state the task has afterwards, so the check box never shows it wrongly.
+// The write is the data layer's: the row with its change-log and queue rows
+// in one transaction, sync told after the commit.
 bool KDMyDayHandler::setCompletedStateForUID(bool completed, const QString &uid)
 {
     if (!m_taskModel)
         return false;
     if (!m_taskModel->hasOpenSubtasks(uid)) {
-        if (completed)
-            m_taskModel->completeItem(uid, QString());
-        else
-            m_taskModel->uncompleteItem(uid);
-        emit invalidateProject(SpecialLists::GlobalInbox);
-        emit invalidateTask(uid, false);
+        TaskCompletion writes(m_taskModel);
+        const TaskCompletion::Outcome outcome = completed ? writes.completeTask(uid, false) : writes.reopenTasks({uid});
+        if (outcome.written && !outcome.uids.isEmpty()) {
+            emit invalidateProject(SpecialLists::GlobalInbox);
+            emit invalidateTask(uid, false);
+        }
     }
     return isCompleted(m_taskModel, uid);
 }

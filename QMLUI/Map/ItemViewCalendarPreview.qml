@@ -2,6 +2,7 @@ import QtQuick 2.10
 import com.kandrovell.DocumentTrace 1.0
 import com.kandrovell.KDQuickItemViewDrag 1.0
 import com.kandrovell.KDTheme 1.0
+import "CalendarEntryDragData.js" as EntryDrag
 
 // One calendar event of the preview: its title over its time text, a colour
 // dot where the event has a colour, and a faint rule at the bottom. The row
@@ -28,11 +29,11 @@ Rectangle {
     }
 
     function composeDragMimeData() {
-        return { "application/x-kandrovell-url-name-list": name, "vantorelle/aicalendar_entry_notes": uid }
+        return EntryDrag.composeDragMimeData(name, uid)
     }
 
     function composeDragKeys() {
-        return ["vantorelle/aicalendar_entry_notes", "application/x-kandrovell-url-name-list"]
+        return EntryDrag.composeDragKeys()
     }
 
     function showInCalendar() {

@@ -494,11 +494,15 @@ bool ActionModel::setInformOnProgressForUID(const QString &value, const QString 
 
 // --- completion and deletion ---
 
+// The stored completion is read by uid alone: with "completed_dt is null"
+// among its terms, SQLite's planner walks an index of every open task
+// instead of the task's own row.
 bool ActionModel::checkAndMarkAsCompleted(const QString &uid)
 {
-    SqlStatement open;
-    open.add(QStringLiteral("completed_dt is null"));
-    return writeFields(kItems, {{QStringLiteral("completed_dt"), nowStored()}}, {uid}, open);
+    const QVariant completed = getValueForSQL(QStringLiteral("select completed_dt from aiitems where uid=?"), {uid});
+    if (completed.isValid() && !completed.isNull())
+        return true;
+    return writeFields(kItems, {{QStringLiteral("completed_dt"), nowStored()}}, {uid});
 }
 
 bool ActionModel::completeItem(const QString &uid, const QString &completionDate)
@@ -511,9 +515,8 @@ bool ActionModel::completeItem(const QString &uid, const QString &completionDate
 
 bool ActionModel::uncompleteItem(const QString &uid)
 {
-    const QVariant open
-        = getValueForSQL(QStringLiteral("select uid from aiitems where uid=? and completed_dt is null"), {uid});
-    if (!open.isNull())
+    const QVariant completed = getValueForSQL(QStringLiteral("select completed_dt from aiitems where uid=?"), {uid});
+    if (completed.isValid() && completed.isNull())
         return false;
     return writeFields(kItems, {{QStringLiteral("completed_dt"), nullText()}}, {uid});
 }

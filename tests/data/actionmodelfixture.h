@@ -134,6 +134,12 @@ public:
         return rows(QStringLiteral("select changetype, tablename, uid from aisynclog order by id"));
     }
 
+    // "action|table|uid" per push-queue row, oldest first.
+    QStringList queueRows() const
+    {
+        return rows(QStringLiteral("select action, tablename, uid from aisyncdispatch order by id"));
+    }
+
     QVariant taskField(const QString &uid, const QString &column) const
     {
         return TestDatabase::scalar(db, QStringLiteral("select %1 from aiitems where uid=?").arg(column), {uid});

@@ -58,6 +58,11 @@ DocumentTestCase {
         id: calendarEntryHost
         CalendarEntryHost { readonly property bool loadsTheDocument: true }
     }
+    // The My Day calendar rows read the values of the grid's row loader.
+    Component {
+        id: myDayCalendarRowHost
+        MyDayCalendarRowHost { readonly property bool loadsTheDocument: true }
+    }
     // The colour and wallpaper grids read their footer height, and the
     // colour grid its line colour, from their host.
     Component {
@@ -89,6 +94,8 @@ DocumentTestCase {
         "qrc:/QMLUI/Map/DeckViews/MenuGridFocusItemView.qml": libraryCellHost,
         "qrc:/QMLUI/Map/DeckViews/MenuFocusItemView.qml": libraryCellHost,
         "qrc:/QMLUI/Map/ItemViewCalendarPreview.qml": calendarEntryHost,
+        "qrc:/myday/QMLUI/MyDay/KDMyDayCalendarGridItemView.qml": myDayCalendarRowHost,
+        "qrc:/myday/QMLUI/MyDay/KDMyDayCalendarGridSectionHeaderView.qml": myDayCalendarRowHost,
         "qrc:/QMLUI/Map/PickerColorCodeSelectionGrid.qml": colorGridHost,
         "qrc:/QMLUI/Map/PickerBackgroundImageSelectionGrid.qml": colorGridHost,
         "qrc:/QMLUI/Map/Settings/SettingsPanelFrame.qml": settingsPanelHost,
@@ -277,7 +284,10 @@ DocumentTestCase {
     function test_everyResourceIsListed() {
         var documents = qmlTestHarness.shippedDocuments()
         verify(documents.indexOf("qrc:/QMLUI/mainWindows.qml") >= 0)
-        verify(documents.indexOf("qrc:/myday/QMLUI/MyDay/KDMyDayOverlay.qml") >= 0)
+        ;["KDMyDayOverlay", "KDMyDayTaskPanel", "KDMyDayTaskPanelButton", "KDMyDayCalendarGridView",
+          "KDMyDayCalendarGridItemView", "KDMyDayCalendarGridSectionHeaderView"].forEach(function(name) {
+            verify(documents.indexOf("qrc:/myday/QMLUI/MyDay/" + name + ".qml") >= 0, name)
+        })
         verify(documents.indexOf("qrc:/welcome/QMLUI/Welcome/Splash.qml") >= 0)
         verify(documents.indexOf("qrc:/QMLUI/imports/KDComponents.2/KDStar.qml") >= 0)
         verify(qmlTestHarness.outsideDocuments().some(function(url) {

@@ -13,8 +13,6 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
-#include <cstdio>
-#include <cstdlib>
 
 // The filter bar's entry sets as the scene controller makes them, for the
 // tests to publish: create(0) the date entries of now, create(1) the
@@ -118,15 +116,7 @@ public slots:
         m_guard.watch(engine);
     }
 
-    void cleanupTestCase()
-    {
-        if (m_guard.isClean())
-            return;
-        for (const QString &w : m_guard.warnings())
-            std::fprintf(stderr, "QML warning: %s\n", qPrintable(w));
-        std::fprintf(stderr, "FAIL: QML warnings were reported\n");
-        std::exit(1);
-    }
+    void cleanupTestCase() { m_guard.failRunIfWarned(); }
 
 private:
     QmlWarningGuard m_guard;

@@ -18,6 +18,9 @@ public:
     void watch(QQmlEngine *engine);
     QStringList warnings() const { return m_warnings; }
     bool isClean() const { return m_warnings.isEmpty(); }
+    // At the end of a Qt Quick Test run: prints the warnings collected and
+    // ends the process with a failure, when there are any.
+    void failRunIfWarned() const;
     void clear() { m_warnings.clear(); }
 
 private:

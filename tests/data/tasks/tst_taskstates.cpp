@@ -134,10 +134,6 @@ struct States
                                       "coalesce(deleted_flag, 0), coalesce(super_uid, '') from aiitems order by uid"));
     }
 
-    QStringList queueRows() const
-    {
-        return fx.rows(QStringLiteral("select action || '|' || tablename || '|' || uid from aisyncdispatch order by id"));
-    }
 
     TaskFixture fx;
     RecordingDispatcher cloud;
@@ -263,7 +259,7 @@ void TstTaskStates::aRequestWritesItsRowsLogAndQueue()
     QCOMPARE(s.taskRows(), changed(before, edits));
     QCOMPARE(s.taskRows().size(), taskCount);
     QCOMPARE(s.fx.logRows(), updates(logged));
-    QCOMPARE(s.queueRows(), updates(logged));
+    QCOMPARE(s.fx.queueRows(), updates(logged));
     QCOMPARE(s.cloud.requests, updates(logged));
 }
 
@@ -330,7 +326,7 @@ void TstTaskStates::aFailedStepLeavesNothing()
     QCOMPARE(outcome.uids, QStringList());
     QCOMPARE(s.taskRows(), before);
     QCOMPARE(s.fx.logRows(), QStringList());
-    QCOMPARE(s.queueRows(), QStringList());
+    QCOMPARE(s.fx.queueRows(), QStringList());
     QCOMPARE(s.cloud.requests, QStringList());
     QCOMPARE(uidsOf(*s.tasks), loaded);
     for (const char *uid : {"A", "A1", "A2", "B"}) {

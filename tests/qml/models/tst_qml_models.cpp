@@ -185,15 +185,7 @@ public slots:
         context->setContextProperty(QStringLiteral("fixtureEngine"), m_engine);
     }
 
-    void cleanupTestCase()
-    {
-        if (m_guard.isClean())
-            return;
-        for (const QString &w : m_guard.warnings())
-            std::fprintf(stderr, "QML warning: %s\n", qPrintable(w));
-        std::fprintf(stderr, "FAIL: QML warnings were reported\n");
-        std::exit(1);
-    }
+    void cleanupTestCase() { m_guard.failRunIfWarned(); }
 
 private:
     // TOLLIBAR_QML_MODELS_ENGINE picks the engine; without a PostgreSQL
