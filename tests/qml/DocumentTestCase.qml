@@ -1,4 +1,5 @@
 import QtQuick 2.10
+import QtQuick.Window 2.2
 import QtTest 1.2
 
 // The TestCase for documents. Its tests wait for the window: run during the
@@ -42,6 +43,14 @@ TestCase {
         var item = createTemporaryObject(component, testCase, properties || {})
         verify(item !== null, "the document could not be created")
         return item
+    }
+
+    // A frame of the item's window, asked for first: a change that shows
+    // nothing new brings no frame of its own, and the wait would run out.
+    function waitForRendering(item, timeout) {
+        if (item && item.Window.window)
+            item.Window.window.update()
+        return qtest_results.waitForRendering(item, timeout === undefined ? 5000 : timeout)
     }
 
     // Positioners lay their children out when the window next renders.
