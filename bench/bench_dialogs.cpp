@@ -228,7 +228,9 @@ void BM_QuestionUntilDrawn(benchmark::State &state)
     state.counters["rows"] = w.listRows();
 }
 
-void BM_FirstQuestionMakesTheDialogs(benchmark::State &state)
+// Each turn on dialogs dropped (made) or made anew and never shown
+// (!made), until the question's dialog is drawn.
+void timeFreshDialogs(benchmark::State &state, bool made, void (*ask)(KDQMLHelper &))
 {
     Window &w = window();
     w.showProject(kDialogProject, kProjectTasks);
@@ -236,10 +238,13 @@ void BM_FirstQuestionMakesTheDialogs(benchmark::State &state)
     QVector<double> drawn;
     for (auto _ : state) {
         state.PauseTiming();
-        w.dropDialogs();
+        if (made)
+            w.remakeDialogs();
+        else
+            w.dropDialogs();
         w.nextFrame();
         state.ResumeTiming();
-        if (!timeQuestion(w, askMessage, cpu, drawn)) {
+        if (!timeQuestion(w, ask, cpu, drawn)) {
             state.SkipWithError("the dialog was not drawn");
             break;
         }
@@ -248,24 +253,14 @@ void BM_FirstQuestionMakesTheDialogs(benchmark::State &state)
     report(state, cpu, drawn);
 }
 
+void BM_FirstQuestionMakesTheDialogs(benchmark::State &state)
+{
+    timeFreshDialogs(state, false, askMessage);
+}
+
 void BM_RatingDialogFirstShown(benchmark::State &state)
 {
-    Window &w = window();
-    w.showProject(kDialogProject, kProjectTasks);
-    QVector<double> cpu;
-    QVector<double> drawn;
-    for (auto _ : state) {
-        state.PauseTiming();
-        w.remakeDialogs();
-        w.nextFrame();
-        state.ResumeTiming();
-        if (!timeQuestion(w, askRating, cpu, drawn)) {
-            state.SkipWithError("the rating dialog was not drawn");
-            break;
-        }
-        state.SetIterationTime(drawn.last() / 1000);
-    }
-    report(state, cpu, drawn);
+    timeFreshDialogs(state, true, askRating);
 }
 
 BENCHMARK(BM_QuestionUntilDrawn)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -72,6 +72,20 @@ private:
     }
 };
 
+// The backstage opened at its information menu, whose "Rate this App" is
+// clicked; the menu in info. False at the first step that did not come.
+bool rateThisApp(AIActionMapWidget *scene, QQuickItem *loader, QQuickItem *backstage, QQuickItem **info = nullptr)
+{
+    scene->showBackstage();
+    auto *menu = backstage->property("sectionInfo").value<QQuickItem *>();
+    if (info)
+        *info = menu;
+    return QTest::qWaitFor([loader] { return loader->isVisible(); }, 5000)
+        && clickOn(child(backstage, "ribbonBackstageAboutButton"))
+        && QTest::qWaitFor([menu] { return menu->isVisible() && menu->property("x").toDouble() == 0.0; }, 5000)
+        && clickOn(child(menu, "infoMenuRateButton"));
+}
+
 // What the backstage's actions could have written.
 QVariantList databaseRows()
 {
@@ -150,13 +164,8 @@ private slots:
         QTRY_COMPARE(backstage->property("selectedButton").toInt(), 0);
 
         // About: the rating prompt with five stars, the backstage stays.
-        scene->showBackstage();
-        QTRY_VERIFY(loader->isVisible());
-        auto *info = backstage->property("sectionInfo").value<QQuickItem *>();
-        QVERIFY(clickOn(child(backstage, "ribbonBackstageAboutButton")));
-        QTRY_VERIFY(info->isVisible());
-        QTRY_COMPARE(info->property("x").toDouble(), 0.0);
-        QVERIFY(clickOn(child(info, "infoMenuRateButton")));
+        QQuickItem *info = nullptr;
+        QVERIFY(rateThisApp(scene, loader, backstage, &info));
         QTRY_COMPARE(dialogs->shownRatings.size(), 1);
         QCOMPARE(dialogs->shownRatings.first().initialRating, 5);
         QVERIFY(loader->isVisible());
@@ -208,13 +217,7 @@ private slots:
             pressKey("Escape");
         });
 
-        harness.controller.sceneController()->showBackstage();
-        QTRY_VERIFY(loader->isVisible());
-        auto *info = backstage->property("sectionInfo").value<QQuickItem *>();
-        QVERIFY(clickOn(child(backstage, "ribbonBackstageAboutButton")));
-        QTRY_VERIFY(info->isVisible());
-        QTRY_COMPARE(info->property("x").toDouble(), 0.0);
-        QVERIFY(clickOn(child(info, "infoMenuRateButton")));
+        QVERIFY(rateThisApp(harness.controller.sceneController(), loader, backstage));
 
         QTRY_VERIFY_WITH_TIMEOUT(user.acted && !dialog->property("visible").toBool(), 20000);
         QCOMPARE(shown, (QVariantList{5, QStringLiteral("Rate")}));
