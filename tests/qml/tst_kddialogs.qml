@@ -241,6 +241,19 @@ DocumentTestCase {
         dialog.close()
     }
 
+    // Outside a main window no helper waits: the answers call nobody and
+    // write no warning; the info answer still closes the dialog.
+    function test_answersWithoutAHelperCallNobody() {
+        var dialog = open(messageDialog, {})
+        dialog.accept()
+        compare(dialog.visible, false)
+        dialog.open()
+        dialog.reject()
+        dialog.open()
+        dialog.help()
+        compare(dialog.visible, false)
+    }
+
     // ---------------------------------------------------------- defaults
 
     function test_defaultLabels_data() {
