@@ -175,7 +175,7 @@ bool timeQuestion(Window &w, const std::function<void(KDQMLHelper &)> &ask, QVec
                                  "ratingInputCancelButtonClicked"})
             QMetaObject::invokeMethod(&helper, slot);
     });
-    guard.start(5000);
+    guard.start(scaledTimeout(5000));
     ask(helper);
     if (!answered || watch.drawnAt < 0)
         return false;
