@@ -3,9 +3,9 @@ import QtQuick.Controls 2.3
 import com.kandrovell.KDTheme 1.0
 import "imports/KDComponents.2"
 
-// Not built yet: the dialogs' own content (badge, platform button bars,
-// rating stars). Until then the message, text-input and rating dialogs, in
-// their own windows and in place, show this plain content: title line,
+// Not built yet: the in-place dialogs' own content (platform button bars,
+// rating stars). Until then the message, text-input and rating dialogs
+// drawn inside the touch windows show this plain content: title line,
 // information text, an optional input field and the info, cancel and
 // confirm buttons.
 Rectangle {

@@ -5,6 +5,7 @@
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
+#include "data/values/kdhelper.h"
 #include "sync/aibonjourbrowser.h"
 #include "sync/aibonjourregistrar.h"
 #include "sync/kdprivatecloudsynccontroller.h"
@@ -134,7 +135,7 @@ void MainWindowQMLIntegrated::registerBonjourService()
             tr("Sync Server not started"),
             tr("The WiFi Sync Server has not been started. Please check that no firewall or security solution is "
                "blocking Tollibar from waiting for incoming network connections or turn off the WiFi Sync Server.")
-                + QStringLiteral("\n\n") + tr("Error: ") + m_syncServer->errorString(),
+                + QStringLiteral("<br><br>") + tr("Error: ") + KDHelper::htmlEscaped(m_syncServer->errorString()),
             tr("Close"));
         return;
     }

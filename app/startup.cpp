@@ -15,6 +15,7 @@
 #include "data/values/kdhelper.h"
 #include "integration/kdintegrationservices.h"
 #include "integration/kdwinsupport.h"
+#include "platform/alertpresenter.h"
 #include "platform/desktopdialogservice.h"
 #include "platform/documenttrace.h"
 #include "platform/keychainsecretstore.h"
@@ -22,6 +23,7 @@
 #include "platform/qtsingleapplication.h"
 #include "platform/temporarycopyfolder.h"
 #include "platform/widgetmessagedialog.h"
+#include "views/aialertviewer.h"
 #include "views/kdmydayhandler.h"
 #include "views/kdqmlhelper.h"
 
@@ -116,6 +118,7 @@ void createApplicationObjects()
     // The side windows and the My Day handler reach the application layer
     // through these.
     KDQMLHelper::setGlobalsHandlerFactory([] { return new KDGlobalsHandler(); });
+    AlertPresenter::setFactory([] { return std::make_unique<AIAlertViewer>(globalKDGlobalsHandler()); });
     KDMyDayHandler::setCalendarAccessHooks({globalIOSCalendarRequestAccessGranted,
                                             globalIOSCalendarRequestAccessFailed});
 }

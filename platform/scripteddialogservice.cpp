@@ -3,6 +3,8 @@
 int ScriptedDialogService::execMessageDialog(const MessageDialogRequest &request)
 {
     shownMessages << request;
+    if (whileAsking)
+        whileAsking();
     return messageAnswers.isEmpty() ? Cancel : messageAnswers.dequeue();
 }
 

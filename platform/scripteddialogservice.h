@@ -6,6 +6,8 @@
 #include <QQueue>
 #include <QStringList>
 
+#include <functional>
+
 // Test double: answers from queues and records what was asked. An empty
 // queue answers 0, an empty path or a cancelled input, as a user who cancels.
 class ScriptedDialogService : public DialogService
@@ -21,6 +23,9 @@ public:
     RatingDialogAnswer execRatingDialog(const RatingDialogRequest &request) override;
 
     QQueue<int> messageAnswers;
+    // Runs while a message is open, before it is answered, as events run
+    // in the real dialog's nested loop.
+    std::function<void()> whileAsking;
     QQueue<QString> fileAnswers;
     QList<MessageDialogRequest> shownMessages;
     // Input dialogs: the answers given and the requests with their preset.

@@ -352,6 +352,20 @@ def dialog_glyph():
             add(line([(21.0, 37.0), (31.5, 47.5), (51.0, 25.5)], 5.0))]
 
 
+def dialog_badge_check_glyph():
+    """The windowed dialogs' badge: an outlined tick on a 75-unit grid, drawn
+    white on the badge's accent circle."""
+    return [add(line([(18.5, 39.0), (31.5, 52.0), (57.0, 24.5)], 7.5)),
+            cut(line([(18.5, 39.0), (31.5, 52.0), (57.0, 24.5)], 3.5))]
+
+
+def panel_close_glyph():
+    """The alert window's close control: a cross in a ring on a 14-unit grid."""
+    return [add(ring(7.0, 7.0, 6.6, 5.4)),
+            add(line([(4.6, 4.6), (9.4, 9.4)], 1.3)),
+            add(line([(9.4, 4.6), (4.6, 9.4)], 1.3))]
+
+
 def small_check_glyph():
     """The message box window icon: a tick on a 16-unit grid."""
     return [add(line([(2.8, 8.6), (6.4, 12.2), (13.4, 4.0)], 2.2))]
@@ -462,6 +476,8 @@ ELEMENTS = {
     "Elements/png/ActionCheckboxTaskOnWhite25": (tick_glyph, 25, 22, WHITE_RGB),
     "Elements/png/Checkmark16blue": (small_check_glyph, 16, 16, TICK_RGB),
     "DialogAndEditorIcons/png/DialogIcon72px": (dialog_glyph, 72, 72, TICK_RGB),
+    "DialogAndEditorIcons/png/CheckmarkWhite75px": (dialog_badge_check_glyph, 75, 75, WHITE_RGB),
+    "Elements/png/PanelCloseButton14": (panel_close_glyph, 14, 14, SHARED_GREY_RGB),
     "welcome/QMLUI/Welcome/pics/KDStartupCheck22px": (startup_check_glyph, 22, 22, WHITE_RGB),
     "Elements/png/kdMenuFlapDown": (menu_flap_glyph, 8, 8, FLAP_RGB),
     "IconSetScreenDark/Small/png/isbFind": (magnifier_glyph, 16, 16, SEARCH_DARK_RGB),

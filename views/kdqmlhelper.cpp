@@ -21,8 +21,11 @@
 #include <QQuickView>
 #include <QStandardPaths>
 
+using namespace MapDocuments;
+
 namespace {
-const char *const kHandlerProperty[] = {"messageDialogHandler", "messageInputHandler", "messageRatingInputHandler"};
+const char *const kHandlerProperty[] = {MainWindow::kMessageDialogHandler, MainWindow::kMessageInputHandler,
+                                        MainWindow::kMessageRatingInputHandler};
 
 struct SharedState
 {
@@ -88,7 +91,8 @@ void KDQMLHelper::setApplicationRootObject(QObject *root)
 bool KDQMLHelper::applicationOffersMessageDialog()
 {
     const QObject *root = applicationRootObject();
-    return root && hasFunction(root, "prepMessageDialog") && hasFunction(root, "showMessageDialogWithButtons");
+    return root && hasFunction(root, MainWindow::kPrepMessageDialog)
+        && hasFunction(root, MainWindow::kShowMessageDialogWithButtons);
 }
 
 bool KDQMLHelper::hasFunction(const QObject *object, const char *name)
@@ -108,8 +112,9 @@ int KDQMLHelper::execDialogForApplication(const QString &title, const QString &t
                                           const QString &infoButtonLabel, const QString &cancelButtonLabel,
                                           const QString &confirmButtonLabel)
 {
-    return waitForDialog(MessageDialog, "prepMessageDialog", {title, text, informativeText, detailedText},
-                         "showMessageDialogWithButtons", {infoButtonLabel, cancelButtonLabel, confirmButtonLabel});
+    return waitForDialog(MessageDialog, MainWindow::kPrepMessageDialog, {title, text, informativeText, detailedText},
+                         MainWindow::kShowMessageDialogWithButtons,
+                         {infoButtonLabel, cancelButtonLabel, confirmButtonLabel});
 }
 
 int KDQMLHelper::execInputForApplication(const QString &title, const QString &text, const QString &informativeText,
@@ -117,8 +122,9 @@ int KDQMLHelper::execInputForApplication(const QString &title, const QString &te
                                          const QString &cancelButtonLabel, const QString &confirmButtonLabel,
                                          const QString &value)
 {
-    return waitForDialog(InputDialog, "prepInputDialog", {title, text, informativeText, detailedText, value},
-                         "showInputDialogWithButtons", {infoButtonLabel, cancelButtonLabel, confirmButtonLabel});
+    return waitForDialog(InputDialog, MainWindow::kPrepInputDialog,
+                         {title, text, informativeText, detailedText, value}, MainWindow::kShowInputDialogWithButtons,
+                         {infoButtonLabel, cancelButtonLabel, confirmButtonLabel});
 }
 
 int KDQMLHelper::execRatingInputForApplication(const QString &title, const QString &text,
@@ -132,10 +138,10 @@ int KDQMLHelper::execRatingInputForApplication(const QString &title, const QStri
     Q_UNUSED(infoButtonLabel)
     Q_UNUSED(cancelButtonLabel)
     Q_UNUSED(confirmButtonLabel)
-    return waitForDialog(RatingDialog, "prepRatingInputDialog",
+    return waitForDialog(RatingDialog, MainWindow::kPrepRatingInputDialog,
                          {title, text, informativeTextForLocalReview, informativeTextForAppStoreReview, replyText,
                           detailedText, reviewText, initialRating},
-                         "showRatingInputDialogWithDefaultButtons", {});
+                         MainWindow::kShowRatingInputDialogWithDefaultButtons, {});
 }
 
 int KDQMLHelper::execSimpleDialogWithCloseButton(const QString &title, const QString &detailedText)
@@ -168,7 +174,11 @@ int KDQMLHelper::waitForDialog(DialogKind kind, const char *prepFunction, const 
     m_lastResult = 0;
     QEventLoop loop;
     m_runningLoop = &loop;
+    // A window taken down while its dialog waits answers nothing more.
+    const QMetaObject::Connection rootGone
+        = connect(root, &QObject::destroyed, this, [this, kind] { finishDialog(kind, 0); });
     loop.exec();
+    disconnect(rootGone);
     m_runningLoop = nullptr;
     if (waiting == this)
         waiting = nullptr;
@@ -177,10 +187,8 @@ int KDQMLHelper::waitForDialog(DialogKind kind, const char *prepFunction, const 
 
 void KDQMLHelper::finishDialog(DialogKind kind, int code)
 {
-    QObject *root = applicationRootObject();
-    if (!root)
-        return;
-    root->setProperty(kHandlerProperty[kind], 0);
+    if (QObject *root = applicationRootObject())
+        root->setProperty(kHandlerProperty[kind], 0);
     if (!m_runningLoop)
         return;
     m_lastResult = code;
@@ -247,27 +255,27 @@ QVariant KDQMLHelper::readBack(const char *function) const
 
 QString KDQMLHelper::inputGetLastValue() const
 {
-    return readBack("inputGetLastValue").toString();
+    return readBack(MainWindow::kInputGetLastValue).toString();
 }
 
 QString KDQMLHelper::ratingInputGetLastRatingValue() const
 {
-    return readBack("ratingInputGetLastRatingValue").toString();
+    return readBack(MainWindow::kRatingInputGetLastRatingValue).toString();
 }
 
 QString KDQMLHelper::ratingInputGetLastReviewValue() const
 {
-    return readBack("ratingInputGetLastReviewValue").toString();
+    return readBack(MainWindow::kRatingInputGetLastReviewValue).toString();
 }
 
 QString KDQMLHelper::ratingInputGetLastReplyValue() const
 {
-    return readBack("ratingInputGetLastReplyValue").toString();
+    return readBack(MainWindow::kRatingInputGetLastReplyValue).toString();
 }
 
 bool KDQMLHelper::ratingInputGetLastRateOnAppStoreValue() const
 {
-    return readBack("ratingInputGetLastRateOnAppStoreValue").toBool();
+    return readBack(MainWindow::kRatingInputGetLastRateOnAppStoreValue).toBool();
 }
 
 // Every caller asks for the resource address; the flag changes nothing.

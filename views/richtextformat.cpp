@@ -1,5 +1,6 @@
 #include "views/richtextformat.h"
 
+#include "data/values/kdhelper.h"
 #include "platform/dialogservice.h"
 #include "platform/urlopener.h"
 #include "views/viewclock.h"
@@ -57,7 +58,7 @@ bool RichTextFormat::openLink(const QUrl &url)
         MessageDialogRequest request;
         request.windowTitle = tr("Open Link");
         request.text = tr("Open this address?");
-        request.informativeText = url.toDisplayString();
+        request.informativeText = KDHelper::htmlEscaped(url.toDisplayString());
         request.cancelButton = tr("Cancel");
         request.confirmButton = tr("Open");
         if (DialogService::instance()->execMessageDialog(request) != DialogService::Confirm)

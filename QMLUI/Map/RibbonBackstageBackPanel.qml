@@ -8,6 +8,8 @@ RibbonBackstageSlidingMenu {
     property color backButtonBackgroundColor: "transparent"
     property bool backButtonDarkTheme: true
     property string backButtonLabel: qsTr("BACK")
+    // A panel shown on its own, outside a menu, hides its back button.
+    property bool showsBackButton: true
 
     Rectangle {
         anchors.fill: parent
@@ -16,6 +18,7 @@ RibbonBackstageSlidingMenu {
 
     RibbonBarBackstageButton {
         objectName: "ribbonBackstagePanelBackButton"
+        visible: ribbonBackstageBackPanel.showsBackButton
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.right: parent.right

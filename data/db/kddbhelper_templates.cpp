@@ -1,6 +1,7 @@
 #include "data/db/kddbhelper.h"
 
 #include "data/db/kddebugstream.h"
+#include "data/values/kdhelper.h"
 #include "platform/dialogservice.h"
 
 #include <QCoreApplication>
@@ -48,7 +49,8 @@ void showReadError(const QString &informativeText)
     MessageDialogRequest request;
     request.windowTitle = tr("Error");
     request.text = request.windowTitle;
-    request.informativeText = informativeText;
+    // The reason may name a file: shown as it stands.
+    request.informativeText = KDHelper::htmlEscaped(informativeText);
     request.confirmButton = tr("Close");
     DialogService::instance()->execMessageDialog(request);
 }

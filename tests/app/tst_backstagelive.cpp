@@ -1,12 +1,14 @@
 // The File backstage in the real main window under Xvfb, with the real
 // controllers and real clicks sent by xdotool: the library's settings button
 // opens it at the right edge, its sections slide over the panel, the
-// rating prompt comes up with five stars preset, the support page goes to
-// the desktop over https, and the back button, a click beside the panel and
-// the Back key each close it. Nothing of this writes to the database.
+// rating prompt comes up with five stars preset, in the real rating dialog
+// too, the support page goes to the desktop over https, and the back button,
+// a click beside the panel and the Back key each close it. Nothing of this
+// writes to the database.
 // Pictures are kept under artefacts/backstage.
 
 #include "platform/scripteddialogservice.h"
+#include "tests/app/dialogfixture.h"
 #include "tests/app/livefixture.h"
 #include "tests/app/mainwindowharness.h"
 #include "tests/support/urlrecorder.h"
@@ -69,6 +71,20 @@ private:
         previous()(type, context, message);
     }
 };
+
+// The backstage opened at its information menu, whose "Rate this App" is
+// clicked; the menu in info. False at the first step that did not come.
+bool rateThisApp(AIActionMapWidget *scene, QQuickItem *loader, QQuickItem *backstage, QQuickItem **info = nullptr)
+{
+    scene->showBackstage();
+    auto *menu = backstage->property("sectionInfo").value<QQuickItem *>();
+    if (info)
+        *info = menu;
+    return QTest::qWaitFor([loader] { return loader->isVisible(); }, 5000)
+        && clickOn(child(backstage, "ribbonBackstageAboutButton"))
+        && QTest::qWaitFor([menu] { return menu->isVisible() && menu->property("x").toDouble() == 0.0; }, 5000)
+        && clickOn(child(menu, "infoMenuRateButton"));
+}
 
 // What the backstage's actions could have written.
 QVariantList databaseRows()
@@ -148,13 +164,8 @@ private slots:
         QTRY_COMPARE(backstage->property("selectedButton").toInt(), 0);
 
         // About: the rating prompt with five stars, the backstage stays.
-        scene->showBackstage();
-        QTRY_VERIFY(loader->isVisible());
-        auto *info = backstage->property("sectionInfo").value<QQuickItem *>();
-        QVERIFY(clickOn(child(backstage, "ribbonBackstageAboutButton")));
-        QTRY_VERIFY(info->isVisible());
-        QTRY_COMPARE(info->property("x").toDouble(), 0.0);
-        QVERIFY(clickOn(child(info, "infoMenuRateButton")));
+        QQuickItem *info = nullptr;
+        QVERIFY(rateThisApp(scene, loader, backstage, &info));
         QTRY_COMPARE(dialogs->shownRatings.size(), 1);
         QCOMPARE(dialogs->shownRatings.first().initialRating, 5);
         QVERIFY(loader->isVisible());
@@ -182,6 +193,35 @@ private slots:
 
         QCOMPARE(databaseRows(), before);
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    // "Rate this App" opens the program's own rating dialog with five
+    // stars; Escape sends and writes nothing.
+    void rateThisAppOpensTheRatingDialog()
+    {
+        QVERIFY(startOnNewDatabase({}));
+        DialogService::setInstance(nullptr);
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = focusedContainer(harness);
+        QVERIFY(root);
+        QQuickItem *loader = child(root, "mapExtRibbonBackstageLoader_");
+        QTRY_VERIFY_WITH_TIMEOUT(loader->property("item").value<QQuickItem *>(), 20000);
+        auto *backstage = loader->property("item").value<QQuickItem *>();
+        QTRY_VERIFY(dialogNamed(harness, "ratingInputDialog_"));
+        QObject *dialog = dialogNamed(harness, "ratingInputDialog_");
+        const QVariantList before = databaseRows();
+        QVariantList shown;
+        WhenShown user([dialog] { return dialog; }, [&shown](QObject *asked, QQuickWindow *window) {
+            shown = {asked->property("currentRating"), partOf(asked, "confirmButton")->property("text")};
+            window->grabWindow().save(artefact(QStringLiteral("backstage-rating-dialog.png")));
+            pressKey("Escape");
+        });
+
+        QVERIFY(rateThisApp(harness.controller.sceneController(), loader, backstage));
+
+        QTRY_VERIFY_WITH_TIMEOUT(user.acted && !dialog->property("visible").toBool(), 20000);
+        QCOMPARE(shown, (QVariantList{5, QStringLiteral("Rate")}));
+        QCOMPARE(databaseRows(), before);
     }
 };
 

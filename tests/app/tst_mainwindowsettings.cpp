@@ -211,7 +211,8 @@ private slots:
         const QVariantList shown = s.root->property("shown").toMap().value("prepMessageDialog").toList();
         QCOMPARE(shown.value(1).toString(), QStringLiteral("Sync Server not started"));
         QVERIFY(shown.value(2).toString().startsWith(QStringLiteral("The WiFi Sync Server has not been started.")));
-        QVERIFY(shown.value(2).toString().contains(QStringLiteral("\n\nError: ")));
+        // The server's reason follows on a line of its own.
+        QVERIFY(shown.value(2).toString().contains(QStringLiteral("<br><br>Error: ")));
         QVERIFY(!s.controller.bonjourRegistrar());
     }
 

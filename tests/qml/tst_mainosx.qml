@@ -271,7 +271,7 @@ DocumentTestCase {
               prep: ["prepRatingInputDialog", "Rate", "Do you like it?", "local", "store", "Reply", "details", "Review", 4],
               show: ["showRatingInputDialogWithDefaultButtons"],
               preset: { infoButtonLabel: "Own info", replyValue: "an earlier reply" },
-              labels: ["Own info", "Cancel", "OK"], expected: ["ratingInputConfirmButtonClicked"],
+              labels: ["Own info", "Cancel", "Rate"], expected: ["ratingInputConfirmButtonClicked"],
               getter: "ratingInputGetLastReplyValue", value: "" }
         ]
     }

@@ -448,9 +448,8 @@ DocumentTestCase {
               button: "confirmButton", expected: ["ratingInputConfirmButtonClicked"] },
             { tag: "rating cancel", dialog: "ratingInputDialog_", handler: "messageRatingInputHandler",
               button: "cancelButton", expected: ["ratingInputCancelButtonClicked"] },
-            // Its info button raises a signal this window leaves unconnected.
             { tag: "rating info", dialog: "ratingInputDialog_", handler: "messageRatingInputHandler",
-              button: "infoButton", expected: [] }
+              button: "infoButton", expected: ["ratingInputInfoButtonClicked"] }
         ]
     }
 
@@ -556,11 +555,12 @@ DocumentTestCase {
         compare(dialog.visible, true)
         dialog.close()
 
+        // The prepared rating becomes the chosen one.
         dialog.reviewValue = "Fine"
         dialog.forkRateOnAppStore = true
         compare([window.ratingInputGetLastRatingValue(), window.ratingInputGetLastReviewValue(),
                  window.ratingInputGetLastReplyValue(), window.ratingInputGetLastRateOnAppStoreValue()],
-                [5, "Fine", "", true])
+                [4, "Fine", "", true])
 
         window.showRatingInputDialogWithButtons("i", "c", "o")
         compare([dialog.infoButtonLabel, dialog.cancelButtonLabel, dialog.confirmButtonLabel], ["i", "c", "o"])

@@ -96,6 +96,9 @@ QmlTestHarness *QmlTestHarness::install(QQmlEngine *engine)
         context->setContextProperty(QLatin1String(library), QVariant::fromValue<QObject *>(nullptr));
     // What the scene controller gives each node's own context.
     context->setContextProperty(QStringLiteral("qtInputDisplayDateSetting"), 0);
+    // What the alert window gives its document before its first alert.
+    context->setContextProperty(QStringLiteral("qtAlertTitle"), QStringLiteral("Alert"));
+    context->setContextProperty(QStringLiteral("qtAlertMessage"), QString());
     context->setContextProperty(QStringLiteral("qmlTestHarness"), harness);
     context->setContextProperty(QStringLiteral("qmlPointerEvents"), new PointerEventSender(harness));
     return harness;

@@ -971,13 +971,16 @@ public:
     // not recorded.
     Q_INVOKABLE bool featureCheckForRateMe() const { return m_rateMe; }
     Q_INVOKABLE void setRateMe(bool on) { m_rateMe = on; }
-    // Answers what a test set with setRatingForkOnAppStore; a question.
+    // Answers what a test set with setRatingForkOnAppStore, for every
+    // rating or for those given to setRatingForkOnAppStoreFor; questions.
     Q_INVOKABLE bool processRatingForkOnAppStore(int rating) const
     {
-        Q_UNUSED(rating)
-        return m_ratingFork;
+        return m_ratingFork || m_ratingForkRatings.contains(rating);
     }
     Q_INVOKABLE void setRatingForkOnAppStore(bool on) { m_ratingFork = on; }
+    Q_INVOKABLE void setRatingForkOnAppStoreFor(const QVariantList &ratings) { m_ratingForkRatings = ratings; }
+    Q_INVOKABLE bool processRatingLinkAppStore() const { return m_ratingLink; }
+    Q_INVOKABLE void setRatingLinkAppStore(bool on) { m_ratingLink = on; }
     Q_INVOKABLE QString getShortVersionString() const { return QStringLiteral("TollibarMe 4.9"); }
     Q_INVOKABLE QString getFullAppName() const { return QStringLiteral("Tollibar:Me 4"); }
     Q_INVOKABLE void disableRateMeForCurrentVersion() { record(QStringLiteral("disableRateMeForCurrentVersion")); }
@@ -1212,6 +1215,8 @@ private:
     bool m_debugMode = false;
     bool m_rateMe = false;
     bool m_ratingFork = false;
+    QVariantList m_ratingForkRatings;
+    bool m_ratingLink = false;
     double m_scaleFactor = 1.0;
     int m_swimLaneSnapX = -1;
     int m_automateLists = 0;

@@ -257,6 +257,21 @@ private slots:
         QCOMPARE(m_window->property("calls").toStringList().count("prepMessageDialog"), 2);
     }
 
+    // A window taken down while its question is open ends the wait as a
+    // cancel, and the kind is free for the next window.
+    void aWindowGoneEndsTheWait()
+    {
+        KDQMLHelper helper;
+        whileWaiting([&] { m_window.reset(); });
+        QCOMPARE(execKind(helper, KDQMLHelper::MessageDialog), 0);
+        QVERIFY(!helper.isWaiting());
+
+        init();
+        KDQMLHelper next;
+        whileWaiting([&] { press(m_window.get(), "messageDialogHandler", "dialogConfirmButtonClicked"); });
+        QCOMPARE(execKind(next, KDQMLHelper::MessageDialog), 1);
+    }
+
     void hideAllPickerAsksTheContainer()
     {
         QQmlComponent component(m_engine.get());

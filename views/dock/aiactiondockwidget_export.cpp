@@ -136,7 +136,8 @@ bool AIActionDockWidget::grabCSVToFile(const QString &fileName)
     QString reason;
     if (CsvWriter::write(fileName, composeCSVList(), &reason))
         return true;
-    showExportMessage(tr("Export failed"), tr("The file \"%1\" could not be written: %2").arg(fileName, reason));
+    showExportMessage(tr("Export failed"), tr("The file \"%1\" could not be written: %2")
+                                          .arg(KDHelper::htmlEscaped(fileName), KDHelper::htmlEscaped(reason)));
     return false;
 }
 

@@ -106,18 +106,19 @@ void AIActionDockWidget::exportWithTemplateRequested(const QString &html, const 
     QString reason;
     ReportTemplate parts;
     if (!ReportTemplate::split(html, &parts, &reason)) {
-        showExportMessage(tr("Report not created"), reason);
+        showExportMessage(tr("Report not created"), KDHelper::htmlEscaped(reason));
         return;
     }
     const QString path = reportFilePath(exportdest, &reason);
     if (path.isEmpty()) {
-        showExportMessage(tr("Report not created"), reason);
+        showExportMessage(tr("Report not created"), KDHelper::htmlEscaped(reason));
         return;
     }
     const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + composeHTMLFromTemplate(html, false).toUtf8() + '\n';
     if (!AtomicFile::write(path, bytes, &reason)) {
         showExportMessage(tr("Report not created"),
-                          tr("The file \"%1\" could not be written: %2").arg(path, reason));
+                          tr("The file \"%1\" could not be written: %2")
+                              .arg(KDHelper::htmlEscaped(path), KDHelper::htmlEscaped(reason)));
         return;
     }
     UrlOpener::open(QUrl::fromLocalFile(path));

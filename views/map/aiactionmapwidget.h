@@ -1860,8 +1860,8 @@ private:
     bool m_moveDisableReload = false;
     bool mayChangeProperties(const QString &uid) const;
     QSqlDatabase libraryDatabase() const;
-    bool confirmLibraryDelete(const QString &title, const QString &question, const QString &caseText,
-                              const QString &confirmButton) const;
+    bool confirmLibraryDelete(const QString &action, const QString &name, const QString &question,
+                              const QString &caseText, const QString &confirmButton) const;
     QString _deleteProjectUID;
     QString _deleteContextUID;
     QString templateImportTarget();

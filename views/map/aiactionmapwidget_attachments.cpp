@@ -3,6 +3,7 @@
 #include "data/db/kddbhelper.h"
 #include "data/pickers/pickeractionobject.h"
 #include "data/tasks/actionmodel.h"
+#include "data/values/kdhelper.h"
 #include "platform/dialogservice.h"
 #include "platform/urlopener.h"
 #include "views/map/attachmentoptionrows.h"
@@ -190,7 +191,8 @@ void AIActionMapWidget::storeFileAttachment(const QString &file, const QString &
 // The model's reason, then the model forgets it.
 void AIActionMapWidget::showAttachmentError(ActionModel *model, const QString &title)
 {
-    askQuestion(title, title, model->lastErrorText(), QString(), QString(), QString(), tr("Close"));
+    askQuestion(title, title, KDHelper::htmlEscaped(model->lastErrorText()), QString(), QString(), QString(),
+                tr("Close"));
     model->setLastErrorText(QString());
 }
 
@@ -324,7 +326,7 @@ void AIActionMapWidget::_saveAttachmentsForSelectionWithPath(const QString &dir)
         return;
     }
     askQuestion(tr("Save attachments"), tr("Attachments saved"),
-                tr("Your attachments have been saved successfully at ") + dir, QString(), QString(), QString(),
+                tr("Your attachments have been saved successfully at ") + KDHelper::htmlEscaped(dir), QString(), QString(), QString(),
                 tr("Close"));
 }
 

@@ -6,6 +6,7 @@
 #include "data/values/kdhelper.h"
 #include "platform/dialogservice.h"
 #include "views/map/documentnames.h"
+#include "views/map/heldrow.h"
 #include "views/undoredoobject.h"
 
 #include <QQuickItem>
@@ -58,14 +59,18 @@ void AIActionMapWidget::completeItemAtIndex(const QModelIndex &itemindex, bool a
     ActionModel *model = modelOf(itemindex);
     if (!isWritableTaskRow(itemindex, model))
         return;
+    const HeldRow held(itemindex);
     TaskCompletion::Outcome outcome;
     if (confirmRepeatTemplate(itemindex, tr("You are completing a template"),
                               tr("This is a repeat template. By completing this entry all occurences will be "
                                  "marked as completed."),
-                              tr("Complete")))
+                              tr("Complete"))) {
         // Through the row's own model: a panel's row is never taken for a
         // row of the shown list.
-        outcome = TaskCompletion(model).completeRow(itemindex, autoCompleteSubs);
+        const QModelIndex row = held.resolve();
+        if (row.isValid())
+            outcome = TaskCompletion(held.model()).completeRow(row, autoCompleteSubs);
+    }
     for (const QString &uid : qAsConst(outcome.uids))
         emit undoableActionTriggered(new UndoRedoObject(UndoRecordKind::Completion, uid, kCompletedField,
                                                         QStringLiteral(""), outcome.completedAt, this, QVariant()));
@@ -245,17 +250,21 @@ void AIActionMapWidget::toggleToCompleted(ActionModel *model, const QModelIndex 
         completeItemAtIndex(index, false);
         return;
     }
+    const HeldRow held(index);
     const int answer = askQuestion(
         tr("Open subtasks found"), tr("Open subtasks found"),
         tr("There are still open subtasks for the task you want to complete.<br><br>Click 'Auto-Complete' to "
            "automatically mark all open subtasks as completed. This action cannot be undone."),
         QString(), QString(), tr("Cancel"), tr("Auto-Complete"));
+    // The list may have been read again or released while the user chose.
+    if (!held.model())
+        return;
     if (answer != DialogService::Confirm) {
         // The check box shows the stored, open state again.
-        reloadNodeSoon(index);
+        reloadNodeSoon(held.resolve());
         return;
     }
-    completeStateChangedForTasks(TaskCompletion(model).completeTask(uid, true).uids);
+    completeStateChangedForTasks(TaskCompletion(held.model()).completeTask(uid, true).uids);
 }
 
 void AIActionMapWidget::toggleToOpen(ActionModel *model, const QModelIndex &index, const QString &uid)

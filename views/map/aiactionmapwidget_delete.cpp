@@ -6,6 +6,7 @@
 #include "data/tasks/taskdeletion.h"
 #include "data/values/kdhelper.h"
 #include "platform/dialogservice.h"
+#include "views/map/heldrow.h"
 #include "views/map/rowselection.h"
 #include "views/undoredoobject.h"
 
@@ -56,6 +57,8 @@ void AIActionMapWidget::_delSelectedItem()
         deleteItem(uid);
         return;
     }
+    // What was selected when asked: the selection may change meanwhile.
+    const QStringList selected = getUIDListForSelection();
     const int answer = askQuestion(
         tr("Delete multiple items"), tr("Delete multiple items"),
         tr("There are multiple items selected for deletion.<br><br>Click 'Auto-Delete' to automatically delete all "
@@ -64,7 +67,6 @@ void AIActionMapWidget::_delSelectedItem()
     ActionModel *model = activeModel();
     if (answer != DialogService::Confirm || !model)
         return;
-    const QStringList selected = getUIDListForSelection();
     const TaskDeletion::Outcome outcome = TaskDeletion(model).trashTasks(selected);
     for (const QString &task : selected)
         emit itemCountInListChanged(task, QString());
@@ -82,7 +84,7 @@ void AIActionMapWidget::deleteItem(const QString &uid)
 void AIActionMapWidget::_deleteItem()
 {
     const QString uid = _deleteItemUID;
-    ActionModel *model = activeModel();
+    const QPointer<ActionModel> model = activeModel();
     if (uid.isEmpty() || !model || KDHelper::isTaskReadOnly(model, uid))
         return;
     if (!model->hasUndeletedSubtasks(uid)) {
@@ -94,7 +96,7 @@ void AIActionMapWidget::_deleteItem()
         tr("There are still undeleted subtasks for the task you want to delete.<br><br>Click 'Auto-Delete' to "
            "automatically delete all open subtasks. This action cannot be undone."),
         QString(), QString(), tr("Cancel"), tr("Auto-Delete"));
-    if (answer != DialogService::Confirm)
+    if (answer != DialogService::Confirm || !model)
         return;
     reloadContextCountForContextUIDList(TaskDeletion(model).trashSubtree(uid).contexts);
     emit itemListNeedsReload();
@@ -107,12 +109,17 @@ void AIActionMapWidget::deleteItemAtIndex(const QModelIndex &itemindex)
     ActionModel *model = modelOf(itemindex);
     if (!isWritableTaskRow(itemindex, model))
         return;
+    const HeldRow held(itemindex);
     QStringList contexts;
     if (confirmRepeatTemplate(itemindex, tr("You are deleting a repeat template"),
                               tr("This is a repeat template. By deleting this entry all occurences will be "
                                  "marked as deleted."),
-                              tr("Delete Template")))
-        contexts = _deleteItemAtIndex(itemindex);
+                              tr("Delete Template"))) {
+        // Found again: the question's loop may have read the list anew.
+        const QModelIndex row = held.resolve();
+        if (row.isValid())
+            contexts = _deleteItemAtIndex(row);
+    }
     emit itemCountInListChanged(QString(), SpecialLists::GlobalDeleted);
     reloadContextCountForContextUIDList(contexts);
 }

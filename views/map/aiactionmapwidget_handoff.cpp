@@ -178,7 +178,7 @@ void AIActionMapWidget::dropOutlookMailOnMap(int x, int y, const QString &projec
         const QString error = _model->lastErrorText();
         if (!error.isEmpty()) {
             KDQMLHelper dialog;
-            dialog.execSimpleDialogWithCloseButton(tr("Error Processing Drop"), error);
+            dialog.execSimpleDialogWithCloseButton(tr("Error Processing Drop"), KDHelper::htmlEscaped(error));
             _model->setLastErrorText(QString());
         }
     }

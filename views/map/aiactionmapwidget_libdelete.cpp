@@ -32,12 +32,16 @@ QSqlDatabase AIActionMapWidget::libraryDatabase() const
     return _model ? _model->database() : KDDBHelper::masterDatabase();
 }
 
-// The question with the text of what the deletion takes along; true to go on.
-bool AIActionMapWidget::confirmLibraryDelete(const QString &title, const QString &question, const QString &caseText,
-                                             const QString &confirmButton) const
+// The question, titled with the action and the record's name, with the text
+// of what the deletion takes along; true to go on. The dialog shows its
+// title line as styled text, the window title as it stands.
+bool AIActionMapWidget::confirmLibraryDelete(const QString &action, const QString &name, const QString &question,
+                                             const QString &caseText, const QString &confirmButton) const
 {
+    const QString windowTitle = action + QStringLiteral(" '") + name + QLatin1Char('\'');
+    const QString title = action + QStringLiteral(" '") + KDHelper::htmlEscaped(name) + QLatin1Char('\'');
     const QString informative = question + tr("This action cannot be undone.") + kBreak + caseText;
-    return askQuestion(title, title, informative, QString(), QString(), tr("Cancel"), confirmButton)
+    return askQuestion(windowTitle, title, informative, QString(), QString(), tr("Cancel"), confirmButton)
         == DialogService::Confirm;
 }
 
@@ -59,9 +63,8 @@ void AIActionMapWidget::deleteProject(const QString &uid)
                       "Sub-Projects will also be deleted.");
     else
         caseText = tr("This Project still has items. All items in this project will also be deleted.");
-    const QString title = tr("Delete Project") + QStringLiteral(" '")
-        + _model->getProjectNameForProjectUID(uid, true) + QLatin1Char('\'');
-    if (confirmLibraryDelete(title, tr("Do you really want to permanently delete the selected Project? "), caseText,
+    if (confirmLibraryDelete(tr("Delete Project"), _model->getProjectNameForProjectUID(uid, true),
+                             tr("Do you really want to permanently delete the selected Project? "), caseText,
                              tr("Delete Project")))
         _deleteProject(uid);
 }
@@ -99,9 +102,8 @@ void AIActionMapWidget::deleteContext(const QString &uid)
     else
         caseText = tr("This Context is still assigned to Items. The context assignments will also be removed. The "
                       "items can still be accessed through their Project.");
-    const QString title = tr("Delete Context") + QStringLiteral(" '") + _model->getContextNameForContextUID(uid)
-        + QLatin1Char('\'');
-    if (confirmLibraryDelete(title, tr("Do you really want to permanently delete the selected Context? "), caseText,
+    if (confirmLibraryDelete(tr("Delete Context"), _model->getContextNameForContextUID(uid),
+                             tr("Do you really want to permanently delete the selected Context? "), caseText,
                              tr("Delete Context")))
         _deleteContext(uid);
 }

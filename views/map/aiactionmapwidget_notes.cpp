@@ -105,7 +105,8 @@ void AIActionMapWidget::_clearCommentForItem()
     const QString uid = _clearCommentUID;
     if (uid.isEmpty())
         return;
-    ActionModel *model = usesPanelSelection() ? modelForCurrentPanel() : _model.data();
+    // Kept across the question, during which the list may be released.
+    const QPointer<ActionModel> model = usesPanelSelection() ? modelForCurrentPanel() : _model.data();
     const QModelIndex index = model ? model->indexForUID(uid) : QModelIndex();
     // A read-only task is not asked about: its note stays as it is.
     if (!index.isValid() || !taskIsWritable(uid))
@@ -117,7 +118,7 @@ void AIActionMapWidget::_clearCommentForItem()
         title, title,
         tr("Do you really want to clear the comment field for this task? This action cannot be undone."), QString(),
         QString(), tr("Cancel"), tr("Clear comment"));
-    if (answer != 1)
+    if (answer != 1 || !model)
         return;
     saveCachedUpdate();
     if (!model->setRichCommentForUID(uid, QString()))

@@ -1,5 +1,6 @@
 #include "views/map/aiactionmapwidget.h"
 
+#include "data/values/kdhelper.h"
 #include "platform/dialogservice.h"
 #include "platform/serviceaddresses.h"
 #include "platform/urlopener.h"
@@ -71,7 +72,7 @@ void AIActionMapWidget::_rateCurrentVersion()
         tr("Please rate this version in the app store as well: ratings there start from zero with every new "
            "version.<br><br>Reviews in the store cannot be answered. For error reports and feature wishes please "
            "write to %1.")
-            .arg(ServiceAddresses::text(QStringLiteral("supportMail")));
+            .arg(KDHelper::htmlEscaped(ServiceAddresses::text(QStringLiteral("supportMail"))));
     request.initialRating = _ratingValue;
     request.cancelButton = tr("Cancel");
     request.confirmButton = tr("Send Rating");

@@ -5,6 +5,7 @@
 #include "data/pickers/templatemodel.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
+#include "data/values/kdhelper.h"
 #include "platform/dialogservice.h"
 #include "platform/urlopener.h"
 #include "views/map/documentnames.h"
@@ -127,7 +128,8 @@ void AIActionMapWidget::_exportSelectedProject()
         return;
     }
     askQuestion(tr("Save as Template failed"), tr("Save as Template failed"),
-                tr("The selected project could not be saved as template. Please check your selection. ") + path,
+                tr("The selected project could not be saved as template. Please check your selection. ")
+                    + KDHelper::htmlEscaped(path),
                 QString(), QString(), QString(), tr("Close"));
 }
 

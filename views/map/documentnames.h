@@ -54,6 +54,23 @@ inline const DocumentObject kFilePicker{QStringLiteral("applicationFilePicker_")
 inline const DocumentObject kTemplatePicker{QStringLiteral("applicationTemplatePicker_"), DocumentObject::Loaded};
 constexpr DocumentFunction kLoadFilePicker{"loadFilePicker"};
 constexpr DocumentFunction kLoadTemplatePicker{"loadTemplatePicker"};
+// The dialog helper's part: the handler property of each dialog kind, which
+// holds the waiting helper, and the functions that fill, show and read the
+// three dialogs.
+constexpr DocumentProperty kMessageDialogHandler{"messageDialogHandler"};
+constexpr DocumentProperty kMessageInputHandler{"messageInputHandler"};
+constexpr DocumentProperty kMessageRatingInputHandler{"messageRatingInputHandler"};
+constexpr DocumentFunction kPrepMessageDialog{"prepMessageDialog"};
+constexpr DocumentFunction kShowMessageDialogWithButtons{"showMessageDialogWithButtons"};
+constexpr DocumentFunction kPrepInputDialog{"prepInputDialog"};
+constexpr DocumentFunction kShowInputDialogWithButtons{"showInputDialogWithButtons"};
+constexpr DocumentFunction kInputGetLastValue{"inputGetLastValue"};
+constexpr DocumentFunction kPrepRatingInputDialog{"prepRatingInputDialog"};
+constexpr DocumentFunction kShowRatingInputDialogWithDefaultButtons{"showRatingInputDialogWithDefaultButtons"};
+constexpr DocumentFunction kRatingInputGetLastRatingValue{"ratingInputGetLastRatingValue"};
+constexpr DocumentFunction kRatingInputGetLastReviewValue{"ratingInputGetLastReviewValue"};
+constexpr DocumentFunction kRatingInputGetLastReplyValue{"ratingInputGetLastReplyValue"};
+constexpr DocumentFunction kRatingInputGetLastRateOnAppStoreValue{"ratingInputGetLastRateOnAppStoreValue"};
 }
 
 // The touch variants of the main window: their on-screen keyboard. The

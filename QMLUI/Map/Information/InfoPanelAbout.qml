@@ -8,5 +8,9 @@ import ".."
 // properties.
 RibbonBackstageBackPanel {
     objectName: "infoPanelAbout"
+    // False where the panel stands alone, as in the About window.
+    property bool showBackstageButton: true
+
     slideDistance: typeof navLayoutWidth === "undefined" ? Math.floor(188 * pixelScaleFactor) : navLayoutWidth
+    showsBackButton: showBackstageButton
 }

@@ -6,6 +6,7 @@
 
 #include "data/library/projectlistmodel.h"
 #include "platform/scripteddialogservice.h"
+#include "tests/data/recordingdispatcher.h"
 #include "views/undoredoobject.h"
 
 #include <QQuickItem>
@@ -551,6 +552,62 @@ private slots:
         QCOMPARE(t.tasks.rows("select uid from aiitems where deleted_flag=1"), QStringList{"x"});
         QCOMPARE(panel->rowCount(), 0);
         QCOMPARE(shown->rowCount(), shownRows);
+    }
+
+    // A repeat template is asked about first. While the question is open
+    // the list is read again with another task above the template, or
+    // without the template: the answer writes the template asked about, in
+    // one log row and one queue request, or nothing at all.
+    void anAnswerAfterAResetWritesTheTaskAskedAbout_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<bool>("gone");
+        for (const QString &engine : TestDatabase::engines()) {
+            const QByteArray e = engine.toLatin1();
+            for (const bool complete : {false, true}) {
+                const QByteArray command = complete ? "complete" : "delete";
+                QTest::newRow((e + ": " + command + ", a task added above").constData()) << engine << complete << false;
+                QTest::newRow((e + ": " + command + ", the template gone").constData()) << engine << complete << true;
+            }
+        }
+    }
+
+    void anAnswerAfterAResetWritesTheTaskAskedAbout()
+    {
+        QFETCH(QString, engine);
+        QFETCH(bool, complete);
+        QFETCH(bool, gone);
+        SceneTest t(true, engine);
+        t.tasks.addProject(kProject, QStringLiteral("Project"));
+        t.tasks.addTask("r", kProject, {{"repeat", "d01"}});
+        t.tasks.addTask("s", kProject);
+        t.controller().setReadOnly(false);
+        ActionModel *model = t.show(kProject, ListKind::Project, listOf(kProject));
+        RecordingDispatcher sync;
+        model->setPrivateCloudSyncController(&sync);
+        const QStringList logBefore = t.tasks.logRows();
+        m_dialogs->messageAnswers << DialogService::Confirm;
+        m_dialogs->whileAsking = [&] {
+            t.tasks.addTask("0", kProject);
+            if (gone)
+                TestDatabase::run(t.tasks.db, "delete from aiitems where uid='r'");
+            model->reloadItems();
+        };
+
+        const QModelIndex asked = model->indexForUID("r");
+        if (complete)
+            t.controller().completeItemAtIndex(asked);
+        else
+            t.controller().deleteItemAtIndex(asked);
+
+        QCOMPARE(m_dialogs->shownMessages.size(), 1);
+        const QString column = complete ? "completed_dt is not null" : "deleted_flag=1";
+        const QStringList written = t.tasks.rows("select uid from aiitems where " + column);
+        QCOMPARE(written, gone ? QStringList() : QStringList{"r"});
+        const QStringList logged = t.tasks.logRows().mid(logBefore.size());
+        QCOMPARE(logged, gone ? QStringList() : QStringList{"UPDATE|aiitems|r"});
+        QCOMPARE(sync.requests, gone ? QStringList() : QStringList{"UPDATE|aiitems|r"});
     }
 
     void aRestoredSubtaskBecomesTopLevel()
