@@ -80,10 +80,22 @@ bool rateThisApp(AIActionMapWidget *scene, QQuickItem *loader, QQuickItem *backs
     auto *menu = backstage->property("sectionInfo").value<QQuickItem *>();
     if (info)
         *info = menu;
-    return QTest::qWaitFor([loader] { return loader->isVisible(); }, 5000)
-        && clickOn(child(backstage, "ribbonBackstageAboutButton"))
-        && QTest::qWaitFor([menu] { return menu->isVisible() && menu->property("x").toDouble() == 0.0; }, 5000)
-        && clickOn(child(menu, "infoMenuRateButton"));
+    // The backstage slides in: its buttons are clicked once they keep their
+    // place, and a busy machine gets the waits the other steps have.
+    if (!QTest::qWaitFor([loader] { return loader->isVisible(); }, 20000)) {
+        qWarning("the backstage did not show");
+        return false;
+    }
+    if (!clickWhenSettled([backstage] { return child(backstage, "ribbonBackstageAboutButton"); })
+        || !QTest::qWaitFor([menu] { return menu->isVisible() && menu->property("x").toDouble() == 0.0; }, 20000)) {
+        qWarning("About did not open its menu");
+        return false;
+    }
+    if (!clickWhenSettled([menu] { return child(menu, "infoMenuRateButton"); })) {
+        qWarning("the Rate button did not settle");
+        return false;
+    }
+    return true;
 }
 
 // What the backstage's actions could have written.

@@ -21,8 +21,10 @@
 #include "tests/app/livefixture.h"
 #include "tests/support/pointereventsender.h"
 #include "views/items/dragstarter.h"
+#include "views/items/kdgestureitem.h"
 
 #include <QDrag>
+#include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QMimeData>
 #include <QQuickItem>
@@ -442,7 +444,9 @@ private:
         return node && node->property("isSelected").toBool();
     }
 
-    // A real click on the task's row in the view, with a modifier held.
+    // A real click on the task's row in the view, with a modifier held. A
+    // row's release sooner than the click interval after the one before is
+    // a double click, so a quick test waits that out first.
     bool clickRow(const QString &uid, const QString &modifier = QString())
     {
         QQuickItem *node = m_scene->nodeForUID(uid);
@@ -451,7 +455,11 @@ private:
             return false;
         }
         const QPoint at = node->mapToGlobal(QPointF(node->width() * 0.5, qMin(node->height() / 2, 12.0))).toPoint();
-        return clickWithModifier(at, modifier) && nextFrame(m_window);
+        if (m_lastRowClick.isValid() && m_lastRowClick.elapsed() <= KDGestureItem::ClickIntervalMs)
+            QTest::qWait(int(KDGestureItem::ClickIntervalMs - m_lastRowClick.elapsed()) + 50);
+        const bool clicked = clickWithModifier(at, modifier);
+        m_lastRowClick.start();
+        return clicked && nextFrame(m_window);
     }
 
     // The list at rest after a scroll.
@@ -533,6 +541,7 @@ private:
     QQuickWindow *m_window = nullptr;
     QQuickItem *m_deck = nullptr;
     QQuickItem *m_flickable = nullptr;
+    QElapsedTimer m_lastRowClick;
     QQuickItem *m_viewport = nullptr;
     QQuickItem *m_scrollBar = nullptr;
 };
