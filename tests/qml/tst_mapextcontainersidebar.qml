@@ -279,9 +279,11 @@ DocumentTestCase {
         compare(part(root, "sbrLabel").visible, true)
         compare(part(root, "noSelectionLabel").visible, !data.inspector)
         compare(recorded(QtHandler, true), ["endEdit(true)", "inspectorStatusChanged(true)", "mapSizeChanged"])
+        // The shown inspector fills its rows one turn of the event loop later.
         if (data.inspector)
-            verify(seenAtInit.length > 0 && seenAtInit[seenAtInit.length - 1].indexOf("mapSizeChanged") >= 0,
-                   "the task area is refitted before the inspector shows")
+            tryVerify(function() {
+                return seenAtInit.length > 0 && seenAtInit[seenAtInit.length - 1].indexOf("mapSizeChanged") >= 0
+            }, 5000, "the task area is refitted before the inspector shows")
         else
             compare(seenAtInit, [])
     }
