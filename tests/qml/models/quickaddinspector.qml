@@ -217,14 +217,37 @@ DocumentTestCase {
         compare(part(root, "footerLabel").text, "No Reminder")
     }
 
-    // The context picker ends the edit before a click, and the note ribbon's
-    // Close hides the window as Escape does; neither is a warning.
-    function test_theControlsCallsAreAnswered() {
+    // The calls the title bar, the tabs, the pickers and the note ribbon
+    // make on the window are answered (the run fails on a warning): the
+    // strip moves the window, Return in the filter makes a context and
+    // links it, and the three ways out hide the window.
+    function test_theControlsCallsAreAnswered_data() {
+        return [
+            { tag: "the title bar's close", hide: function() { mouseClick(part(root, "titlebarCloseFrame")) } },
+            { tag: "the note ribbon's Close",
+              hide: function() { part(part(root, "commentInput"), "ribbonBarForNotes").saveAndClose() } },
+            { tag: "an Escape nothing takes",
+              hide: function() { qmlTestHarness.pressKey(root, Qt.Key_Escape, 0, "") } }
+        ]
+    }
+
+    function test_theControlsCallsAreAnswered(data) {
+        var before = Qt.point(window.x, window.y)
+        var strip = part(root, "titlebarDragArea")
+        mousePress(strip, 100, 5)
+        mouseMove(strip, 130, 15, -1, Qt.LeftButton)
+        mouseRelease(strip, 130, 15)
+        tryVerify(function() { return window.x === before.x + 30 && window.y === before.y + 10 })
+
+        detailsPanel().selectTab(2)
+        var name = "Errands " + data.tag
+        picker().keyPressed(name)
+        picker().keyReturnPressed()
+        compare(picker().text, "")
+        compare(libraryFixture.linkedContexts(placeholder).length, 1, "the new context is linked")
         window.endEdit(true)
-        part(part(root, "commentInput"), "ribbonBarForNotes").saveAndClose()
+
+        data.hide()
         tryVerify(function() { return !window.visible })
-        showWindow()
-        qmlTestHarness.pressKey(root, Qt.Key_Escape, 0, "")
-        tryVerify(function() { return !window.visible }, 5000, "Escape that nothing takes hides the window")
     }
 }
