@@ -8,12 +8,15 @@
 #include "views/aicommentinspectorhandler.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
+#include "views/map/documentnames.h"
 
 #include <QQuickItem>
 #include <QTimer>
 
 // The notes of tasks, projects and contexts: one note window per uid, or
 // (setting "displayCommentEditorInplace") one editor inside the main window.
+
+namespace Note = MapDocuments::CommentInspector;
 
 namespace {
 enum ItemType { Task = 0, Project = 1, Context = 2 };
@@ -151,14 +154,14 @@ void MainWindowQMLIntegrated::loadAppCommentInspector(const QString &uid, int it
     if (!editor)
         return;
     // Saved by hideCommentInspector here, not by a note window.
-    editor->setProperty("displayInplace", true);
+    editor->setProperty(Note::kDisplayInplace, true);
     m_commentHandler->setRootObject(editor);
     m_commentHandler->loadComment(comment, uid, itemType);
     const bool readOnly = !readOnlyProject.isEmpty() && KDHelper::isProjectReadOnly(model, true, readOnlyProject);
-    editor->setProperty("itemIsReadOnly", readOnly);
-    QMetaObject::invokeMethod(editor, "activateInputFocus");
+    editor->setProperty(Note::kItemIsReadOnly, readOnly);
+    QMetaObject::invokeMethod(editor, Note::kActivateInputFocus);
     if (comment.isEmpty())
-        QMetaObject::invokeMethod(editor, "setupInputForEmptyComment");
+        QMetaObject::invokeMethod(editor, Note::kSetupInputForEmptyComment);
 }
 
 void MainWindowQMLIntegrated::loadAppCommentInspector(const QString &uid)
@@ -167,7 +170,8 @@ void MainWindowQMLIntegrated::loadAppCommentInspector(const QString &uid)
 }
 
 // The note goes back by the uid the editor shows; a task row remembered at
-// load time may be gone after a reload.
+// load time may be gone after a reload. A read-only item's note is not
+// written.
 void MainWindowQMLIntegrated::hideCommentInspector()
 {
     kdDebug() << "MainWindowQMLIntegrated::hideCommentInspector";
@@ -175,10 +179,10 @@ void MainWindowQMLIntegrated::hideCommentInspector()
                                  : nullptr;
     QObject *editor = host ? host->property("item").value<QObject *>() : nullptr;
     ActionModel *model = m_actionDockWidget ? m_actionDockWidget->model() : nullptr;
-    if (editor && model) {
-        const int itemType = editor->property("itemType").toInt();
-        const QString uid = editor->property("itemUID").toString();
-        const QString comment = editor->property("itemComment").toString();
+    if (editor && model && !editor->property(Note::kItemIsReadOnly).toBool()) {
+        const int itemType = editor->property(Note::kItemType).toInt();
+        const QString uid = editor->property(Note::kItemUID).toString();
+        const QString comment = editor->property(Note::kItemComment).toString();
         AIActionMapWidget *scene = sceneController();
         if (itemType == Task && comment != model->getItemHTMLCommentForUID(uid)) {
             model->setRichCommentForUID(uid, comment);

@@ -12,6 +12,15 @@
 //   scrolled from its top to its end against its first view, the calendar
 //   list of 28 days with 40 events each until drawn, and one completion
 //   with its change-log and push-queue rows;
+// - the quick-add window on its own document with the real list
+//   controller: a task with two contexts added by the window's "add" until
+//   the cleared window is drawn, over an empty project's list and over the
+//   3,000-task project's list (the difference is the list's reload), and
+//   the task's filing alone with its change-log and push-queue rows; its
+//   Context tab shown until drawn and a filter keystroke until drawn over
+//   300 and 3,000 contexts, with the rows the list made and the memory;
+// - the note window opened on the database's longest note until its first
+//   frame;
 // - the note editor alone in a window of its own: a 100 KB note of the
 //   database's notes loaded until the frame is drawn, the ribbon's refresh
 //   after a caret move, and the editor made with 500 font families. The
@@ -25,10 +34,14 @@
 #include "bench/processstatus.h"
 #include "bench/realmainwindow.h"
 #include "data/tasks/actionmodel.h"
+#include "data/tasks/taskadds.h"
+#include "data/values/kdhelper.h"
 #include "app/qmltypes.h"
 #include "platform/calendargateway.h"
 #include "views/aicommentinspector.h"
 #include "views/aicommentinspectorhandler.h"
+#include "views/aiquickaddinspector.h"
+#include "views/dock/aiactiondockwidget.h"
 #include "views/kdmydayhandler.h"
 #include "views/kdqmlhelper.h"
 
@@ -407,3 +420,266 @@ void BM_NoteEditorMadeWithFamilies(benchmark::State &state)
 BENCHMARK(BM_NoteEditorAloneUntilDrawn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NoteRibbonRefreshAfterACaretMove)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NoteEditorMadeWithFamilies)->Arg(500)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+const QString kPlaceholder = QStringLiteral("QUICK ADD TEMP");
+const QString kEmptyProject = QStringLiteral("BENCH QUICK ADD PROJECT");
+
+QSqlDatabase heavy()
+{
+    return HeavyLists::database();
+}
+
+// The first two contexts of the database.
+QStringList twoContexts()
+{
+    QSqlQuery query(heavy());
+    QStringList uids;
+    if (query.exec(QStringLiteral("select uid from aicontexts order by uid")))
+        while (uids.size() < 2 && query.next())
+            uids << query.value(0).toString();
+    return uids;
+}
+
+// The placeholder's links to these contexts, as the picker's clicks make
+// them.
+void linkToThePlaceholder(const QStringList &contexts)
+{
+    for (const QString &context : contexts)
+        BenchDatabase::exec(heavy(),
+                            QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid, type) values (?, ?, ?, ?)"),
+                            {KDHelper::createUID(), kPlaceholder, context, QString()});
+}
+
+// Contexts added until the database holds that many.
+void contextsUpTo(int count)
+{
+    int have = BenchDatabase::value(heavy(), QStringLiteral("select count(*) from aicontexts")).toInt();
+    for (; have < count; ++have)
+        BenchDatabase::exec(heavy(), QStringLiteral("insert into aicontexts (uid, subject, type) values (?, ?, ?)"),
+                            {QStringLiteral("BENCH CONTEXT %1").arg(have), QStringLiteral("Bench context %1").arg(have),
+                             QStringLiteral("C")});
+}
+
+// The quick-add window of the main window's making, its tasks handed to
+// the real list controller showing that list, and shown.
+struct QuickAddWindow
+{
+    QObject owner;
+    AIActionDockWidget *list = new AIActionDockWidget(heavy(), &owner);
+    AIQuickAddInspector window{AIQuickAddInspector::StandAloneStyle};
+
+    explicit QuickAddWindow(const QString &shown)
+    {
+        BenchDatabase::exec(heavy(), QStringLiteral("insert into aiprojects (uid, name) select ?, ? where not exists "
+                                                    "(select 1 from aiprojects where uid=?)"),
+                            {kEmptyProject, QStringLiteral("Quick adds"), kEmptyProject});
+        window.setModel(HeavyLists::choose(*list, shown));
+        QObject::connect(list, &AIActionDockWidget::actionModelChanged, &window,
+                         [this] { window.setModel(list->model()); });
+        QObject::connect(&window, &AIQuickAddInspector::quickAddTask, list, &AIActionDockWidget::addNewQuickTask);
+        window.showForProject(shown, true, 0, 0, false);
+        if (!waitFor([this] { return window.isExposed(); }))
+            qFatal("the quick-add window did not show");
+        dropReleased();
+        RealMainWindow::nextFrameOf(&window);
+    }
+
+    QQuickItem *part(const char *name) const
+    {
+        return window.rootObject()->findChild<QQuickItem *>(QLatin1String(name));
+    }
+    QQuickItem *contextList() const { return part("pickerContextInlineList"); }
+
+    void selectTab(int tab) const
+    {
+        QMetaObject::invokeMethod(part("detailsPanel"), "selectTab", Q_ARG(QVariant, tab));
+    }
+
+    // The rows the context list has made.
+    int madeRows() const
+    {
+        auto *rows = contextList()->property("contentItem").value<QQuickItem *>();
+        return rows ? rows->childItems().size() : 0;
+    }
+
+    // The step until the first frame whose context list holds another
+    // model with its rows made.
+    RealMainWindow::StepCost costUntilNewContexts(const std::function<void()> &step)
+    {
+        QQuickItem *rows = contextList();
+        QObject *before = rows->property("model").value<QObject *>();
+        return RealMainWindow::costUntilDrawn(&window, step, [rows, before] {
+            return rows->property("model").value<QObject *>() != before && rows->property("count").toInt() > 0;
+        });
+    }
+};
+
+// A titled task with two contexts added by the window's "add", until the
+// cleared window is drawn: over the empty project's list, then over the
+// 3,000-task project's list, which the list controller reloads.
+void BM_QuickAddUntilCleared(benchmark::State &state, const QString &shown)
+{
+    QuickAddWindow w(shown);
+    const QStringList contexts = twoContexts();
+    QQuickItem *title = w.part("titleInput");
+    QQuickItem *root = w.window.rootObject();
+    FrameTimes times;
+    int added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        title->setProperty("text", QStringLiteral("Quick task %1").arg(++added));
+        linkToThePlaceholder(contexts);
+        RealMainWindow::nextFrameOf(&w.window);
+        state.ResumeTiming();
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            &w.window, [root] { QMetaObject::invokeMethod(root, "doOp", Q_ARG(QVariant, "add"), Q_ARG(QVariant, "")); },
+            [title] { return title->property("text").toString().isEmpty(); });
+        if (!times.take(state, cost, "the cleared window was not drawn"))
+            break;
+    }
+    state.counters["rows"] = w.list->model()->rowCount();
+    state.counters["links"] =
+        BenchDatabase::value(heavy(), QStringLiteral("select count(*) from aiitemcontext where itemuid=?"), {kPlaceholder})
+            .toInt();
+    times.report(state);
+}
+
+// The quick-added task's filing alone: the task with the placeholder's
+// two contexts, its change-log and push-queue rows, in one transaction.
+void BM_QuickAddFiling(benchmark::State &state)
+{
+    QObject owner;
+    auto *list = new AIActionDockWidget(heavy(), &owner);
+    ActionModel *model = HeavyLists::choose(*list, kEmptyProject);
+    const QStringList contexts = twoContexts();
+    int added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        linkToThePlaceholder(contexts);
+        TaskAdds::Filing filing;
+        filing.project = kEmptyProject;
+        TaskAdds::FiledTask task;
+        task.name = QStringLiteral("Filed task %1").arg(++added);
+        filing.tasks = {task};
+        filing.templateUID = kPlaceholder;
+        state.ResumeTiming();
+        if (!TaskAdds(model).file(filing).written) {
+            state.SkipWithError("the task was not filed");
+            break;
+        }
+        state.PauseTiming();
+        BenchDatabase::exec(heavy(), QStringLiteral("delete from aiitemcontext where itemuid=?"), {kPlaceholder});
+        state.ResumeTiming();
+    }
+}
+
+// The Context tab shown from the Note tab until its list is drawn, over
+// that many contexts: the rows made near the view and the memory.
+void BM_QuickAddContextTab(benchmark::State &state)
+{
+    contextsUpTo(int(state.range(0)));
+    QuickAddWindow w(kEmptyProject);
+    FrameTimes times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.selectTab(0);
+        dropReleased();
+        RealMainWindow::nextFrameOf(&w.window);
+        state.ResumeTiming();
+        if (!times.take(state, w.costUntilNewContexts([&w] { w.selectTab(2); }), "the context list was not drawn"))
+            break;
+    }
+    state.counters["contexts"] = w.contextList()->property("count").toInt();
+    state.counters["rowsMade"] = w.madeRows();
+    state.counters["rssMB"] = BenchDatabase::residentBytes() / 1048576.0;
+    times.report(state);
+}
+
+// One keystroke in the Context tab's filter until the filtered list is
+// drawn, over that many contexts.
+void BM_QuickAddContextFilterKey(benchmark::State &state)
+{
+    contextsUpTo(int(state.range(0)));
+    QuickAddWindow w(kEmptyProject);
+    w.selectTab(2);
+    RealMainWindow::nextFrameOf(&w.window);
+    QQuickItem *picker = w.part("pickerContextInlinePicker_");
+    // The first letters of a listed name, typed one after the other.
+    const QString name =
+        BenchDatabase::value(heavy(), QStringLiteral("select subject from aicontexts order by subject limit 1")).toString();
+    const QStringList keys = {name.left(1), name.left(2), name.left(3)};
+    FrameTimes times;
+    int step = 0;
+    for (auto _ : state) {
+        const QString filter = keys.at(step++ % keys.size());
+        if (!times.take(state, w.costUntilNewContexts([picker, filter] { picker->setProperty("text", filter); }),
+                        "the filtered list was not drawn"))
+            break;
+        state.PauseTiming();
+        dropReleased();
+        state.ResumeTiming();
+    }
+    state.counters["contexts"] = w.contextList()->property("count").toInt();
+    state.counters["rowsMade"] = w.madeRows();
+    state.counters["rssMB"] = BenchDatabase::residentBytes() / 1048576.0;
+    times.report(state);
+}
+
+// A note window made and shown on the task with the database's longest
+// note, until its first frame; closed untimed. With a size, that note is
+// first made as long from the database's rich notes.
+void BM_NoteWindowOnTheLongestNote(benchmark::State &state)
+{
+    QObject owner;
+    auto *list = new AIActionDockWidget(heavy(), &owner);
+    ActionModel *model = HeavyLists::choose(*list, kBigProject);
+    const QString uid = BenchDatabase::value(heavy(), QStringLiteral("select uid from aiitems where comment is not null "
+                                                                     "order by length(comment) desc limit 1"))
+                            .toString();
+    if (state.range(0) > 0)
+        BenchDatabase::exec(heavy(), QStringLiteral("update aiitems set comment=?, delegatedto='1' where uid=?"),
+                            {BenchDatabase::richNotesUpTo(heavy(), int(state.range(0))), uid});
+    const int bytes = model->getItemHTMLCommentForUID(uid).size();
+    QVector<double> drawn;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        auto window = std::make_unique<AICommentInspector>();
+        RealMainWindow::FrameWatch watch(window.get(), clock, [] { return true; });
+        window->setModel(model);
+        window->showForTask(uid, true);
+        const qint64 drawnAt = watch.drawnAt();
+        if (drawnAt < 0) {
+            state.SkipWithError("the note window was not drawn");
+            break;
+        }
+        state.SetIterationTime(drawnAt / 1000.0);
+        drawn << double(drawnAt);
+        state.PauseTiming();
+        window.reset();
+        dropReleased();
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = bytes;
+    state.counters["drawnMs"] = medianOf(drawn);
+}
+
+}
+
+BENCHMARK_CAPTURE(BM_QuickAddUntilCleared, EmptyList, kEmptyProject)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(30);
+BENCHMARK_CAPTURE(BM_QuickAddUntilCleared, BigList, kBigProject)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
+BENCHMARK(BM_QuickAddFiling)->Unit(benchmark::kMillisecond);
+// Contexts are only added: the runs over 300 go first.
+BENCHMARK(BM_QuickAddContextTab)->Arg(300)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_QuickAddContextFilterKey)->Arg(300)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_QuickAddContextTab)->Arg(3000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_QuickAddContextFilterKey)->Arg(3000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_NoteWindowOnTheLongestNote)->Arg(0)->Arg(100 * 1024)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);

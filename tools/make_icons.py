@@ -456,6 +456,13 @@ def tree_minus_glyph():
     return [add(rect(3.0, 6.0, 11.0, 8.0))]
 
 
+def resize_grip_glyph():
+    """Three strokes across the lower right corner, the note window's resize
+    handle (15-unit grid)."""
+    return [add(line([(13.5, 4.5), (4.5, 13.5)], 1.1)), add(line([(13.5, 8.0), (8.0, 13.5)], 1.1)),
+            add(line([(13.5, 11.5), (11.5, 13.5)], 1.1))]
+
+
 TICK_RGB = (0x4D, 0x9A, 0xDF)
 WHITE_RGB = (255, 255, 255)
 AMBER_RGB = (0xE6, 0xC8, 0x00)
@@ -509,6 +516,7 @@ ELEMENTS = {
     # The task inspector's protection picker button and progress add button.
     "Elements/png/PickerTabSecurity14px": (lambda: shifted(lock_glyph(), 0, 0, 0.7), 14, 14, WHITE_RGB),
     "Elements/png/kdProgressAdd": (lambda: plus_glyph(), 24, 24, WHITE_RGB),
+    "Elements/png/PreviewCornerResizeHandle15px": (resize_grip_glyph, 15, 15, SHARED_GREY_RGB),
 }
 
 

@@ -4,12 +4,15 @@
 #include "data/values/kdhelper.h"
 #include "views/aicommentinspectorhandler.h"
 #include "views/kdqmlhelper.h"
+#include "views/map/documentnames.h"
 
 #include <QQuickItem>
 #include <QVariant>
 
 // The window: construction, its size and place, pinning and focus. Notes
 // and their cache: aicommentinspector_notes.cpp.
+
+namespace Document = MapDocuments::CommentInspector;
 
 namespace {
 int scaled(int pixels)
@@ -50,8 +53,8 @@ void AICommentInspector::buildView()
     KDQMLHelper::loadViewSource(this, QStringLiteral("AICommentInspector.qml"));
     m_loading = false;
     m_handler->setRootObject(rootObject());
-    setRootProperty("pixelScaleFactor", KDHelper::pixelScaleFactor());
-    setRootProperty("displayInplace", false);
+    setRootProperty(Document::kPixelScaleFactor, KDHelper::pixelScaleFactor());
+    setRootProperty(Document::kDisplayInplace, false);
 }
 
 void AICommentInspector::setRootProperty(const char *name, const QVariant &value)
@@ -157,7 +160,7 @@ void AICommentInspector::unpinWindow()
 void AICommentInspector::windowActivationChanged()
 {
     const bool active = isActive();
-    setRootProperty("windowGotFocus", active);
+    setRootProperty(Document::kWindowGotFocus, active);
     if (!active && (m_taskCache.pending || m_projectCache.pending))
         saveCachedUpdate();
 }

@@ -5,6 +5,7 @@
 #include "data/tasks/listmodelrequest.h"
 #include "data/values/kdhelper.h"
 #include "views/aicommentinspectorhandler.h"
+#include "views/map/documentnames.h"
 
 #include <QSqlDatabase>
 
@@ -60,13 +61,13 @@ bool AICommentInspector::taskIsReadOnly(const QString &uid, bool warn)
 void AICommentInspector::showItem(const QString &uid, int itemType, const QString &note, const QString &title,
                                   bool readOnly, bool showWindow)
 {
-    setRootProperty("windowTitle", title);
-    setRootProperty("itemIsReadOnly", readOnly);
+    setRootProperty(MapDocuments::CommentInspector::kWindowTitle, title);
+    setRootProperty(MapDocuments::CommentInspector::kItemIsReadOnly, readOnly);
     m_handler->loadComment(note, uid, itemType);
     if (showWindow) {
         show();
         raise();
-        invokeRoot("activateInputFocus");
+        invokeRoot(MapDocuments::CommentInspector::kActivateInputFocus);
     }
     m_uid = uid;
     m_itemType = itemType;

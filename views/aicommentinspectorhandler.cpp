@@ -3,6 +3,7 @@
 #include "data/tasks/actionmodel.h"
 #include "platform/htmlsanitizer.h"
 #include "views/kdqmlhelper.h"
+#include "views/map/documentnames.h"
 #include "views/richtextformat.h"
 
 #include <QFontDatabase>
@@ -12,6 +13,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVariant>
+
+namespace Document = MapDocuments::CommentInspector;
 
 namespace {
 // The ribbon's own default for a cleared format.
@@ -73,11 +76,11 @@ void AICommentInspectorHandler::loadComment(const QString &comment, const QStrin
 {
     if (!m_rootObject)
         return;
-    if (KDQMLHelper::hasFunction(m_rootObject, "setComment"))
-        QMetaObject::invokeMethod(m_rootObject, "setComment",
+    if (KDQMLHelper::hasFunction(m_rootObject, Document::kSetComment))
+        QMetaObject::invokeMethod(m_rootObject, Document::kSetComment,
                                   Q_ARG(QVariant, QVariant(HtmlSanitizer::boundedForLayout(comment))));
-    m_rootObject->setProperty("itemUID", itemUID);
-    m_rootObject->setProperty("itemType", itemType);
+    m_rootObject->setProperty(Document::kItemUID, itemUID);
+    m_rootObject->setProperty(Document::kItemType, itemType);
 }
 
 void AICommentInspectorHandler::loadFontList()
@@ -91,8 +94,8 @@ void AICommentInspectorHandler::loadFontList()
 
 void AICommentInspectorHandler::updateRibbonUIOnFormatChange()
 {
-    if (m_rootObject && KDQMLHelper::hasFunction(m_rootObject, "updateRibbonUIForSelection"))
-        QMetaObject::invokeMethod(m_rootObject, "updateRibbonUIForSelection");
+    if (m_rootObject && KDQMLHelper::hasFunction(m_rootObject, Document::kUpdateRibbonUIForSelection))
+        QMetaObject::invokeMethod(m_rootObject, Document::kUpdateRibbonUIForSelection);
 }
 
 // --- changes ---

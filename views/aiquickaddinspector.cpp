@@ -2,8 +2,11 @@
 
 #include "data/pickers/contextmodel.h"
 #include "data/values/kdhelper.h"
+#include "platform/platformos.h"
+#include "platform/windowcompositing.h"
 #include "views/aicommentinspectorhandler.h"
 #include "views/kdqmlhelper.h"
+#include "views/map/documentnames.h"
 #include "views/viewtimer.h"
 
 #include <QGuiApplication>
@@ -15,6 +18,8 @@
 
 // The window: construction, where it opens and points, showing, hiding
 // and moving. Adding and the context pickers: aiquickaddinspector_adding.cpp.
+
+namespace Document = MapDocuments::QuickAddInspector;
 
 namespace {
 const QString kSettingX = QStringLiteral("QuickAddInspector/x");
@@ -30,6 +35,15 @@ QSettings appSettings()
     return QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
 }
 
+// What the document draws behind everything: the title bar's window
+// background, or the pop-over's fill.
+QColor documentGround(int inspectorStyle)
+{
+    if (inspectorStyle == AIQuickAddInspector::PopoverStyle)
+        return QColor(QStringLiteral("#444444"));
+    return QColor(PlatformOS::name() == QLatin1String("windows") ? QStringLiteral("black") : QStringLiteral("#0e0e0e"));
+}
+
 // Both coordinates inside [low, low + extent - size].
 int insideOrDefault(int value, int size, int low, int extent, int fallback)
 {
@@ -42,9 +56,14 @@ AIQuickAddInspector::AIQuickAddInspector(int inspectorStyle, QWindow *parent)
     , m_inspectorStyle(inspectorStyle)
 {
     setProperty("_q_windowsDropShadow", true);
-    QSurfaceFormat surface = format();
-    surface.setAlphaBufferSize(8);
-    setFormat(surface);
+    // Where the screen does not composite, a window of clear pixels is a
+    // black box: there the window is opaque in the document's own ground.
+    m_translucent = WindowCompositing::showsTranslucentWindows();
+    if (m_translucent) {
+        QSurfaceFormat surface = format();
+        surface.setAlphaBufferSize(8);
+        setFormat(surface);
+    }
     create();
     m_handler = new AICommentInspectorHandler();
     m_globalsHandler = KDQMLHelper::createGlobalsHandler();
@@ -75,7 +94,7 @@ void AIQuickAddInspector::buildView()
     // which unlike a bypassing tool-tip window can take the keyboard.
     setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setClearBeforeRendering(true);
-    setColor(Qt::transparent);
+    setColor(m_translucent ? QColor(Qt::transparent) : documentGround(m_inspectorStyle));
     KDQMLHelper::loadViewSource(this, QStringLiteral("AIQuickAddInspector.qml"));
     m_handler->setRootObject(rootObject());
     m_loading = false;
@@ -157,7 +176,7 @@ void AIQuickAddInspector::showForProject(const QString &projectuid, bool show, i
     m_loading = true;
     emit loadItemStarting();
     const QString title = m_model ? m_model->getProjectNameForProjectUID(projectuid, true) : QString();
-    invokeRoot("setProjectTitle", {title});
+    invokeRoot(Document::kSetProjectTitle, {title});
     m_projectUID = projectuid;
     m_loading = false;
 
@@ -170,8 +189,8 @@ void AIQuickAddInspector::showForProject(const QString &projectuid, bool show, i
         handle = placement.second;
     }
     if (asPopover) {
-        setRootProperty("pickerShowHandle", true);
-        setRootProperty("pickerPointToX", handle);
+        setRootProperty(Document::kPickerShowHandle, true);
+        setRootProperty(Document::kPickerPointToX, handle);
         m_activateOnShow = false;
         this->show();
     } else if (show) {
@@ -179,7 +198,7 @@ void AIQuickAddInspector::showForProject(const QString &projectuid, bool show, i
         this->show();
         raise();
         requestActivate();
-        invokeRoot("activateInputFocus");
+        invokeRoot(Document::kActivateInputFocus);
     }
 }
 
@@ -198,7 +217,7 @@ void AIQuickAddInspector::_show()
     m_activateOnShow = false;
     raise();
     requestActivate();
-    invokeRoot("activateInputFocus");
+    invokeRoot(Document::kActivateInputFocus);
 }
 
 void AIQuickAddInspector::hide()
@@ -211,6 +230,11 @@ void AIQuickAddInspector::hide()
     settings.setValue(kSettingX, x());
     settings.setValue(kSettingY, y());
     settings.sync();
+}
+
+void AIQuickAddInspector::hideCommentInspector()
+{
+    hide();
 }
 
 void AIQuickAddInspector::windowActivationChanged()

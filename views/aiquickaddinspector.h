@@ -29,6 +29,8 @@ public:
     ~AIQuickAddInspector() override;
 
     int inspectorStyle() const { return m_inspectorStyle; }
+    // False where the screen would show the window's clear pixels black.
+    bool isTranslucent() const { return m_translucent; }
     bool isPopover() const { return m_popover; }
     ActionModel *model() const { return m_model; }
     AICommentInspectorHandler *commentHandler() const { return m_handler; }
@@ -69,9 +71,15 @@ public slots:
     void show();
     // Hides; the stand-alone window remembers where it was.
     void hide();
+    // The note ribbon's Close: the window has no note window to close and
+    // hides as on Escape.
+    void hideCommentInspector();
     void windowActivationChanged();
     void setModel(ActionModel *model);
     void closeAllPicker() {}
+    // The context picker ends a pending edit before it switches a context;
+    // the window has none.
+    void endEdit(bool accepted) { Q_UNUSED(accepted) }
     void contextAssignmentChanged(const QString &uid) { Q_UNUSED(uid) }
     void reviewDataChanged() {}
     void setItemCountForContextUIDChanged(const QString &contextUID) { Q_UNUSED(contextUID) }
@@ -99,6 +107,7 @@ private:
     void _show();
 
     int m_inspectorStyle = StandAloneStyle;
+    bool m_translucent = true;
     AICommentInspectorHandler *m_handler = nullptr;
     QObject *m_globalsHandler = nullptr;
     bool m_popover = false;

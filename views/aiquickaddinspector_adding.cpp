@@ -3,6 +3,7 @@
 #include "data/db/kddbhelper.h"
 #include "data/pickers/contextmodel.h"
 #include "platform/dialogservice.h"
+#include "views/map/documentnames.h"
 
 #include <QMetaMethod>
 #include <QQuickItem>
@@ -10,6 +11,8 @@
 
 // Adding what the user typed, the pending dates and the context pickers on
 // the placeholder "QUICK ADD TEMP".
+
+namespace Document = MapDocuments::QuickAddInspector;
 
 namespace {
 QSqlDatabase masterDatabase()
@@ -26,7 +29,7 @@ SyncDispatcher *AIQuickAddInspector::cloudController() const
 void AIQuickAddInspector::clearInputsIfReceived(const QMetaMethod &signal)
 {
     if (isSignalConnected(signal))
-        invokeRoot("doOp", {QStringLiteral("clear"), QString()});
+        invokeRoot(Document::kDoOp, {QStringLiteral("clear"), QString()});
 }
 
 void AIQuickAddInspector::quickAddTaskRequested(const QString &title, const QString &comment)
@@ -63,7 +66,7 @@ void AIQuickAddInspector::dateChanged(const QString &field, const QString &sqldt
         m_startDate = sqldts;
     else if (field == QLatin1String("end_dt"))
         m_endDate = sqldts;
-    setRootProperty("itemSQLDTS", sqldts);
+    setRootProperty(Document::kItemSQLDTS, sqldts);
 }
 
 void AIQuickAddInspector::removeQuickAddTemps(bool reloadContextUI)
@@ -88,7 +91,7 @@ void AIQuickAddInspector::resetContextModelForSelector(const QString &selector, 
                                    ContextModel::TaskSelection, filter);
     model->setDisplayDarkCheckboxes(true);
     model->setSyncController(cloudController());
-    picker->setProperty("contextModel", QVariant::fromValue<QObject *>(model));
+    picker->setProperty(MapDocuments::PickerContext::kContextModel, QVariant::fromValue<QObject *>(model));
     model->setNeedsRefresh();
     // The picker holds its new model; the one it showed before goes.
     QPointer<ContextModel> previous = m_contextModels.value(selector);

@@ -14,6 +14,9 @@ Item {
     property string itemComment: ""
     property alias placeholder: commentField.placeholder
     property alias text: commentField.text
+    // The characters of the note as plain text: 0 for an editor nobody
+    // typed into, whose text is still an empty document's HTML.
+    property alias length: commentField.length
     // Declared for hosts; the field stays editable.
     property bool isEditable: true
     property bool isEditing: false

@@ -16,6 +16,7 @@ Rectangle {
 
     property real pixelScaleFactor: 1
     property alias text: textArea.text
+    property alias length: textArea.length
     property alias placeholder: textArea.placeholderText
     property alias textDocument: textArea.textDocument
     property bool isEditable: true
@@ -249,7 +250,9 @@ Rectangle {
                 // own documents.
                 baseUrl: "http://note.invalid/"
                 wrapMode: TextArea.Wrap
-                selectByMouse: !readOnly
+                // A note that may not change can still be selected and
+                // copied; out of edit mode the click area takes the press.
+                selectByMouse: !readOnly || !isEditable
                 selectByKeyboard: true
                 // The link dialog's field takes the focus; its link replaces
                 // the selection made before.
@@ -278,16 +281,17 @@ Rectangle {
         }
 
         // Out of edit mode a click enters it, where the note may change;
-        // any other click goes on to the host below.
+        // any other click goes on to the host below. A note that may not
+        // change leaves the presses to the text, for selecting.
         MouseArea {
             id: editModeClickArea
             objectName: "editModeClickArea"
             anchors.fill: parent
             propagateComposedEvents: true
-            visible: !isEditable || !editModeEnabled
+            visible: isEditable && !editModeEnabled
             enabled: visible
             onClicked: {
-                if (!isEditable || editModeEnabled) {
+                if (editModeEnabled) {
                     mouse.accepted = false
                     return
                 }

@@ -14,6 +14,7 @@
 #include "platform/documenttrace.h"
 #include "tests/app/appfixture.h"
 #include "tests/app/mainwindowharness.h"
+#include "tests/support/testdatabase.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
 
@@ -117,6 +118,23 @@ inline bool startOnNewDatabase(const QVariantMap &settings)
     PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
     for (auto it = settings.cbegin(); it != settings.cend(); ++it)
         PreferencesHandler::storeSetting(it.key(), it.value());
+    return DBHandler().createAndOpenMasterDBConnection();
+}
+
+// As above on a new database of that engine (TestDatabase), named in the
+// settings as a user gives it.
+inline bool startOnNewDatabase(const QString &engine, const QVariantMap &settings)
+{
+    if (!TestDatabase::isPostgres(engine))
+        return startOnNewDatabase(settings);
+    resetAppStores();
+    removeMasterDatabase();
+    PreferencesHandler::storeSetting(QStringLiteral("firstRunDialog5Disabled"), QStringLiteral("1"));
+    for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+        PreferencesHandler::storeSetting(it.key(), it.value());
+    QSqlDatabase server = TestDatabase::openEmpty(engine, QStringLiteral("LIVESERVER"));
+    TestDatabase::writeSettingsFor(engine, server);
+    server.close();
     return DBHandler().createAndOpenMasterDBConnection();
 }
 

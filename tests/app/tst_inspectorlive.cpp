@@ -505,20 +505,24 @@ private slots:
 
     // A task's note typed by real keys, a word selected and made bold on
     // TEXT, a title on START and given a family from the picker: in the
-    // main window's own panel, stored when the panel closes, and in the
-    // note window, stored when the window loses the focus; with one change
-    // row each time.
+    // main window's own panel, stored by its Done, and in the note window,
+    // stored by a click in the main window; with one change row each time,
+    // on each engine.
     void aNoteIsFormattedAndStored_data()
     {
+        QTest::addColumn<QString>("engine");
         QTest::addColumn<bool>("inPlace");
-        QTest::newRow("in place") << true;
-        QTest::newRow("note window") << false;
+        for (const QString &engine : TestDatabase::engines()) {
+            QTest::addRow("%s, in place", qPrintable(engine)) << engine << true;
+            QTest::addRow("%s, note window", qPrintable(engine)) << engine << false;
+        }
     }
     void aNoteIsFormattedAndStored()
     {
+        QFETCH(QString, engine);
         QFETCH(bool, inPlace);
-        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
-                                    {QStringLiteral("displayCommentEditorInplace"), inPlace}}));
+        QVERIFY(startOnNewDatabase(engine, {{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
+                                            {QStringLiteral("displayCommentEditorInplace"), inPlace}}));
         QVERIFY(addRowsFixture());
         MainWindowHarness harness(mainDocument());
         QQuickItem *root = shownTaskInInspector(harness, kRowsProject, kRowsTask);
@@ -540,9 +544,12 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(changeRows(kRowsTask), changesBefore);
-        if (inPlace)
-            harness.controller.hideCommentInspector();
-        else
+        QQuickItem *note = inPlace ? inPlaceNote(harness) : root;
+        QVERIFY(note);
+        QVERIFY(clickOn(namedItem(note, inPlace ? "titlebarCloseFrame" : "ribbonButtonStartTab")));
+        // Xvfb runs no window manager to hand the keyboard to the clicked
+        // window: the test does what one would.
+        if (!inPlace)
             QVERIFY(focusWindow(root->window()));
         theNoteHoldsTheFormatting(family, changesBefore);
     }
@@ -611,6 +618,13 @@ private:
         QCOMPARE(changeRows(kRowsTask), changesBefore + 1);
         QCOMPARE(scalar(QStringLiteral("select count(*) from aisynclog where tablename='aiitems' and uid=? "
                                        "and changetype='UPDATE'"), {kRowsTask}).toInt(), 1);
+    }
+
+    // The note document the main window shows in place.
+    QQuickItem *inPlaceNote(const MainWindowHarness &harness)
+    {
+        auto *host = harness.root->findChild<QObject *>(QStringLiteral("applicationCommentInspector_"));
+        return host ? host->property("item").value<QQuickItem *>() : nullptr;
     }
 
     // A real click on the shown ribbon button of that label.

@@ -81,6 +81,28 @@ private:
     QStringList m_opened;
 };
 
+// How the note windows put a note into the note document: through the
+// formatting handler's loadComment, which bounds the note for layout and
+// makes the document the handler's target.
+class NoteLoader : public QObject
+{
+    Q_OBJECT
+public:
+    NoteLoader(AICommentInspectorHandler *handler, QObject *parent)
+        : QObject(parent)
+        , m_handler(handler)
+    {
+    }
+    Q_INVOKABLE void load(QObject *document, const QString &note, const QString &uid, int itemType)
+    {
+        m_handler->setRootObject(document);
+        m_handler->loadComment(note, uid, itemType);
+    }
+
+private:
+    AICommentInspectorHandler *m_handler;
+};
+
 // Registers the program's own types before each document loads, publishes
 // the recording doubles of the controllers, the gesture seams and a stand-in
 // web server, and turns any QML warning into a failed run.
@@ -110,8 +132,10 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("qmlGestureSeams"), new GestureSeams(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("qmlStandInService"), new StandInService(engine));
         // The note editors' formatting handler, as every window that hosts one publishes it.
-        engine->rootContext()->setContextProperty(QStringLiteral("QtCommentHandler"),
-                                                  new AICommentInspectorHandler(engine));
+        auto *commentHandler = new AICommentInspectorHandler(engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("QtCommentHandler"), commentHandler);
+        engine->rootContext()->setContextProperty(QStringLiteral("qmlNoteLoader"),
+                                                  new NoteLoader(commentHandler, engine));
         engine->rootContext()->setContextProperty(QStringLiteral("qmlNoteLinks"), new NoteLinkSeams(engine));
         m_guard.watch(engine);
     }

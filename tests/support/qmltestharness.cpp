@@ -99,6 +99,12 @@ QmlTestHarness *QmlTestHarness::install(QQmlEngine *engine)
     // What the alert window gives its document before its first alert.
     context->setContextProperty(QStringLiteral("qtAlertTitle"), QStringLiteral("Alert"));
     context->setContextProperty(QStringLiteral("qtAlertMessage"), QString());
+    // What the quick-add window gives its document.
+    context->setContextProperty(QStringLiteral("qtInputTitle"), QStringLiteral("Quick Add Window"));
+    context->setContextProperty(QStringLiteral("qtWindowGotFocus"), QStringLiteral("0"));
+    context->setContextProperty(QStringLiteral("qtItemType"), QStringLiteral("T"));
+    context->setContextProperty(QStringLiteral("qtItemUID"), QString());
+    context->setContextProperty(QStringLiteral("qtItemTitle"), QString());
     context->setContextProperty(QStringLiteral("qmlTestHarness"), harness);
     context->setContextProperty(QStringLiteral("qmlPointerEvents"), new PointerEventSender(harness));
     return harness;

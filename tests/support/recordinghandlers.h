@@ -50,6 +50,30 @@ public:
     Q_INVOKABLE void reviewDataChanged() { record(QStringLiteral("reviewDataChanged")); }
     Q_INVOKABLE void hide() { record(QStringLiteral("hide")); }
 
+    // The quick-add window's own commands.
+    Q_INVOKABLE void closeAllPicker() { record(QStringLiteral("closeAllPicker")); }
+    Q_INVOKABLE void quickAddTaskRequested(const QString &title, const QString &comment)
+    {
+        record(QStringLiteral("quickAddTaskRequested"), {title, comment});
+    }
+    Q_INVOKABLE void removeQuickAddTemps() { record(QStringLiteral("removeQuickAddTemps")); }
+
+    // The note window's pin switch, move strip and resize grip.
+    Q_INVOKABLE bool isWindowPinned() const { return m_windowPinned; }
+    Q_INVOKABLE void setWindowPinned(bool pinned) { m_windowPinned = pinned; }
+    Q_INVOKABLE void pinWindow()
+    {
+        record(QStringLiteral("pinWindow"));
+        m_windowPinned = true;
+    }
+    Q_INVOKABLE void unpinWindow()
+    {
+        record(QStringLiteral("unpinWindow"));
+        m_windowPinned = false;
+    }
+    Q_INVOKABLE void startResizeTrigger(double x, double y) { record(QStringLiteral("startResizeTrigger"), {x, y}); }
+    Q_INVOKABLE void resizeTrigger(double x, double y) { record(QStringLiteral("resizeTrigger"), {x, y}); }
+
     // The scene controller's side of the main window document.
     Q_INVOKABLE void closeAllPickers() { record(QStringLiteral("closeAllPickers")); }
     Q_INVOKABLE void closingWindow() { record(QStringLiteral("closingWindow")); }
@@ -209,7 +233,7 @@ public:
     }
 
     // The task field pickers and the container's overlays.
-    Q_INVOKABLE void dateChanged(const QString &field, const QString &sqldts, bool updateProject)
+    Q_INVOKABLE void dateChanged(const QString &field, const QString &sqldts, bool updateProject = false)
     {
         record(QStringLiteral("dateChanged"), {field, sqldts, updateProject});
     }
@@ -1224,6 +1248,7 @@ private:
     QString m_helpText;
     bool m_anyPickerVisible = false;
     int m_pickerButtonRadius = 0;
+    bool m_windowPinned = false;
     QVariantList m_attachmentModel;
     QString m_projectIconPath;
     QVariantList m_projectIconPathArguments;

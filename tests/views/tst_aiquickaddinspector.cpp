@@ -9,6 +9,7 @@
 #include "data/pickers/contextmodel.h"
 #include "platform/dialogservice.h"
 #include "platform/scripteddialogservice.h"
+#include "platform/windowcompositing.h"
 #include "tests/views/dock/listcontrollerfixture.h"
 #include "tests/views/sidewindowtest.h"
 #include "views/aiquickaddinspector.h"
@@ -132,6 +133,7 @@ private slots:
         // The popover starts at the origin whatever was saved.
         AIQuickAddInspector popover(AIQuickAddInspector::PopoverStyle);
         QCOMPARE(popover.position(), available().topLeft());
+        QCOMPARE(popover.color(), QColor(QStringLiteral("#444444")));
     }
 
     void buildsItsDocumentWithItsOwnHandlers()
@@ -148,7 +150,12 @@ private slots:
         QCOMPARE(context->contextProperty("qtItemType").toString(), QStringLiteral("T"));
         QCOMPARE(context->contextProperty("qtInputTitle").toString(), QStringLiteral("Quick Add Window"));
         QVERIFY(t.window->flags() & Qt::FramelessWindowHint);
-        QCOMPARE(t.window->format().alphaBufferSize(), 8);
+        // Xvfb runs no compositing manager: the window is opaque in the
+        // document's ground, where a clear window would show black.
+        QVERIFY(!WindowCompositing::showsTranslucentWindows());
+        QVERIFY(!t.window->isTranslucent());
+        QVERIFY(t.window->format().alphaBufferSize() <= 0);
+        QCOMPARE(t.window->color(), QColor(Qt::black));
         QTRY_COMPARE(t.window->rootObjectWidth(), 500);
     }
 

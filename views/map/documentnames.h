@@ -923,3 +923,34 @@ constexpr char kDocument[] = "qrc:/QMLUI/Map/Widgets/AIAttachmentsWebView.qml";
 constexpr DocumentProperty kSaveAsThumbnailForTaskUID{"saveAsThumbnailForTaskUID"};
 constexpr DocumentProperty kUrl{"url"};
 }
+
+// The quick-add window's document, as its window sets it up, retargets,
+// shows and clears it; its context picker asks for its list by this name.
+namespace MapDocuments::QuickAddInspector {
+constexpr char kDocument[] = "qrc:/QMLUI/AIQuickAddInspector.qml";
+inline const DocumentObject kContextPicker{QStringLiteral("pickerContextInlinePicker_")};
+constexpr DocumentProperty kItemSQLDTS{"itemSQLDTS"};
+constexpr DocumentProperty kPickerPointToX{"pickerPointToX"};
+constexpr DocumentProperty kPickerShowHandle{"pickerShowHandle"};
+constexpr DocumentFunction kActivateInputFocus{"activateInputFocus"};
+constexpr DocumentFunction kDoOp{"doOp"};
+constexpr DocumentFunction kSetProjectTitle{"setProjectTitle"};
+}
+
+// The note document, as the note window and the main window's own note
+// panel fill it and read it back.
+namespace MapDocuments::CommentInspector {
+constexpr char kDocument[] = "qrc:/QMLUI/AICommentInspector.qml";
+constexpr DocumentProperty kDisplayInplace{"displayInplace"};
+constexpr DocumentProperty kItemComment{"itemComment"};
+constexpr DocumentProperty kItemIsReadOnly{"itemIsReadOnly"};
+constexpr DocumentProperty kItemType{"itemType"};
+constexpr DocumentProperty kItemUID{"itemUID"};
+constexpr DocumentProperty kPixelScaleFactor{"pixelScaleFactor"};
+constexpr DocumentProperty kWindowGotFocus{"windowGotFocus"};
+constexpr DocumentProperty kWindowTitle{"windowTitle"};
+constexpr DocumentFunction kActivateInputFocus{"activateInputFocus"};
+constexpr DocumentFunction kSetComment{"setComment"};
+constexpr DocumentFunction kSetupInputForEmptyComment{"setupInputForEmptyComment"};
+constexpr DocumentFunction kUpdateRibbonUIForSelection{"updateRibbonUIForSelection"};
+}

@@ -114,7 +114,7 @@ DocumentTestCase {
         compare([spy.count, spy.signalArguments[0][0]], [1, ""])
     }
 
-    // The quick-add window's controller offers no endEdit: the click goes
+    // The quick-add window's controller has no edit to end: the click goes
     // on and switches the placeholder task's link.
     function test_aQuickAddClickSwitchesThePlaceholdersLink() {
         qmlTestHarness.setContextProperty("QtHandler", libraryFixture.quickAddInspector())

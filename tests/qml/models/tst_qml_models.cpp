@@ -5,7 +5,10 @@
 #include "data/pickers/kdcalendarmodel.h"
 #include "data/pickers/progressmodel.h"
 #include "data/pickers/subtasksmodel.h"
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/listmodelrequest.h"
 #include "platform/calendargateway.h"
+#include "platform/scripteddialogservice.h"
 #include "tests/support/qmltestharness.h"
 #include "tests/support/qmlwarningguard.h"
 #include "tests/support/testdatabase.h"
@@ -13,6 +16,7 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -21,6 +25,70 @@
 #include <cstdlib>
 #include <memory>
 
+// The quick-add windows on the fixture database as the main window keeps
+// them, with a task model for the names of their lists; their documents'
+// warnings count as the test's own, and their message dialogs are answered
+// from a script and kept.
+class QuickAddFixture : public QObject
+{
+    Q_OBJECT
+public:
+    QuickAddFixture(const QSqlDatabase &db, QmlWarningGuard *guard, QObject *parent)
+        : QObject(parent)
+        , m_model(ListModelRequest().build(db))
+        , m_guard(guard)
+    {
+        DialogService::setInstance(m_dialogs);
+    }
+
+    // The window of that style (0 the window, 1 the pop-over), made once.
+    Q_INVOKABLE QObject *window(int style)
+    {
+        std::unique_ptr<AIQuickAddInspector> &window = m_windows[style == 0 ? 0 : 1];
+        if (!window) {
+            window.reset(new AIQuickAddInspector(style));
+            window->setModel(m_model.get());
+            m_guard->watch(window->engine());
+            QQmlEngine::setObjectOwnership(window.get(), QQmlEngine::CppOwnership);
+        }
+        return window.get();
+    }
+    // Shown for the list as the main window shows it: the window with its
+    // keys, the pop-over at the screen's point x.
+    Q_INVOKABLE void show(QObject *window, const QString &list, int x)
+    {
+        if (auto *view = qobject_cast<AIQuickAddInspector *>(window))
+            view->showForProject(list, true, x, 0, view->inspectorStyle() == AIQuickAddInspector::PopoverStyle);
+    }
+    Q_INVOKABLE QObject *document(QObject *window) const
+    {
+        auto *view = qobject_cast<AIQuickAddInspector *>(window);
+        return view ? view->rootObject() : nullptr;
+    }
+    // The controller's review date for the next task.
+    Q_INVOKABLE QString pendingReviewDate(QObject *window) const
+    {
+        auto *view = qobject_cast<AIQuickAddInspector *>(window);
+        return view ? view->pendingReviewDate() : QString();
+    }
+    // Window title, text and informative text of each message shown.
+    Q_INVOKABLE QVariantList shownMessages() const
+    {
+        QVariantList shown;
+        for (const MessageDialogRequest &message : qAsConst(m_dialogs->shownMessages))
+            shown << QVariant(QStringList{message.windowTitle, message.text, message.informativeText,
+                                          message.confirmButton});
+        return shown;
+    }
+    Q_INVOKABLE void clearMessages() { m_dialogs->shownMessages.clear(); }
+
+private:
+    std::unique_ptr<ActionModel> m_model;
+    QmlWarningGuard *m_guard;
+    ScriptedDialogService *m_dialogs = new ScriptedDialogService;
+    std::unique_ptr<AIQuickAddInspector> m_windows[2];
+};
+
 // What the scene controller does to a library tree when the deck asks it
 // to close or open a row or section: the tree rebuilt without or with the
 // row's children.
@@ -28,7 +96,12 @@ class LibraryFixture : public QObject
 {
     Q_OBJECT
 public:
-    LibraryFixture(const QSqlDatabase &db, QObject *parent) : QObject(parent), m_db(db) {}
+    LibraryFixture(const QSqlDatabase &db, QuickAddFixture *quickAdd, QObject *parent)
+        : QObject(parent)
+        , m_db(db)
+        , m_quickAdd(quickAdd)
+    {
+    }
 
     // A fresh list as the scene controller builds it for the project
     // picker, narrowed by the filter, with or without the Inbox (task mode)
@@ -94,14 +167,7 @@ public:
     }
 
     // The quick-add window's controller, made once, on this database.
-    Q_INVOKABLE QObject *quickAddInspector()
-    {
-        if (!m_quickAdd) {
-            m_quickAdd.reset(new AIQuickAddInspector(AIQuickAddInspector::StandAloneStyle));
-            QQmlEngine::setObjectOwnership(m_quickAdd.get(), QQmlEngine::CppOwnership);
-        }
-        return m_quickAdd.get();
-    }
+    Q_INVOKABLE QObject *quickAddInspector() { return m_quickAdd->window(AIQuickAddInspector::StandAloneStyle); }
 
     // The contexts the item links without a role, live links only.
     Q_INVOKABLE QStringList linkedContexts(const QString &itemUID) const
@@ -146,7 +212,7 @@ private:
     }
 
     QSqlDatabase m_db;
-    std::unique_ptr<AIQuickAddInspector> m_quickAdd;
+    QuickAddFixture *m_quickAdd;
 };
 
 // The picker and calendar models as the documents receive them: built on
@@ -181,7 +247,9 @@ public slots:
             context->setContextProperty(QLatin1String(trees[i]),
                                         new ProjectListModel(db, QString(), QString(), 1, 0, kinds[i],
                                                              QStringLiteral("QUICK_FLAGGED"), true, false, engine));
-        context->setContextProperty(QStringLiteral("libraryFixture"), new LibraryFixture(db, engine));
+        auto *quickAdd = new QuickAddFixture(db, &m_guard, engine);
+        context->setContextProperty(QStringLiteral("quickAddFixture"), quickAdd);
+        context->setContextProperty(QStringLiteral("libraryFixture"), new LibraryFixture(db, quickAdd, engine));
         context->setContextProperty(QStringLiteral("fixtureEngine"), m_engine);
     }
 
