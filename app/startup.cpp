@@ -17,6 +17,7 @@
 #include "integration/kdwinsupport.h"
 #include "platform/desktopdialogservice.h"
 #include "platform/documenttrace.h"
+#include "platform/extracertificates.h"
 #include "platform/keychainsecretstore.h"
 #include "platform/localzonecache.h"
 #include "platform/qtsingleapplication.h"
@@ -89,6 +90,7 @@ void prepareToolkit()
     QCoreApplication::setOrganizationDomain(QStringLiteral("kandrovell.example"));
     QCoreApplication::setApplicationName(KDDBHelper::baseName());
     SecretStore::setInstance(createPlatformSecretStore());
+    ExtraCertificates::addFromEnvironment();
     KDIntegrationServices::install();
 }
 
