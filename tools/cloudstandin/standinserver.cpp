@@ -1,24 +1,46 @@
-#include "tests/support/standinserver.h"
+#include "tools/cloudstandin/standinserver.h"
 
+#include "tools/cloudstandin/tlstcpserver.h"
+
+#include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 // SOCKS5 stages: greeting, user and password, connect request, then HTTP.
 enum SocksStage { Greeting, Login, Request, Tunnel };
+
+// A head larger than this is no request of ours.
+const int kMaxHead = 64 * 1024;
+
+QByteArray reasonFor(int status)
+{
+    return status == 200 ? "OK" : "Error";
+}
 }
 
 StandInServer::StandInServer(QObject *parent)
     : QObject(parent)
+    , m_server(new QTcpServer)
 {
-    m_server.listen(QHostAddress::LocalHost, 0);
-    connect(&m_server, &QTcpServer::newConnection, this, &StandInServer::accept);
+    m_server->listen(QHostAddress::LocalHost, 0);
+    connect(m_server.get(), &QTcpServer::newConnection, this, &StandInServer::accept);
+}
+
+StandInServer::StandInServer(const QSslCertificate &certificate, const QSslKey &key, QObject *parent)
+    : QObject(parent)
+    , m_server(new TlsTcpServer(certificate, key))
+    , m_tls(true)
+{
+    m_server->listen(QHostAddress::LocalHost, 0);
+    connect(m_server.get(), &QTcpServer::newConnection, this, &StandInServer::accept);
 }
 
 // A socket still open when the server goes would report its end to
 // bookkeeping already gone.
 StandInServer::~StandInServer()
 {
-    for (QTcpSocket *socket : m_server.findChildren<QTcpSocket *>())
+    for (QTcpSocket *socket : m_server->findChildren<QTcpSocket *>())
         socket->disconnect(this);
 }
 
@@ -31,12 +53,12 @@ quint16 StandInServer::closedPort()
 
 QString StandInServer::baseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(port());
+    return QStringLiteral("%1://127.0.0.1:%2").arg(m_tls ? QStringLiteral("https") : QStringLiteral("http")).arg(port());
 }
 
 void StandInServer::accept()
 {
-    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             m_buffers.remove(socket);
@@ -50,16 +72,49 @@ void StandInServer::readFrom(QTcpSocket *socket)
 {
     QByteArray &buffer = m_buffers[socket];
     buffer += socket->readAll();
-    if (!m_socksStage.contains(socket) && !buffer.isEmpty() && buffer.at(0) == 0x05)
+    if (!m_tls && !m_socksStage.contains(socket) && !buffer.isEmpty() && buffer.at(0) == 0x05)
         m_socksStage.insert(socket, Greeting);
     if (m_socksStage.contains(socket) && m_socksStage.value(socket) != Tunnel && !handleSocks(socket, buffer))
         return;
-    const int end = buffer.indexOf("\r\n\r\n");
-    if (end < 0)
+    // An answer still being written (a delayed one) keeps the next request waiting.
+    if (socket->property("answering").toBool())
         return;
-    const QByteArray head = buffer.left(end);
-    buffer.remove(0, end + 4);
-    answerHttp(socket, head);
+    StandInRequest request;
+    if (takeRequest(socket, buffer, request))
+        answerHttp(socket, request);
+}
+
+bool StandInServer::takeRequest(QTcpSocket *socket, QByteArray &buffer, StandInRequest &request)
+{
+    const int end = buffer.indexOf("\r\n\r\n");
+    if (end < 0) {
+        if (buffer.size() > kMaxHead)
+            socket->abort();
+        return false;
+    }
+    const QList<QByteArray> lines = buffer.left(end).split('\n');
+    const QList<QByteArray> parts = lines.value(0).trimmed().split(' ');
+    request.method = parts.value(0);
+    const QByteArray target = parts.value(1);
+    const int mark = target.indexOf('?');
+    request.path = mark < 0 ? target : target.left(mark);
+    request.query = mark < 0 ? QByteArray() : target.mid(mark + 1);
+    for (int i = 1; i < lines.size(); ++i) {
+        const int colon = lines.at(i).indexOf(':');
+        if (colon > 0)
+            request.headers.append({lines.at(i).left(colon).trimmed(), lines.at(i).mid(colon + 1).trimmed()});
+    }
+    const qint64 length = request.header("Content-Length").toLongLong();
+    if (length < 0 || length > kMaxRequestBody) {
+        socket->abort();
+        return false;
+    }
+    if (buffer.size() < end + 4 + length)
+        return false;
+    request.body = buffer.mid(end + 4, int(length));
+    buffer.remove(0, end + 4 + int(length));
+    socket->setProperty("http11", parts.value(2).trimmed() == "HTTP/1.1");
+    return true;
 }
 
 // Returns true once the tunnel stands and HTTP follows.
@@ -111,20 +166,58 @@ bool StandInServer::handleSocks(QTcpSocket *socket, QByteArray &buffer)
     return true;
 }
 
-void StandInServer::answerHttp(QTcpSocket *socket, const QByteArray &head)
+StandInAnswer StandInServer::fixedAnswer() const
 {
-    const QByteArray requestLine = head.left(head.indexOf("\r\n"));
-    const QList<QByteArray> parts = requestLine.split(' ');
-    log << QString::fromUtf8(parts.value(0) + ' ' + parts.value(1));
-    if (closeWithoutReply) {
+    StandInAnswer answer;
+    answer.status = status;
+    answer.contentType = contentType;
+    answer.body = body;
+    answer.closeWithoutReply = closeWithoutReply;
+    answer.holdWithoutReply = holdWithoutReply;
+    return answer;
+}
+
+void StandInServer::answerHttp(QTcpSocket *socket, const StandInRequest &request)
+{
+    QByteArray target = request.path;
+    if (!request.query.isNull())
+        target += '?' + request.query;
+    log << QString::fromUtf8(request.method + ' ' + target);
+    const StandInAnswer answer = m_router ? m_router(request) : fixedAnswer();
+    if (answer.closeWithoutReply) {
         socket->abort();
         return;
     }
-    if (holdWithoutReply)
+    if (answer.holdWithoutReply)
         return;
-    QByteArray reply = "HTTP/1.1 " + QByteArray::number(status) + (status == 200 ? " OK" : " Error") + "\r\n";
-    reply += "Content-Type: " + contentType + "\r\nConnection: close\r\nContent-Length: "
-        + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    const bool keepOpen = keepAlive && socket->property("http11").toBool()
+                          && request.header("Connection").compare("close", Qt::CaseInsensitive) != 0;
+    if (answer.delayMs <= 0) {
+        writeAnswer(socket, answer, keepOpen);
+        return;
+    }
+    socket->setProperty("answering", true);
+    QPointer<QTcpSocket> guarded(socket);
+    QTimer::singleShot(answer.delayMs, this, [this, guarded, answer, keepOpen] {
+        if (!guarded)
+            return;
+        guarded->setProperty("answering", false);
+        writeAnswer(guarded, answer, keepOpen);
+    });
+}
+
+void StandInServer::writeAnswer(QTcpSocket *socket, const StandInAnswer &answer, bool keepOpen)
+{
+    QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonFor(answer.status) + "\r\n";
+    reply += "Content-Type: " + answer.contentType + "\r\nConnection: " + (keepOpen ? "keep-alive" : "close")
+             + "\r\nContent-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n";
     socket->write(reply);
-    socket->disconnectFromHost();
+    socket->write(answer.body);
+    if (!keepOpen) {
+        socket->disconnectFromHost();
+        return;
+    }
+    // Requests that came while this one was answered.
+    if (!m_buffers.value(socket).isEmpty())
+        QTimer::singleShot(0, socket, [this, socket] { readFrom(socket); });
 }
