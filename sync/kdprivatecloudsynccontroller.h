@@ -146,7 +146,7 @@ private:
     void setPushOngoing(bool ongoing);
     void schedulePushStep();
     void finishPushRun();
-    void dropRecord(const QString &table, const QString &uid);
+    void dropChange(const PushQueue::Row &row);
     bool isConfirmationOfHead(const QVariantMap &envelope) const;
     bool noteRefusal();
     QString lastSyncIdText() const;

@@ -85,7 +85,7 @@ void KDPrivateCloudSyncController::dispatchProcessNextPushRequest()
     _pushHead = row;
     const QString script = CloudPushScripts::scriptFor(row.table, row.action);
     if (script.isEmpty()) {
-        dropRecord(row.table, row.uid);
+        dropChange(row);
         return;
     }
     transferRecordFromTableToCloud(row.table, row.uid, row.action, script);
@@ -100,13 +100,16 @@ void KDPrivateCloudSyncController::finishPushRun()
     emit cloudSyncCompleted();
 }
 
-// A record that cannot be sent (gone, too large, no script) leaves the
-// queue with all its rows; nothing is told to the user.
-void KDPrivateCloudSyncController::dropRecord(const QString &table, const QString &uid)
+// A change that cannot be sent (its record gone or too large, no script)
+// leaves the queue with the rows of its kind, as a confirmation would take
+// them; nothing is told to the user. A removal queued behind a create or an
+// update of a record gone still goes: the service may hold the record from
+// an earlier push.
+void KDPrivateCloudSyncController::dropChange(const PushQueue::Row &row)
 {
-    kdDebug() << "KDPrivateCloudSyncController: dropping the queue rows of a record that cannot be sent, "
-              << table;
-    _pushQueue.removeRecord(database(), table, uid);
+    kdDebug() << "KDPrivateCloudSyncController: dropping a change that cannot be sent, " << row.action << " "
+              << row.table;
+    _pushQueue.removeConfirmed(database(), row);
     setPushOngoing(false);
     schedulePushStep();
 }
@@ -123,7 +126,11 @@ bool KDPrivateCloudSyncController::transferRecordFromTableToCloud(const QString 
         body = built.json;
     }
     if (body.isEmpty()) {
-        dropRecord(table, uid);
+        PushQueue::Row change;
+        change.action = changetype;
+        change.table = table;
+        change.uid = uid;
+        dropChange(change);
         return true;
     }
     if (!accessCloud(restScript, body)) {

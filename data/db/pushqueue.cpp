@@ -82,12 +82,6 @@ bool PushQueue::removeConfirmed(QSqlDatabase db, const Row &row) const
         {row.table, row.uid, row.action});
 }
 
-bool PushQueue::removeRecord(QSqlDatabase db, const QString &table, const QString &uid) const
-{
-    return KDDBHelper::runSQLOnDatabase(QStringLiteral("delete from aisyncdispatch where tablename = ? and uid = ?"),
-                                        db, {table, uid});
-}
-
 bool PushQueue::setAside(qint64 id)
 {
     if (m_aside.size() >= kMaxAside && !m_aside.contains(id))

@@ -28,12 +28,10 @@ public:
     Row head(QSqlDatabase db) const;
     // Rows not set aside; 0 when the count failed.
     int count(QSqlDatabase db) const;
-    // The rows a confirmation of row's change removes: for an INSERT or an
-    // UPDATE every INSERT and UPDATE row of its record, for another action
-    // the record's rows of that action.
+    // The rows a confirmation of row's change removes, and a change that
+    // cannot be sent: for an INSERT or an UPDATE every INSERT and UPDATE row
+    // of its record, for another action the record's rows of that action.
     bool removeConfirmed(QSqlDatabase db, const Row &row) const;
-    // Every row of the record, whatever its action.
-    bool removeRecord(QSqlDatabase db, const QString &table, const QString &uid) const;
     // False once kMaxAside rows are set aside: a service that refuses so
     // much is left alone until the next session.
     bool setAside(qint64 id);

@@ -88,9 +88,13 @@ private slots:
             << QStringList{"INSERT aiitems T1", "UPDATE aiitems T1", "UPDATE aiitems T1", "UPDATE aiitems T1",
                            "UPDATE aiitems T1"}
             << QList<Fault>() << QStringList{"task/create.php T1"} << QStringList();
-        QTest::newRow("update and removal of a record gone") << QStringList()
-                                                             << QStringList{"UPDATE aiitems T1", "DELETE aiitems T1"}
-                                                             << QList<Fault>() << QStringList() << QStringList();
+        // The service may hold the record from an earlier push: its removal goes.
+        QTest::newRow("update and removal of a record gone")
+            << QStringList() << QStringList{"UPDATE aiitems T1", "DELETE aiitems T1"} << QList<Fault>()
+            << QStringList{"task/delete.php T1"} << QStringList();
+        QTest::newRow("context removal dropped, its update goes")
+            << QStringList{"aicontexts C1"} << QStringList{"DELETE aicontexts C1", "UPDATE aicontexts C1"}
+            << QList<Fault>() << QStringList{"context/update.php C1"} << QStringList();
         QTest::newRow("context removal dropped, the chain goes on")
             << QStringList{"aiitems T1"} << QStringList{"DELETE aicontexts C1", "INSERT aiitems T1"}
             << QList<Fault>() << QStringList{"task/create.php T1"} << QStringList();
@@ -218,7 +222,8 @@ private slots:
         QVERIFY(raw.indexOf("\"end_dt\"") < raw.indexOf("\"uid\""));
     }
 
-    // 16 MiB of Base64 still go; one byte more and the attachment stays local.
+    // 16 MiB of Base64 still go; one byte more and the attachment stays
+    // local, though its removal goes.
     void attachmentLimit_data() { addEngineRows(); }
     void attachmentLimit()
     {
@@ -232,10 +237,11 @@ private slots:
         fx.queue(QStringLiteral("INSERT"), QStringLiteral("aiattachments"), QStringLiteral("A2"));
         fx.queue(QStringLiteral("UPDATE"), QStringLiteral("aiattachments"), QStringLiteral("A2"));
         fx.queue(QStringLiteral("INSERT"), QStringLiteral("aiattachments"), QStringLiteral("A1"));
+        fx.queue(QStringLiteral("DELETE"), QStringLiteral("aiattachments"), QStringLiteral("A2"));
         QVERIFY(fx.drain());
 
         const QJsonArray log = fx.log();
-        QCOMPARE(pushesOf(log), QStringList{"attachment/create.php A1"});
+        QCOMPARE(pushesOf(log), (QStringList{"attachment/create.php A1", "attachment/delete.php A2"}));
         QCOMPARE(bodyOf(log.first().toObject()).value("attachment").toString().size(), CloudPushBody::kAttachmentLimit);
         QCOMPARE(fx.queued(), QStringList());
     }

@@ -98,8 +98,6 @@ private slots:
 
         QVERIFY(pushQueue.removeConfirmed(db, row));
         QCOMPARE(queued(db), left);
-        QVERIFY(pushQueue.removeRecord(db, QStringLiteral("aiitems"), QStringLiteral("T")));
-        QVERIFY(!queued(db).join(QLatin1Char(',')).contains(QLatin1String("aiitems T")));
     }
 
     void headAndCountSkipRowsSetAside_data() { addEngineRows(); }
