@@ -126,10 +126,13 @@ bool KDPrivateCloudSyncController::transferRecordFromTableToCloud(const QString 
         body = built.json;
     }
     if (body.isEmpty()) {
-        PushQueue::Row change;
-        change.action = changetype;
-        change.table = table;
-        change.uid = uid;
+        PushQueue::Row change = _pushHead;
+        if (change.action != changetype || change.table != table || change.uid != uid) {
+            change = PushQueue::Row();
+            change.action = changetype;
+            change.table = table;
+            change.uid = uid;
+        }
         dropChange(change);
         return true;
     }

@@ -45,8 +45,9 @@ QString PushQueue::asideClause(QVariantList &values) const
 PushQueue::Row PushQueue::head(QSqlDatabase db) const
 {
     QVariantList values;
-    const QString sql = QStringLiteral("select id, action, tablename, uid from aisyncdispatch") + asideClause(values)
-                        + QStringLiteral(" order by id asc limit 1");
+    const QString sql =
+        QStringLiteral("select id, action, tablename, uid, (select max(id) from aisyncdispatch) from aisyncdispatch")
+        + asideClause(values) + QStringLiteral(" order by id asc limit 1");
     QSqlQuery query(db);
     query.setForwardOnly(true);
     Row row;
@@ -55,6 +56,7 @@ PushQueue::Row PushQueue::head(QSqlDatabase db) const
         row.action = query.value(1).toString();
         row.table = query.value(2).toString();
         row.uid = query.value(3).toString();
+        row.lastQueuedId = query.value(4).toLongLong();
     }
     return row;
 }
@@ -72,14 +74,20 @@ int PushQueue::count(QSqlDatabase db) const
 
 bool PushQueue::removeConfirmed(QSqlDatabase db, const Row &row) const
 {
+    QString sql = QStringLiteral("delete from aisyncdispatch where tablename = ? and uid = ?");
+    QVariantList values{row.table, row.uid};
     if (isInsertOrUpdate(row.action)) {
-        return KDDBHelper::runSQLOnDatabase(
-            QStringLiteral("delete from aisyncdispatch where tablename = ? and uid = ? and action in (?, ?)"), db,
-            {row.table, row.uid, kInsert, kUpdate});
+        sql += QStringLiteral(" and action in (?, ?)");
+        values << kInsert << kUpdate;
+    } else {
+        sql += QStringLiteral(" and action = ?");
+        values << row.action;
     }
-    return KDDBHelper::runSQLOnDatabase(
-        QStringLiteral("delete from aisyncdispatch where tablename = ? and uid = ? and action = ?"), db,
-        {row.table, row.uid, row.action});
+    if (row.lastQueuedId >= 0) {
+        sql += QStringLiteral(" and id <= ?");
+        values << row.lastQueuedId;
+    }
+    return KDDBHelper::runSQLOnDatabase(sql, db, values);
 }
 
 bool PushQueue::setAside(qint64 id)

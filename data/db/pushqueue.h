@@ -19,6 +19,9 @@ public:
         QString action;
         QString table;
         QString uid;
+        // The newest row queued when this one was read: what was sent for it
+        // then covers no change queued later.
+        qint64 lastQueuedId = -1;
 
         bool isValid() const { return id >= 0; }
     };
@@ -30,7 +33,8 @@ public:
     int count(QSqlDatabase db) const;
     // The rows a confirmation of row's change removes, and a change that
     // cannot be sent: for an INSERT or an UPDATE every INSERT and UPDATE row
-    // of its record, for another action the record's rows of that action.
+    // of its record, for another action the record's rows of that action;
+    // none queued after row.lastQueuedId when that is known.
     bool removeConfirmed(QSqlDatabase db, const Row &row) const;
     // False once kMaxAside rows are set aside: a service that refuses so
     // much is left alone until the next session.

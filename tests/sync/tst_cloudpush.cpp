@@ -159,6 +159,25 @@ private slots:
         QCOMPARE(fx.cloud->pushRowsSetAside(), left.isEmpty() || failed.count() ? 0 : 1);
     }
 
+    // An edit made while the record's previous push is on its way is pushed
+    // after it: the confirmation of the older state leaves its row.
+    void editDuringPushIsPushedAgain()
+    {
+        Fixture fx;
+        TestDatabase::run(fx.db, QStringLiteral("insert into aiitems (uid, name) values ('T1', 'first')"));
+        fx.queue(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), QStringLiteral("T1"));
+        QVERIFY(fx.standIn.control().addFault(QStringLiteral("task/update.php"), QStringLiteral("delay"), 1, 300));
+        fx.cloud->dispatchProcessNextPushRequest();
+        QVERIFY(fx.cloud->isPushOngoing());
+        TestDatabase::run(fx.db, QStringLiteral("update aiitems set name = 'second' where uid = 'T1'"));
+        fx.queue(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), QStringLiteral("T1"));
+
+        QVERIFY(waitFor([&] { return fx.queued().isEmpty() && !fx.cloud->isPushOngoing(); }));
+        QCOMPARE(pushesOf(fx.log()), (QStringList{"task/update.php T1", "task/update.php T1"}));
+        QCOMPARE(fx.standIn.control().store(CloudStandIn::kToken).value("aiitems|T1").toObject().value("name").toString(),
+                 QStringLiteral("second"));
+    }
+
     // A row set aside waits for the next session, and holds back no check.
     void rowSetAsideIsTriedInTheNextSession()
     {

@@ -100,6 +100,21 @@ private slots:
         QCOMPARE(queued(db), left);
     }
 
+    // What was sent for the head covers no change queued after it was read.
+    void confirmationLeavesRowsQueuedLater_data() { addEngineRows(); }
+    void confirmationLeavesRowsQueuedLater()
+    {
+        QFETCH(QString, engine);
+        QSqlDatabase db = openSchema(engine);
+        queue(db, {"INSERT aiitems T", "UPDATE aiitems T"});
+        PushQueue pushQueue;
+        const PushQueue::Row head = pushQueue.head(db);
+        queue(db, {"UPDATE aiitems T"});
+
+        QVERIFY(pushQueue.removeConfirmed(db, head));
+        QCOMPARE(queued(db), QStringList{"UPDATE aiitems T"});
+    }
+
     void headAndCountSkipRowsSetAside_data() { addEngineRows(); }
     void headAndCountSkipRowsSetAside()
     {
