@@ -6,12 +6,26 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace {
 // SOCKS5 stages: greeting, user and password, connect request, then HTTP.
 enum SocksStage { Greeting, Login, Request, Tunnel };
 
 // A head larger than this is no request of ours.
 const int kMaxHead = 64 * 1024;
+
+// Qt 5's HTTP client sends a POST's body in a segment after its head, which
+// Nagle holds until the head is acknowledged: a server that delays its ACK
+// stalls every push 40 ms. The stand-in acknowledges at once (Linux turns
+// that off again by itself, so after every read).
+void acknowledgeAtOnce(QTcpSocket *socket)
+{
+    const int on = 1;
+    ::setsockopt(int(socket->socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+}
 
 QByteArray reasonFor(int status)
 {
@@ -59,6 +73,7 @@ QString StandInServer::baseUrl() const
 void StandInServer::accept()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             m_buffers.remove(socket);
@@ -70,6 +85,7 @@ void StandInServer::accept()
 
 void StandInServer::readFrom(QTcpSocket *socket)
 {
+    acknowledgeAtOnce(socket);
     QByteArray &buffer = m_buffers[socket];
     buffer += socket->readAll();
     if (!m_tls && !m_socksStage.contains(socket) && !buffer.isEmpty() && buffer.at(0) == 0x05)
