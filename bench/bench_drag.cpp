@@ -17,13 +17,16 @@
 // another project dropped as one selection onto the shown list, from the
 // drop until the list is rebuilt with them and the frame with its first
 // view drawn (the rest of its rows come in slices after the frame): under
-// 500 ms.
+// 500 ms. With TOLLIBAR_BENCH_CLOUD set, the window's cloud controller is
+// signed in to the cloud stand-in over TLS and pushes what the drops write,
+// at the program's own pace.
 
 #include "app/preferenceshandler.h"
 #include "bench/heavylists.h"
 #include "bench/realmainwindow.h"
 #include "data/tasks/actionmodel.h"
 #include "data/values/kdhelper.h"
+#include "tests/support/cloudstandin.h"
 #include "tests/support/pointereventsender.h"
 #include "tests/views/scenestage.h"
 
@@ -227,6 +230,10 @@ MainWindow &mainWindow()
         QSqlDatabase::database(QStringLiteral("MASTER"), false).close();
         QSqlDatabase::removeDatabase(QStringLiteral("MASTER"));
         BenchDatabase::master(QStringLiteral("dragwindow.tdb"), fillWithProjects);
+        if (qEnvironmentVariableIsSet("TOLLIBAR_BENCH_CLOUD")) {
+            static CloudStandIn standIn;
+            standIn.signIn(true);
+        }
         shared = new MainWindow();
     }
     return *shared;
