@@ -26,6 +26,7 @@
 #include "bench/realmainwindow.h"
 #include "data/tasks/actionmodel.h"
 #include "data/values/kdhelper.h"
+#include "sync/kdprivatecloudsynccontroller.h"
 #include "tests/support/cloudstandin.h"
 #include "tests/support/pointereventsender.h"
 #include "tests/views/scenestage.h"
@@ -276,6 +277,8 @@ void BM_DragStepOverTheTaskArea(benchmark::State &state)
     drag.dragLeave(w.dropArea);
     state.counters["scrolledSteps"] = scrolled;
     state.counters["rows"] = w.scene()->nodes().size();
+    // What the drops left to push: all of it without an account.
+    state.counters["pushQueue"] = w.controller.cloudController()->syncBacklogCount();
 }
 
 // The slices of a list of thousands, and a drop's first frame under a
@@ -354,6 +357,8 @@ void BM_DropSelectionOnProject(benchmark::State &state)
     state.counters["medianMs"] = medianOf(drops);
     state.counters["noticedMs"] = medianOf(noticed);
     state.counters["rows"] = w.scene()->nodes().size();
+    // What the drops left to push: all of it without an account.
+    state.counters["pushQueue"] = w.controller.cloudController()->syncBacklogCount();
 }
 
 BENCHMARK(BM_MarkerPerPointerMove)->Unit(benchmark::kMicrosecond)->Iterations(2000);

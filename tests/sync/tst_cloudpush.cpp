@@ -159,6 +159,17 @@ private slots:
         QCOMPARE(fx.cloud->pushRowsSetAside(), left.isEmpty() || failed.count() ? 0 : 1);
     }
 
+    // A change no data-layer write queued: its row goes in with a quote as
+    // it stands, and the push follows.
+    void dispatchedChangeIsQueuedAndPushed()
+    {
+        Fixture fx;
+        fx.cloud->dispatchSyncRequest(QStringLiteral("DELETE"), QStringLiteral("aiitemsorting"), QStringLiteral("it's"));
+        QCOMPARE(fx.queued(), QStringList{"DELETE aiitemsorting it's"});
+        QVERIFY(waitFor([&] { return fx.queued().isEmpty() && !fx.cloud->isPushOngoing(); }));
+        QCOMPARE(pushesOf(fx.log()), QStringList{"sorting/delete.php it's"});
+    }
+
     // An edit made while the record's previous push is on its way is pushed
     // after it: the confirmation of the older state leaves its row.
     void editDuringPushIsPushedAgain()
