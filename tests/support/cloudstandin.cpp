@@ -4,6 +4,7 @@
 #include "platform/secretstore.h"
 #include "tests/support/testcertificates.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QSettings>
@@ -25,8 +26,11 @@ CloudStandIn::~CloudStandIn()
 {
     if (m_process.state() == QProcess::NotRunning)
         return;
-    m_control.quit();
-    if (!m_process.waitForFinished(kWaitMs)) {
+    // A stand-in kept for a whole program may outlive the application, and
+    // with it the sockets its control path needs: then it is only killed.
+    if (QCoreApplication::instance())
+        m_control.quit();
+    if (!QCoreApplication::instance() || !m_process.waitForFinished(kWaitMs)) {
         m_process.kill();
         m_process.waitForFinished(kWaitMs);
     }
