@@ -251,9 +251,6 @@ void MainWindowQMLIntegrated::createCollaborators()
     m_bonjourRegistrar = nullptr;
     m_bonjourBrowser = nullptr;
     reloadWiFiSettings();
-
-    m_cloudController->enableAutoUpdate(kCloudCheckInterval);
-    privateCloudSyncConnectionChanged();
 }
 
 void MainWindowQMLIntegrated::registerWithShell()
@@ -449,6 +446,9 @@ void MainWindowQMLIntegrated::doFirstFrameWork()
         invokeIfPresent(layout, "preloadSearchGlyphs");
     }
     drawFrameForHiddenDocuments();
+    // The check reads the account from the settings and the secret store.
+    m_cloudController->enableAutoUpdate(kCloudCheckInterval);
+    privateCloudSyncConnectionChanged();
 }
 
 // The texts of documents made hidden ask for their glyphs at the next

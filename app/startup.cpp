@@ -18,6 +18,7 @@
 #include "platform/alertpresenter.h"
 #include "platform/desktopdialogservice.h"
 #include "platform/documenttrace.h"
+#include "platform/extracertificates.h"
 #include "platform/keychainsecretstore.h"
 #include "platform/localzonecache.h"
 #include "platform/qtsingleapplication.h"
@@ -91,6 +92,7 @@ void prepareToolkit()
     QCoreApplication::setOrganizationDomain(QStringLiteral("kandrovell.example"));
     QCoreApplication::setApplicationName(KDDBHelper::baseName());
     SecretStore::setInstance(createPlatformSecretStore());
+    ExtraCertificates::addFromEnvironment();
     KDIntegrationServices::install();
 }
 

@@ -3,14 +3,22 @@
 // rows as the window makes it, and completing a task with 200 subtasks the
 // way the completion command does (collect the branch, complete each task).
 // SQLite file in a temporary folder; on PostgreSQL as BenchDatabase says.
+// And one edit of a task in the heavy user's database (bench/heavydb.h) with
+// its change-log and push-queue rows, the model holding a cloud controller
+// signed in to the cloud stand-in, so that the edit also schedules the push
+// (which runs outside the timing).
 
 #include "bench/benchdatabase.h"
 #include "bench/benchrun.h"
+#include "bench/heavylists.h"
 #include "data/db/syncdispatcher.h"
 #include "data/tasks/actionmodel.h"
 #include "platform/localzonecache.h"
+#include "sync/kdprivatecloudsynccontroller.h"
+#include "tests/support/cloudstandin.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QSqlDatabase>
 
 #include <benchmark/benchmark.h>
@@ -116,6 +124,41 @@ void BM_CompleteTaskWithSubtasks(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * (kSubtaskCount + 1));
 }
 BENCHMARK(BM_CompleteTaskWithSubtasks)->Unit(benchmark::kMillisecond);
+
+void BM_EditWithPushScheduled(benchmark::State &state)
+{
+    CloudStandIn standIn;
+    standIn.signIn(true);
+    KDPrivateCloudSyncController cloud;
+    if (!cloud.isSyncConnectionValid())
+        state.SkipWithError("no cloud connection");
+    // The heavy user's database in place of the small one.
+    QSqlDatabase::database(QStringLiteral("MASTER"), false).close();
+    QSqlDatabase::removeDatabase(QStringLiteral("MASTER"));
+    const auto model = HeavyLists::everything(QStringLiteral("writes-heavy.tdb"), 2000);
+    state.counters["tasks"] =
+        BenchDatabase::value(QSqlDatabase::database(QStringLiteral("MASTER")), QStringLiteral("select count(*) from aiitems")).toInt();
+    model->setPrivateCloudSyncController(&cloud);
+    QVector<QPersistentModelIndex> cells;
+    for (int row = 0; row < model->rowCount() && cells.size() < 200; ++row)
+        cells << model->index(row, ActionModel::CommentColumn);
+    int edit = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(model->setData(cells.at(edit % cells.size()), QStringLiteral("edit %1").arg(edit)));
+        ++edit;
+    }
+    // The pushes the edits scheduled, outside the timing and at once.
+    const int queued = cloud.syncBacklogCount();
+    CloudPace pace;
+    pace.stepMs = 0;
+    cloud.setPace(pace);
+    QDeadlineTimer deadline(60000);
+    while (cloud.syncBacklogCount() > 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    state.counters["queued"] = queued;
+    state.counters["pushedAfter"] = queued - cloud.syncBacklogCount();
+}
+BENCHMARK(BM_EditWithPushScheduled)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 } // namespace
 

@@ -17,13 +17,17 @@
 // another project dropped as one selection onto the shown list, from the
 // drop until the list is rebuilt with them and the frame with its first
 // view drawn (the rest of its rows come in slices after the frame): under
-// 500 ms.
+// 500 ms. With TOLLIBAR_BENCH_CLOUD set, the window's cloud controller is
+// signed in to the cloud stand-in over TLS and pushes what the drops write,
+// at the program's own pace.
 
 #include "app/preferenceshandler.h"
 #include "bench/heavylists.h"
 #include "bench/realmainwindow.h"
 #include "data/tasks/actionmodel.h"
 #include "data/values/kdhelper.h"
+#include "sync/kdprivatecloudsynccontroller.h"
+#include "tests/support/cloudstandin.h"
 #include "tests/support/pointereventsender.h"
 #include "tests/views/scenestage.h"
 
@@ -227,6 +231,10 @@ MainWindow &mainWindow()
         QSqlDatabase::database(QStringLiteral("MASTER"), false).close();
         QSqlDatabase::removeDatabase(QStringLiteral("MASTER"));
         BenchDatabase::master(QStringLiteral("dragwindow.tdb"), fillWithProjects);
+        if (qEnvironmentVariableIsSet("TOLLIBAR_BENCH_CLOUD")) {
+            static CloudStandIn standIn;
+            standIn.signIn(true);
+        }
         shared = new MainWindow();
     }
     return *shared;
@@ -269,6 +277,8 @@ void BM_DragStepOverTheTaskArea(benchmark::State &state)
     drag.dragLeave(w.dropArea);
     state.counters["scrolledSteps"] = scrolled;
     state.counters["rows"] = w.scene()->nodes().size();
+    // What the drops left to push: all of it without an account.
+    state.counters["pushQueue"] = w.controller.cloudController()->syncBacklogCount();
 }
 
 // The slices of a list of thousands, and a drop's first frame under a
@@ -347,6 +357,8 @@ void BM_DropSelectionOnProject(benchmark::State &state)
     state.counters["medianMs"] = medianOf(drops);
     state.counters["noticedMs"] = medianOf(noticed);
     state.counters["rows"] = w.scene()->nodes().size();
+    // What the drops left to push: all of it without an account.
+    state.counters["pushQueue"] = w.controller.cloudController()->syncBacklogCount();
 }
 
 BENCHMARK(BM_MarkerPerPointerMove)->Unit(benchmark::kMicrosecond)->Iterations(2000);

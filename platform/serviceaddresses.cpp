@@ -21,6 +21,7 @@ const QHash<QString, QString> &defaults()
         {QStringLiteral("supportMail"), QStringLiteral("support@kandrovell.example")},
         {QStringLiteral("account"), QStringLiteral("https://cloud.kandrovell.example")},
         {QStringLiteral("rating"), QStringLiteral("https://ratings.kandrovell.example")},
+        {QStringLiteral("cloud"), QStringLiteral("https://nimba.kandrovell.example")},
     };
     return table;
 }

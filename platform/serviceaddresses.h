@@ -18,7 +18,8 @@ public:
     // information pages.
     static QUrl address(const QString &name);
     // "account" the base of the cloud account pages, "rating" the base of
-    // the rating service.
+    // the rating service, "cloud" the cloud sync service when the account
+    // names no server.
     // The same as text; also "supportMail", the support mail address.
     static QString text(const QString &name);
     // Whether something may be sent there: https, or plain http to this

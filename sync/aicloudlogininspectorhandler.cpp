@@ -4,6 +4,7 @@
 #include "data/tasks/actionmodel.h"
 #include "platform/dialogservice.h"
 #include "platform/secretstore.h"
+#include "sync/cloudaccount.h"
 
 #include <QSettings>
 #include <QTimer>
@@ -43,7 +44,7 @@ void AICloudLoginInspectorHandler::setCurrentSelection(const QString &uid, int m
 
 void AICloudLoginInspectorHandler::reloadAccount()
 {
-    setAccount(appSettings().value(kEmailKey).toString(), SecretStore::instance()->read(kTokenKey));
+    setAccount(appSettings().value(kEmailKey).toString(), CloudAccount::readToken());
 }
 
 void AICloudLoginInspectorHandler::setAccount(const QString &email, const QString &token)

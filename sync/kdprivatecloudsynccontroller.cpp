@@ -1,51 +1,53 @@
 #include "sync/kdprivatecloudsynccontroller.h"
 
 #include "data/db/kddbhelper.h"
-#include "platform/secretstore.h"
+#include "data/db/kddebugstream.h"
+#include "data/values/json.h"
+#include "platform/serviceaddresses.h"
+#include "sync/cloudaccount.h"
 
-#include <QSettings>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+
+// Construction, the account's connection and the request frame every flow
+// shares.
+
+namespace {
+// What a trace shows of a reply body at most.
+const int kTracedBodyBytes = 2048;
+}
 
 KDPrivateCloudSyncController::KDPrivateCloudSyncController(QObject *parent)
     : QObject(parent)
+    , _checkNetworkManager(new QNetworkAccessManager(this))
+    , _updateListNetworkManager(new QNetworkAccessManager(this))
+    , _mergeListNetworkManager(new QNetworkAccessManager(this))
+    , _invitationListNetworkManager(new QNetworkAccessManager(this))
+    , _invitationNetworkManager(new QNetworkAccessManager(this))
+    , _autoUpdateTimer(new QTimer(this))
+    , _pushNetworkManager(new QNetworkAccessManager(this))
+    , _pushStepTimer(new QTimer(this))
 {
-    connect(&m_autoUpdateTimer, &QTimer::timeout, this, &KDPrivateCloudSyncController::checkCloudForUpdates);
+    using C = KDPrivateCloudSyncController;
+    using M = QNetworkAccessManager;
+    connect(_checkNetworkManager, &M::finished, this, &C::replyCheckCloudForUpdatesRequestFinished);
+    connect(_checkNetworkManager, &M::sslErrors, this, &C::replyCheckCloudForUpdatesRequestSslErrors);
+    connect(_updateListNetworkManager, &M::finished, this, &C::replyProcessCloudUpdateListRequestFinished);
+    connect(_mergeListNetworkManager, &M::finished, this, &C::replyProcessCloudMergeListRequestFinished);
+    connect(_invitationListNetworkManager, &M::finished, this, &C::replyCheckForInvitationsRequestFinished);
+    connect(_invitationNetworkManager, &M::finished, this, &C::replyProcessInvitationRequestFinished);
+    connect(_pushNetworkManager, &M::finished, this, &C::replyAccessCloudRequestFinished);
+    connect(_autoUpdateTimer, &QTimer::timeout, this, &C::checkCloudForUpdates);
+    _pushStepTimer->setSingleShot(true);
+    _pushStepTimer->setInterval(_pace.stepMs);
+    connect(_pushStepTimer, &QTimer::timeout, this, &C::dispatchProcessNextPushRequest);
 }
+
+KDPrivateCloudSyncController::~KDPrivateCloudSyncController() = default;
 
 void KDPrivateCloudSyncController::setDatabase(QSqlDatabase db)
 {
     m_db = db;
-}
-
-void KDPrivateCloudSyncController::enableAutoUpdate(int interval)
-{
-    m_autoUpdateTimer.setInterval(interval);
-    if (hasValidSyncConnection())
-        m_autoUpdateTimer.start();
-}
-
-void KDPrivateCloudSyncController::disableAutoUpdate()
-{
-    m_autoUpdateTimer.stop();
-}
-
-void KDPrivateCloudSyncController::checkCloudForUpdates()
-{
-}
-
-// A signed-out account keeps the token "deactivated".
-bool KDPrivateCloudSyncController::reloadSyncConnection()
-{
-    const QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
-    const QString token = SecretStore::instance()->read(QStringLiteral("prefPrivateCloudToken"));
-    m_validConnection = !token.isEmpty() && token != QLatin1String("deactivated")
-        && !settings.value(QStringLiteral("prefPrivateCloudServer")).toString().isEmpty()
-        && !settings.value(QStringLiteral("prefPrivateCloudAccessUID")).toString().isEmpty();
-    return m_validConnection;
-}
-
-void KDPrivateCloudSyncController::processCloudMergeList()
-{
-    m_requestedOperations << QStringLiteral("processCloudMergeList");
 }
 
 QSqlDatabase KDPrivateCloudSyncController::database() const
@@ -53,45 +55,150 @@ QSqlDatabase KDPrivateCloudSyncController::database() const
     return m_db.isValid() ? m_db : KDDBHelper::masterDatabase();
 }
 
-// The push queue is emptied; the change log keeps every change.
-void KDPrivateCloudSyncController::clearSyncBacklog()
+void KDPrivateCloudSyncController::setPace(const CloudPace &pace)
 {
-    m_requestedOperations << QStringLiteral("clearSyncBacklog");
-    KDDBHelper::runSQLOnDatabase(QStringLiteral("delete from aisyncdispatch"), database(), {});
+    _pace = pace;
+    _pushStepTimer->setInterval(pace.stepMs);
 }
 
-void KDPrivateCloudSyncController::resetSyncMember()
+// The trace only says whether the token changed; it never shows it.
+bool KDPrivateCloudSyncController::verifySyncConnection(bool autoOpenConnection)
 {
-    m_requestedOperations << QStringLiteral("resetSyncMember");
-    KDDBHelper::runSQLOnDatabase(QStringLiteral("delete from aisyncmembers"), database(), {});
+    Q_UNUSED(autoOpenConnection)
+    const QString before = _token;
+    bool valid = false;
+    {
+        QMutexLocker lock(&_connectionMutex);
+        if (_token.isEmpty()) {
+            const CloudAccount account = CloudAccount::read();
+            _token = account.token;
+            _server = account.server;
+            _accessUID = account.accessUID;
+            _useSSL = account.useSSL;
+        }
+        valid = CloudAccount{_token, _server, _accessUID, _useSSL}.isValid();
+    }
+    if (_token != before) {
+        kdDebug() << "KDPrivateCloudSyncController: the account's token changed";
+        emit cloudSyncConnectionStatusChanged();
+    }
+    return valid;
 }
 
-// The next pull starts from the beginning.
-void KDPrivateCloudSyncController::resetLastSyncId()
+bool KDPrivateCloudSyncController::isSyncConnectionValid()
 {
-    m_requestedOperations << QStringLiteral("resetLastSyncId");
-    QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe")).remove(QStringLiteral("prefPrivateCloudLastSyncID"));
+    return verifySyncConnection(false);
 }
 
-void KDPrivateCloudSyncController::removeSharedProjects()
+bool KDPrivateCloudSyncController::reloadSyncConnection()
 {
-    m_requestedOperations << QStringLiteral("removeSharedProjects");
+    const QString before = _token;
+    {
+        QMutexLocker lock(&_connectionMutex);
+        _token.clear();
+    }
+    const bool valid = verifySyncConnection(false);
+    if (_token != before)
+        emit cloudSyncConnectionStatusChanged();
+    return valid;
 }
 
-void KDPrivateCloudSyncController::dispatchSyncRequest(const QString &changetype, const QString &table,
-                                                       const QString &uid)
+void KDPrivateCloudSyncController::enableAutoUpdate(int checkFrequency)
 {
-    // A failed insert is not retried: the change log still holds the change.
-    KDDBHelper::appendDispatchRow(KDDBHelper::masterDatabase(), changetype, table, uid);
-    // The push would be scheduled here once a cloud account can be set up.
+    _autoUpdateTimer->setInterval(checkFrequency);
+    if (!verifySyncConnection(false))
+        return;
+    _autoUpdateTimer->start();
+    schedulePushStep();
 }
 
-// The data layer has queued these changes with the write itself.
-void KDPrivateCloudSyncController::changesQueued(const QString &changetype, const QString &table,
-                                                 const QStringList &uids)
+void KDPrivateCloudSyncController::disableAutoUpdate()
 {
-    Q_UNUSED(changetype)
-    Q_UNUSED(table)
-    Q_UNUSED(uids)
-    // The push would be scheduled here once a cloud account can be set up.
+    _autoUpdateTimer->stop();
+}
+
+int KDPrivateCloudSyncController::syncBacklogCount()
+{
+    return _pushQueue.count(database());
+}
+
+QUrl KDPrivateCloudSyncController::requestUrl(const QString &script,
+                                              const QVector<CloudRequestFrame::Item> &items) const
+{
+    const QUrl url = CloudRequestFrame::url(CloudAccount{_token, _server, _accessUID, _useSSL}, script, items);
+    if (!ServiceAddresses::isSafeToSend(url)) {
+        kdDebug() << "KDPrivateCloudSyncController: the account names no server to send to";
+        return QUrl();
+    }
+    return url;
+}
+
+QNetworkReply *KDPrivateCloudSyncController::post(QNetworkAccessManager *manager, const QUrl &url,
+                                                  const QByteArray &body)
+{
+    QNetworkReply *reply = manager->post(CloudRequestFrame::request(url, _pace.transferTimeoutMs), body);
+    limitReplySize(reply);
+    kdDebug() << "RETRIEVING: " << CloudRequestFrame::traced(url) << " " << reply->errorString();
+    return reply;
+}
+
+void KDPrivateCloudSyncController::limitReplySize(QNetworkReply *reply)
+{
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > kReplyLimit || total > kReplyLimit) {
+            kdDebug() << "KDPrivateCloudSyncController: reply over the size limit, aborted";
+            reply->abort();
+        }
+    });
+}
+
+QVariantMap KDPrivateCloudSyncController::readEnvelope(QNetworkReply *reply)
+{
+    const QByteArray body = reply->readAll();
+    kdDebug() << "RAW DATA:" << QString::fromUtf8(body.left(kTracedBodyBytes));
+    const QVariantMap envelope = Json().rawdecode(QString::fromUtf8(body));
+    kdDebug() << "SUCCESS: " << (isSuccess(envelope) ? "true" : "false");
+    return envelope;
+}
+
+// Only a JSON true: a text or a number that Qt would take for true is no
+// confirmation from this service.
+bool KDPrivateCloudSyncController::isSuccess(const QVariantMap &envelope)
+{
+    const QVariant success = envelope.value(QStringLiteral("success"));
+    return success.userType() == QMetaType::Bool && success.toBool();
+}
+
+void KDPrivateCloudSyncController::networkReplyCleanUp(QNetworkReply *pReply)
+{
+    const int code = pReply ? int(pReply->error()) : 0;
+    if (pReply) {
+        kdDebug() << "NETWORK ACCESS ERROR " << code << " " << pReply->errorString();
+        pReply->close();
+        pReply->deleteLater();
+    }
+    emit cloudSyncFailed(code);
+}
+
+void KDPrivateCloudSyncController::networkAccessibleChanged(int accessible)
+{
+    kdDebug() << "KDPrivateCloudSyncController::networkAccessibleChanged " << accessible;
+}
+
+void KDPrivateCloudSyncController::onlineStateChanged(bool online)
+{
+    kdDebug() << "KDPrivateCloudSyncController::onlineStateChanged " << (online ? "online" : "offline");
+}
+
+void KDPrivateCloudSyncController::networkConfigurationUpdateCompleted()
+{
+    kdDebug() << "KDPrivateCloudSyncController::networkConfigurationUpdateCompleted";
+}
+
+void KDPrivateCloudSyncController::replyCheckCloudForUpdatesRequestError(QNetworkReply::NetworkError error)
+{
+    if (error == QNetworkReply::NoError)
+        return;
+    kdDebug() << "NETWORK ACCESS ERROR " << int(error);
+    _checkOngoing = false;
 }

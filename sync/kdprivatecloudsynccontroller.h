@@ -1,66 +1,188 @@
 #pragma once
 
+#include "data/db/pushqueue.h"
 #include "data/db/syncdispatcher.h"
+#include "sync/cloudpace.h"
+#include "sync/cloudrequestframe.h"
 
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QMutex>
+#include <QNetworkReply>
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSslError>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QVariantList>
+#include <QVariantMap>
 
-// The cloud synchronisation engine. Not built yet: it keeps its database
-// handle and the auto-update timer and queues the changes the models hand
-// over, but no cloud connection is ever set up, so the timer never starts
-// and nothing is pushed.
+class QNetworkAccessManager;
+
+// The cloud synchronisation engine: it keeps the account's connection, asks
+// the service every check interval whether changes were made elsewhere, and
+// pushes the push queue (aisyncdispatch) row by row, oldest first, removing
+// rows only when the service confirms them. Steps follow one another through
+// single-shot timers on the GUI thread; at most one request of a kind is in
+// flight.
+// Not built yet: the pull of the changes a check reports (change list,
+// record reads), the full merge, the backlog reset's second half and the
+// invitations; their slots stand, and the check only reports the changes.
 class KDPrivateCloudSyncController : public QObject, public SyncDispatcher
 {
     Q_OBJECT
 
 public:
     explicit KDPrivateCloudSyncController(QObject *parent = nullptr);
+    ~KDPrivateCloudSyncController() override;
 
+    // The connection the queue lives on; MASTER when none was set.
     void setDatabase(QSqlDatabase db);
-    bool hasValidSyncConnection() const { return m_validConnection; }
+    // The chain's pace and the transfer timeout; tests and benchmarks
+    // shorten them.
+    void setPace(const CloudPace &pace);
+    CloudPace pace() const { return _pace; }
+
+    // Loads the account settings once and tells whether they make a
+    // connection; the argument has no effect.
+    bool verifySyncConnection(bool autoOpenConnection);
+    bool isSyncConnectionValid();
+    // Forgets the cached account and reads it again.
+    bool reloadSyncConnection();
+    void enableAutoUpdate(int checkFrequency);
+    void disableAutoUpdate();
+    // Posts a push: false, with nothing sent, without a valid connection.
+    bool accessCloud(const QString &restScript, const QString &json);
+    // Rows still to push in this session.
+    int syncBacklogCount();
+
+    // Queues on the controller's connection a change that no data-layer
+    // write queued, and starts the push.
+    void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid);
+    void changesQueued(const QString &changetype, const QString &table, const QStringList &uids) override;
+    // True when a request went out or the record's rows were dropped.
+    bool transferRecordFromTableToCloud(const QString &table, const QString &uid, const QString &changetype,
+                                        const QString &restScript);
+
+    void clearSyncBacklog();
+    void removeSharedProjects();
+    void resetSyncMember();
+    void resetLastSyncId();
+
     // What the merge operations were asked to do, in order (their least
     // forms only record it).
     QStringList requestedOperations() const { return m_requestedOperations; }
-    int autoUpdateInterval() const { return m_autoUpdateTimer.interval(); }
-    bool isAutoUpdateActive() const { return m_autoUpdateTimer.isActive(); }
+    int autoUpdateInterval() const { return _autoUpdateTimer->interval(); }
+    bool isAutoUpdateActive() const { return _autoUpdateTimer->isActive(); }
+    bool isPushOngoing() const { return _pushOngoing; }
+    bool isCheckOngoing() const { return _checkOngoing; }
+    // Rows set aside in this session after the service refused them.
+    int pushRowsSetAside() const { return _pushQueue.asideCount(); }
 
-public slots:
-    void enableAutoUpdate(int interval);
-    void disableAutoUpdate();
-    void checkCloudForUpdates();
-    // Reads the account again: the connection is valid when the secret
-    // store holds a token ("prefPrivateCloudToken") other than
-    // "deactivated" and the settings name a server
-    // ("prefPrivateCloudServer") and an account ("prefPrivateCloudAccessUID").
-    // Not built yet: nothing is asked of the server.
-    bool reloadSyncConnection();
-    void processCloudMergeList();
-    void clearSyncBacklog();
-    void resetSyncMember();
-    void resetLastSyncId();
-    void removeSharedProjects();
-    // Queues on MASTER, for the next push, a change that no data-layer
-    // write queued.
-    void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid);
-    void changesQueued(const QString &changetype, const QString &table, const QStringList &uids) override;
+    // Refusals in a row after which a queue row is set aside.
+    static const int kRefusalsBeforeSetAside = 3;
+    // A reply larger than this is dropped as a network failure.
+    static const qint64 kReplyLimit = 64 * 1024 * 1024;
 
 signals:
-    void reloadAfterSyncCompleted();
-    void cloudSyncStarted();
-    void cloudSyncCompleted();
-    void cloudSyncFailed(int errorCode);
     void cloudSyncConnectionStatusChanged();
-    // Items done of items to do while a sync runs.
-    void cloudSyncStatusUpdate(int done, int total);
+    void cloudSyncStarted();
+    void cloudSyncStatusUpdate(int pull, int push);
+    void cloudSyncFailed(int errorCode);
+    void cloudSyncCompleted();
+    void reloadAfterSyncCompleted();
+    void invitationListUpdated(const QByteArray &json);
+    void invitationListChanged();
+
+public slots:
+    // Qt's accessibility value, traced only; nothing connects it.
+    void networkAccessibleChanged(int accessible);
+    void networkReplyCleanUp(QNetworkReply *pReply);
+    void onlineStateChanged(bool online);
+    void networkConfigurationUpdateCompleted();
+    void dispatchProcessNextPushRequest();
+    void checkCloudForUpdates();
+    void dispatchProcessNextPullRequest();
+    void processCloudMergeList();
+    void checkForInvitations();
+    void acceptInvitation(const QString &aisyncmembers_uid, const QString &targetdbname);
+    void declineInvitation(const QString &aisyncmembers_uid, const QString &targetdbname);
+    void removeInvitation(const QString &aisyncmembers_uid, const QString &targetdbname);
+    void _clearSyncBacklogCompleted();
+    void replyAccessCloudRequestFinished(QNetworkReply *pReply);
+    void replyCheckCloudForUpdatesRequestFinished(QNetworkReply *pReply);
+    void replyCheckCloudForUpdatesRequestError(QNetworkReply::NetworkError error);
+    void replyCheckCloudForUpdatesRequestSslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
+    void processCloudUpdateList();
+    void replyProcessCloudUpdateListRequestFinished(QNetworkReply *pReply);
+    void _processCloudMergeListForTable(const QString &table);
+    void processCloudMergeListPull();
+    void replyProcessCloudMergeListRequestFinished(QNetworkReply *pReply);
+    void processCloudPullRecord(const QString &table, const QString &uid, const QString &userdbname = QString());
+    void replyprocessCloudPullRecordRequestFinished(QNetworkReply *pReply);
+    void replyprocessCloudPullRecordSslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
+    void finalizeProcessOngoing(const QString &actiontable, const QString &processedUID);
+    void finalizeProcessNextPullRequest();
+    void replyCheckForInvitationsRequestFinished(QNetworkReply *pReply);
+    void _processInvitation(const QString &actionType, const QString &aisyncmembers_uid,
+                            const QString &targetdbname);
+    void replyProcessInvitationRequestFinished(QNetworkReply *pReply);
 
 private:
     QSqlDatabase database() const;
+    // The request frame on the cached account; invalid when the account's
+    // server is not one the token may travel to.
+    QUrl requestUrl(const QString &script, const QVector<CloudRequestFrame::Item> &items) const;
+    QNetworkReply *post(QNetworkAccessManager *manager, const QUrl &url, const QByteArray &body);
+    // Aborts a reply that grows over kReplyLimit, which then ends as a
+    // network failure.
+    void limitReplySize(QNetworkReply *reply);
+    // The reply envelope: the body's JSON object; success only for a JSON
+    // true.
+    static QVariantMap readEnvelope(QNetworkReply *reply);
+    static bool isSuccess(const QVariantMap &envelope);
+    void setPushOngoing(bool ongoing);
+    void schedulePushStep();
+    void finishPushRun();
+    void dropChange(const PushQueue::Row &row);
+    bool isConfirmationOfHead(const QVariantMap &envelope) const;
+    bool noteRefusal();
+    QString lastSyncIdText() const;
 
+    QMutex _connectionMutex;
+    QString _token;
+    QString _server;
+    QString _accessUID;
+    int _useSSL = 0;
+    QNetworkAccessManager *_checkNetworkManager = nullptr;
+    QNetworkAccessManager *_updateListNetworkManager = nullptr;
+    QNetworkAccessManager *_mergeListNetworkManager = nullptr;
+    QVariantList _pullQueue;
+    QVariantList _pendingPullRecords;
+    QNetworkAccessManager *_invitationListNetworkManager = nullptr;
+    QNetworkAccessManager *_invitationNetworkManager = nullptr;
+    int _resumeCheckFrequency = -1;
+    QTimer *_autoUpdateTimer = nullptr;
+    bool _checkOngoing = false;
+    bool _updateOngoing = false;
+    bool _initialPushDispatched = false;
+    QDateTime _lastUpdateRequestTime;
+    QDateTime _lastMergeRequestTime;
+    QMutex _pushMutex;
+    bool _pushOngoing = false;
+    QMutex _pullMutex;
+    bool _pullOngoing = false;
+
+    // Pushes share one manager, so that they share its connections.
+    QNetworkAccessManager *_pushNetworkManager = nullptr;
+    QTimer *_pushStepTimer = nullptr;
+    PushQueue _pushQueue;
+    // The row whose push is in flight, and the refusals it met in a row.
+    PushQueue::Row _pushHead;
+    int _headRefusals = 0;
+    CloudPace _pace;
     QSqlDatabase m_db;
-    QTimer m_autoUpdateTimer;
-    bool m_validConnection = false;
     QStringList m_requestedOperations;
 };

@@ -1,5 +1,6 @@
 #include "data/db/dbhandler.h"
 
+#include "data/db/changelog.h"
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
 #include "data/db/sqldialect.h"
@@ -72,7 +73,7 @@ bool clearSuperUID(QSqlDatabase db, const QString &uid)
     kdDebug() << "clean-up: removing the supertask of " << uid;
     return KDDBHelper::runSQLOnDatabase(QStringLiteral("update aiitems set super_uid = null where uid = ?"), db,
                                         {uid})
-           && KDDBHelper::appendSyncLogRow(db, QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid);
+           && ChangeLog::writeQueued(db, QStringLiteral("UPDATE"), QStringLiteral("aiitems"), {uid});
 }
 
 const char *const kResetTables[] = {

@@ -1,8 +1,10 @@
 #include "data/db/kddbhelper.h"
 
+#include "data/db/changelog.h"
 #include "data/db/kddebugstream.h"
 #include "data/values/kdhelper.h"
 #include "data/db/preferencesdbhandlerlocal.h"
+#include "data/db/sqltransaction.h"
 #include "platform/dialogservice.h"
 #include "platform/privatefiles.h"
 #include "platform/secretstore.h"
@@ -246,11 +248,16 @@ QString KDDBHelper::textToHTML(const QString &text)
     return html;
 }
 
+// The link goes with its change-log and push-queue rows, or not at all.
 bool KDDBHelper::addWebAttachmentToUID(const QString &weburl, const QString &uid)
 {
     const QString attachmentUid = KDHelper::createUID(QString());
-    return runSQLWithSyncLog(
-        QStringLiteral("INSERT INTO aiattachments (uid, itemuid, link, att_type) VALUES (?, ?, ?, ?)"),
-        QStringLiteral("INSERT"), QStringLiteral("aiattachments"), attachmentUid,
-        {attachmentUid, uid, weburl, QStringLiteral("URL")});
+    QSqlDatabase db = masterDatabase();
+    SqlTransaction transaction(db);
+    return transaction.isActive()
+           && runSQLOnDatabase(
+               QStringLiteral("INSERT INTO aiattachments (uid, itemuid, link, att_type) VALUES (?, ?, ?, ?)"), db,
+               {attachmentUid, uid, weburl, QStringLiteral("URL")})
+           && ChangeLog::writeQueued(db, QStringLiteral("INSERT"), QStringLiteral("aiattachments"), {attachmentUid})
+           && transaction.commit();
 }

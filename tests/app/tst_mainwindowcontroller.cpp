@@ -149,8 +149,8 @@ private slots:
         QCOMPARE(h.context("qtBuildForAppStore").toBool(), false);
         QVERIFY(h.context("sideBarFilterCalendarButtonModel").isValid());
 
-        // The cloud check runs before the window is shown.
-        QCOMPARE(h.controller.cloudController()->autoUpdateInterval(), 10000);
+        // The cloud check waits for the first frame.
+        QCOMPARE(h.controller.cloudController()->autoUpdateInterval(), 0);
         QCOMPARE(root->property("visible").toBool(), false);
     }
 
@@ -265,6 +265,7 @@ private slots:
         QObject *root = h.load(testDocument("RecordingMainWindow.qml"));
         QTRY_VERIFY(root->property("visible").toBool());
         QTRY_VERIFY(!h.controller.firstFrameWorkPending());
+        QCOMPARE(h.controller.cloudController()->autoUpdateInterval(), 10000);
 
         for (const char *name : {"focusSelectionModel", "projectSelectionModel", "contextSelectionModel"}) {
             auto *tree = qobject_cast<ProjectListModel *>(h.context(name).value<QObject *>());

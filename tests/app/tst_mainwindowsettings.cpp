@@ -454,7 +454,7 @@ private slots:
         QFETCH(bool, autoUpdate);
         QFETCH(QStringList, operations);
         if (valid) {
-            PreferencesHandler::storeSetting(QStringLiteral("prefPrivateCloudServer"), QStringLiteral("http://127.0.0.1:1/"));
+            PreferencesHandler::storeSetting(QStringLiteral("prefPrivateCloudServer"), QStringLiteral("127.0.0.1:1"));
             PreferencesHandler::storeSetting(QStringLiteral("prefPrivateCloudAccessUID"), QStringLiteral("account-1"));
             SecretStore::instance()->write(QStringLiteral("prefPrivateCloudToken"), QStringLiteral("token"));
         }

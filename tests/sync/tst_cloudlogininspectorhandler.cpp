@@ -41,13 +41,17 @@ private slots:
 
     void cleanup() { DialogService::setInstance(nullptr); }
 
-    // The token comes from the secret store only, never from the settings.
+    // The token comes from the secret store only; one left in the settings
+    // file moves there once.
     void accountFromSettingsAndSecretStore()
     {
-        appSettings().setValue(QStringLiteral("prefPrivateCloudToken"), QStringLiteral("from the file"));
         AICloudLoginInspectorHandler signedOut;
         QCOMPARE(signedOut.baseEmail(), QString());
         QCOMPARE(signedOut.baseToken(), QString());
+        appSettings().setValue(QStringLiteral("prefPrivateCloudToken"), QStringLiteral("from the file"));
+        AICloudLoginInspectorHandler older;
+        QCOMPARE(older.baseToken(), QStringLiteral("from the file"));
+        QVERIFY(!appSettings().contains(QStringLiteral("prefPrivateCloudToken")));
 
         signIn(QStringLiteral("me@example.org"), QStringLiteral("t0k3n"));
         QSignalSpy emails(&signedOut, &AICloudLoginInspectorHandler::baseEmailChanged);

@@ -1,8 +1,8 @@
 #include "views/map/aiactionmapwidget.h"
 
-#include "platform/secretstore.h"
 #include "platform/serviceaddresses.h"
 #include "platform/urlopener.h"
+#include "sync/cloudaccount.h"
 #include "sync/kdprivatecloudsynccontroller.h"
 #include "views/map/documentnames.h"
 
@@ -43,11 +43,9 @@ void AIActionMapWidget::privateCloudSyncCompleted()
     reloadCloudSyncStatus();
 }
 
-// The token is a secret: only the secret store is asked for it.
 void AIActionMapWidget::reloadCloudSyncStatus()
 {
-    const QString token = SecretStore::instance()->read(QStringLiteral("prefPrivateCloudToken"));
-    _cloudStatus = token.isEmpty() || token == QLatin1String("deactivated") ? -1 : 0;
+    _cloudStatus = CloudAccount::isActiveToken(CloudAccount::readToken()) ? 0 : -1;
 }
 
 void AIActionMapWidget::setCloudStatus(int status)

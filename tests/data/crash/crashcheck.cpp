@@ -85,9 +85,10 @@ QString examples(QStringList lines)
 class Checker
 {
 public:
-    Checker(QSqlDatabase db, Summary *summary)
+    Checker(QSqlDatabase db, Summary *summary, const QSet<QString> *confirmed)
         : m_db(db)
         , m_summary(summary)
+        , m_confirmed(confirmed)
     {
     }
 
@@ -140,21 +141,22 @@ private:
         return false;
     }
 
-    // Nothing is pushed, so the push queue holds one row for each change-log row.
+    // The push queue holds one row for each change-log row, but for the
+    // records the cloud confirmed.
     void checkQueue()
     {
         QStringList unqueued;
         QStringList unlogged;
         const auto differences = [](const QHash<QString, int> &from, const QHash<QString, int> &to,
-                                    QStringList &into) {
+                                    QStringList &into, const QSet<QString> *excused) {
             for (auto it = from.cbegin(); it != from.cend(); ++it) {
                 const int missing = it.value() - to.value(it.key());
-                if (missing > 0)
+                if (missing > 0 && !(excused && excused->contains(it.key().section(QLatin1Char('|'), 1))))
                     into << QStringLiteral("%1 x%2").arg(it.key()).arg(missing);
             }
         };
-        differences(m_log, m_queue, unqueued);
-        differences(m_queue, m_log, unlogged);
+        differences(m_log, m_queue, unqueued, m_confirmed);
+        differences(m_queue, m_log, unlogged, nullptr);
         if (!unqueued.isEmpty())
             fail(QStringLiteral("change-log rows without their push-queue row (%1 kinds): %2")
                      .arg(unqueued.size())
@@ -305,6 +307,7 @@ private:
 
     QSqlDatabase m_db;
     Summary *m_summary;
+    const QSet<QString> *m_confirmed;
     QStringList m_problems;
     QHash<QString, int> m_log;
     QHash<QString, int> m_queue;
@@ -326,9 +329,9 @@ QString Summary::text() const
         .arg(queueRows);
 }
 
-QStringList problems(QSqlDatabase db, Summary *summary)
+QStringList problems(QSqlDatabase db, Summary *summary, const QSet<QString> *confirmed)
 {
-    return Checker(db, summary).run();
+    return Checker(db, summary, confirmed).run();
 }
 
 }

@@ -2,8 +2,9 @@
 
 // What must hold of the crash writer's file after any kill: a sound file,
 // each action there whole or not at all, and for every change its
-// change-log row and its push-queue row.
+// change-log row and its push-queue row until the cloud confirmed it.
 
+#include <QSet>
 #include <QSqlDatabase>
 #include <QStringList>
 
@@ -22,7 +23,9 @@ struct Summary
     QString text() const;
 };
 
-// One line per broken rule; empty when the file is sound.
-QStringList problems(QSqlDatabase db, Summary *summary);
+// One line per broken rule; empty when the file is sound. With the records
+// a service confirmed ("table|uid"), their change-log rows may have left
+// the push queue; without, every one is queued.
+QStringList problems(QSqlDatabase db, Summary *summary, const QSet<QString> *confirmed = nullptr);
 
 }

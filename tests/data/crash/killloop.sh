@@ -4,7 +4,9 @@
 #
 #   killloop.sh HELPER [KILLS]     (KILLS defaults to 200)
 #
-# KILLLOOP_SEED repeats a run's delays. With KILLLOOP_KEEP_GOING=1 a bad
+# KILLLOOP_SEED repeats a run's delays. KILLLOOP_PUSHED=1 tells that the
+# writer pushes its queue, so a queue row missing is no break by itself.
+# With KILLLOOP_KEEP_GOING=1 a bad
 # file is reported, counted and replaced by a new one, and the run goes on
 # to tell how often a kill breaks the file. The file and the writer's
 # settings live in a folder of their own, kept when a check failed.
@@ -73,9 +75,9 @@ if command -v sqlite3 >/dev/null; then
         "update aiitems set deleted_flag = 0 where uid = (select uid from aiitems where uid like 'crash-del-%' and deleted_flag = 1 limit 1)"
         "delete from aikanbanstreamsorting where id = (select max(id) from aikanbanstreamsorting where ASSOC_TYPE = 'L')"
         "insert into aikanbanstreamsorting (uid, ASSOC_TYPE, aikanbanstreams_uid, ASSOC_TARGET, sorting) values ('x', 'L', 'crash-lane-0', 'crash-board', 5)"
-        "delete from aisyncdispatch where id = (select max(id) from aisyncdispatch)"
         "delete from aisynclog where id = (select max(id) from aisynclog where tablename = 'aiitems')"
     )
+    [ "${KILLLOOP_PUSHED:-0}" = 1 ] || breaks+=("delete from aisyncdispatch where id = (select max(id) from aisyncdispatch)")
     for statement in "${breaks[@]}"; do
         cp "$db" "$work/broken.tdb"
         sqlite3 "$work/broken.tdb" "$statement" || fail "could not break the file: $statement"

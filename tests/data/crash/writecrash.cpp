@@ -7,7 +7,11 @@
 //
 // The writer opens FILE as the program opens its database (through the
 // settings), sets up its rows on first use and hands every change to the
-// cloud controller, which queues it and never pushes.
+// cloud controller, which queues it and never pushes; unless the push
+// variant's runner names the cloud stand-in in the environment
+// (tests/data/crash/crashcloud.h): then the writer pushes while it writes,
+// and the checker also pushes the queue of a copy of the file and compares
+// the stand-in's store with it.
 
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
@@ -20,6 +24,7 @@
 #include "sync/kdprivatecloudsynccontroller.h"
 #include "tests/data/crash/crashactions.h"
 #include "tests/data/crash/crashcheck.h"
+#include "tests/data/crash/crashcloud.h"
 #include "tests/data/crash/crashfixture.h"
 
 #include <QCoreApplication>
@@ -101,6 +106,10 @@ int write(const QString &path, int rounds)
     }
     KDPrivateCloudSyncController sync;
     sync.setDatabase(db);
+    // Rounds run to an end leave their changes queued for the checker.
+    const bool pushing = CrashCloud::isOn() && rounds < 0;
+    if (pushing)
+        CrashCloud::startPushing(&sync);
     const std::unique_ptr<ActionModel> list(listModel(db, CrashFixture::kMoveA, &sync));
     const std::unique_ptr<ActionModel> board(listModel(db, CrashFixture::kBoard, &sync));
     ProjectListModel library(db, QString(), QString(), 0, 99, ProjectListModel::ProjectTree, QString(), true, false);
@@ -125,6 +134,8 @@ int write(const QString &path, int rounds)
             say(QStringLiteral("the lane drag was not written"));
             return NotWritten;
         }
+        if (pushing)
+            CrashCloud::pushBetweenRounds();
     }
     return Sound;
 }
@@ -145,10 +156,17 @@ int check(const QString &path)
             say(QStringLiteral("the file does not open"));
             return Broken;
         }
-        problems = CrashCheck::problems(db, &summary);
+        if (CrashCloud::isOn()) {
+            const QSet<QString> confirmed = CrashCloud::confirmedRecords();
+            problems = CrashCheck::problems(db, &summary, &confirmed);
+        } else {
+            problems = CrashCheck::problems(db, &summary);
+        }
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("CHECK"));
+    if (problems.isEmpty() && summary.tables && CrashCloud::isOn())
+        problems = CrashCloud::drainedCopyProblems(path);
     if (!problems.isEmpty()) {
         for (const QString &problem : qAsConst(problems))
             std::printf("FAILED: %s\n", qPrintable(problem));
@@ -164,6 +182,8 @@ int check(const QString &path)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (CrashCloud::isOn())
+        CrashCloud::signIn();
     QStringList arguments = app.arguments().mid(1);
     if (arguments.size() == 2 && arguments.constFirst() == QLatin1String("--check"))
         return check(arguments.constLast());

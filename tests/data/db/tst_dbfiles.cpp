@@ -545,6 +545,8 @@ private slots:
 
     // --- web-link attachment ---
 
+    // The link reaches the cloud: its change-log row comes with its
+    // push-queue row.
     void webLinkBecomesAttachmentWithChangeLog_data() { addEngineRows(); }
     void webLinkBecomesAttachmentWithChangeLog()
     {
@@ -563,7 +565,13 @@ private slots:
         QCOMPARE(attachments.first(), fields.at(0) + QStringLiteral("|TASK-1|") + url + QStringLiteral("|URL"));
         QCOMPARE(rows(db, QStringLiteral("SELECT uid, changetype, tablename FROM aisynclog")),
                  QStringList{fields.at(0) + QStringLiteral("|INSERT|aiattachments")});
-        QCOMPARE(rows(db, QStringLiteral("SELECT uid FROM aisyncdispatch")), QStringList());
+        QCOMPARE(rows(db, QStringLiteral("SELECT uid, action, tablename FROM aisyncdispatch")),
+                 QStringList{fields.at(0) + QStringLiteral("|INSERT|aiattachments")});
+        // Without its queue row the link is not kept either.
+        QVERIFY(KDDBHelper::runSQLOnDatabase(QStringLiteral("drop table aisyncdispatch"), db));
+        QVERIFY(!KDDBHelper::addWebAttachmentToUID(url, QStringLiteral("TASK-2")));
+        QCOMPARE(rows(db, QStringLiteral("SELECT itemuid FROM aiattachments")), QStringList{"TASK-1"});
+        QCOMPARE(rows(db, QStringLiteral("SELECT count(*) FROM aisynclog")), QStringList{"1"});
     }
 };
 

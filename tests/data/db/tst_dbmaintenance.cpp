@@ -72,6 +72,12 @@ QStringList loggedRepairs(QSqlDatabase db)
                                        "order by id"));
 }
 
+QStringList queuedRepairs(QSqlDatabase db)
+{
+    return columnOf(db, QStringLiteral("select action || ' ' || tablename || ' ' || uid from aisyncdispatch "
+                                       "order by id"));
+}
+
 // The clean-up checked task by task against the table, as a second opinion
 // on DBHandler's in-memory version.
 void cleanUpTaskByTask()
@@ -237,6 +243,8 @@ void TstDbMaintenance::cleanUpRepairsTheTaskTree()
     for (const QString &uid : repaired)
         logged << QStringLiteral("UPDATE aiitems ") + uid;
     QCOMPARE(loggedRepairs(db), logged);
+    // Each repair reaches the cloud as well.
+    QCOMPARE(queuedRepairs(db), logged);
 }
 
 void TstDbMaintenance::cleanUpMatchesTaskByTaskCheck_data()

@@ -471,24 +471,30 @@ private slots:
 
     void cloudStatusFromTheSecretStore_data()
     {
+        QTest::addColumn<QString>("fileToken");
         QTest::addColumn<QString>("token");
         QTest::addColumn<int>("status");
-        QTest::newRow("none") << "" << -1;
-        QTest::newRow("deactivated") << "deactivated" << -1;
-        QTest::newRow("active") << "t0k3n" << 0;
+        QTest::newRow("none") << "" << "" << -1;
+        QTest::newRow("deactivated") << "from the file" << "deactivated" << -1;
+        QTest::newRow("active") << "from the file" << "t0k3n" << 0;
+        QTest::newRow("moved out of the file") << "from the file" << "" << 0;
     }
     void cloudStatusFromTheSecretStore()
     {
+        QFETCH(QString, fileToken);
         QFETCH(QString, token);
         QFETCH(int, status);
-        // A token in the settings file is never read.
-        sceneSettings().setValue(QStringLiteral("prefPrivateCloudToken"), QStringLiteral("from the file"));
+        // A token in the settings file moves to the secret store once; one
+        // already there is the newer.
+        if (!fileToken.isEmpty())
+            sceneSettings().setValue(QStringLiteral("prefPrivateCloudToken"), fileToken);
         if (!token.isEmpty())
             secrets->write(QStringLiteral("prefPrivateCloudToken"), token);
         AIActionMapWidget c;
         QCOMPARE(c.cloudStatus(), -2);
         c.reloadCloudSyncStatus();
         QCOMPARE(c.cloudStatus(), status);
+        QVERIFY(!sceneSettings().contains(QStringLiteral("prefPrivateCloudToken")));
     }
 
     void syncPhaseCycles()

@@ -1,0 +1,118 @@
+#include "data/db/pushqueue.h"
+
+#include "data/db/kddbhelper.h"
+#include "data/db/sqldialect.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+
+const QString kInsert = QStringLiteral("INSERT");
+const QString kUpdate = QStringLiteral("UPDATE");
+
+// The tables the cloud keeps; no other name reaches a statement.
+const QStringList &pushedTables()
+{
+    static const QStringList tables = {
+        QStringLiteral("aiprojects"),        QStringLiteral("aicontexts"),       QStringLiteral("aiitemcontext"),
+        QStringLiteral("aiprojectcontext"),  QStringLiteral("aiattachments"),    QStringLiteral("aiitems"),
+        QStringLiteral("aiitemsorting"),     QStringLiteral("aiitemprogress"),   QStringLiteral("aiitemdependencies"),
+        QStringLiteral("aikanbanstreams"),   QStringLiteral("aikanbanstreamsorting"), QStringLiteral("aisyncmembers"),
+    };
+    return tables;
+}
+
+bool isInsertOrUpdate(const QString &action)
+{
+    return action == kInsert || action == kUpdate;
+}
+
+}
+
+QString PushQueue::asideClause(QVariantList &values) const
+{
+    if (m_aside.isEmpty())
+        return QString();
+    QStringList marks;
+    for (qint64 id : m_aside) {
+        marks << QStringLiteral("?");
+        values << id;
+    }
+    return QStringLiteral(" where id not in (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+PushQueue::Row PushQueue::head(QSqlDatabase db) const
+{
+    QVariantList values;
+    const QString sql =
+        QStringLiteral("select id, action, tablename, uid, (select max(id) from aisyncdispatch) from aisyncdispatch")
+        + asideClause(values) + QStringLiteral(" order by id asc limit 1");
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    Row row;
+    if (SqlDialect::execBound(query, sql, values) && query.next()) {
+        row.id = query.value(0).toLongLong();
+        row.action = query.value(1).toString();
+        row.table = query.value(2).toString();
+        row.uid = query.value(3).toString();
+        row.lastQueuedId = query.value(4).toLongLong();
+    }
+    return row;
+}
+
+int PushQueue::count(QSqlDatabase db) const
+{
+    QVariantList values;
+    const QString sql = QStringLiteral("select count(*) from aisyncdispatch") + asideClause(values);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (SqlDialect::execBound(query, sql, values) && query.next())
+        return query.value(0).toInt();
+    return 0;
+}
+
+bool PushQueue::removeConfirmed(QSqlDatabase db, const Row &row) const
+{
+    QString sql = QStringLiteral("delete from aisyncdispatch where tablename = ? and uid = ?");
+    QVariantList values{row.table, row.uid};
+    if (isInsertOrUpdate(row.action)) {
+        sql += QStringLiteral(" and action in (?, ?)");
+        values << kInsert << kUpdate;
+    } else {
+        sql += QStringLiteral(" and action = ?");
+        values << row.action;
+    }
+    if (row.lastQueuedId >= 0) {
+        sql += QStringLiteral(" and id <= ?");
+        values << row.lastQueuedId;
+    }
+    return KDDBHelper::runSQLOnDatabase(sql, db, values);
+}
+
+bool PushQueue::setAside(qint64 id)
+{
+    if (m_aside.size() >= kMaxAside && !m_aside.contains(id))
+        return false;
+    m_aside.insert(id);
+    return true;
+}
+
+bool PushQueue::isPushedTable(const QString &table)
+{
+    return pushedTables().contains(table);
+}
+
+QVector<QSqlRecord> PushQueue::recordRows(QSqlDatabase db, const QString &table, const QString &uid)
+{
+    QVector<QSqlRecord> rows;
+    if (!isPushedTable(table))
+        return rows;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!SqlDialect::execBound(query, QStringLiteral("select * from %1 where uid = ?").arg(table), {uid}))
+        return rows;
+    while (query.next())
+        rows << query.record();
+    return rows;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariantList>
+#include <QVector>
+
+// The cloud push queue (aisyncdispatch) as the push chain reads and empties
+// it, one statement a call. A row set aside stays in the table, so that the
+// next session tries it again; for this queue's life it is skipped.
+class PushQueue
+{
+public:
+    struct Row
+    {
+        qint64 id = -1;
+        QString action;
+        QString table;
+        QString uid;
+        // The newest row queued when this one was read: what was sent for it
+        // then covers no change queued later.
+        qint64 lastQueuedId = -1;
+
+        bool isValid() const { return id >= 0; }
+    };
+
+    // The oldest row not set aside; an invalid row when there is none or
+    // the read failed.
+    Row head(QSqlDatabase db) const;
+    // Rows not set aside; 0 when the count failed.
+    int count(QSqlDatabase db) const;
+    // The rows a confirmation of row's change removes, and a change that
+    // cannot be sent: for an INSERT or an UPDATE every INSERT and UPDATE row
+    // of its record, for another action the record's rows of that action;
+    // none queued after row.lastQueuedId when that is known.
+    bool removeConfirmed(QSqlDatabase db, const Row &row) const;
+    // False once kMaxAside rows are set aside: a service that refuses so
+    // much is left alone until the next session.
+    bool setAside(qint64 id);
+    int asideCount() const { return m_aside.size(); }
+
+    // Every column of the record's rows, in the table's column order; no
+    // rows for a table the cloud does not keep.
+    static QVector<QSqlRecord> recordRows(QSqlDatabase db, const QString &table, const QString &uid);
+    static bool isPushedTable(const QString &table);
+
+    static const int kMaxAside = 500;
+
+private:
+    // " where id not in (?, …)" with its values, or nothing.
+    QString asideClause(QVariantList &values) const;
+
+    QSet<qint64> m_aside;
+};

@@ -1,0 +1,22 @@
+#include "platform/extracertificates.h"
+
+#include <QSslCertificate>
+#include <QSslConfiguration>
+
+bool ExtraCertificates::add(const QString &pemFile)
+{
+    const QList<QSslCertificate> certificates = QSslCertificate::fromPath(pemFile, QSsl::Pem);
+    if (certificates.isEmpty())
+        return false;
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.addCaCertificates(certificates);
+    QSslConfiguration::setDefaultConfiguration(configuration);
+    return true;
+}
+
+void ExtraCertificates::addFromEnvironment()
+{
+    const QString file = qEnvironmentVariable(environmentVariable());
+    if (!file.isEmpty())
+        add(file);
+}

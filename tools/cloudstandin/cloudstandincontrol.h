@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <memory>
+
+class QTcpSocket;
+
+// The client side of the cloud stand-in's control path on 127.0.0.1: each
+// call waits at most kWaitMs for its answer and gives an empty object (or
+// false) when none came.
+class CloudStandInControl
+{
+public:
+    explicit CloudStandInControl(quint16 port = 0);
+    ~CloudStandInControl();
+
+    void setPort(quint16 port);
+    quint16 port() const { return m_port; }
+
+    QJsonObject call(const QJsonObject &command);
+    bool ok(const QJsonObject &command) { return call(command).value(QStringLiteral("ok")).toBool(); }
+
+    bool addAccount(const QString &token);
+    // A fault of CloudService's kinds for a script or "*"; times < 0: every request.
+    bool addFault(const QString &route, const QString &kind, int times = -1, int delayMs = 0,
+                  const QByteArray &body = QByteArray());
+    bool clearFaults();
+    bool putRecord(const QString &token, const QString &table, const QString &uid, const QJsonObject &record,
+                   const QString &syncPartner);
+    QJsonArray log();
+    bool clearLog();
+    QJsonObject store(const QString &token);
+    QJsonArray changes(const QString &token);
+    bool quit();
+
+    static const int kWaitMs = 10000;
+
+private:
+    quint16 m_port = 0;
+    std::unique_ptr<QTcpSocket> m_socket;
+};
