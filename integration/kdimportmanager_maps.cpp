@@ -23,6 +23,8 @@ const QString kTopic = QStringLiteral("ap:Topic");
 bool isShallowDocument(const QByteArray &bytes, int mostDepth)
 {
     QXmlStreamReader reader(bytes);
+    // Names are matched as written, prefixes and all.
+    reader.setNamespaceProcessing(false);
     int depth = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
