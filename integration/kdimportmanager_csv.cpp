@@ -168,17 +168,17 @@ QString KDImportManager::importRows(const QString &fileName, const QList<QString
     }
     TaskImports::Records records;
     const QString rootName = QStringLiteral("CSV Import - ") + fileName;
-    records.root = KDHelper::createUID();
+    records.root = records.newUid();
     records.projects << TaskImports::Project{records.root, rootName, QString()};
     for (const QString &name : projects.names()) {
-        const QString uid = KDHelper::createUID();
+        const QString uid = records.newUid();
         projects.addUid(uid);
         records.projects << TaskImports::Project{uid, name, records.root};
     }
-    const QString rootContext = KDHelper::createUID();
+    const QString rootContext = records.newUid();
     records.contexts << TaskImports::Context{rootContext, rootName, QString()};
     for (const QString &name : contexts.names()) {
-        const QString uid = KDHelper::createUID();
+        const QString uid = records.newUid();
         contexts.addUid(uid);
         records.contexts << TaskImports::Context{uid, name, rootContext};
     }
@@ -188,7 +188,7 @@ QString KDImportManager::importRows(const QString &fileName, const QList<QString
         QString entry;
         if (row.size() >= 2 && row.at(1).toUpper() == QLatin1String("ACTION")) {
             TaskImports::Task task;
-            task.uid = KDHelper::createUID();
+            task.uid = records.newUid();
             task.name = field(row, layout.name);
             const QString project = projects.uidOf(field(row, layout.project));
             task.project = project.isEmpty() ? records.root : project;
@@ -204,7 +204,7 @@ QString KDImportManager::importRows(const QString &fileName, const QList<QString
             records.tasks << task;
             const QString context = contexts.uidOf(field(row, layout.context));
             if (!context.isEmpty())
-                records.contextLinks << TaskImports::ContextLink{KDHelper::createUID(), task.uid, context};
+                records.contextLinks << TaskImports::ContextLink{records.newUid(), task.uid, context};
             entry = task.uid;
         }
         if (row.size() >= 3)

@@ -64,7 +64,7 @@ QString writtenOut(const QDomElement &element)
 QString addTask(TaskImports::Records &records, const QString &project, const QString &parent, const QString &name)
 {
     TaskImports::Task task;
-    task.uid = KDHelper::createUID();
+    task.uid = records.newUid();
     task.project = project;
     task.parent = parent;
     task.name = name;
@@ -74,12 +74,12 @@ QString addTask(TaskImports::Records &records, const QString &project, const QSt
 
 void addWebLink(TaskImports::Records &records, const QString &task, const QString &link)
 {
-    records.webLinks << TaskImports::WebLink{KDHelper::createUID(), task, link};
+    records.webLinks << TaskImports::WebLink{records.newUid(), task, link};
 }
 
 QString addProject(TaskImports::Records &records, const QString &name)
 {
-    const QString uid = KDHelper::createUID();
+    const QString uid = records.newUid();
     records.projects << TaskImports::Project{uid, name, QString()};
     records.root = uid;
     return uid;

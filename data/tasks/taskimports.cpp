@@ -6,6 +6,7 @@
 #include "data/db/kddebugstream.h"
 #include "data/db/namelimit.h"
 #include "data/db/sqltransaction.h"
+#include "data/values/kdhelper.h"
 #include "platform/htmlsanitizer.h"
 
 #include <QHash>
@@ -69,6 +70,11 @@ QVariantList libraryRow(const QString &table, const QStringList &columns, const 
 }
 
 } // namespace
+
+QString TaskImports::Records::newUid()
+{
+    return KDHelper::createUID(QString::number(made++) + QLatin1Char('/'));
+}
 
 TaskImports::TaskImports(QSqlDatabase db, SyncDispatcher *dispatcher)
     : m_db(db)

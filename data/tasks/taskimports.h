@@ -62,6 +62,12 @@ public:
     // Each list in the order its rows are written.
     struct Records
     {
+        // A record uid with the import's counter: a large import's uids run
+        // ahead of the clock, and another run soon after must not make the
+        // same ones.
+        QString newUid();
+
+        int made = 0;
         QString root; // the project at the top of what is imported
         QVector<Project> projects;
         QVector<Context> contexts;

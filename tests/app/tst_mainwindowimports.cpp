@@ -17,6 +17,7 @@
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -111,6 +112,36 @@ private slots:
         QCOMPARE(s.scene()->selectedLibraryTab(), 1);
         QVERIFY(s.scene()->projectModel()->indexForUID(QStringLiteral("MAP")).isValid());
         QVERIFY(s.controller.listController()->model()->indexForUID(QStringLiteral("m1"), QString()).isValid());
+    }
+
+    // The file chosen in the dialog, imported and shown on the project tab;
+    // the sync engine hears of every record.
+    void importedCsvFileOpensOnTheProjectTab()
+    {
+        Started s;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("garden.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\"Task ID\",\"Type\",\"Name\",\"Status\",\"Project\",\"Context\",\"Start Date\",\"Due Date\","
+                   "\"Completion Date\",\"Duration\",\"Flagged\",\"Notes\"\r\n"
+                   "\"1.1\",\"ACTION\",\"Dig\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"0\",\"\"\r\n");
+        file.close();
+        s.dialogs->fileAnswers.enqueue(path);
+        s.scene()->selectLibraryTab(0);
+
+        s.controller.importTaskListCSV();
+
+        const QString root =
+            s.fixture.rows(QStringLiteral("select uid from aiprojects where name = 'CSV Import - garden.csv'")).value(0);
+        QVERIFY(!root.isEmpty());
+        QCOMPARE(s.shownList(), root);
+        QCOMPARE(s.scene()->selectedLibraryTab(), 1);
+        QVERIFY(s.scene()->projectModel()->indexForUID(root).isValid());
+        const QString task = s.fixture.rows(QStringLiteral("select uid from aiitems where name = 'Dig'")).value(0);
+        QVERIFY(s.controller.listController()->model()->indexForUID(task, QString()).isValid());
+        QCOMPARE(s.fixture.rows(QStringLiteral("select count(*) from aisyncdispatch where uid = ?"), {task}),
+                 QStringList{"1"});
     }
 
     void jsonAndXmlRunTheMindManagerImport()
