@@ -8,25 +8,17 @@
 
 namespace {
 
-const QString kDate = QStringLiteral("yyyy-MM-dd");
-
-// The wall-clock forms (date and time, without seconds, the date alone) as
-// "yyyy-MM-dd HH:mm:ss"; empty for any other text.
+// The wall-clock forms (date and time, without seconds, the date alone)
+// completed to "yyyy-MM-dd HH:mm:ss"; empty for any other length.
 QString wallClockText(const QString &text)
 {
-    const QDate date = QDate::fromString(text.left(10), kDate);
-    if (!date.isValid())
-        return QString();
-    QTime time(0, 0);
     if (text.size() == 19)
-        time = QTime::fromString(text.mid(11), QStringLiteral("HH:mm:ss"));
-    else if (text.size() == 16)
-        time = QTime::fromString(text.mid(11), QStringLiteral("HH:mm"));
-    else if (text.size() != 10)
-        return QString();
-    if (!time.isValid() || (text.size() > 10 && text.at(10) != QLatin1Char(' ')))
-        return QString();
-    return date.toString(kDate) + QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm:ss"));
+        return text;
+    if (text.size() == 16)
+        return text + QStringLiteral(":00");
+    if (text.size() == 10)
+        return text + QStringLiteral(" 00:00:00");
+    return QString();
 }
 
 QVariant bounded(double minutes)
@@ -58,10 +50,14 @@ QString ImportedValues::storedDateTime(const QString &text)
     if (withOffset.isValid())
         return storedForm(withOffset);
     const QString wallClock = wallClockText(trimmed);
-    if (!wallClock.isEmpty()) {
-        // With the local offset in force then, a time in the spring gap too.
-        const QString local = KDHelper::localeDateTimeToSQLNotation(wallClock);
-        return storedForm(KDHelper::sqlStringToUTCDateTime(local));
+    // The stored form without its offset reads the date and time by hand.
+    const QDateTime read = wallClock.isEmpty() ? QDateTime() : KDHelper::sqlStringToUTCDateTime(wallClock);
+    if (read.isValid()) {
+        const QDateTime local(read.date(), read.time(), Qt::LocalTime);
+        if (local.isValid())
+            return storedForm(local);
+        // A time in the spring gap: with the offset in force before it.
+        return storedForm(KDHelper::sqlStringToUTCDateTime(KDHelper::localeDateTimeToSQLNotation(wallClock)));
     }
     return storedForm(QDateTime::fromString(trimmed, Qt::ISODate));
 }

@@ -114,14 +114,16 @@ QString KDImportManager::processMindManagerMapFile(const QString &fileName)
 {
     if (QFile(fileName).size() > kMostFileBytes)
         return QString();
-    const QByteArray bytes = ZipEntryReader::read(fileName, QStringLiteral("Document.xml"), kMostMapDocumentBytes);
-    QDomDocument document;
-    const QDomElement root = documentElementOf(bytes, QStringLiteral("ap:Map"), kMostMapDepth, document);
-    if (root.isNull())
-        return QString();
     TaskImports::Records records;
-    if (processMindManagerMapTree(root, QString(), QString(), records).isEmpty())
-        return QString();
+    {
+        // The document is gone before the records are written.
+        QDomDocument document;
+        const QDomElement root = documentElementOf(
+            ZipEntryReader::read(fileName, QStringLiteral("Document.xml"), kMostMapDocumentBytes),
+            QStringLiteral("ap:Map"), kMostMapDepth, document);
+        if (root.isNull() || processMindManagerMapTree(root, QString(), QString(), records).isEmpty())
+            return QString();
+    }
     return write(records, false);
 }
 
@@ -198,15 +200,15 @@ QString KDImportManager::processMindMapFile(const QString &fileName)
         showError(file.errorString());
         return QString();
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    QDomDocument document;
-    const QDomElement root = documentElementOf(bytes, QStringLiteral("map"), kMostMapDepth, document);
-    if (root.isNull())
-        return QString();
     TaskImports::Records records;
-    if (processMindMapTree(root, QString(), QString(), records).isEmpty())
-        return QString();
+    {
+        // The document is gone before the records are written.
+        QDomDocument document;
+        const QDomElement root = documentElementOf(file.readAll(), QStringLiteral("map"), kMostMapDepth, document);
+        file.close();
+        if (root.isNull() || processMindMapTree(root, QString(), QString(), records).isEmpty())
+            return QString();
+    }
     return write(records, false);
 }
 
