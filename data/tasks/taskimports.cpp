@@ -59,14 +59,20 @@ QStringList uidsOf(const QVector<Record> &records)
     return uids;
 }
 
-// A library row: the name cut to its column, its whole text in the note.
-QVariantList libraryRow(const QString &table, const QStringList &columns, const QString &uid, const QString &name,
-                        const QString &parent)
+// Library rows: each name cut to its column, its whole text in the note.
+QVector<QVariantList> libraryRows(const QString &table, const QStringList &columns,
+                                  const QVector<TaskImports::LibraryRecord> &records)
 {
-    QStringList fitted = columns;
-    QVariantList values{uid, name, KDDBHelper::parentLinkValue(parent), QVariant(QVariant::String)};
-    NameLimit::fitNewRow(table, fitted, values);
-    return values;
+    QVector<QVariantList> rows;
+    rows.reserve(records.size());
+    for (const TaskImports::LibraryRecord &record : records) {
+        QStringList fitted = columns;
+        QVariantList values{record.uid, record.name, KDDBHelper::parentLinkValue(record.parent),
+                            QVariant(QVariant::String)};
+        NameLimit::fitNewRow(table, fitted, values);
+        rows << values;
+    }
+    return rows;
 }
 
 } // namespace
@@ -118,9 +124,11 @@ bool TaskImports::writeRows(const Records &records)
         if (fitsLinkColumn(link.link))
             webLinks << link.uid;
     }
-    return insertLogged(kProjects, insertHead(kProjects, kProjectColumns), projectRows(records),
+    return insertLogged(kProjects, insertHead(kProjects, kProjectColumns),
+                        libraryRows(kProjects, kProjectColumns, records.projects),
                         uidsOf(records.projects))
-        && insertLogged(kContexts, insertHead(kContexts, kContextColumns), contextRows(records),
+        && insertLogged(kContexts, insertHead(kContexts, kContextColumns),
+                        libraryRows(kContexts, kContextColumns, records.contexts),
                         uidsOf(records.contexts))
         && insertLogged(kTasks, insertHead(kTasks, kTaskColumns), taskRows(records), uidsOf(records.tasks))
         && insertLogged(kContextLinks,
@@ -140,24 +148,6 @@ bool TaskImports::insertLogged(const QString &table, const QString &insertHead, 
         return false;
     return m_dispatcher ? ChangeLog::write(m_db, kInsert, table, uids, m_dispatcher, m_now)
                         : ChangeLog::writeQueued(m_db, kInsert, table, uids);
-}
-
-QVector<QVariantList> TaskImports::projectRows(const Records &records) const
-{
-    QVector<QVariantList> rows;
-    rows.reserve(records.projects.size());
-    for (const Project &project : records.projects)
-        rows << libraryRow(kProjects, kProjectColumns, project.uid, project.name, project.parent);
-    return rows;
-}
-
-QVector<QVariantList> TaskImports::contextRows(const Records &records) const
-{
-    QVector<QVariantList> rows;
-    rows.reserve(records.contexts.size());
-    for (const Context &context : records.contexts)
-        rows << libraryRow(kContexts, kContextColumns, context.uid, context.name, context.parent);
-    return rows;
 }
 
 // A link too long for its column goes, whole, to its task's note.

@@ -18,19 +18,15 @@ class SyncDispatcher;
 class TaskImports
 {
 public:
-    // An empty parent is the top level.
-    struct Project
+    // A project or a context; an empty parent is the top level.
+    struct LibraryRecord
     {
         QString uid;
         QString name;
         QString parent;
     };
-    struct Context
-    {
-        QString uid;
-        QString name;
-        QString parent;
-    };
+    using Project = LibraryRecord;
+    using Context = LibraryRecord;
     // Dates are stored texts (UTC), empty for none; duration in minutes,
     // null for none.
     struct Task
@@ -95,8 +91,6 @@ private:
     bool writeRows(const Records &records);
     bool insertLogged(const QString &table, const QString &insertHead, const QVector<QVariantList> &rows,
                       const QStringList &uids);
-    QVector<QVariantList> projectRows(const Records &records) const;
-    QVector<QVariantList> contextRows(const Records &records) const;
     QVector<QVariantList> taskRows(const Records &records) const;
     QVector<QVariantList> webLinkRows(const Records &records) const;
 

@@ -14,6 +14,7 @@
 #include "tests/app/appfixture.h"
 #include "tests/app/mainwindowharness.h"
 #include "tests/data/actionmodelfixture.h"
+#include "tests/integration/importfixture.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
 
@@ -121,12 +122,7 @@ private slots:
         Started s;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("garden.csv"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\"Task ID\",\"Type\",\"Name\",\"Status\",\"Project\",\"Context\",\"Start Date\",\"Due Date\","
-                   "\"Completion Date\",\"Duration\",\"Flagged\",\"Notes\"\r\n"
-                   "\"1.1\",\"ACTION\",\"Dig\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"0\",\"\"\r\n");
-        file.close();
+        QVERIFY(ImportFixture::writeFile(path, ImportFixture::csv12({ImportFixture::action("1.1", "Dig")})));
         s.dialogs->fileAnswers.enqueue(path);
         s.scene()->selectLibraryTab(0);
 

@@ -16,17 +16,15 @@
 #include "sync/kdprivatecloudsynccontroller.h"
 #include "tests/data/crash/crashdatabase.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
-#include <cstdio>
 
 namespace {
 
-enum Exit { Sound = 0, Broken = 1, Usage = 2, NotOpened = 3, NotWritten = 4 };
+using namespace CrashDatabase;
 
 const int kRows = 5000;
 const int kProjects = 50;
@@ -152,59 +150,12 @@ QStringList problems(QSqlDatabase db, QString *summary)
     return found;
 }
 
-int check(const QString &path)
-{
-    const QFileInfo file(path);
-    if (!file.exists() || file.size() == 0) {
-        std::printf("ok: no database yet\n");
-        return Sound;
-    }
-    QStringList found;
-    QString summary;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("CHECK"));
-        db.setDatabaseName(path);
-        if (!db.open()) {
-            CrashDatabase::say(QStringLiteral("the file does not open"));
-            return Broken;
-        }
-        found = problems(db, &summary);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("CHECK"));
-    for (const QString &problem : qAsConst(found))
-        std::printf("FAILED: %s\n", qPrintable(problem));
-    if (!found.isEmpty())
-        return Broken;
-    std::printf("ok: %s\n", qPrintable(summary));
-    return Sound;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    QStringList arguments = app.arguments().mid(1);
-    if (arguments == QStringList{QStringLiteral("--breaks")}) {
-        for (const char *statement : kBreaks)
-            std::printf("%s\n", statement);
-        return Sound;
-    }
-    if (arguments.size() == 2 && arguments.constFirst() == QLatin1String("--check"))
-        return check(arguments.constLast());
-    int rounds = -1;
-    if (arguments.size() == 3 && arguments.constFirst() == QLatin1String("--rounds")) {
-        bool isNumber = false;
-        rounds = arguments.at(1).toInt(&isNumber);
-        if (!isNumber || rounds < 0)
-            return Usage;
-        arguments = arguments.mid(2);
-    }
-    if (arguments.size() != 1) {
-        CrashDatabase::say(
-            QStringLiteral("usage: %1 [--rounds N] FILE | --check FILE | --breaks").arg(app.applicationName()));
-        return Usage;
-    }
-    return write(QFileInfo(arguments.constFirst()).absoluteFilePath(), rounds);
+    QStringList breaks;
+    for (const char *statement : kBreaks)
+        breaks << QString::fromLatin1(statement);
+    return CrashDatabase::run(argc, argv, {write, problems, breaks});
 }

@@ -10,32 +10,25 @@
 // settings), sets up its rows on first use and hands every change to the
 // cloud controller, which queues it and never pushes.
 
-#include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/listmodelrequest.h"
 #include "data/tasks/speciallists.h"
-#include "platform/privatefiles.h"
-#include "platform/scripteddialogservice.h"
 #include "sync/kdprivatecloudsynccontroller.h"
 #include "tests/data/crash/crashactions.h"
 #include "tests/data/crash/crashcheck.h"
 #include "tests/data/crash/crashdatabase.h"
 #include "tests/data/crash/crashfixture.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSettings>
 #include <QSqlDatabase>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
 
-enum Exit { Sound = 0, Broken = 1, Usage = 2, NotOpened = 3, NotWritten = 4 };
+using namespace CrashDatabase;
 
 ActionModel *listModel(QSqlDatabase db, const QString &project, KDPrivateCloudSyncController *sync)
 {
@@ -117,60 +110,20 @@ int write(const QString &path, int rounds)
     return Sound;
 }
 
-int check(const QString &path)
+QStringList problems(QSqlDatabase db, QString *summary)
 {
-    const QFileInfo file(path);
-    if (!file.exists() || file.size() == 0) {
-        std::printf("ok: no database yet\n");
-        return Sound;
-    }
-    QStringList problems;
-    CrashCheck::Summary summary;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("CHECK"));
-        db.setDatabaseName(path);
-        if (!db.open()) {
-            CrashDatabase::say(QStringLiteral("the file does not open"));
-            return Broken;
-        }
-        problems = CrashCheck::problems(db, &summary);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("CHECK"));
-    if (!problems.isEmpty()) {
-        for (const QString &problem : qAsConst(problems))
-            std::printf("FAILED: %s\n", qPrintable(problem));
-        std::printf("after %s\n", qPrintable(summary.text()));
-        return Broken;
-    }
-    std::printf("ok: %s\n", qPrintable(summary.text()));
-    return Sound;
+    CrashCheck::Summary counted;
+    const QStringList found = CrashCheck::problems(db, &counted);
+    *summary = counted.text();
+    return found;
 }
 
 }
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    QStringList arguments = app.arguments().mid(1);
-    if (arguments == QStringList{QStringLiteral("--breaks")}) {
-        for (const char *statement : kBreaks)
-            std::printf("%s\n", statement);
-        return Sound;
-    }
-    if (arguments.size() == 2 && arguments.constFirst() == QLatin1String("--check"))
-        return check(arguments.constLast());
-    int rounds = -1;
-    if (arguments.size() == 3 && arguments.constFirst() == QLatin1String("--rounds")) {
-        bool number = false;
-        rounds = arguments.at(1).toInt(&number);
-        if (!number || rounds < 0)
-            return Usage;
-        arguments = arguments.mid(2);
-    }
-    if (arguments.size() != 1) {
-        CrashDatabase::say(QStringLiteral("usage: %1 [--rounds N] FILE | --check FILE | --breaks").arg(app.applicationName()));
-        return Usage;
-    }
-    return write(QFileInfo(arguments.constFirst()).absoluteFilePath(), rounds);
+    QStringList breaks;
+    for (const char *statement : kBreaks)
+        breaks << QString::fromLatin1(statement);
+    return CrashDatabase::run(argc, argv, {write, problems, breaks});
 }
