@@ -10,7 +10,8 @@
 // tutorial map (1,500 nodes) under 500 ms. In the real main window, a
 // generated map of 20,000 nodes imported through the window's command and
 // shown: its first frame under 500 ms, and the memory then within 1.1 times
-// that of a 2,000-node map.
+// that of a 2,000-node map. importMs is the import alone (parse and write),
+// shownAfterImportMs the time from its end to that first frame.
 
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
@@ -247,6 +248,18 @@ void BM_GeneratedMapShownInRealWindow(benchmark::State &state)
     QVector<double> cpu;
     QVector<double> drawn;
     QVector<double> commands;
+    QVector<double> imports;
+    // The file chosen in the dialog is imported as the manager does it; the
+    // import's own time is taken apart from the showing.
+    KDImportManager *manager = w.controller.importManager();
+    manager->setStartOperation(KDImportManager::MindMapFile, [manager, &imports] {
+        QElapsedTimer clock;
+        clock.start();
+        const QString path = DialogService::instance()->getOpenFileName(nullptr, QString(), QString(), QString());
+        const QString root = manager->processMindMapFile(path);
+        imports << double(clock.nsecsElapsed()) / 1e6;
+        return root;
+    });
     for (auto _ : state) {
         dialogs->fileAnswers.enqueue(map);
         const QString before = w.scene()->currentListUID();
@@ -262,11 +275,15 @@ void BM_GeneratedMapShownInRealWindow(benchmark::State &state)
         if (!RealMainWindow::timeStep(state, cost, "the imported map was not shown", cpu, drawn))
             break;
     }
+    manager->setStartOperation(KDImportManager::MindMapFile, {});
     DialogService::setInstance(nullptr);
     state.counters["cpuMs"] = medianOf(cpu);
     state.counters["drawnMs"] = medianOf(drawn);
     // The command itself: the import, then the library and the list asked to show it.
     state.counters["commandMs"] = medianOf(commands);
+    state.counters["importMs"] = medianOf(imports);
+    // From the import's end to the first frame that shows the project.
+    state.counters["shownAfterImportMs"] = medianOf(drawn) - medianOf(imports);
     state.counters["residentMB"] = double(BenchDatabase::residentBytes()) / (1024 * 1024);
     state.counters["listRows"] = w.listedRows();
 }
