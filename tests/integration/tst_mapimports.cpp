@@ -329,16 +329,14 @@ private slots:
                  QStringList{NameLimit::cut(name)});
         if (!NameLimit::fits(name))
             QCOMPARE(fx.rows(QStringLiteral("select comment from aiprojects where uid = ?"), {project}), QStringList{name});
-        QCOMPARE(fx.count(QStringLiteral("select count(*) from aiitems where aiprojects_uid = '%1'").arg(project)),
-                 tasks);
-        QCOMPARE(fx.count(QStringLiteral("select count(*) from aiattachments a join aiitems t on t.uid = a.itemuid "
-                                         "where t.aiprojects_uid = '%1'")
-                              .arg(project)),
+        const auto countOf = [&fx, &project](const char *sql) {
+            return fx.rows(QLatin1String(sql), {project}).value(0).toInt();
+        };
+        QCOMPARE(countOf("select count(*) from aiitems where aiprojects_uid = ?"), tasks);
+        QCOMPARE(countOf("select count(*) from aiattachments a join aiitems t on t.uid = a.itemuid "
+                         "where t.aiprojects_uid = ?"),
                  links);
-        QCOMPARE(fx.count(QStringLiteral("select count(*) from aiitems where delegatedto = '1' and aiprojects_uid = "
-                                         "'%1'")
-                              .arg(project)),
-                 richNotes);
+        QCOMPARE(countOf("select count(*) from aiitems where delegatedto = '1' and aiprojects_uid = ?"), richNotes);
     }
 };
 
