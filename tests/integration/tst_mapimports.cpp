@@ -295,6 +295,44 @@ private slots:
         }
     }
 
+    // Each file would import were it not too large: blanks after the
+    // content are allowed in all three.
+    void filesAboveTheBoundAreRefusedUnread_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("CSV") << int(KDImportManager::CSVFile) << csv12({action("1", "A")});
+        QTest::newRow("OmniFocus CSV")
+            << int(KDImportManager::OmniFocusCSVFile)
+            << QByteArray("Task ID,Type,Task,Project,Context,Start Date,Due Date,Completion Date,Duration,Flagged,"
+                          "Notes\n1,Action,A,,,,,,,,\n");
+        QTest::newRow("FreeMind map") << int(KDImportManager::MindMapFile) << QByteArray("<map><node TEXT=\"P\"><node TEXT=\"A\"/></node></map>\n");
+    }
+
+    void filesAboveTheBoundAreRefusedUnread()
+    {
+        QFETCH(int, format);
+        QFETCH(QByteArray, content);
+        TaskFixture fx(TestDatabase::sqlite());
+        const QString file = path(QStringLiteral("large.file"));
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            const QByteArray blanks(1024 * 1024, ' ');
+            QVERIFY(out.write(content) == content.size());
+            while (out.size() <= KDImportManager::kMostFileBytes)
+                QVERIFY(out.write(blanks) == blanks.size());
+        }
+        const QStringList before = tableDump(fx);
+        KDImportManager manager;
+        const QString root = format == KDImportManager::CSVFile         ? manager.processCSVFile(file)
+                             : format == KDImportManager::MindMapFile ? manager.processMindMapFile(file)
+                                                                      : manager.processOmniFocusCSVFile(file);
+        QFile::remove(file);
+        QCOMPARE(root, QString());
+        QCOMPARE(tableDump(fx), before);
+    }
+
     // Each map the freeplane package ships, against xmllint's count of
     // what the walk reaches.
     void freeplaneMaps_data()
