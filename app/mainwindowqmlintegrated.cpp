@@ -237,6 +237,7 @@ void MainWindowQMLIntegrated::createCollaborators()
     m_updateManager = new KDUpdateManager();
     m_updateManager->autocheckForUpdates();
     m_importManager = new KDImportManager();
+    m_importManager->setPrivateCloudSyncController(m_cloudController);
     connect(m_importManager, &KDImportManager::importCompleted, this, &MainWindowQMLIntegrated::reloadAfterSync);
     m_tutorialManager = new KDTutorialManager();
     m_tutorialManager->setPrivateCloudSyncController(m_cloudController);

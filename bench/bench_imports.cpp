@@ -1,15 +1,26 @@
-// The main window controller on the heavy-user database (bench/heavydb.h,
-// 50,000 tasks), on a bare window document. An Outlook import of 2,000
-// fixture task rows in two folders (each folder's tasks and their log rows
-// in one transaction, a quarter completed) should stay under 1 s; opening a
-// stored attachment of 15 MB (temporary file written, address handed to the
-// desktop) under 300 ms.
+// Imports into the heavy-user database (bench/heavydb.h, 50,000 tasks), in
+// this run's own file. On a bare window document, the main window
+// controller: an Outlook import of 2,000 fixture task rows in two folders
+// (each folder's tasks and their log rows in one transaction, a quarter
+// completed) should stay under 1 s; opening a stored attachment of 15 MB
+// (temporary file written, address handed to the desktop) under 300 ms.
+// The import manager: a CSV file of 50,000 rows (1,500 project and 300
+// context names) under 5 s, 0.1 ms a record with its change-log and
+// push-queue rows, and at most 12 times the 5,000-row figure; the freeplane
+// tutorial map (1,500 nodes) under 500 ms. In the real main window, a
+// generated map of 20,000 nodes imported through the window's command and
+// shown: its first frame under 500 ms, and the memory then within 1.1 times
+// that of a 2,000-node map. importMs is the import alone (parse and write),
+// shownAfterImportMs the time from its end to that first frame.
 
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
 #include "bench/barewindow.h"
 #include "bench/benchdatabase.h"
-#include "bench/heavydb.h"
+#include "bench/heavylists.h"
+#include "bench/realmainwindow.h"
+#include "integration/kdimportmanager.h"
+#include "platform/csvwriter.h"
 #include "data/tasks/speciallists.h"
 #include "platform/calendargateway.h"
 #include "platform/scripteddialogservice.h"
@@ -18,7 +29,9 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -38,9 +51,12 @@ public slots:
     void open(const QUrl &) { ++opened; }
 };
 
+const int kCsvProjects = 1500;
+const int kCsvContexts = 300;
+
 bool fillHeavy(QSqlDatabase db)
 {
-    if (!HeavyUserDatabase::generate(db, kSeed))
+    if (!HeavyLists::fillHeavyUser(db))
         return false;
     QByteArray content(kAttachmentBytes, Qt::Uninitialized);
     QRandomGenerator random(kSeed);
@@ -107,13 +123,183 @@ void BM_OpenStoredAttachment(benchmark::State &state)
     state.counters["opened"] = sink.opened;
 }
 
+QString benchFolder()
+{
+    static QTemporaryDir dir;
+    return dir.path();
+}
+
+// Rows of the list export's layout: every fifth a top-level task, the four
+// after it its subtasks, with dates, a duration, a flag and a note.
+QString csvFile(int rows)
+{
+    const QString path = benchFolder() + QStringLiteral("/tasks-%1.csv").arg(rows);
+    if (QFile::exists(path))
+        return path;
+    QList<QStringList> list{{"Task ID", "Type", "Name", "Status", "Project", "Context", "Start Date", "Due Date",
+                             "Completion Date", "Duration", "Flagged", "Notes"}};
+    for (int i = 0; i < rows; ++i) {
+        const int top = i - i % 5;
+        const QString id = i == top ? QStringLiteral("1.%1").arg(i) : QStringLiteral("1.%1.%2").arg(top).arg(i);
+        list << QStringList{id, "ACTION", QStringLiteral("Imported task %1").arg(i), "",
+                            QStringLiteral("Project %1").arg(i % kCsvProjects),
+                            QStringLiteral("Context %1").arg(i % kCsvContexts), "2031-01-02 09:00:00",
+                            "2031-01-09 17:00:00 +0100", "", "45", QString::number(i % 2),
+                            QStringLiteral("Note of the task %1, with a comma").arg(i)};
+    }
+    return CsvWriter::write(path, list) ? path : QString();
+}
+
+// Each iteration a new import of the same file, kept in the database.
+void BM_CsvImport(benchmark::State &state)
+{
+    const int rows = int(state.range(0));
+    const QString path = csvFile(rows);
+    KDImportManager manager;
+    QVector<double> times;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        if (manager.processCSVFile(path).isEmpty()) {
+            state.SkipWithError("the file was not imported");
+            break;
+        }
+        times << double(clock.nsecsElapsed()) / 1e6;
+    }
+    // Tasks, their context links, the projects and contexts.
+    const int records = 2 * rows + qMin(rows, kCsvProjects) + 1 + qMin(rows, kCsvContexts) + 1;
+    state.counters["records"] = records;
+    state.counters["msPerRecord"] = medianOf(times) / records;
+}
+
+// The maps Debian's freeplane package ships, fetched as the import tests fetch them.
+QString freeplaneMap(const QString &name)
+{
+    const QString folder = QStringLiteral(TOLLIBAR_BUILD_DIR "/freeplane-maps");
+    QProcess fetch;
+    fetch.start(QStringLiteral(TOLLIBAR_SOURCE_DIR "/tests/integration/fetch_freeplane_maps.sh"), {folder});
+    fetch.waitForFinished(300000);
+    const QString path = folder + QLatin1Char('/') + name;
+    return QFile::exists(path) ? path : QString();
+}
+
+void BM_FreeplaneTutorialImport(benchmark::State &state)
+{
+    const QString map = freeplaneMap(QStringLiteral("freeplaneTutorial.mm"));
+    if (map.isEmpty()) {
+        state.SkipWithError("freeplane's maps could not be fetched");
+        return;
+    }
+    KDImportManager manager;
+    for (auto _ : state) {
+        if (manager.processMindMapFile(map).isEmpty()) {
+            state.SkipWithError("the map was not imported");
+            break;
+        }
+    }
+}
+
+// nodes nodes under the root, ten to a parent, each with a text.
+QString generatedMap(int nodes)
+{
+    const QString path = benchFolder() + QStringLiteral("/generated-%1.mm").arg(nodes);
+    QByteArray map = "<map version=\"1.0.1\"><node TEXT=\"Generated map\">";
+    int made = 0;
+    // Breadth of ten at every level: a node, then up to nine more in its group.
+    while (made < nodes) {
+        map += "<node TEXT=\"Branch " + QByteArray::number(made++) + "\">";
+        for (int leaf = 0; leaf < 9 && made < nodes; ++leaf)
+            map += "<node TEXT=\"Leaf " + QByteArray::number(made++) + "\"/>";
+        map += "</node>";
+    }
+    map += "</node></map>";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(map) == map.size() ? path : QString();
+}
+
+// The import alone of the map the real window shows.
+void BM_GeneratedMapImport(benchmark::State &state)
+{
+    const QString map = generatedMap(int(state.range(0)));
+    KDImportManager manager;
+    for (auto _ : state) {
+        if (manager.processMindMapFile(map).isEmpty()) {
+            state.SkipWithError("the map was not imported");
+            break;
+        }
+    }
+}
+
+RealMainWindow &realWindow()
+{
+    static RealMainWindow *shared = new RealMainWindow();
+    return *shared;
+}
+
+// Through the window's command with the file chosen in its dialog, until
+// the first frame that shows the project's rows; the memory then.
+void BM_GeneratedMapShownInRealWindow(benchmark::State &state)
+{
+    const int nodes = int(state.range(0));
+    const QString map = generatedMap(nodes);
+    RealMainWindow &w = realWindow();
+    auto *dialogs = new ScriptedDialogService();
+    DialogService::setInstance(dialogs);
+    QVector<double> cpu;
+    QVector<double> drawn;
+    QVector<double> commands;
+    QVector<double> imports;
+    // The file chosen in the dialog is imported as the manager does it; the
+    // import's own time is taken apart from the showing.
+    KDImportManager *manager = w.controller.importManager();
+    manager->setStartOperation(KDImportManager::MindMapFile, [manager, &imports] {
+        QElapsedTimer clock;
+        clock.start();
+        const QString path = DialogService::instance()->getOpenFileName(nullptr, QString(), QString(), QString());
+        const QString root = manager->processMindMapFile(path);
+        imports << double(clock.nsecsElapsed()) / 1e6;
+        return root;
+    });
+    for (auto _ : state) {
+        dialogs->fileAnswers.enqueue(map);
+        const QString before = w.scene()->currentListUID();
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            w.window,
+            [&w, &commands] {
+                QElapsedTimer command;
+                command.start();
+                w.controller.importMindMap();
+                commands << double(command.nsecsElapsed()) / 1e6;
+            },
+            [&w, before] { return w.scene()->currentListUID() != before && w.listedRows() > 0; });
+        if (!RealMainWindow::timeStep(state, cost, "the imported map was not shown", cpu, drawn))
+            break;
+    }
+    manager->setStartOperation(KDImportManager::MindMapFile, {});
+    DialogService::setInstance(nullptr);
+    state.counters["cpuMs"] = medianOf(cpu);
+    state.counters["drawnMs"] = medianOf(drawn);
+    // The command itself: the import, then the library and the list asked to show it.
+    state.counters["commandMs"] = medianOf(commands);
+    state.counters["importMs"] = medianOf(imports);
+    // From the import's end to the first frame that shows the project.
+    state.counters["shownAfterImportMs"] = medianOf(drawn) - medianOf(imports);
+    state.counters["residentMB"] = double(BenchDatabase::residentBytes()) / (1024 * 1024);
+    state.counters["listRows"] = w.listedRows();
+}
+
 BENCHMARK(BM_OutlookImport)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenStoredAttachment)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CsvImport)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FreeplaneTutorialImport)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GeneratedMapImport)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GeneratedMapShownInRealWindow)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 }
 
 int main(int argc, char **argv)
 {
-    return BareWindow::runBenchmarks(argc, argv, QStringLiteral("heavy.tdb"), fillHeavy);
+    // The heavy-user database of this run, its writes kept from the others.
+    return runRealWindowBenchmarks(argc, argv, [] { BenchDatabase::master(QStringLiteral("imports.tdb"), fillHeavy); });
 }
 
 #include "bench_imports.moc"

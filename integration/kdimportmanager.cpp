@@ -1,19 +1,31 @@
 #include "integration/kdimportmanager.h"
 
+#include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
 #include "platform/dialogservice.h"
 
-#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
+
 struct FileKind
 {
+    const char *caption;
     const char *filter;
-    const char *suffix;
+    const char *ending;
 };
 
-const FileKind kKinds[] = {{"CSV File (*.csv)", "csv"}, {"MindMap (*.mm)", "mm"}, {"MindMap (*.mmap)", "mmap"}};
-}
+// In the order of KDImportManager::Format.
+const FileKind kKinds[] = {{QT_TRANSLATE_NOOP("KDImportManager", "Import"),
+                            QT_TRANSLATE_NOOP("KDImportManager", "CSV File (*.csv)"), ".csv"},
+                           {QT_TRANSLATE_NOOP("KDImportManager", "Select MindMap (*.mm)"),
+                            QT_TRANSLATE_NOOP("KDImportManager", "MindMap (*.mm)"), ".mm"},
+                           {QT_TRANSLATE_NOOP("KDImportManager", "Select MindMap (*.mmap)"),
+                            QT_TRANSLATE_NOOP("KDImportManager", "MindMap (*.mmap)"), ".mmap"},
+                           {QT_TRANSLATE_NOOP("KDImportManager", "Import"),
+                            QT_TRANSLATE_NOOP("KDImportManager", "OmniFocus CSV Export (*.csv)"), ".csv"}};
+
+} // namespace
 
 KDImportManager::KDImportManager(QObject *parent)
     : QObject(parent)
@@ -25,9 +37,9 @@ void KDImportManager::setStartOperation(Format format, StartOperation operation)
     m_operations[format] = std::move(operation);
 }
 
-QString KDImportManager::startCSVImport()
+QString KDImportManager::startMindManagerMapImport()
 {
-    return start(CSVFile);
+    return start(MindManagerMapFile);
 }
 
 QString KDImportManager::startMindMapImport()
@@ -35,9 +47,14 @@ QString KDImportManager::startMindMapImport()
     return start(MindMapFile);
 }
 
-QString KDImportManager::startMindManagerMapImport()
+QString KDImportManager::startOmniFocusCSVImport()
 {
-    return start(MindManagerMapFile);
+    return start(OmniFocusCSVFile);
+}
+
+QString KDImportManager::startCSVImport()
+{
+    return start(CSVFile);
 }
 
 QString KDImportManager::start(Format format)
@@ -48,15 +65,49 @@ QString KDImportManager::start(Format format)
 QString KDImportManager::askAndImport(Format format)
 {
     const FileKind &kind = kKinds[format];
-    const QString filter = tr(kind.filter);
-    const QString path = DialogService::instance()->getOpenFileName(nullptr, filter, QString(), filter);
-    if (path.isEmpty() || QFileInfo(path).suffix().compare(QLatin1String(kind.suffix), Qt::CaseInsensitive) != 0)
+    const QString folder = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
+    const QString path =
+        DialogService::instance()->getOpenFileName(nullptr, tr(kind.caption), folder, tr(kind.filter));
+    if (path.isEmpty() || !path.endsWith(QLatin1String(kind.ending), Qt::CaseInsensitive))
         return QString();
     return importFile(format, path);
 }
 
 QString KDImportManager::importFile(Format format, const QString &path)
 {
-    kdDebug() << "KDImportManager::importFile: not built yet" << int(format) << path;
+    switch (format) {
+    case CSVFile:
+        return processCSVFile(path);
+    case MindMapFile:
+        return processMindMapFile(path);
+    case MindManagerMapFile:
+        return processMindManagerMapFile(path);
+    case OmniFocusCSVFile:
+        return processOmniFocusCSVFile(path);
+    }
     return QString();
+}
+
+QString KDImportManager::write(const TaskImports::Records &records, bool announce)
+{
+    std::function<void()> committed;
+    if (announce)
+        committed = [this] { emit importCompleted(); };
+    const TaskImports::Outcome outcome =
+        TaskImports(KDDBHelper::masterDatabase(), m_dispatcher).write(records, committed);
+    if (!outcome.written) {
+        showError(outcome.error);
+        return QString();
+    }
+    return outcome.root;
+}
+
+void KDImportManager::showError(const QString &informativeText)
+{
+    MessageDialogRequest request;
+    request.windowTitle = tr("Error");
+    request.text = tr("Error");
+    request.informativeText = informativeText;
+    request.confirmButton = tr("Close");
+    DialogService::instance()->execMessageDialog(request);
 }

@@ -1,40 +1,95 @@
 #pragma once
 
+#include "data/tasks/taskimports.h"
+
+#include <QDomElement>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
-// Imports of CSV files and mind maps: each start operation asks for the
-// file, imports it and gives the uid of the project that received the
-// tasks, or an empty text when no file was chosen or its suffix does not
-// fit. Tests put their own start operation in place of one.
-// Not built yet: reading the files; a chosen file imports nothing.
+class SyncDispatcher;
+
+// Imports of CSV files (the list export's layout and OmniFocus exports)
+// and of MindManager and FreeMind maps: each start operation asks for the
+// file, imports it and gives the uid of the project at the top of what it
+// imported, or an empty text when nothing was imported. The readers only
+// read; every import is written by one call into the data layer, all of
+// it or nothing. Tests put their own start operation in place of one.
 class KDImportManager : public QObject
 {
     Q_OBJECT
 
 public:
-    enum Format { CSVFile, MindMapFile, MindManagerMapFile };
+    enum Format { CSVFile, MindMapFile, MindManagerMapFile, OmniFocusCSVFile };
     using StartOperation = std::function<QString()>;
+
+    // Larger files are refused unread; a map's document that unpacks to
+    // more counts as missing; deeper nesting refuses a map.
+    static const qint64 kMostFileBytes = qint64(256) * 1024 * 1024;
+    static const qint64 kMostMapDocumentBytes = qint64(64) * 1024 * 1024;
+    static const int kMostMapDepth = 1000;
 
     explicit KDImportManager(QObject *parent = nullptr);
 
     // An empty operation restores the file dialog.
     void setStartOperation(Format format, StartOperation operation);
-
-public slots:
-    QString startCSVImport();
-    QString startMindMapImport();
-    QString startMindManagerMapImport();
+    // Hears of the imported records after their commit; without one they
+    // are queued for the next push all the same.
+    void setPrivateCloudSyncController(SyncDispatcher *dispatcher) { m_dispatcher = dispatcher; }
 
 signals:
     void importCompleted();
 
+public slots:
+    QString startMindManagerMapImport();
+    QString startMindMapImport();
+    QString startOmniFocusCSVImport();
+    QString startCSVImport();
+
+public:
+    QString processCSVFile(const QString &fileName);
+    QString processOmniFocusCSVFile(const QString &fileName);
+    // The fields of the line that starts at position; position moves past
+    // the line's end.
+    static QStringList processCSVLine(const QString &text, int &position);
+    QString processMindManagerMapFile(const QString &fileName);
+    QString processMindManagerMapTree(QDomElement root, QString rootUID, QString projectUID,
+                                      TaskImports::Records &records);
+    QString processMindManagerMapTopic(QDomElement root, QString rootUID, QString projectUID,
+                                       TaskImports::Records &records);
+    QString processMindManagerMapFloatingTopic(QDomElement root, QString rootUID, QString projectUID,
+                                               TaskImports::Records &records);
+    QString processMindMapFile(const QString &fileName);
+    QString processMindMapTree(QDomElement root, QString rootUID, QString projectUID,
+                               TaskImports::Records &records);
+
 private:
+    // Where the fields of a task row stand in a CSV layout (from 0).
+    struct Layout
+    {
+        int name;
+        int project;
+        int context;
+        int start;
+        int due;
+        int completed;
+        int duration;
+        int flagged;
+        int note;
+    };
+
     QString start(Format format);
     QString askAndImport(Format format);
     QString importFile(Format format, const QString &path);
+    QString importRows(const QString &fileName, const QList<QStringList> &rows, const Layout &layout);
+    QString walkMindManagerTopics(const QDomElement &container, const QString &rootUID, QString projectUID,
+                                  bool floating, TaskImports::Records &records);
+    // Writes the records; importCompleted after their commit when asked.
+    QString write(const TaskImports::Records &records, bool announce);
+    void showError(const QString &informativeText);
 
-    StartOperation m_operations[3];
+    StartOperation m_operations[4];
+    SyncDispatcher *m_dispatcher = nullptr;
 };

@@ -78,6 +78,8 @@ void ConnectionWatch::failed(const QSqlDriver *driver, const QSqlError &error)
 {
     const QString name = connectionOf(driver);
     ConnectionWatch *watch = instance();
+    if (!name.isEmpty())
+        watch->m_lastFailures.insert(name, error.text());
     if (name.isEmpty() || watch->m_lost.contains(name))
         return;
     const QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -89,6 +91,11 @@ void ConnectionWatch::failed(const QSqlDriver *driver, const QSqlError &error)
         watch->lose(db, error.type() == QSqlError::NoError ? seen : error);
     else if (engine == SqlDialect::PostgreSQL)
         SqlTransaction::restartAfterFailure(db);
+}
+
+QString ConnectionWatch::takeLastFailureText(const QString &connectionName)
+{
+    return instance()->m_lastFailures.take(connectionName);
 }
 
 void ConnectionWatch::setRetryDelays(int first, int longest)

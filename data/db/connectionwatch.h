@@ -42,6 +42,9 @@ public:
     // at once: the server refuses everything else in it, the freeing of
     // prepared statements too.
     static void failed(const QSqlDriver *driver, const QSqlError &error);
+    // The text of the last failure handed in for the connection since the
+    // last call, for a writer that tells the user why nothing was stored.
+    static QString takeLastFailureText(const QString &connectionName);
 
     // The timer's first and longest wait in milliseconds.
     void setRetryDelays(int first, int longest);
@@ -65,6 +68,7 @@ private:
     // Lost connections by name, with the driver each had then: a connection
     // made again under the name is not the lost one.
     QHash<QString, const QSqlDriver *> m_lost;
+    QHash<QString, QString> m_lastFailures;
     QTimer m_timer;
     QElapsedTimer m_lastTry;
     int m_firstDelay = 1000;

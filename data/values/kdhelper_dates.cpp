@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <cstdio>
+
 namespace {
 
 const QString kWallClockPattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
@@ -140,7 +142,18 @@ QString KDHelper::dateTimeToSQLString(const QDateTime &dateTime)
 {
     if (!dateTime.isValid())
         return QString();
-    return dateTime.toUTC().toString(kWallClockPattern) + QStringLiteral(" +0000");
+    const QDateTime utc = dateTime.toUTC();
+    const QDate date = utc.date();
+    // Written by hand: the general formatter costs more than a bulk write's
+    // statement for each value.
+    if (date.year() >= 1 && date.year() <= 9999) {
+        const QTime time = utc.time();
+        char text[32];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d +0000", date.year(), date.month(), date.day(),
+                      time.hour(), time.minute(), time.second());
+        return QString::fromLatin1(text);
+    }
+    return utc.toString(kWallClockPattern) + QStringLiteral(" +0000");
 }
 
 QString KDHelper::sqlDateToLocalDateTimeString(const QString &stored)

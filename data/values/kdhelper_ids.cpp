@@ -3,6 +3,8 @@
 #include <QHostInfo>
 #include <QMutex>
 
+#include <cstdio>
+
 namespace {
 
 // Uids carry no counter, so two made in the same millisecond would collide.
@@ -23,8 +25,14 @@ qint64 nextUidMilliseconds()
 QString KDHelper::createUID(const QString &suffix)
 {
     const QDateTime stamp = QDateTime::fromMSecsSinceEpoch(nextUidMilliseconds(), Qt::UTC);
-    return stamp.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss zzz +0000/")) + suffix
-           + QHostInfo::localHostName();
+    const QDate date = stamp.date();
+    const QTime time = stamp.time();
+    // "yyyy-MM-dd HH:mm:ss zzz +0000/" written by hand: imports make a uid
+    // for every record.
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d %03d +0000/", date.year(), date.month(), date.day(),
+                  time.hour(), time.minute(), time.second(), time.msec());
+    return QString::fromLatin1(text) + suffix + QHostInfo::localHostName();
 }
 
 QString KDHelper::dbQuoteEscaped(const QString &text)

@@ -14,9 +14,11 @@
 #include "tests/app/appfixture.h"
 #include "tests/app/mainwindowharness.h"
 #include "tests/data/actionmodelfixture.h"
+#include "tests/integration/importfixture.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -111,6 +113,31 @@ private slots:
         QCOMPARE(s.scene()->selectedLibraryTab(), 1);
         QVERIFY(s.scene()->projectModel()->indexForUID(QStringLiteral("MAP")).isValid());
         QVERIFY(s.controller.listController()->model()->indexForUID(QStringLiteral("m1"), QString()).isValid());
+    }
+
+    // The file chosen in the dialog, imported and shown on the project tab;
+    // the sync engine hears of every record.
+    void importedCsvFileOpensOnTheProjectTab()
+    {
+        Started s;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("garden.csv"));
+        QVERIFY(ImportFixture::writeFile(path, ImportFixture::csv12({ImportFixture::action("1.1", "Dig")})));
+        s.dialogs->fileAnswers.enqueue(path);
+        s.scene()->selectLibraryTab(0);
+
+        s.controller.importTaskListCSV();
+
+        const QString root =
+            s.fixture.rows(QStringLiteral("select uid from aiprojects where name = 'CSV Import - garden.csv'")).value(0);
+        QVERIFY(!root.isEmpty());
+        QCOMPARE(s.shownList(), root);
+        QCOMPARE(s.scene()->selectedLibraryTab(), 1);
+        QVERIFY(s.scene()->projectModel()->indexForUID(root).isValid());
+        const QString task = s.fixture.rows(QStringLiteral("select uid from aiitems where name = 'Dig'")).value(0);
+        QVERIFY(s.controller.listController()->model()->indexForUID(task, QString()).isValid());
+        QCOMPARE(s.fixture.rows(QStringLiteral("select count(*) from aisyncdispatch where uid = ?"), {task}),
+                 QStringList{"1"});
     }
 
     void jsonAndXmlRunTheMindManagerImport()

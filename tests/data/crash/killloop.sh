@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Kills the crash writer with SIGKILL at random moments and checks the file
-# it leaves after every kill; fails at the first bad check.
+# Kills a crash writer with SIGKILL at random moments and checks the file
+# it leaves after every kill; fails at the first bad check. The writer
+# also names (--breaks) the statements that break a file in ways its
+# checker must refuse.
 #
-#   killloop.sh HELPER [KILLS]     (KILLS defaults to 200)
+#   killloop.sh HELPER [KILLS [MOST_MS]]   (200 kills, each within 200 ms)
+#
+# MOST_MS bounds the wait before each kill: a writer whose action takes
+# longer than the default wait gets a longer one, so kills come between
+# its actions too.
 #
 # KILLLOOP_SEED repeats a run's delays. KILLLOOP_PUSHED=1 tells that the
 # writer pushes its queue, so a queue row missing is no break by itself.
@@ -14,6 +20,7 @@ set -u
 
 helper=${1:?usage: killloop.sh HELPER [KILLS]}
 kills=${2:-200}
+most_ms=${3:-200}
 seed=${KILLLOOP_SEED:-$(( $(date +%s%N) % 32768 ))}
 keep_going=${KILLLOOP_KEEP_GOING:-0}
 RANDOM=$seed
@@ -43,8 +50,8 @@ for ((i = 1; i <= kills; i++)); do
     fi
     "$helper" "$db" >/dev/null 2>"$work/writer.err" &
     pid=$!
-    delay=$(( RANDOM % 196 + 5 ))
-    sleep "$(printf '0.%03d' "$delay")"
+    delay=$(( RANDOM % (most_ms - 4) + 5 ))
+    sleep "$(printf '%d.%03d' $((delay / 1000)) $((delay % 1000)))"
     kill -9 "$pid" 2>/dev/null
     { wait "$pid"; } 2>/dev/null
     status=$?
@@ -69,15 +76,8 @@ done
 report=$("$helper" --check "$db") || { echo "$report"; fail "the file after the writer's rounds is bad"; }
 # The checker refuses a file broken in any of these ways.
 if command -v sqlite3 >/dev/null; then
-    breaks=(
-        "update aiitems set aiprojects_uid = case aiprojects_uid when 'crash-move-a' then 'crash-move-b' else 'crash-move-a' end where uid = 'crash-m-07'"
-        "update aiitems set super_uid = null where uid = 'crash-m-10-s1'"
-        "update aiitems set deleted_flag = 0 where uid = (select uid from aiitems where uid like 'crash-del-%' and deleted_flag = 1 limit 1)"
-        "delete from aikanbanstreamsorting where id = (select max(id) from aikanbanstreamsorting where ASSOC_TYPE = 'L')"
-        "insert into aikanbanstreamsorting (uid, ASSOC_TYPE, aikanbanstreams_uid, ASSOC_TARGET, sorting) values ('x', 'L', 'crash-lane-0', 'crash-board', 5)"
-        "delete from aisynclog where id = (select max(id) from aisynclog where tablename = 'aiitems')"
-    )
-    [ "${KILLLOOP_PUSHED:-0}" = 1 ] || breaks+=("delete from aisyncdispatch where id = (select max(id) from aisyncdispatch)")
+    mapfile -t breaks < <("$helper" --breaks)
+    [ "${#breaks[@]}" -gt 0 ] || fail "the writer names no broken file to try the checker on"
     for statement in "${breaks[@]}"; do
         cp "$db" "$work/broken.tdb"
         sqlite3 "$work/broken.tdb" "$statement" || fail "could not break the file: $statement"

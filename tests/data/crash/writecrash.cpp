@@ -4,6 +4,7 @@
 //   tst_writecrash_helper FILE             writes until killed
 //   tst_writecrash_helper --rounds N FILE  writes N rounds, then ends
 //   tst_writecrash_helper --check FILE     exit 0 when the file is sound
+//   tst_writecrash_helper --breaks         what the checker must refuse
 //
 // The writer opens FILE as the program opens its database (through the
 // settings), sets up its rows on first use and hands every change to the
@@ -13,37 +14,26 @@
 // and the checker also pushes the queue of a copy of the file and compares
 // the stand-in's store with it.
 
-#include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/listmodelrequest.h"
 #include "data/tasks/speciallists.h"
-#include "platform/privatefiles.h"
-#include "platform/scripteddialogservice.h"
 #include "sync/kdprivatecloudsynccontroller.h"
 #include "tests/data/crash/crashactions.h"
 #include "tests/data/crash/crashcheck.h"
 #include "tests/data/crash/crashcloud.h"
+#include "tests/data/crash/crashdatabase.h"
 #include "tests/data/crash/crashfixture.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSettings>
 #include <QSqlDatabase>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
 
-enum Exit { Sound = 0, Broken = 1, Usage = 2, NotOpened = 3, NotWritten = 4 };
-
-void say(const QString &text)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(text));
-}
+using namespace CrashDatabase;
 
 ActionModel *listModel(QSqlDatabase db, const QString &project, KDPrivateCloudSyncController *sync)
 {
@@ -71,37 +61,28 @@ QStringList draggedLaneOrder(QStringList order)
     return order;
 }
 
-bool openAsTheProgramDoes(const QString &path)
-{
-    // A configured file that is missing is refused; an empty one becomes a
-    // new database.
-    if (!QFileInfo::exists(path) && !PrivateFiles::makeFile(path))
-        return false;
-    {
-        // Written only when it changes: each write of the settings waits for the disk.
-        QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
-        if (settings.value(QStringLiteral("prefDBDatabaseName")).toString() != path
-            || settings.value(QStringLiteral("prefDBDatabaseSelection")).toInt() != 0) {
-            settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
-            settings.setValue(QStringLiteral("prefDBDatabaseName"), path);
-        }
-    }
-    auto *dialogs = new ScriptedDialogService;
-    DialogService::setInstance(dialogs);
-    if (DBHandler().createAndOpenMasterDBConnection())
-        return true;
-    for (const MessageDialogRequest &shown : qAsConst(dialogs->shownMessages))
-        say(shown.text + QStringLiteral(": ") + shown.detailedText);
-    return false;
-}
+// What the checker must refuse, one statement a line: files broken in
+// ways a kill must never leave.
+const char *const kBreaks[] = {
+    "update aiitems set aiprojects_uid = case aiprojects_uid when 'crash-move-a' then 'crash-move-b' else "
+    "'crash-move-a' end where uid = 'crash-m-07'",
+    "update aiitems set super_uid = null where uid = 'crash-m-10-s1'",
+    "update aiitems set deleted_flag = 0 where uid = (select uid from aiitems where uid like 'crash-del-%' and "
+    "deleted_flag = 1 limit 1)",
+    "delete from aikanbanstreamsorting where id = (select max(id) from aikanbanstreamsorting where ASSOC_TYPE = 'L')",
+    "insert into aikanbanstreamsorting (uid, ASSOC_TYPE, aikanbanstreams_uid, ASSOC_TARGET, sorting) values ('x', "
+    "'L', 'crash-lane-0', 'crash-board', 5)",
+    "delete from aisyncdispatch where id = (select max(id) from aisyncdispatch)",
+    "delete from aisynclog where id = (select max(id) from aisynclog where tablename = 'aiitems')",
+};
 
 int write(const QString &path, int rounds)
 {
-    if (!openAsTheProgramDoes(path))
+    if (!CrashDatabase::openAsTheProgramDoes(path))
         return NotOpened;
     QSqlDatabase db = KDDBHelper::masterDatabase();
     if (!CrashFixture::ensure(db)) {
-        say(QStringLiteral("the fixture was not written"));
+        CrashDatabase::say(QStringLiteral("the fixture was not written"));
         return NotWritten;
     }
     KDPrivateCloudSyncController sync;
@@ -121,17 +102,17 @@ int write(const QString &path, int rounds)
             ? CrashFixture::kMoveB
             : CrashFixture::kMoveA;
         if (!CrashActions::moveSelection(list.get(), moved, to)) {
-            say(QStringLiteral("the move was not written"));
+            CrashDatabase::say(QStringLiteral("the move was not written"));
             return NotWritten;
         }
         const QString group = CrashFixture::liveGroup(db);
         if (group.isEmpty() || !CrashActions::deleteProject(&library, group)) {
-            say(QStringLiteral("the deletion was not written"));
+            CrashDatabase::say(QStringLiteral("the deletion was not written"));
             return NotWritten;
         }
         const QStringList lanes = ProjectListModel::getSwimLaneUIDListForProjectUID(CrashFixture::kBoard, db);
         if (!CrashActions::dragLane(board.get(), CrashFixture::kBoard, draggedLaneOrder(lanes))) {
-            say(QStringLiteral("the lane drag was not written"));
+            CrashDatabase::say(QStringLiteral("the lane drag was not written"));
             return NotWritten;
         }
         if (pushing)
@@ -140,64 +121,37 @@ int write(const QString &path, int rounds)
     return Sound;
 }
 
-int check(const QString &path)
+QStringList problems(QSqlDatabase db, QString *summary)
 {
-    const QFileInfo file(path);
-    if (!file.exists() || file.size() == 0) {
-        std::printf("ok: no database yet\n");
-        return Sound;
+    CrashCheck::Summary counted;
+    QStringList found;
+    if (CrashCloud::isOn()) {
+        const QSet<QString> confirmed = CrashCloud::confirmedRecords();
+        found = CrashCheck::problems(db, &counted, &confirmed);
+    } else {
+        found = CrashCheck::problems(db, &counted);
     }
-    QStringList problems;
-    CrashCheck::Summary summary;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("CHECK"));
-        db.setDatabaseName(path);
-        if (!db.open()) {
-            say(QStringLiteral("the file does not open"));
-            return Broken;
-        }
-        if (CrashCloud::isOn()) {
-            const QSet<QString> confirmed = CrashCloud::confirmedRecords();
-            problems = CrashCheck::problems(db, &summary, &confirmed);
-        } else {
-            problems = CrashCheck::problems(db, &summary);
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("CHECK"));
-    if (problems.isEmpty() && summary.tables && CrashCloud::isOn())
-        problems = CrashCloud::drainedCopyProblems(path);
-    if (!problems.isEmpty()) {
-        for (const QString &problem : qAsConst(problems))
-            std::printf("FAILED: %s\n", qPrintable(problem));
-        std::printf("after %s\n", qPrintable(summary.text()));
-        return Broken;
-    }
-    std::printf("ok: %s\n", qPrintable(summary.text()));
-    return Sound;
+    *summary = counted.text();
+    if (found.isEmpty() && counted.tables && CrashCloud::isOn())
+        found = CrashCloud::drainedCopyProblems(db.databaseName());
+    return found;
 }
 
 }
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    if (CrashCloud::isOn())
-        CrashCloud::signIn();
-    QStringList arguments = app.arguments().mid(1);
-    if (arguments.size() == 2 && arguments.constFirst() == QLatin1String("--check"))
-        return check(arguments.constLast());
-    int rounds = -1;
-    if (arguments.size() == 3 && arguments.constFirst() == QLatin1String("--rounds")) {
-        bool number = false;
-        rounds = arguments.at(1).toInt(&number);
-        if (!number || rounds < 0)
-            return Usage;
-        arguments = arguments.mid(2);
+    // A writer that pushes may lose queue rows to confirmations: a queue row
+    // missing is no break of its file then.
+    const bool pushed = qgetenv("KILLLOOP_PUSHED") == "1";
+    QStringList breaks;
+    for (const char *statement : kBreaks) {
+        if (!pushed || !QByteArray(statement).contains("aisyncdispatch"))
+            breaks << QString::fromLatin1(statement);
     }
-    if (arguments.size() != 1) {
-        say(QStringLiteral("usage: %1 [--rounds N] FILE | --check FILE").arg(app.applicationName()));
-        return Usage;
-    }
-    return write(QFileInfo(arguments.constFirst()).absoluteFilePath(), rounds);
+    const auto start = [] {
+        if (CrashCloud::isOn())
+            CrashCloud::signIn();
+    };
+    return CrashDatabase::run(argc, argv, {write, problems, breaks, start});
 }

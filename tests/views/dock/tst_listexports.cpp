@@ -2,6 +2,7 @@
 // lists, the file name asked for, and what the user learns when nothing
 // can be written.
 
+#include "integration/kdimportmanager.h"
 #include "platform/csvwriter.h"
 #include "platform/scripteddialogservice.h"
 #include "tests/support/urlrecorder.h"
@@ -147,6 +148,50 @@ private slots:
             + plainRow("1.1.1", "Rich", "Trip, \"\"big\"\"", "First Second & third")
             + plainRow("1.1.1.1", "Deeper", "Trip, \"\"big\"\"");
         QCOMPARE(exportedCSV(t), expected);
+    }
+
+    // What the export writes the import reads back as it was: nesting,
+    // names with commas, quotes and line feeds, local dates, minutes, flags,
+    // notes; a formula's text comes back with the apostrophe that disarmed it.
+    void exportedListImportsAsItWas_data()
+    {
+        QTest::addColumn<QString>("engine");
+        for (const QString &engine : TestDatabase::engines())
+            QTest::newRow(qPrintable(engine)) << engine;
+    }
+
+    void exportedListImportsAsItWas()
+    {
+        QFETCH(QString, engine);
+        ListControllerTest t(engine);
+        const QString start = QStringLiteral("2026-03-01 10:00:00 +0000");
+        const QString due = QStringLiteral("2026-10-25 00:45:00 +0000");
+        t.tasks.addProject("P9", "Trip, \"big\"");
+        t.tasks.addTask("A1", "P9", {{"name", "Say \"hi\", then\nleave"}, {"start_dt", start}, {"end_dt", due},
+                                     {"duration", "90"}, {"flagged", 1}, {"comment", "commas, \"quotes\""}});
+        t.tasks.addTask("A2", "P9", {{"name", "=SUM(A1)"}, {"super_uid", "A1"}, {"duration", "5"}});
+        t.tasks.addTask("A3", "P9", {{"name", "Deeper"}, {"super_uid", "A2"}});
+        t.choose("P9");
+        QVERIFY(exportedCSV(t).startsWith(kHeader));
+
+        // No duration, or the engine's default for it.
+        const QString deeperDuration =
+            t.tasks.rows(QStringLiteral("select cast(duration as integer) from aiitems where uid = 'A3'")).value(0);
+
+        const QString root = KDImportManager().processCSVFile(path(QStringLiteral("out.csv")));
+
+        QVERIFY(!root.isEmpty());
+        QCOMPARE(t.tasks.rows(QStringLiteral("select p.name from aiprojects p where p.super_uid = ?"), {root}),
+                 QStringList{"Trip, \"big\""});
+        QCOMPARE(t.tasks.rows(QStringLiteral("select t.name, coalesce(p.name, ''), coalesce(t.start_dt, ''), "
+                                             "coalesce(t.end_dt, ''), cast(t.duration as integer), t.flagged, "
+                                             "coalesce(t.comment, '') from aiitems t join aiprojects j on j.uid = "
+                                             "t.aiprojects_uid left join aiitems p on p.uid = t.super_uid where "
+                                             "j.super_uid = ? order by t.id"),
+                              {root}),
+                 (QStringList{"Say \"hi\", then\nleave||" + start + "|" + due + "|90|1|commas, \"quotes\"",
+                              "'=SUM(A1)|Say \"hi\", then\nleave|||5|0|",
+                              "Deeper|'=SUM(A1)|||" + deeperDuration + "|0|"}));
     }
 
     void headerRowsGiveEmptyLinesAndRecentlyCompletedIsLeftOut()

@@ -1,0 +1,79 @@
+#include "integration/importedvalues.h"
+
+#include "data/values/kdhelper.h"
+
+#include <QDateTime>
+
+#include <cmath>
+
+namespace {
+
+// The wall-clock forms (date and time, without seconds, the date alone)
+// completed to "yyyy-MM-dd HH:mm:ss"; empty for any other length.
+QString wallClockText(const QString &text)
+{
+    if (text.size() == 19)
+        return text;
+    if (text.size() == 16)
+        return text + QStringLiteral(":00");
+    if (text.size() == 10)
+        return text + QStringLiteral(" 00:00:00");
+    return QString();
+}
+
+QVariant bounded(double minutes)
+{
+    if (!std::isfinite(minutes))
+        return 0;
+    const double clamped = qBound(0.0, minutes, double(ImportedValues::kMostMinutes));
+    const double whole = std::round(clamped);
+    if (std::abs(clamped - whole) < 0.005)
+        return int(whole);
+    return std::round(clamped * 100) / 100;
+}
+
+// The stored form has four-digit years; another instant stores nothing.
+QString storedForm(const QDateTime &instant)
+{
+    const QString stored = KDHelper::dateTimeToSQLString(instant);
+    return stored.size() == 25 && instant.toUTC().date().year() >= 1 ? stored : QString();
+}
+
+} // namespace
+
+QString ImportedValues::storedDateTime(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return QString();
+    const QDateTime withOffset = trimmed.size() == 25 ? KDHelper::sqlStringToUTCDateTime(trimmed) : QDateTime();
+    if (withOffset.isValid())
+        return storedForm(withOffset);
+    const QString wallClock = wallClockText(trimmed);
+    // The stored form without its offset reads the date and time by hand.
+    const QDateTime read = wallClock.isEmpty() ? QDateTime() : KDHelper::sqlStringToUTCDateTime(wallClock);
+    if (read.isValid()) {
+        const QDateTime local(read.date(), read.time(), Qt::LocalTime);
+        if (local.isValid())
+            return storedForm(local);
+        // A time in the spring gap: with the offset in force before it.
+        return storedForm(KDHelper::sqlStringToUTCDateTime(KDHelper::localeDateTimeToSQLNotation(wallClock)));
+    }
+    return storedForm(QDateTime::fromString(trimmed, Qt::ISODate));
+}
+
+QVariant ImportedValues::minutes(const QString &text)
+{
+    bool number = false;
+    const double whole = text.trimmed().toDouble(&number);
+    if (number && !text.trimmed().isEmpty())
+        return bounded(whole);
+    if (text.size() < 2)
+        return QVariant();
+    bool counted = false;
+    const qint64 count = text.chopped(1).toLongLong(&counted, 10);
+    if (!counted)
+        return 0;
+    const bool hours = text.endsWith(QLatin1Char('h'), Qt::CaseInsensitive);
+    return bounded(double(count) * (hours ? 60 : 1));
+}

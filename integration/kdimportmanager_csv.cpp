@@ -1,0 +1,214 @@
+// CSV imports: the list export's 12-column layout through the CSV reader,
+// OmniFocus's 11-column export through its own line reader; both give one
+// import project and one import context named after the file, a project
+// and a context per name found, and the tasks with their parents.
+#include "integration/kdimportmanager.h"
+
+#include "data/values/kdhelper.h"
+#include "integration/importedvalues.h"
+#include "platform/csvreader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QTextCodec>
+
+namespace {
+
+const QChar kQuote = QLatin1Char('"');
+
+bool isLineEnd(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+// An empty field written in quotes: "" followed by the field's end.
+bool isEmptyQuotedField(const QString &text, int at)
+{
+    if (at + 1 >= text.size() || text.at(at) != kQuote || text.at(at + 1) != kQuote)
+        return false;
+    return at + 2 == text.size() || text.at(at + 2) == QLatin1Char(',') || isLineEnd(text.at(at + 2));
+}
+
+bool hasHeader(const QStringList &header, int columns, const QStringList &names)
+{
+    return header.size() == columns && header.mid(0, names.size()) == names;
+}
+
+QString field(const QStringList &row, int column)
+{
+    return row.value(column);
+}
+
+// Names in order of first appearance, each with the uid of its record.
+class NameList
+{
+public:
+    void collect(const QString &name)
+    {
+        if (!name.isEmpty() && !m_positions.contains(name)) {
+            m_positions.insert(name, m_names.size());
+            m_names << name;
+        }
+    }
+    const QStringList &names() const { return m_names; }
+    // The uids in the order of the names.
+    void addUid(const QString &uid) { m_uids << uid; }
+    QString uidOf(const QString &name) const
+    {
+        const auto found = m_positions.constFind(name);
+        return found == m_positions.constEnd() ? QString() : m_uids.value(found.value());
+    }
+
+private:
+    QStringList m_names;
+    QStringList m_uids;
+    QHash<QString, int> m_positions;
+};
+
+// The parent of an outline number: everything before its last dot, or the
+// whole number without one. Short numbers (1.1, 12.) have none.
+QString parentIdOf(const QString &id)
+{
+    if (id.size() <= 3)
+        return QString();
+    const int dot = id.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? id : id.left(dot);
+}
+
+} // namespace
+
+QString KDImportManager::processCSVFile(const QString &fileName)
+{
+    static const Layout layout{2, 4, 5, 6, 7, 8, 9, 10, 11};
+    static const QStringList header{QStringLiteral("Task ID"), QStringLiteral("Type"), QStringLiteral("Name"),
+                                    QStringLiteral("Status"),  QStringLiteral("Project"), QStringLiteral("Context")};
+    QList<QStringList> rows = CsvReader::read(fileName, kMostFileBytes);
+    if (rows.isEmpty() || !hasHeader(rows.constFirst(), 12, header))
+        return QString();
+    rows.removeFirst();
+    return importRows(QFileInfo(fileName).fileName(), rows, layout);
+}
+
+QString KDImportManager::processOmniFocusCSVFile(const QString &fileName)
+{
+    static const Layout layout{2, 3, 4, 5, 6, 7, 8, 9, 10};
+    static const QStringList header{QStringLiteral("Task ID"), QStringLiteral("Type"), QStringLiteral("Task"),
+                                    QStringLiteral("Project"), QStringLiteral("Context")};
+    QFile file(fileName);
+    if (file.size() > kMostFileBytes || !file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray bytes = file.read(kMostFileBytes + 1);
+    if (bytes.size() > kMostFileBytes)
+        return QString();
+    const QString text = QTextCodec::codecForUtfText(bytes, QTextCodec::codecForLocale())->toUnicode(bytes);
+    int position = 0;
+    if (!hasHeader(processCSVLine(text, position), 11, header))
+        return QString();
+    QList<QStringList> rows;
+    while (position < text.size())
+        rows << processCSVLine(text, position);
+    return importRows(QFileInfo(fileName).fileName(), rows, layout);
+}
+
+QStringList KDImportManager::processCSVLine(const QString &text, int &position)
+{
+    QStringList fields;
+    QString current;
+    bool quoted = false;
+    int at = qMax(0, position);
+    const int start = at;
+    while (at < text.size()) {
+        const QChar c = text.at(at);
+        // Not one quote in the field: a doubled quote standing for itself
+        // is always inside quotes.
+        if (!quoted && current.isEmpty() && isEmptyQuotedField(text, at)) {
+            at += 2;
+        } else if (c == kQuote && at + 1 < text.size() && text.at(at + 1) == kQuote) {
+            current += kQuote;
+            at += 2;
+        } else if (c == kQuote) {
+            quoted = !quoted;
+            ++at;
+        } else if (quoted) {
+            current += c;
+            ++at;
+        } else if (c == QLatin1Char(',')) {
+            fields << current;
+            current.clear();
+            ++at;
+        } else if (isLineEnd(c)) {
+            fields << current;
+            ++at;
+            if (at < text.size() && isLineEnd(text.at(at)))
+                ++at;
+            position = at;
+            return fields;
+        } else {
+            current += c;
+            ++at;
+        }
+    }
+    if (at > start)
+        fields << current;
+    position = at;
+    return fields;
+}
+
+// The rows after the header: a collection pass for the names, the records
+// of the import projects and contexts, then one entry per row, the uid of
+// its task or empty.
+QString KDImportManager::importRows(const QString &fileName, const QList<QStringList> &rows, const Layout &layout)
+{
+    NameList projects;
+    NameList contexts;
+    for (const QStringList &row : rows) {
+        projects.collect(field(row, layout.project));
+        contexts.collect(field(row, layout.context));
+    }
+    TaskImports::Records records;
+    const QString rootName = QStringLiteral("CSV Import - ") + fileName;
+    records.root = records.newUid();
+    records.projects << TaskImports::Project{records.root, rootName, QString()};
+    for (const QString &name : projects.names()) {
+        const QString uid = records.newUid();
+        projects.addUid(uid);
+        records.projects << TaskImports::Project{uid, name, records.root};
+    }
+    const QString rootContext = records.newUid();
+    records.contexts << TaskImports::Context{rootContext, rootName, QString()};
+    for (const QString &name : contexts.names()) {
+        const QString uid = records.newUid();
+        contexts.addUid(uid);
+        records.contexts << TaskImports::Context{uid, name, rootContext};
+    }
+    // The latest entry of each outline number among the rows read so far.
+    QHash<QString, QString> entries;
+    for (const QStringList &row : rows) {
+        QString entry;
+        if (row.size() >= 2 && row.at(1).toUpper() == QLatin1String("ACTION")) {
+            TaskImports::Task task;
+            task.uid = records.newUid();
+            task.name = field(row, layout.name);
+            const QString project = projects.uidOf(field(row, layout.project));
+            task.project = project.isEmpty() ? records.root : project;
+            const QString parentId = parentIdOf(row.at(0));
+            if (!parentId.isEmpty())
+                task.parent = entries.value(parentId);
+            task.start = ImportedValues::storedDateTime(field(row, layout.start));
+            task.end = ImportedValues::storedDateTime(field(row, layout.due));
+            task.completed = ImportedValues::storedDateTime(field(row, layout.completed));
+            task.flagged = field(row, layout.flagged).toInt(nullptr, 10) > 0;
+            task.note = field(row, layout.note).trimmed();
+            task.duration = ImportedValues::minutes(field(row, layout.duration));
+            records.tasks << task;
+            const QString context = contexts.uidOf(field(row, layout.context));
+            if (!context.isEmpty())
+                records.contextLinks << TaskImports::ContextLink{records.newUid(), task.uid, context};
+            entry = task.uid;
+        }
+        if (row.size() >= 3)
+            entries.insert(row.at(0), entry);
+    }
+    return write(records, true);
+}

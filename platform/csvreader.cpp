@@ -1,0 +1,90 @@
+#include "platform/csvreader.h"
+
+#include <QFile>
+
+namespace {
+
+const QChar kQuote = QLatin1Char('"');
+const QChar kSeparator = QLatin1Char(',');
+const QChar kLineFeed = QLatin1Char('\n');
+const QChar kReturn = QLatin1Char('\r');
+
+bool isLineEndAt(const QString &text, int at)
+{
+    const QChar c = text.at(at);
+    return c == kLineFeed || (c == kReturn && at + 1 < text.size() && text.at(at + 1) == kLineFeed);
+}
+
+// Past the quoted part that opens at from: the field gets its text with
+// doubled quotes read as one.
+int readQuoted(const QString &text, int from, QString &field)
+{
+    int at = from + 1;
+    while (at < text.size()) {
+        const QChar c = text.at(at);
+        if (c != kQuote) {
+            field += c;
+            ++at;
+            continue;
+        }
+        if (at + 1 < text.size() && text.at(at + 1) == kQuote) {
+            field += kQuote;
+            at += 2;
+            continue;
+        }
+        return at + 1;
+    }
+    return at;
+}
+
+} // namespace
+
+QList<QStringList> CsvReader::parse(const QByteArray &bytes)
+{
+    const bool marked = bytes.startsWith("\xEF\xBB\xBF");
+    return parse(QString::fromUtf8(marked ? bytes.mid(3) : bytes));
+}
+
+QList<QStringList> CsvReader::parse(const QString &text)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    int at = 0;
+    while (at < text.size()) {
+        const QChar c = text.at(at);
+        if (c == kQuote && field.isEmpty()) {
+            at = readQuoted(text, at, field);
+        } else if (c == kSeparator) {
+            row << field;
+            field.clear();
+            ++at;
+        } else if (isLineEndAt(text, at)) {
+            row << field;
+            field.clear();
+            rows << row;
+            row.clear();
+            at += c == kReturn ? 2 : 1;
+        } else {
+            field += c;
+            ++at;
+        }
+    }
+    // The last row without a line end.
+    if (!row.isEmpty() || !field.isEmpty() || (!text.isEmpty() && !isLineEndAt(text, text.size() - 1))) {
+        row << field;
+        rows << row;
+    }
+    return rows;
+}
+
+QList<QStringList> CsvReader::read(const QString &path, qint64 mostBytes)
+{
+    QFile file(path);
+    if (file.size() > mostBytes || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.read(mostBytes + 1);
+    if (bytes.size() > mostBytes)
+        return {};
+    return parse(bytes);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// CSV as RFC 4180 reads it: fields separated by commas, a field in double
+// quotes may hold commas, line ends and doubled quotes (read as one). Text
+// is UTF-8; a leading byte-order mark is dropped. A row ends at CR LF or LF,
+// the last row also at the end of the text; a blank line is a row of one
+// empty field. A quote left open runs to the end of the text.
+class CsvReader
+{
+public:
+    CsvReader() = delete;
+
+    // Larger files are refused unread: the rows of one would not fit well
+    // in memory.
+    static const qint64 kMostFileBytes = qint64(256) * 1024 * 1024;
+
+    static QList<QStringList> parse(const QByteArray &bytes);
+    static QList<QStringList> parse(const QString &text);
+    // No rows for a file that cannot be read or is larger than mostBytes.
+    static QList<QStringList> read(const QString &path, qint64 mostBytes = kMostFileBytes);
+};

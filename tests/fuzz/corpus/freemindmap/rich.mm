@@ -1,0 +1,2 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<map><node TEXT="R"><richcontent TYPE="NOTE"><html><body>root</body></html></richcontent><node><richcontent TYPE="NODE"><html><body><p>title</p></body></html></richcontent><richcontent TYPE="NOTE"><html><body><p>kept</p><script>alert(1)</script><img src="a.png" onerror="alert(2)"/><img src="https://example.org/t.png"/></body></html></richcontent></node><hook><node TEXT="hidden"/></hook></node><node TEXT="second"/></map>

@@ -1,0 +1,23 @@
+// A MindManager map file (a ZIP archive) imported into a database in
+// memory: no crash, and an import is written whole, every record with its
+// change-log and push-queue rows, or not at all.
+#include "integration/kdimportmanager.h"
+#include "tests/fuzz/importdatabase.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    ImportDatabase::setUp("fuzz_mindmanagermap");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
+    KDImportManager manager;
+    ImportDatabase::checkWholeOrNothing(manager.processMindManagerMapFile(ImportDatabase::inputFile(bytes, ".mmap")));
+    ImportDatabase::clearImports();
+    return 0;
+}
