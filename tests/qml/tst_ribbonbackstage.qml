@@ -547,8 +547,15 @@ DocumentTestCase {
         choose(page, "settingsMenuStorageButton")
         var storage = part(page, "settingsPanelStorage_")
         compare([shownPanels(page), storage.anchors.leftMargin], [["settingsPanelStorage_"], 32])
-        part(storage, "ribbonBackstageBackButton").Accessible.pressAction()
+        // Empty when the back button's press feedback ends, not after a slide.
+        var back = part(storage, "ribbonBackstageBackButton")
+        var atTrigger = -1
+        var note = function() { atTrigger = page.selectedButton }
+        back.triggered.connect(note)
+        back.Accessible.pressAction()
         tryCompare(page, "selectedButton", 0, 1000)
+        back.triggered.disconnect(note)
+        compare(atTrigger, 0)
         compare([shownPanels(page), area.visible, hideSpy.count], [[], true, 0])
         compare([page.state, network.state, storage.state], ["", "", ""])
     }
@@ -583,19 +590,32 @@ DocumentTestCase {
     }
 
     // The General panel's colour picker and its shade lie over the whole
-    // page, list included: a press on a section button closes the picker
-    // and chooses nothing.
-    function test_settingsPageColourPickerCoversTheList() {
-        var backstage = makeHost("linux", 1000).backstage
+    // page, list and details area included: a press where a button of the
+    // page lies (wide, a section button; narrow, over the list, the panel's
+    // back button) closes the picker and presses nothing.
+    function test_settingsPageColourPickerCoversTheList_data() {
+        return [
+            { tag: "narrow", platform: "windows", width: 500, under: "panelBack" },
+            { tag: "wide", platform: "linux", width: 1000, under: "settingsMenuLibraryButton" }
+        ]
+    }
+
+    function test_settingsPageColourPickerCoversTheList(data) {
+        var backstage = makeHost(data.platform, data.width).backstage
         var page = settingsPage(backstage)
         page.preselectSection("GENERAL")
+        tryCompare(page.panelGeneral.anchors, "leftMargin", data.tag === "wide" ? 32 : 0, 1000)
         page.panelGeneral.showBackgroundColorPicker("#336699")
         var shade = part(page, "pickerBackgroundOverlay")
-        // The left end of the Library button, beside the picker.
-        var library = part(page, "settingsMenuLibraryButton")
-        mouseClick(library, 10, library.height / 2)
-        wait(300)
-        compare([page.panelGeneral.colorPicker.visible, page.selectedButton], [false, 1])
+        compare([origin(page, shade).x, origin(page, shade).y, shade.width, shade.height],
+                [0, 0, page.width, page.height])
+        var under = data.under === "panelBack" ? part(page.panelGeneral, "ribbonBackstageBackButton")
+                                               : part(page, data.under)
+        // Beyond the button's feedback and a slide out.
+        mouseClick(under, 10, under.height / 2)
+        wait(500)
+        compare([page.panelGeneral.colorPicker.visible, page.selectedButton, page.panelGeneral.visible],
+                [false, 1, true])
     }
 
     // ------------------------------------------------------------- pages
