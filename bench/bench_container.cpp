@@ -2698,8 +2698,9 @@ QQuickItem *settingsPanel(QQuickItem *page, const MapDocuments::DocumentObject &
 // the entry does at the end of its press feedback) until the first frame
 // showing part of the page's list is drawn: under 100 ms, whatever the list
 // behind (wall time; cpuMs the main thread's share). The page slides in
-// over 140 ms from there. Argument 0 over the 2,000-task list, 1 over the
-// Inbox.
+// over 140 ms from there, its left edge moving in from the right of its
+// area (it narrows, so its own width says nothing of what shows).
+// Argument 0 over the 2,000-task list, 1 over the Inbox.
 void BM_BackstageSettingsUntilDrawn(benchmark::State &state)
 {
     Window &w = window();
@@ -2715,7 +2716,7 @@ void BM_BackstageSettingsUntilDrawn(benchmark::State &state)
     w.nextFrame();
     timeUntilDrawnOverAList(
         state, w, [&] { choose(QStringLiteral("SETTINGS")); },
-        [page] { return page->isVisible() && page->x() < page->width(); },
+        [page] { return page->isVisible() && page->x() < page->parentItem()->width(); },
         [&] {
             choose(QString());
             QTest::qWait(250);
