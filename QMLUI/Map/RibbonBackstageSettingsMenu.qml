@@ -74,7 +74,12 @@ RibbonBackstageSlidingMenu {
                 basicBlueColor: basicBackgroundColor
                 text: Sections.labelOf(modelData)
                 isSelected: selectedButton === section
-                onTriggered: selectedButton = section
+                // A press whose feedback ends after the page was left
+                // chooses nothing, so the page comes back on its list.
+                onTriggered: {
+                    if (ribbonBackstageSettingsMenuItem.visible)
+                        selectedButton = section
+                }
             }
         }
     }

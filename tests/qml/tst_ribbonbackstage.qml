@@ -514,19 +514,28 @@ DocumentTestCase {
     }
 
     // The backstage closed with a panel open, then Settings again: narrow,
-    // the list; wide, that panel.
+    // the list; wide, that panel. A section button pressed as the backstage
+    // closes, its press feedback ending after, chooses nothing.
     function test_settingsPageReopening_data() {
         return [
             { tag: "narrow", platform: "windows", width: 500, selected: 0, shown: [] },
-            { tag: "wide", platform: "linux", width: 1000, selected: 1, shown: ["settingsPanelGeneral_"] }
+            { tag: "wide", platform: "linux", width: 1000, selected: 1, shown: ["settingsPanelGeneral_"] },
+            { tag: "narrow, pressed as it closes", platform: "windows", width: 500, pressedAsItCloses: true,
+              selected: 0, shown: [] },
+            { tag: "wide, pressed as it closes", platform: "linux", width: 1000, pressedAsItCloses: true,
+              selected: 0, shown: [] }
         ]
     }
 
     function test_settingsPageReopening(data) {
         var host = makeHost(data.platform, data.width)
         var page = settingsPage(host.backstage)
-        choose(page, "settingsMenuGeneralButton")
-        compare(shownPanels(page), ["settingsPanelGeneral_"])
+        if (data.pressedAsItCloses) {
+            mouseClick(part(page, "settingsMenuGeneralButton"))
+        } else {
+            choose(page, "settingsMenuGeneralButton")
+            compare(shownPanels(page), ["settingsPanelGeneral_"])
+        }
         host.visible = false
         wait(400)
         host.visible = true
