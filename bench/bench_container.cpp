@@ -2632,27 +2632,37 @@ void BM_BackstagePreload(benchmark::State &state)
 
 // Each turn: show() starts item's slide in, and one frame in its middle
 // is timed: the main thread's CPU time (reported), the frame's own time as
-// drawnMs; hide() sends it out again between turns.
+// drawnMs; hide() sends it out again between turns. A frame so slow that
+// the whole slide passed in it leaves none to time: then it slides again,
+// a few times at most.
 void timeSlideFrames(benchmark::State &state, Window &w, QQuickItem *item, const std::function<void()> &show,
                      const std::function<void()> &hide)
 {
+    const auto slideOut = [&] {
+        waitFor([item] { return item->x() == 0; });
+        hide();
+        waitFor([item] { return !item->isVisible(); });
+        QTest::qWait(200);
+    };
     QVector<double> cpu;
     QVector<double> drawn;
     for (auto _ : state) {
         state.PauseTiming();
-        show();
-        w.nextFrame();
-        const qreal before = item->x();
+        qreal before = 0;
+        for (int tries = 0; tries < 5 && before == 0; ++tries) {
+            if (tries > 0)
+                slideOut();
+            show();
+            w.nextFrame();
+            before = item->x();
+        }
         state.ResumeTiming();
         const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
             w.window, [&w] { w.window->update(); }, [item, before] { return item->x() != before; });
         if (!RealMainWindow::timeStep(state, cost, "no frame of the slide was drawn", cpu, drawn))
             break;
         state.PauseTiming();
-        waitFor([item] { return item->x() == 0; });
-        hide();
-        waitFor([item] { return !item->isVisible(); });
-        QTest::qWait(200);
+        slideOut();
         state.ResumeTiming();
     }
     state.counters["cpuMs"] = medianOf(cpu);
