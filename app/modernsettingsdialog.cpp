@@ -5,6 +5,7 @@
 #include "data/db/kddebugstream.h"
 #include "data/values/kdhelper.h"
 #include "views/kdqmlhelper.h"
+#include "views/map/documentnames.h"
 
 #include <QQmlContext>
 #include <QQuickItem>
@@ -70,7 +71,7 @@ void ModernSettingsDialog::setCurrentSection(const QString &section)
         kdDebug() << "sceneRoot not found.";
         return;
     }
-    QMetaObject::invokeMethod(root, "preselectSection", Q_ARG(QVariant, section));
+    QMetaObject::invokeMethod(root, MapDocuments::AIModernSettingsDialog::kPreselectSection, Q_ARG(QVariant, section));
 }
 
 void ModernSettingsDialog::selectSection(const QString &section)

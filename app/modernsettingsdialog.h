@@ -4,9 +4,9 @@
 #include <QSize>
 #include <QString>
 
-// The separate settings window: a Qt Quick view of AIModernSettingsDialog.qml
-// with its section menu and panels. Created on first use and kept; closing
-// it only hides it.
+// The separate settings window: a Qt Quick view of AIModernSettingsDialog.qml,
+// which shows the settings panel of one section at a time, chosen by name
+// from here. Created on first use and kept; closing it only hides it.
 class ModernSettingsDialog : public QQuickView
 {
     Q_OBJECT

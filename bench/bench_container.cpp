@@ -93,6 +93,7 @@
 // figure to quote.
 
 #include "app/mainwindowqmlintegrated.h"
+#include "app/modernsettingsdialog.h"
 #include "data/db/kddbhelper.h"
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
@@ -107,6 +108,7 @@
 #include "bench/realmainwindow.h"
 #include "platform/localzonecache.h"
 #include "views/map/aiactionmapwidget.h"
+#include "views/map/documentnames.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -2535,6 +2537,50 @@ QQuickItem *preloadedBackstage(benchmark::State &state, Window &w)
     return loader;
 }
 
+// The Inbox, a short list, shown in place of the 2,000-task list; false,
+// the run stopped and the long list back, if it did not come.
+bool showInbox(benchmark::State &state, Window &w)
+{
+    w.controller.projectSelectionChanged(QStringLiteral("P"), QStringLiteral("GLOBAL INBOX"));
+    if (!waitFor([&w] { return w.listedRows() < kProjectTasks; }, 20000)) {
+        state.SkipWithError("the Inbox was not shown");
+        w.showProject(kProject, kProjectTasks);
+        return false;
+    }
+    return w.nextFrame();
+}
+
+// Each turn times step() until the first frame in which shown() holds is
+// drawn: the wall time (reported), the main thread's share as cpuMs; undo()
+// goes back between turns, untimed. Over the 2,000-task list, or over the
+// Inbox with argument 1 (listedRows says which).
+void timeUntilDrawnOverAList(benchmark::State &state, Window &w, const std::function<void()> &step,
+                             const std::function<bool()> &shown, const std::function<void()> &undo,
+                             const char *notDrawn)
+{
+    const bool shortList = state.range(0) == 1;
+    if (shortList && !showInbox(state, w))
+        return;
+    QVector<double> cpu;
+    for (auto _ : state) {
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(w.window, step, shown);
+        if (cost.drawnMs < 0) {
+            state.SkipWithError(notDrawn);
+            break;
+        }
+        state.SetIterationTime(double(cost.drawnMs) / 1000);
+        cpu << cost.cpuMs;
+        state.PauseTiming();
+        undo();
+        w.nextFrame();
+        state.ResumeTiming();
+    }
+    state.counters["cpuMs"] = medianOf(cpu);
+    state.counters["listedRows"] = w.listedRows();
+    if (shortList)
+        w.showProject(kProject, kProjectTasks);
+}
+
 // The scene controller's showBackstage() until the frame showing the panel
 // is drawn: under 100 ms, whatever the list behind (wall time; cpuMs the
 // main thread's share). Argument 0 over the 2,000-task list, 1 over the
@@ -2545,38 +2591,12 @@ void BM_ShowBackstageUntilDrawn(benchmark::State &state)
     QQuickItem *loader = preloadedBackstage(state, w);
     if (!loader)
         return;
-    const bool shortList = state.range(0) == 1;
-    if (shortList) {
-        w.controller.projectSelectionChanged(QStringLiteral("P"), QStringLiteral("GLOBAL INBOX"));
-        if (!waitFor([&w] { return w.listedRows() < kProjectTasks; }, 20000)) {
-            state.SkipWithError("the Inbox was not shown");
-            w.showProject(kProject, kProjectTasks);
-            return;
-        }
-        w.nextFrame();
-    }
     auto *backstage = loader->property("item").value<QQuickItem *>();
     QQuickItem *panel = backstage->findChild<QQuickItem *>(QStringLiteral("ribbonBackstageBackground"));
-    QVector<double> cpu;
-    for (auto _ : state) {
-        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
-            w.window, [&w] { w.scene()->showBackstage(); },
-            [loader, panel] { return loader->isVisible() && panel->isVisible(); });
-        if (cost.drawnMs < 0) {
-            state.SkipWithError("the backstage was not drawn");
-            break;
-        }
-        state.SetIterationTime(double(cost.drawnMs) / 1000);
-        cpu << cost.cpuMs;
-        state.PauseTiming();
-        w.callRoot("hideRibbonBackstage");
-        w.nextFrame();
-        state.ResumeTiming();
-    }
-    state.counters["cpuMs"] = medianOf(cpu);
-    state.counters["listedRows"] = w.listedRows();
-    if (shortList)
-        w.showProject(kProject, kProjectTasks);
+    timeUntilDrawnOverAList(
+        state, w, [&w] { w.scene()->showBackstage(); },
+        [loader, panel] { return loader->isVisible() && panel->isVisible(); },
+        [&w] { w.callRoot("hideRibbonBackstage"); }, "the backstage was not drawn");
 }
 
 // The start-up's preload of the backstage made again, from the request
@@ -2610,6 +2630,45 @@ void BM_BackstagePreload(benchmark::State &state)
     state.counters["wallMs"] = medianOf(wall);
 }
 
+// Each turn: show() starts item's slide in, and one frame in its middle
+// is timed: the main thread's CPU time (reported), the frame's own time as
+// drawnMs; hide() sends it out again between turns. A frame so slow that
+// the whole slide passed in it leaves none to time: then it slides again,
+// a few times at most.
+void timeSlideFrames(benchmark::State &state, Window &w, QQuickItem *item, const std::function<void()> &show,
+                     const std::function<void()> &hide)
+{
+    const auto slideOut = [&] {
+        waitFor([item] { return item->x() == 0; });
+        hide();
+        waitFor([item] { return !item->isVisible(); });
+        QTest::qWait(200);
+    };
+    QVector<double> cpu;
+    QVector<double> drawn;
+    for (auto _ : state) {
+        state.PauseTiming();
+        qreal before = 0;
+        for (int tries = 0; tries < 5 && before == 0; ++tries) {
+            if (tries > 0)
+                slideOut();
+            show();
+            w.nextFrame();
+            before = item->x();
+        }
+        state.ResumeTiming();
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            w.window, [&w] { w.window->update(); }, [item, before] { return item->x() != before; });
+        if (!RealMainWindow::timeStep(state, cost, "no frame of the slide was drawn", cpu, drawn))
+            break;
+        state.PauseTiming();
+        slideOut();
+        state.ResumeTiming();
+    }
+    state.counters["cpuMs"] = medianOf(cpu);
+    state.counters["drawnMs"] = medianOf(drawn);
+}
+
 // One frame in the middle of a section's slide over the shown backstage:
 // under 16 ms of the main thread's CPU time (reported); drawnMs the
 // frame's own time.
@@ -2621,31 +2680,139 @@ void BM_BackstageSectionSlideFrame(benchmark::State &state)
         return;
     auto *backstage = loader->property("item").value<QQuickItem *>();
     auto *menu = backstage->property("sectionSettings").value<QQuickItem *>();
+    const auto choose = [backstage](const QString &section) {
+        QMetaObject::invokeMethod(backstage, "preselectSection", Q_ARG(QVariant, section));
+    };
     w.scene()->showBackstage();
     w.nextFrame();
+    timeSlideFrames(
+        state, w, menu, [&] { choose(QStringLiteral("SETTINGS")); }, [&] { choose(QString()); });
+    w.callRoot("hideRibbonBackstage");
+    w.nextFrame();
+}
+
+// The backstage's settings page, which its preload made, and its panel of
+// that section.
+QQuickItem *settingsPage(QQuickItem *loader)
+{
+    auto *backstage = loader->property("item").value<QQuickItem *>();
+    return backstage->property("sectionSettings").value<QQuickItem *>();
+}
+
+QQuickItem *settingsPanel(QQuickItem *page, const MapDocuments::DocumentObject &panel)
+{
+    return page->findChild<QQuickItem *>(panel.name);
+}
+
+// The backstage shown at its own list, then its Settings entry chosen (as
+// the entry does at the end of its press feedback) until the first frame
+// showing part of the page's list is drawn: under 100 ms, whatever the list
+// behind (wall time; cpuMs the main thread's share). The page slides in
+// over 140 ms from there, its left edge moving in from the right of its
+// area (it narrows, so its own width says nothing of what shows).
+// Argument 0 over the 2,000-task list, 1 over the Inbox.
+void BM_BackstageSettingsUntilDrawn(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *loader = preloadedBackstage(state, w);
+    if (!loader)
+        return;
+    auto *backstage = loader->property("item").value<QQuickItem *>();
+    QQuickItem *page = settingsPage(loader);
+    const auto choose = [backstage](const QString &section) {
+        QMetaObject::invokeMethod(backstage, "preselectSection", Q_ARG(QVariant, section));
+    };
+    w.scene()->showBackstage();
+    w.nextFrame();
+    timeUntilDrawnOverAList(
+        state, w, [&] { choose(QStringLiteral("SETTINGS")); },
+        [page] { return page->isVisible() && page->x() < page->parentItem()->width(); },
+        [&] {
+            choose(QString());
+            QTest::qWait(250);
+        },
+        "the settings page was not drawn");
+    w.callRoot("hideRibbonBackstage");
+    w.nextFrame();
+}
+
+// A new settings page with its eight panels, made in the window as the
+// backstage's preload makes it, until the first frame showing it is drawn:
+// a figure to quote (cpuMs the main thread's share, drawnMs the wall time).
+void BM_SettingsPageMade(benchmark::State &state)
+{
+    Window &w = window();
+    static QQmlComponent component(&w.engine, QUrl(QStringLiteral("qrc:/QMLUI/Map/RibbonBackstageSettingsMenu.qml")));
+    w.timeMaking(state, [&w] {
+        return w.makeOver(component, 320, {{QStringLiteral("wideLayoutMode"), false},
+                                           {QStringLiteral("navLayoutWidth"), 320}});
+    });
+}
+
+// One frame in the middle of the General panel's slide in over the
+// settings page's list, its rows laid out at each new width: under 16 ms
+// of the main thread's CPU time (reported); drawnMs the frame's own time.
+// The panel is shown once first, since a panel's first showing jumps in.
+void BM_SettingsPanelSlideFrame(benchmark::State &state)
+{
+    Window &w = window();
+    QQuickItem *loader = preloadedBackstage(state, w);
+    if (!loader)
+        return;
+    QQuickItem *page = settingsPage(loader);
+    QQuickItem *panel = settingsPanel(page, MapDocuments::RibbonBackstageSettingsMenu::kGeneralPanel);
+    const auto choose = [page](const QString &section) {
+        QMetaObject::invokeMethod(page, MapDocuments::RibbonBackstageSettingsMenu::kPreselectSection,
+                                  Q_ARG(QVariant, section));
+    };
+    w.scene()->showPreferences(QStringLiteral("GENERAL"));
+    waitFor([page, panel] { return page->x() == 0 && panel->isVisible(); });
+    w.nextFrame();
+    choose(QString());
+    waitFor([panel] { return !panel->isVisible(); });
+    QTest::qWait(200);
+    timeSlideFrames(
+        state, w, panel, [&] { choose(QStringLiteral("GENERAL")); }, [&] { choose(QString()); });
+    w.callRoot("hideRibbonBackstage");
+    w.nextFrame();
+}
+
+// The main window controller's showPreferences() until the settings window
+// shows its first frame: the first opening, which makes the window and its
+// eight panels, under 300 ms (one turn a process); later ones, the window
+// hidden between turns and another section asked for each time, under
+// 100 ms. Wall time; cpuMs the main thread's share.
+void BM_SettingsWindowOpening(benchmark::State &state)
+{
+    Window &w = window();
+    const bool first = state.range(0) == 0;
+    if (first != !w.controller.settingsDialog()) {
+        state.SkipWithError(first ? "the settings window was opened before" : "run after the first opening");
+        return;
+    }
+    const QString sections[] = {QStringLiteral("NETWORK"), QStringLiteral("GENERAL")};
+    int turn = 0;
     QVector<double> cpu;
-    QVector<double> drawn;
     for (auto _ : state) {
-        state.PauseTiming();
-        QMetaObject::invokeMethod(backstage, "preselectSection", Q_ARG(QVariant, QStringLiteral("SETTINGS")));
-        w.nextFrame();
-        const qreal before = menu->x();
-        state.ResumeTiming();
-        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
-            w.window, [&w] { w.window->update(); }, [menu, before] { return menu->x() != before; });
-        if (!RealMainWindow::timeStep(state, cost, "no frame of the slide was drawn", cpu, drawn))
+        const QString section = sections[turn++ % 2];
+        const double cpuBefore = threadCpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        w.controller.showPreferences(section);
+        QQuickWindow *settings = w.controller.settingsDialog();
+        const qint64 drawnAt = RealMainWindow::FrameWatch(settings, clock, [] { return true; }).drawnAt();
+        cpu << (threadCpuSeconds() - cpuBefore) * 1000;
+        if (drawnAt < 0 || !settings->isExposed()) {
+            state.SkipWithError("the settings window was not drawn");
             break;
+        }
+        state.SetIterationTime(double(drawnAt) / 1000);
         state.PauseTiming();
-        waitFor([menu] { return menu->x() == 0; });
-        QMetaObject::invokeMethod(backstage, "preselectSection", Q_ARG(QVariant, QString()));
-        waitFor([menu] { return !menu->isVisible(); });
-        QTest::qWait(200);
+        w.controller.hidePreferences();
+        waitFor([settings] { return !settings->isExposed(); });
         state.ResumeTiming();
     }
     state.counters["cpuMs"] = medianOf(cpu);
-    state.counters["drawnMs"] = medianOf(drawn);
-    w.callRoot("hideRibbonBackstage");
-    w.nextFrame();
 }
 
 }
@@ -2653,6 +2820,12 @@ void BM_BackstageSectionSlideFrame(benchmark::State &state)
 BENCHMARK(BM_ShowBackstageUntilDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 BENCHMARK(BM_BackstagePreload)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_BackstageSectionSlideFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_BackstageSettingsUntilDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_SettingsPageMade)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_SettingsPanelSlideFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+// First the first opening: 0, once; then the later ones.
+BENCHMARK(BM_SettingsWindowOpening)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_SettingsWindowOpening)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 // The appearance picker: a named item below root through the visual
 // children, which reach the grid's cells and the pickers' segments too.

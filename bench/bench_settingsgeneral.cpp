@@ -98,15 +98,7 @@ struct Window : RealMainWindow
     std::unique_ptr<QQuickItem> makePanel()
     {
         static QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/QMLUI/Map/Settings/SettingsPanelGeneral.qml")));
-        QQuickItem *host = item("mapLayoutItem");
-        if (!component.isReady() || !host)
-            return nullptr;
-        std::unique_ptr<QQuickItem> made(qobject_cast<QQuickItem *>(component.beginCreate(engine.rootContext())));
-        made->setParentItem(host);
-        made->setSize(QSizeF(480, host->height()));
-        made->setZ(10000);
-        component.completeCreate();
-        return made;
+        return makeOver(component, 480);
     }
 
     // The badge row's picker in the shown panel.
@@ -237,26 +229,7 @@ void BM_GeneralPanelWidthStep(benchmark::State &state)
 void BM_MakeGeneralPanelUntilDrawn(benchmark::State &state)
 {
     Window &w = window();
-    if (!w.makePanel()) {
-        state.SkipWithError("the panel's document did not load");
-        return;
-    }
-    w.nextFrame();
-    QVector<double> cpu;
-    QVector<double> drawn;
-    for (auto _ : state) {
-        std::unique_ptr<QQuickItem> made;
-        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
-            w.window, [&] { made = w.makePanel(); }, [&made] { return made && made->isVisible(); });
-        if (!RealMainWindow::timeStep(state, cost, "the new panel was not drawn", cpu, drawn))
-            break;
-        state.PauseTiming();
-        made.reset();
-        w.nextFrame();
-        state.ResumeTiming();
-    }
-    state.counters["cpuMs"] = medianOf(cpu);
-    state.counters["drawnMs"] = medianOf(drawn);
+    w.timeMaking(state, [&w] { return w.makePanel(); });
 }
 
 BENCHMARK(BM_BadgeClickUntilDrawn)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);

@@ -13,9 +13,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QVariantMap>
 #include <QVector>
 
 #include <algorithm>
@@ -254,6 +256,51 @@ struct RealMainWindow
                                                  [list, y] { return list->property("contentY").toReal() == y; });
             if (!timeStep(state, cost, "the scrolled list was not drawn", cpu, drawn))
                 break;
+        }
+        state.counters["cpuMs"] = medianOf(cpu);
+        state.counters["drawnMs"] = medianOf(drawn);
+    }
+
+    // A new item of component over the container, that wide and as high,
+    // with those properties set before it is complete; null when the
+    // document does not load.
+    std::unique_ptr<QQuickItem> makeOver(QQmlComponent &component, qreal width, const QVariantMap &properties = {})
+    {
+        QQuickItem *host = item("mapLayoutItem");
+        if (!component.isReady() || !host)
+            return nullptr;
+        std::unique_ptr<QQuickItem> made(qobject_cast<QQuickItem *>(component.beginCreate(engine.rootContext())));
+        made->setParentItem(host);
+        for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+            made->setProperty(qPrintable(it.key()), it.value());
+        made->setSize(QSizeF(width, host->height()));
+        made->setZ(10000);
+        component.completeCreate();
+        return made;
+    }
+
+    // Each turn makes an item until the first frame showing it is drawn
+    // (cpuMs the main thread's share, drawnMs the frame's time); it is
+    // released untimed. The run stops when make() gives none.
+    void timeMaking(benchmark::State &state, const std::function<std::unique_ptr<QQuickItem>()> &make)
+    {
+        if (!make()) {
+            state.SkipWithError("the document did not load");
+            return;
+        }
+        nextFrame();
+        QVector<double> cpu;
+        QVector<double> drawn;
+        for (auto _ : state) {
+            std::unique_ptr<QQuickItem> made;
+            const StepCost cost = costUntilDrawn(
+                window, [&] { made = make(); }, [&made] { return made && made->isVisible(); });
+            if (!timeStep(state, cost, "the new item was not drawn", cpu, drawn))
+                break;
+            state.PauseTiming();
+            made.reset();
+            nextFrame();
+            state.ResumeTiming();
         }
         state.counters["cpuMs"] = medianOf(cpu);
         state.counters["drawnMs"] = medianOf(drawn);

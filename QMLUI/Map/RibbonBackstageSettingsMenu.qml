@@ -2,37 +2,39 @@ import QtQuick 2.10
 import com.kandrovell.KDTheme 1.0
 import "Container"
 import "Settings"
+import "Settings/SettingsSections.js" as Sections
 
-// The backstage's settings section: its column with the back button, and
-// the settings panel chosen by name, beside the column in the wide layout
-// and over it in the narrow one.
-//
-// Not built yet: the section buttons and panels but General; another
-// chosen section is only named at the column's top, and the calendar
-// reload only writes its trace.
+// The backstage's settings page: the column of section buttons under its
+// back button and the details area with the eight settings panels, beside
+// the column in the wide layout; in the narrow one over it, and only while
+// a section is chosen, so the page is a list and one panel in turn. The
+// panels slide by this page's navLayoutWidth. Narrow, a page or panel
+// hidden while shown slides out and then asks to be left, so the
+// backstage reopens on its list; wide, the chosen section stays.
 RibbonBackstageSlidingMenu {
     id: ribbonBackstageSettingsMenuItem
     objectName: "ribbonBackstageSettingsMenuItem"
 
+    property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)
     property string backButtonLabel: qsTr("BACK")
+    // The section shown, 0 for none.
+    property alias selectedButton: settingsPanelStack_.selectedButton
     property int navLayoutWidth: Math.floor(188 * pixelScaleFactor)
     property int detailsLayoutWidth: Math.floor(320 * pixelScaleFactor)
     property color backButtonBackgroundColor: basicBackgroundColor
     property bool backButtonForOptionsDarkTheme: false
     property color basicBackgroundColor: KDTheme.uiSettingsBackgroundSecondLevelColor(wideLayoutMode)
-    // The panel shown; empty for none.
-    property string selectedSection: ""
-    property alias panelGeneral: settingsPanelGeneral_
+    property alias panels: settingsPanelStack_
+    property alias panelGeneral: settingsPanelStack_.general
 
     slideDistance: navLayoutWidth
 
     function preselectSection(section) {
-        var known = ["GENERAL", "TASKLIST", "LIBRARY", "REVIEW", "STORAGE", "NETWORK", "SECURITY", "INTEGRATION"]
-        selectedSection = known.indexOf(section) >= 0 ? section : ""
+        settingsPanelStack_.selectSection(section)
     }
 
     function reloadSettingsForCalendar() {
-        shared.trace("RibbonBackstageSettingsMenu reloadSettingsForCalendar")
+        settingsPanelStack_.reloadSettings()
     }
 
     ContainerShared { id: shared }
@@ -51,21 +53,34 @@ RibbonBackstageSlidingMenu {
         onBackTriggered: ribbonBackstageSettingsMenuItem.leave()
 
         RibbonBarBackstageButton {
-            objectName: "settingsMenuSectionTitle"
+            objectName: "settingsMenuTitleButton"
             width: parent.width
             pixelScaleFactor: ribbonBackstageSettingsMenuItem.pixelScaleFactor
             basicBlueColor: basicBackgroundColor
             titleButton: true
-            text: selectedSection
+            text: qsTr("Settings")
+            onTriggered: shared.trace("RIBBON BUTTON for FILE TRIGGERED")
         }
-        RibbonBarBackstageButton {
-            objectName: "settingsMenuGeneralButton"
-            width: parent.width
-            pixelScaleFactor: ribbonBackstageSettingsMenuItem.pixelScaleFactor
-            basicBlueColor: basicBackgroundColor
-            text: qsTr("General")
-            isSelected: selectedSection === "GENERAL"
-            onTriggered: selectedSection = "GENERAL"
+
+        // One button a section, named after its panel: settingsMenuGeneralButton ...
+        Repeater {
+            model: Sections.buttonOrder
+
+            RibbonBarBackstageButton {
+                readonly property int section: Sections.numberOf(modelData)
+                objectName: "settingsMenu" + Sections.sectionNamed(modelData).panel.replace("SettingsPanel", "") + "Button"
+                width: parent.width
+                pixelScaleFactor: ribbonBackstageSettingsMenuItem.pixelScaleFactor
+                basicBlueColor: basicBackgroundColor
+                text: Sections.labelOf(modelData)
+                isSelected: selectedButton === section
+                // A press whose feedback ends after the page was left
+                // chooses nothing, so the page comes back on its list.
+                onTriggered: {
+                    if (ribbonBackstageSettingsMenuItem.visible)
+                        selectedButton = section
+                }
+            }
         }
     }
 
@@ -77,19 +92,17 @@ RibbonBackstageSlidingMenu {
         anchors.right: parent.right
         anchors.left: wideLayoutMode ? ribbonBackstageButtonBar.right : parent.left
         color: "transparent"
-        visible: wideLayoutMode || selectedSection !== ""
+        visible: wideLayoutMode || selectedButton > 0
 
-        SettingsPanelGeneral {
-            id: settingsPanelGeneral_
+        SettingsPanelStack {
+            id: settingsPanelStack_
+            objectName: "settingsPanelStack_"
             anchors.fill: parent
             pixelScaleFactor: ribbonBackstageSettingsMenuItem.pixelScaleFactor
             backButtonBackgroundColor: ribbonBackstageSettingsMenuItem.backButtonBackgroundColor
             backButtonDarkTheme: backButtonForOptionsDarkTheme
-            backButtonLabel: qsTr("General")
             wideLayoutMode: ribbonBackstageSettingsMenuItem.wideLayoutMode
-            visible: selectedSection === "GENERAL"
             reparentingTarget: ribbonBackstageSettingsMenuItem
-            onHideBackstage: selectedSection = ""
         }
     }
 }

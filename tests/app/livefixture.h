@@ -330,6 +330,25 @@ inline QQuickItem *visualItem(QQuickItem *root, const char *name)
     return nullptr;
 }
 
+// A settings panel's option row made from that document; null without one.
+inline QQuickItem *settingsRow(QQuickItem *panel, const char *document)
+{
+    const QList<QQuickItem *> rows = panel->findChildren<QQuickItem *>(QStringLiteral("settingsMenuOption"));
+    for (QQuickItem *row : rows) {
+        if (QLatin1String(row->metaObject()->className()).startsWith(QLatin1String(document) + QLatin1Char('_')))
+            return row;
+    }
+    qWarning("no row %s", document);
+    return nullptr;
+}
+
+// The click area of a segment of an option row's picker; null without one.
+inline QQuickItem *settingsSegment(QQuickItem *row, int index)
+{
+    auto *picker = row ? row->property("control").value<QQuickItem *>() : nullptr;
+    return picker ? visualItem(picker, qPrintable(QStringLiteral("segment%1MouseArea").arg(index))) : nullptr;
+}
+
 // Row index of a picker's list, once made; null before.
 inline QQuickItem *pickerRow(QQuickItem *picker, const char *rowsName, int index)
 {

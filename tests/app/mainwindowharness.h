@@ -11,8 +11,29 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QUrl>
 #include <QVariantMap>
+
+// The settings panels a settings host's document shows (the settings
+// window's or the backstage's page), by name; empty for none.
+inline QString shownSettingsPanels(QQuickItem *host)
+{
+    auto *stack = host ? host->findChild<QQuickItem *>(QStringLiteral("settingsPanelStack_")) : nullptr;
+    if (!stack)
+        return QStringLiteral("no panels");
+    QStringList shown;
+    for (QQuickItem *panel : stack->childItems()) {
+        if (panel->isVisible())
+            shown << panel->objectName();
+    }
+    return shown.join(QLatin1Char(','));
+}
+
+inline QString shownSettingsPanels(QQuickView *window)
+{
+    return shownSettingsPanels(window ? window->rootObject() : nullptr);
+}
 
 // The main window controller on one of the test window documents
 // (tests/app/qml), wired as the start-up wires them.

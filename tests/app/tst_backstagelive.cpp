@@ -1,12 +1,16 @@
 // The File backstage in the real main window under Xvfb, with the real
 // controllers and real clicks sent by xdotool: the library's settings button
-// opens it at the right edge, its sections slide over the panel, the
-// rating prompt comes up with five stars preset, in the real rating dialog
-// too, the support page goes to the desktop over https, and the back button,
-// a click beside the panel and the Back key each close it. Nothing of this
-// writes to the database.
-// Pictures are kept under artefacts/backstage.
+// opens it at the right edge, its sections slide over the panel, Settings
+// lists its sections and General slides in over them, its badge row storing
+// "Overdue", and the back buttons return step by step; the scene
+// controller's preferences open Settings on the panel asked for and the
+// main window controller's the settings window; the rating prompt comes up
+// with five stars preset, in the real rating dialog too, the support page
+// goes to the desktop over https, and the back button, a click beside the
+// panel and the Back key each close it. Nothing of this writes to the
+// database. Pictures are kept under artefacts/backstage.
 
+#include "app/modernsettingsdialog.h"
 #include "platform/scripteddialogservice.h"
 #include "tests/app/dialogfixture.h"
 #include "tests/app/livefixture.h"
@@ -44,11 +48,11 @@ public:
         qInstallMessageHandler(previous());
         QLoggingCategory::setFilterRules(QStringLiteral("tollibar.scene.debug=true"));
     }
-    bool contains(const QString &text) const
+    int count(const QString &text) const
     {
-        return std::any_of(lines().cbegin(), lines().cend(), [&text](const QString &line) {
+        return int(std::count_if(lines().cbegin(), lines().cend(), [&text](const QString &line) {
             return line.contains(text);
-        });
+        }));
     }
 
 private:
@@ -144,13 +148,33 @@ private slots:
         QCOMPARE(panel->mapToItem(root, QPointF(panel->width(), 0)).x(), root->width());
         QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("backstage-open.png"))));
 
-        // Settings covers the panel with its menu, which slides back out.
+        // Settings: its list of sections alone, over the panel; General
+        // slides in over the list.
         auto *settings = backstage->property("sectionSettings").value<QQuickItem *>();
         QVERIFY(clickOn(child(backstage, "ribbonBackstageSettingsButton")));
         QTRY_VERIFY(settings->isVisible());
         QTRY_COMPARE(settings->property("x").toDouble(), 0.0);
         QCOMPARE(settings->width(), panel->width());
+        QVERIFY(!child(settings, "ribbonBackstageActionArea")->isVisible());
         QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("backstage-settings.png"))));
+        QVERIFY(clickOn(visualItem(settings, "settingsMenuGeneralButton")));
+        QQuickItem *general = child(settings, "settingsPanelGeneral_");
+        QTRY_VERIFY(general->isVisible());
+        QTRY_COMPARE(general->property("x").toDouble(), 0.0);
+        QCOMPARE(general->width(), settings->width());
+        QCOMPARE(shownSettingsPanels(settings), QStringLiteral("settingsPanelGeneral_"));
+
+        // "Overdue" for the badge, stored.
+        QQuickItem *badge = settingsRow(general, "SettingsOptionAppIconBadge");
+        QVERIFY(clickOn(settingsSegment(badge, 2)));
+        QTRY_COMPARE(PreferencesHandler::settingValue(QStringLiteral("appIconBadge"), -1).toInt(), 2);
+        QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("backstage-settings-general.png"))));
+
+        // Back, a step at a time: to the list, then to the backstage's own.
+        QVERIFY(clickOn(child(general, "ribbonBackstageBackButton")));
+        QTRY_COMPARE(settings->property("selectedButton").toInt(), 0);
+        QVERIFY(!general->isVisible());
+        QCOMPARE(backstage->property("selectedButton").toInt(), 3);
         QVERIFY(clickOn(child(child(settings, "ribbonBackstageButtonBar"), "ribbonBackstageBackButton")));
         QTRY_COMPARE(backstage->property("selectedButton").toInt(), 0);
         QVERIFY(loader->isVisible());
@@ -159,21 +183,31 @@ private slots:
         QVERIFY(clickOn(child(child(backstage, "ribbonBackstageButtonBar"), "ribbonBackstageBackButton")));
         QTRY_VERIFY(!loader->isVisible());
 
-        // The preferences at a section, closed by the Back key.
+        // The preferences at a section: Settings opens on that panel
+        // itself; closed by the Back key.
         scene->showPreferences(QStringLiteral("NETWORK"));
         QTRY_VERIFY(loader->isVisible());
         QTRY_COMPARE(backstage->property("selectedButton").toInt(), 3);
-        QCOMPARE(settings->property("selectedSection").toString(), QStringLiteral("NETWORK"));
+        QCOMPARE(shownSettingsPanels(settings), QStringLiteral("settingsPanelNetwork_"));
+        QQuickItem *network = child(settings, "settingsPanelNetwork_");
+        QTRY_COMPARE(network->property("x").toDouble(), 0.0);
+        QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("backstage-settings-network.png"))));
         {
-            // The calendar settings' reload reaches the shown settings.
+            // The calendar settings' reload reaches the shown settings once.
             DocumentLines written;
             scene->reloadBackstageSettingsForCalendar();
-            QVERIFY(written.contains(QStringLiteral("RibbonBackstageSettingsMenu reloadSettingsForCalendar")));
+            QCOMPARE(written.count(QStringLiteral("SettingsPanelIntegration reloadSettings")), 1);
         }
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("XF86Back")}));
         QTRY_VERIFY(!loader->isVisible());
         // Hidden in the narrow layout, the section slid out unseen.
         QTRY_COMPARE(backstage->property("selectedButton").toInt(), 0);
+        QTRY_COMPARE(settings->property("selectedButton").toInt(), 0);
+        {
+            DocumentLines written;
+            scene->reloadBackstageSettingsForCalendar();
+            QCOMPARE(written.count(QStringLiteral("SettingsPanelIntegration reloadSettings")), 0);
+        }
 
         // About: the rating prompt with five stars, the backstage stays.
         QQuickItem *info = nullptr;
@@ -202,6 +236,19 @@ private slots:
         // A click beside the panel closes it.
         QVERIFY(clickAt(root->mapToGlobal(QPointF(10, root->height() / 2)).toPoint()));
         QTRY_VERIFY(!loader->isVisible());
+
+        // The main window controller's preferences: the settings window,
+        // at the section asked for; an empty one keeps it.
+        harness.controller.showPreferences(QStringLiteral("SECURITY"));
+        ModernSettingsDialog *window = harness.controller.settingsDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(shownSettingsPanels(window), QStringLiteral("settingsPanelSecurity_"));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("settings-window-security.png"))));
+        harness.controller.showPreferences(QString());
+        QCOMPARE(shownSettingsPanels(window), QStringLiteral("settingsPanelSecurity_"));
+        harness.controller.hidePreferences();
+        QTRY_VERIFY(!window->isVisible());
+        QVERIFY(!loader->isVisible());
 
         QCOMPARE(databaseRows(), before);
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));

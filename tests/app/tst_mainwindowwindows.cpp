@@ -48,12 +48,7 @@ struct Started : Database, MainWindowHarness
 {
     Started() { QTRY_VERIFY(finished()); }
 
-    QString section() const
-    {
-        ModernSettingsDialog *window = controller.settingsDialog();
-        return window && window->rootObject() ? window->rootObject()->property("currentSection").toString()
-                                              : QStringLiteral("no window");
-    }
+    QString section() const { return shownSettingsPanels(controller.settingsDialog()); }
 };
 }
 
@@ -69,63 +64,76 @@ private slots:
     void cleanup() { TestDatabase::closeAll(); }
 
     // Set-up shows "GENERAL"; a named section follows, an empty one keeps
-    // what the window shows.
+    // what the window shows, "WIFI" shows the bare ground; hiding or
+    // closing keeps the window and its document.
     void settingsWindowShowsTheRequestedSection()
     {
         Started s;
         ModernSettingsDialog window;
         window.setupUI();
-        QCOMPARE(window.rootObject()->property("currentSection").toString(), QStringLiteral("GENERAL"));
+        QCOMPARE(shownSettingsPanels(&window), QStringLiteral("settingsPanelGeneral_"));
 
         s.controller.showPreferences(QString());
-        QCOMPARE(s.section(), QStringLiteral("GENERAL"));
+        QCOMPARE(s.section(), QStringLiteral("settingsPanelGeneral_"));
         ModernSettingsDialog *shown = s.controller.settingsDialog();
         QVERIFY(shown->isVisible());
         QCOMPARE(shown->title(), QStringLiteral("Preferences"));
         s.controller.showPreferences(QStringLiteral("SECURITY"));
-        QCOMPARE(s.section(), QStringLiteral("SECURITY"));
+        QCOMPARE(s.section(), QStringLiteral("settingsPanelSecurity_"));
         s.controller.showPreferences(QString());
-        QCOMPARE(s.section(), QStringLiteral("SECURITY"));
+        QCOMPARE(s.section(), QStringLiteral("settingsPanelSecurity_"));
+        s.controller.showPreferences(QStringLiteral("WIFI"));
+        QCOMPARE(s.section(), QString());
+        QCOMPARE(shown->rootObject()->property("selectedButton").toInt(), 0);
 
+        QQuickItem *document = shown->rootObject();
         s.controller.hidePreferences();
         QVERIFY(!shown->isVisible());
         s.controller.showPreferences(QStringLiteral("NETWORK"));
         QCOMPARE(s.controller.settingsDialog(), shown);
         QVERIFY(shown->isVisible());
-        QCOMPARE(s.section(), QStringLiteral("NETWORK"));
+        QCOMPARE(s.section(), QStringLiteral("settingsPanelNetwork_"));
+        shown->close();
+        QVERIFY(!shown->isVisible());
+        s.controller.showPreferences(QString());
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->rootObject(), document);
+        QCOMPARE(s.section(), QStringLiteral("settingsPanelNetwork_"));
     }
 
     void firstRequestForASectionOpensThere()
     {
         Started s;
         s.controller.showPreferences(QStringLiteral("SECURITY"));
-        QCOMPARE(s.section(), QStringLiteral("SECURITY"));
+        QCOMPARE(s.section(), QStringLiteral("settingsPanelSecurity_"));
     }
 
     void sectionSlotsName_data()
     {
         QTest::addColumn<QString>("slot");
-        QTest::addColumn<QString>("section");
-        QTest::newRow("generic") << "toolbarDialogSelectedGeneric" << "GENERAL";
-        QTest::newRow("display") << "toolbarDialogSelectedDisplay" << "LIBRARY";
-        QTest::newRow("style") << "toolbarDialogSelectedStyle" << "TASKLIST";
-        QTest::newRow("integration") << "toolbarDialogSelectedIntegration" << "INTEGRATION";
-        QTest::newRow("review") << "toolbarDialogSelectedReview" << "REVIEW";
-        QTest::newRow("storage") << "toolbarDialogSelectedStorage" << "STORAGE";
-        QTest::newRow("network") << "toolbarDialogSelectedNetwork" << "NETWORK";
-        QTest::newRow("wifi") << "toolbarDialogSelectedWiFi" << "WIFI";
-        QTest::newRow("security") << "toolbarDialogSelectedSecurity" << "SECURITY";
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("generic") << "toolbarDialogSelectedGeneric" << "settingsPanelGeneral_";
+        QTest::newRow("display") << "toolbarDialogSelectedDisplay" << "settingsPanelLibrary_";
+        QTest::newRow("style") << "toolbarDialogSelectedStyle" << "settingsPanelTasklist_";
+        QTest::newRow("integration") << "toolbarDialogSelectedIntegration" << "_settingsPanelIntegration";
+        QTest::newRow("review") << "toolbarDialogSelectedReview" << "settingsPanelReview_";
+        QTest::newRow("storage") << "toolbarDialogSelectedStorage" << "settingsPanelStorage_";
+        QTest::newRow("network") << "toolbarDialogSelectedNetwork" << "settingsPanelNetwork_";
+        QTest::newRow("wifi: no section") << "toolbarDialogSelectedWiFi" << "";
+        QTest::newRow("security") << "toolbarDialogSelectedSecurity" << "settingsPanelSecurity_";
     }
 
     void sectionSlotsName()
     {
         QFETCH(QString, slot);
-        QFETCH(QString, section);
+        QFETCH(QString, panel);
         ModernSettingsDialog window;
         window.setupUI();
-        window.selectSection(QStringLiteral("none"));
+        // From another section, so that each slot changes what is shown.
+        const bool storage = panel == QLatin1String("settingsPanelStorage_");
+        window.selectSection(storage ? QStringLiteral("NETWORK") : QStringLiteral("STORAGE"));
         QVERIFY(QMetaObject::invokeMethod(&window, qPrintable(slot)));
-        QCOMPARE(window.rootObject()->property("currentSection").toString(), section);
+        QCOMPARE(shownSettingsPanels(&window), panel);
     }
 
     // Without a document a section change is only traced.

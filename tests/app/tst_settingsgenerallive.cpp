@@ -24,18 +24,6 @@ QQuickItem *child(QQuickItem *root, const char *name)
     return root ? root->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
 }
 
-// The panel's row made from that document.
-QQuickItem *rowOf(QQuickItem *panel, const char *document)
-{
-    const QList<QQuickItem *> rows = panel->findChildren<QQuickItem *>(QStringLiteral("settingsMenuOption"));
-    for (QQuickItem *row : rows) {
-        if (QLatin1String(row->metaObject()->className()).startsWith(QLatin1String(document) + QLatin1Char('_')))
-            return row;
-    }
-    qWarning("no row %s", document);
-    return nullptr;
-}
-
 // The section label of the panel showing that text.
 QQuickItem *labelOf(QQuickItem *panel, const QString &text)
 {
@@ -45,12 +33,6 @@ QQuickItem *labelOf(QQuickItem *panel, const QString &text)
             return row;
     }
     return nullptr;
-}
-
-QQuickItem *segment(QQuickItem *row, int index)
-{
-    auto *picker = row ? row->property("control").value<QQuickItem *>() : nullptr;
-    return picker ? visualItem(picker, qPrintable(QStringLiteral("segment%1MouseArea").arg(index))) : nullptr;
 }
 
 // The panel's rows turned by the wheel, over the panel, until the item
@@ -126,7 +108,7 @@ private slots:
             QVERIFY(clickOn(child(backstage, "ribbonBackstageSettingsButton")));
             QTRY_VERIFY(settings->isVisible());
             QTRY_COMPARE(settings->property("x").toDouble(), 0.0);
-            QVERIFY(clickOn(child(settings, "settingsMenuGeneralButton")));
+            QVERIFY(clickOn(visualItem(settings, "settingsMenuGeneralButton")));
             auto *panel = settings->property("panelGeneral").value<QQuickItem *>();
             QTRY_VERIFY(panel->isVisible());
             QTRY_COMPARE(panel->property("x").toDouble(), 0.0);
@@ -134,10 +116,10 @@ private slots:
             QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("general-open.png"))));
 
             // The badge: stored, and the taskbar shows the overdue count.
-            QQuickItem *badge = rowOf(panel, "SettingsOptionAppIconBadge");
+            QQuickItem *badge = settingsRow(panel, "SettingsOptionAppIconBadge");
             QVERIFY(badge && badge->isVisible());
             surface->counts.clear();
-            QVERIFY(clickOn(segment(badge, 2)));
+            QVERIFY(clickOn(settingsSegment(badge, 2)));
             QTRY_COMPARE(setting("appIconBadge"), 2);
             QTRY_COMPARE(surface->counts, QList<int>{2});
             QCOMPARE(badge->property("control").value<QQuickItem *>()->property("segmentSelected").toInt(), 2);
@@ -146,11 +128,11 @@ private slots:
             // restart; the shown window keeps its own.
             const double screenScale = root->property("pixelScaleFactor").toDouble();
             QVERIFY(screenScale != 2.0);
-            QQuickItem *scaleFactor = rowOf(panel, "SettingsOptionUIScalingSelection");
+            QQuickItem *scaleFactor = settingsRow(panel, "SettingsOptionUIScalingSelection");
             QVERIFY(!scaleFactor->isVisible());
-            QVERIFY(clickOn(segment(rowOf(panel, "SettingsOptionUIScalingEnabled"), 1)));
+            QVERIFY(clickOn(settingsSegment(settingsRow(panel, "SettingsOptionUIScalingEnabled"), 1)));
             QTRY_VERIFY(scaleFactor->isVisible());
-            QVERIFY(clickWhenSettled([&] { return segment(scaleFactor, 2); }));
+            QVERIFY(clickWhenSettled([&] { return settingsSegment(scaleFactor, 2); }));
             QTRY_COMPARE(setting("appUIScaleFactor"), 2);
             QCOMPARE(setting("appUIScaleFactorSource"), 1);
             QCOMPARE(root->property("pixelScaleFactor").toDouble(), screenScale);
@@ -158,21 +140,21 @@ private slots:
             QTRY_VERIFY(scaleHint && scaleHint->isVisible());
 
             // A language by hand.
-            QQuickItem *language = rowOf(panel, "SettingsOptionLanguageSelection");
-            QQuickItem *languageSource = rowOf(panel, "SettingsOptionLanguageSelectionEnabled");
+            QQuickItem *language = settingsRow(panel, "SettingsOptionLanguageSelection");
+            QQuickItem *languageSource = settingsRow(panel, "SettingsOptionLanguageSelectionEnabled");
             QVERIFY(wheelIntoView(panel, languageSource));
-            QVERIFY(clickOn(segment(languageSource, 1)));
+            QVERIFY(clickOn(settingsSegment(languageSource, 1)));
             QTRY_VERIFY(language->isVisible());
             QCOMPARE(setting("appLanguage"), 1);
             QVERIFY(wheelIntoView(panel, language));
-            QVERIFY(clickWhenSettled([&] { return segment(language, 1); }));
+            QVERIFY(clickWhenSettled([&] { return settingsSegment(language, 1); }));
             QTRY_COMPARE(setting("appLanguage"), 2);
             QVERIFY(labelOf(panel, QStringLiteral("Restart for language changes to take effect."))->isVisible());
             QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("general-chosen.png"))));
 
             // Back: the panel slides out and the section list shows again.
             QVERIFY(clickOn(child(panel, "ribbonBackstageBackButton")));
-            QTRY_COMPARE(settings->property("selectedSection").toString(), QString());
+            QTRY_COMPARE(settings->property("selectedButton").toInt(), 0);
             QVERIFY(!panel->isVisible());
         }
 

@@ -99,7 +99,15 @@ DocumentTestCase {
         "qrc:/QMLUI/Map/PickerColorCodeSelectionGrid.qml": colorGridHost,
         "qrc:/QMLUI/Map/PickerBackgroundImageSelectionGrid.qml": colorGridHost,
         "qrc:/QMLUI/Map/Settings/SettingsPanelFrame.qml": settingsPanelHost,
-        "qrc:/QMLUI/Map/Settings/SettingsPanelGeneral.qml": settingsPanelHost
+        "qrc:/QMLUI/Map/Settings/SettingsPanelGeneral.qml": settingsPanelHost,
+        "qrc:/QMLUI/Map/Settings/SettingsPanelTasklist.qml": settingsPanelHost,
+        "qrc:/QMLUI/Map/Settings/SettingsPanelLibrary.qml": settingsPanelHost,
+        "qrc:/QMLUI/Map/Settings/SettingsPanelReview.qml": settingsPanelHost,
+        "qrc:/QMLUI/Map/Settings/SettingsPanelStorage.qml": settingsPanelHost,
+        "qrc:/QMLUI/Map/Settings/SettingsPanelNetwork.qml": settingsPanelHost,
+        "qrc:/QMLUI/Map/Settings/SettingsPanelSecurity.qml": settingsPanelHost,
+        "qrc:/QMLUI/Map/Settings/SettingsPanelIntegration.qml": settingsPanelHost,
+        "qrc:/QMLUI/Map/Settings/SettingsPanelStack.qml": settingsPanelHost
     })
 
     // Documents that read their delegate's scope stand in a list as its

@@ -269,7 +269,9 @@ DocumentTestCase {
         if (data.backstage) {
             var loader = part(root, "mapExtRibbonBackstageLoader_")
             tryCompare(loader, "status", Loader.Ready)
-            compare([loader.item.selectedButton, loader.item.sectionSettings.selectedSection], [3, "NETWORK"])
+            var page = loader.item.sectionSettings
+            compare([loader.item.selectedButton, page.selectedButton], [3, 6])
+            compare(part(page, "settingsPanelNetwork_").visible, true)
         }
     }
 

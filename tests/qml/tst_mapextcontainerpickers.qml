@@ -801,9 +801,11 @@ DocumentTestCase {
         root.showRibbonBackstageSettings("NETWORK")
         compare(root.isRibbonBackstageVisible(), true)
         tryCompare(loader, "status", Loader.Ready)
-        compare([loader.item.selectedButton, loader.item.sectionSettings.selectedSection], [3, "NETWORK"])
+        var page = loader.item.sectionSettings
+        compare([loader.item.selectedButton, page.selectedButton], [3, 6])
+        compare(part(page, "settingsPanelNetwork_").visible, true)
         root.showRibbonBackstageSettings("INTEGRATION")
-        compare(loader.item.sectionSettings.selectedSection, "INTEGRATION")
+        compare([page.selectedButton, part(page, "_settingsPanelIntegration").visible], [11, true])
     }
 
     // ------------------------------------------------------------- help

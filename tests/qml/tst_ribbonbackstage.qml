@@ -62,6 +62,29 @@ DocumentTestCase {
         }
     }
 
+    // The settings page alone, over an area that counts what comes through.
+    Component {
+        id: settingsMenuComponent
+        Item {
+            property bool wide: false
+            property alias menu: settingsMenu
+            property int presses: 0
+            property int wheels: 0
+            MouseArea {
+                anchors.fill: parent
+                onPressed: presses += 1
+                onWheel: wheels += 1
+            }
+            RibbonBackstageSettingsMenu {
+                id: settingsMenu
+                anchors.fill: parent
+                wideLayoutMode: wide
+                navLayoutWidth: wide ? 220 : parent.width
+                detailsLayoutWidth: 320
+            }
+        }
+    }
+
     SignalSpy { id: hideSpy; signalName: "hideBackstage" }
 
     function makeHost(platform, width, scale) {
@@ -103,6 +126,31 @@ DocumentTestCase {
         var entry = part(root, objectName)
         mouseClick(entry)
         wait(300)
+    }
+
+    // The settings page's panels shown, by name.
+    function shownPanels(page) {
+        var panels = part(page, "settingsPanelStack_").children
+        var shown = []
+        for (var i = 0; i < panels.length; ++i) {
+            if (panels[i].visible)
+                shown.push(panels[i].objectName)
+        }
+        return shown
+    }
+
+    function linesWith(text) {
+        return qmlTestHarness.traceLines().filter(function(line) { return line.indexOf(text) >= 0 }).length
+    }
+
+    // The backstage at its settings page, slid in.
+    function settingsPage(backstage) {
+        backstage.preselectSection("SETTINGS")
+        var page = backstage.sectionSettings
+        tryCompare(page.anchors, "leftMargin", 0, 1000)
+        hideSpy.target = page
+        hideSpy.clear()
+        return page
     }
 
     // ------------------------------------------------------------ layout
@@ -210,17 +258,20 @@ DocumentTestCase {
         compare([backstage.selectedButton, backstage.sectionSettings.visible], [3, true])
     }
 
+    // The settings page gets the section asked for; the calendar reload
+    // reaches its Integration panel once.
     function test_settingsSectionIsHandedOn() {
         var backstage = makeHost("windows", 500).backstage
+        settingsPage(backstage)
         backstage.preselectSettingsSection("NETWORK")
-        compare(backstage.sectionSettings.selectedSection, "NETWORK")
+        compare([backstage.sectionSettings.selectedButton, shownPanels(backstage.sectionSettings)],
+                [6, ["settingsPanelNetwork_"]])
         backstage.preselectSettingsSection("network")
-        compare(backstage.sectionSettings.selectedSection, "")
+        compare([backstage.sectionSettings.selectedButton, shownPanels(backstage.sectionSettings)], [0, []])
         qmlTestHarness.traceDocuments(true)
         backstage.reloadSettingsForCalendar()
-        verify(qmlTestHarness.traceLines().some(function(line) {
-            return line.indexOf("RibbonBackstageSettingsMenu reloadSettingsForCalendar") >= 0
-        }))
+        compare(linesWith("SettingsPanelIntegration reloadSettings"), 1)
+        compare(backstage.sectionSettings.selectedButton, 0)
     }
 
     // Wide, the section chosen last is there again; narrow, its menu slides
@@ -387,6 +438,193 @@ DocumentTestCase {
         mouseClick(part(about, "ribbonBackstagePanelBackButton"))
         tryCompare(menu, "selectedButton", 0, 1000)
         compare([about.visible, hideSpy.count], [false, 0])
+    }
+
+    // ----------------------------------------------------- settings page
+
+    function buttonTexts(page) {
+        var entries = part(column(page), "ribbonBackstageButtonColumn").children
+        var texts = []
+        for (var i = 0; i < entries.length; ++i) {
+            if (entries[i].text !== undefined)
+                texts.push(entries[i].text)
+        }
+        return texts
+    }
+
+    // Narrow: the list alone, Library before Task View; a press shows its
+    // panel over the list once the button's press feedback is over, jumping
+    // in the first time and sliding in later; the panel's back slides it
+    // out to the list, the page staying.
+    function test_settingsPageNarrow() {
+        var backstage = makeHost("windows", 500).backstage
+        var page = settingsPage(backstage)
+        var area = part(page, "ribbonBackstageActionArea")
+        compare([area.visible, shownPanels(page), column(page).width], [false, [], page.width])
+        compare(buttonTexts(page), ["Settings", "General", "Library", "Task View", "Integration", "Review", "Storage",
+                                    "Network", "Security"])
+        compare(part(column(page), "ribbonBackstageMenuScrollview").contentHeight, 52 + 8 * 48)
+
+        mouseClick(part(page, "settingsMenuIntegrationButton"))
+        compare(page.selectedButton, 0, "the press shows first")
+        tryCompare(page, "selectedButton", 11, 1000)
+        var panel = part(page, "_settingsPanelIntegration")
+        compare([area.visible, shownPanels(page)], [true, ["_settingsPanelIntegration"]])
+        compare([origin(page, panel).x, panel.width, panel.backButtonLabel], [0, page.width, "Integration"])
+        compare(part(page, "settingsMenuIntegrationButton").isSelected, true)
+
+        mouseClick(part(panel, "ribbonBackstageBackButton"))
+        tryCompare(page, "selectedButton", 0, 1000)
+        compare([area.visible, shownPanels(page), backstage.selectedButton, hideSpy.count], [false, [], 3, 0])
+
+        var marginAtShowing = -1
+        var note = function() { if (panel.visible) marginAtShowing = panel.anchors.leftMargin }
+        panel.visibleChanged.connect(note)
+        mouseClick(part(page, "settingsMenuIntegrationButton"))
+        tryCompare(panel.anchors, "leftMargin", 0, 1000)
+        panel.visibleChanged.disconnect(note)
+        compare(marginAtShowing, page.width, "it slides in from the right")
+    }
+
+    // The page's back button: the page slides away and only then asks the
+    // backstage to go back to its own list.
+    function test_settingsPageBack() {
+        var backstage = makeHost("windows", 500).backstage
+        var page = settingsPage(backstage)
+        var back = part(column(page), "ribbonBackstageBackButton")
+        var atTrigger = null
+        var note = function() { atTrigger = [hideSpy.count, page.state] }
+        back.triggered.connect(note)
+        mouseClick(back)
+        tryCompare(hideSpy, "count", 1, 1000)
+        back.triggered.disconnect(note)
+        compare(atTrigger, [0, "collapsed"])
+        compare([page.anchors.leftMargin, backstage.selectedButton], [page.navLayoutWidth, 0])
+    }
+
+    // Another section asked for while a panel shows: the panel sliding out
+    // leaves the new choice alone.
+    function test_settingsPageSwitchKeepsTheNewSection() {
+        var backstage = makeHost("windows", 500).backstage
+        var page = settingsPage(backstage)
+        page.preselectSection("NETWORK")
+        page.preselectSection("GENERAL")
+        wait(400)
+        compare([page.selectedButton, shownPanels(page)], [1, ["settingsPanelGeneral_"]])
+    }
+
+    // The backstage closed with a panel open, then Settings again: narrow,
+    // the list; wide, that panel. A section button pressed as the backstage
+    // closes, its press feedback ending after, chooses nothing.
+    function test_settingsPageReopening_data() {
+        return [
+            { tag: "narrow", platform: "windows", width: 500, selected: 0, shown: [] },
+            { tag: "wide", platform: "linux", width: 1000, selected: 1, shown: ["settingsPanelGeneral_"] },
+            { tag: "narrow, pressed as it closes", platform: "windows", width: 500, pressedAsItCloses: true,
+              selected: 0, shown: [] },
+            { tag: "wide, pressed as it closes", platform: "linux", width: 1000, pressedAsItCloses: true,
+              selected: 0, shown: [] }
+        ]
+    }
+
+    function test_settingsPageReopening(data) {
+        var host = makeHost(data.platform, data.width)
+        var page = settingsPage(host.backstage)
+        if (data.pressedAsItCloses) {
+            mouseClick(part(page, "settingsMenuGeneralButton"))
+        } else {
+            choose(page, "settingsMenuGeneralButton")
+            compare(shownPanels(page), ["settingsPanelGeneral_"])
+        }
+        host.visible = false
+        wait(400)
+        host.visible = true
+        settingsPage(host.backstage)
+        compare([page.selectedButton, shownPanels(page)], [data.selected, data.shown])
+    }
+
+    // Wide: list and panel side by side; the panel's back empties the
+    // details, and nothing slides.
+    function test_settingsPageWide() {
+        var backstage = makeHost("linux", 1000).backstage
+        var page = settingsPage(backstage)
+        var area = part(page, "ribbonBackstageActionArea")
+        compare([area.visible, origin(page, area).x, column(page).width], [true, 220, 220])
+        page.preselectSection("NETWORK")
+        var network = part(page, "settingsPanelNetwork_")
+        compare([network.anchors.leftMargin, network.anchors.rightMargin, origin(page, network).x], [32, 32, 252])
+        choose(page, "settingsMenuStorageButton")
+        var storage = part(page, "settingsPanelStorage_")
+        compare([shownPanels(page), storage.anchors.leftMargin], [["settingsPanelStorage_"], 32])
+        // Empty when the back button's press feedback ends, not after a slide.
+        var back = part(storage, "ribbonBackstageBackButton")
+        var atTrigger = -1
+        var note = function() { atTrigger = page.selectedButton }
+        back.triggered.connect(note)
+        back.Accessible.pressAction()
+        tryCompare(page, "selectedButton", 0, 1000)
+        back.triggered.disconnect(note)
+        compare(atTrigger, 0)
+        compare([shownPanels(page), area.visible, hideSpy.count], [[], true, 0])
+        compare([page.state, network.state, storage.state], ["", "", ""])
+    }
+
+    // Presses and wheel turns on the empty parts of the page, on its title
+    // and on an empty panel reach nothing below; the title changes nothing.
+    function test_settingsPageLetsNothingThrough_data() {
+        return [ { tag: "narrow", wide: false }, { tag: "wide", wide: true } ]
+    }
+
+    function test_settingsPageLetsNothingThrough(data) {
+        var holder = createRendered(settingsMenuComponent, { width: 800, height: 600, wide: data.wide })
+        var page = holder.menu
+        hideSpy.target = page
+        hideSpy.clear()
+        // Below the entries, and on the title.
+        var emptyPoints = [Qt.point(100, 580), Qt.point(100, 78)]
+        if (data.wide)
+            emptyPoints.push(Qt.point(500, 300))
+        emptyPoints.forEach(function(at) {
+            mouseClick(holder, at.x, at.y)
+            mouseWheel(holder, at.x, at.y, 0, -120)
+        })
+        wait(300)
+        compare([holder.presses, holder.wheels, page.selectedButton, hideSpy.count], [0, 0, 0, 0])
+
+        page.preselectSection("INTEGRATION")
+        mouseClick(holder, 500, 400)
+        mouseWheel(holder, 500, 400, 0, -120)
+        wait(300)
+        compare([holder.presses, holder.wheels, page.selectedButton, hideSpy.count], [0, 0, 11, 0])
+    }
+
+    // The General panel's colour picker and its shade lie over the whole
+    // page, list and details area included: a press where a button of the
+    // page lies (wide, a section button; narrow, over the list, the panel's
+    // back button) closes the picker and presses nothing.
+    function test_settingsPageColourPickerCoversTheList_data() {
+        return [
+            { tag: "narrow", platform: "windows", width: 500, under: "panelBack" },
+            { tag: "wide", platform: "linux", width: 1000, under: "settingsMenuLibraryButton" }
+        ]
+    }
+
+    function test_settingsPageColourPickerCoversTheList(data) {
+        var backstage = makeHost(data.platform, data.width).backstage
+        var page = settingsPage(backstage)
+        page.preselectSection("GENERAL")
+        tryCompare(page.panelGeneral.anchors, "leftMargin", data.tag === "wide" ? 32 : 0, 1000)
+        page.panelGeneral.showBackgroundColorPicker("#336699")
+        var shade = part(page, "pickerBackgroundOverlay")
+        compare([origin(page, shade).x, origin(page, shade).y, shade.width, shade.height],
+                [0, 0, page.width, page.height])
+        var under = data.under === "panelBack" ? part(page.panelGeneral, "ribbonBackstageBackButton")
+                                               : part(page, data.under)
+        // Beyond the button's feedback and a slide out.
+        mouseClick(under, 10, under.height / 2)
+        wait(500)
+        compare([page.panelGeneral.colorPicker.visible, page.selectedButton, page.panelGeneral.visible],
+                [false, 1, true])
     }
 
     // ------------------------------------------------------------- pages

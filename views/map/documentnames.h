@@ -274,6 +274,27 @@ constexpr char kDocument[] = "qrc:/QMLUI/Map/RibbonBackstage.qml";
 constexpr DocumentFunction kReloadSettingsForCalendar{"reloadSettingsForCalendar"};
 }
 
+// The File backstage's settings page, and its settings panels by name.
+namespace MapDocuments::RibbonBackstageSettingsMenu {
+constexpr char kDocument[] = "qrc:/QMLUI/Map/RibbonBackstageSettingsMenu.qml";
+inline const DocumentObject kGeneralPanel{QStringLiteral("settingsPanelGeneral_")};
+inline const DocumentObject kTasklistPanel{QStringLiteral("settingsPanelTasklist_")};
+inline const DocumentObject kLibraryPanel{QStringLiteral("settingsPanelLibrary_")};
+inline const DocumentObject kIntegrationPanel{QStringLiteral("_settingsPanelIntegration")};
+inline const DocumentObject kReviewPanel{QStringLiteral("settingsPanelReview_")};
+inline const DocumentObject kStoragePanel{QStringLiteral("settingsPanelStorage_")};
+inline const DocumentObject kNetworkPanel{QStringLiteral("settingsPanelNetwork_")};
+inline const DocumentObject kSecurityPanel{QStringLiteral("settingsPanelSecurity_")};
+constexpr DocumentFunction kPreselectSection{"preselectSection"};
+constexpr DocumentFunction kReloadSettingsForCalendar{"reloadSettingsForCalendar"};
+}
+
+// The settings window's document: the window class chooses its section.
+namespace MapDocuments::AIModernSettingsDialog {
+constexpr char kDocument[] = "qrc:/QMLUI/AIModernSettingsDialog.qml";
+constexpr DocumentFunction kPreselectSection{"preselectSection"};
+}
+
 // The action bar's buttons the controller enables and checks by name, and
 // the frame its cloud buttons name their points in. No window of this
 // program places the bar; without its buttons the controller changes
