@@ -1,9 +1,14 @@
 #include "app/startup.h"
 #include "app/webenginestart.h"
+#include "sync/dnssdlibrary.h"
 
 int main(int argc, char *argv[])
 {
     // The engine starts before the application object, which run() makes.
     WebEngineStart::start();
-    return Startup::run(argc, argv);
+    // Service discovery's library is loaded before the start-up and freed at exit.
+    DnsSdLibrary::load();
+    const int code = Startup::run(argc, argv);
+    DnsSdLibrary::unload();
+    return code;
 }

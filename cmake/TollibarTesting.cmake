@@ -1,12 +1,18 @@
-# tollibar_add_test(NAME name SOURCES ... [LIBS ...] [TZ zone...] [XVFB])
+# tollibar_add_test(NAME name SOURCES ... [LIBS ...] [TZ zone...] [XVFB] [NETNS])
 # One Qt Test program per class or feature area. With TZ the program is
-# registered once per zone (name_<zone>), so date code runs in each.
+# registered once per zone (name_<zone>), so date code runs in each. With
+# NETNS it runs in a network namespace with only loopback, since a program
+# that listens on every interface would otherwise serve the machine's
+# network; it is skipped where no namespace can be made.
 function(tollibar_add_test)
-  cmake_parse_arguments(T "XVFB" "NAME" "SOURCES;LIBS;TZ" ${ARGN})
+  cmake_parse_arguments(T "XVFB;NETNS" "NAME" "SOURCES;LIBS;TZ" ${ARGN})
   tollibar_add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt5::Test tollibar_testsupport ${T_LIBS})
   tollibar_test_code(${T_NAME})
   set(runner ${CMAKE_SOURCE_DIR}/tests/support/isolate.sh)
+  if(T_NETNS)
+    set(runner ${CMAKE_SOURCE_DIR}/tests/support/netns.sh ${runner})
+  endif()
   if(T_XVFB)
     set(runner ${runner} xvfb-run -a -s "-screen 0 1920x1080x24")
   endif()
@@ -22,7 +28,7 @@ function(tollibar_add_test)
       set(test_name ${T_NAME}_${zone_id})
     endif()
     add_test(NAME ${test_name} COMMAND ${runner} $<TARGET_FILE:${T_NAME}>)
-    set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "TZ=${zone}" TIMEOUT 600)
+    set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "TZ=${zone}" TIMEOUT 600 SKIP_RETURN_CODE 77)
     if(T_XVFB)
       set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "TZ=${zone};QT_QPA_PLATFORM=xcb")
     endif()
