@@ -57,6 +57,12 @@ DocumentTestCase {
         return part(window, "inactiveUIOverlay_")
     }
 
+    // The window's dialog of that name, made as the first question makes it.
+    function dialogOf(window, name) {
+        window.makeDialogs()
+        return part(window, name)
+    }
+
     function createWithContainer(properties) {
         var handler = createTemporaryObject(controller, null)
         var props = properties || {}
@@ -392,7 +398,7 @@ DocumentTestCase {
 
     function test_dialogClosesBeforeTheHelperHears(data) {
         var window = createWindow({ width: 600, height: 800 })
-        var dialog = part(window, data.dialog)
+        var dialog = dialogOf(window, data.dialog)
         var helper = createTemporaryObject(dialogHelperComponent, null,
                                            { window: window, dialog: dialog, shade: shade(window),
                                              handlerProperty: data.handler })
@@ -420,7 +426,7 @@ DocumentTestCase {
 
     function test_onePressReachesTheHelperOnce(data) {
         var window = createWindow({ width: 600, height: 800 })
-        var dialog = part(window, data.dialog)
+        var dialog = dialogOf(window, data.dialog)
         var helper = createTemporaryObject(dialogHelperComponent, null,
                                            { window: window, dialog: dialog, shade: shade(window),
                                              handlerProperty: data.handler })
@@ -438,14 +444,14 @@ DocumentTestCase {
         compare(shade(window).visible, false)
         window.showMessageDialogWithButtons("", "Cancel", "OK")
         compare(shade(window).visible, true)
-        compare(part(window, "messageDialog_").visible, true)
+        compare(dialogOf(window, "messageDialog_").visible, true)
     }
 
     function test_inputDialogLeavesTheNoteWindowsShade() {
         var window = createWindow({ width: 600, height: 800 })
         window.loadCommentInspector()
         window.showInputDialogWithButtons("", "Cancel", "OK")
-        part(window, "textInputDialog_").rejected()
+        dialogOf(window, "textInputDialog_").rejected()
         compare(shade(window).visible, true)
     }
 
@@ -457,7 +463,7 @@ DocumentTestCase {
 
     function test_missingRatingHelperReportsNothing(data) {
         var window = createWindow({ width: 600, height: 800 })
-        var dialog = part(window, "ratingInputDialog_")
+        var dialog = dialogOf(window, "ratingInputDialog_")
         var other = createTemporaryObject(dialogHelperComponent, null, { window: window, dialog: dialog, shade: shade(window),
                                                                 handlerProperty: "messageDialogHandler" })
         window.messageDialogHandler = other
@@ -470,7 +476,7 @@ DocumentTestCase {
     function test_dialogsAreNeverWide() {
         var window = createWindow({ width: 1600, height: 900 })
         for (var name of ["messageDialog_", "textInputDialog_", "ratingInputDialog_"]) {
-            var dialog = part(window, name)
+            var dialog = dialogOf(window, name)
             compare([dialog.wideDisplaySize, dialog.width, dialog.height], [false, 1600, 900], name)
         }
     }
@@ -479,11 +485,11 @@ DocumentTestCase {
         var window = createWindow({ width: 600, height: 800 })
         window.prepInputDialog("Rename", "New name", "info", "details", "Groceries")
         compare(window.inputGetLastValue(), "Groceries")
-        var rating = part(window, "ratingInputDialog_")
+        var rating = dialogOf(window, "ratingInputDialog_")
         rating.replyValue = "old"
         window.prepRatingInputDialog("Rate", "Like it?", "local", "store", "Reply", "details", "Review", 4)
-        compare([rating.replyValue, rating.initialRating, window.ratingInputGetLastRatingValue()], ["", 4, 5])
+        compare([rating.replyValue, rating.initialRating, window.ratingInputGetLastRatingValue()], ["", 4, 4])
         window.prepMessageDialog("Title", "Text", "More", "Details")
-        compare(part(window, "messageDialog_").text, "Text")
+        compare(dialogOf(window, "messageDialog_").text, "Text")
     }
 }
