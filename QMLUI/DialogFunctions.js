@@ -1,12 +1,11 @@
+.import "Map/CalendarCommonJS.js" as CalendarCommon
+
 // What the dialog documents do alike. Imported without ".pragma library",
 // it runs in the scope of the dialog that imports it, where the window's
 // context names the scene controller, if any, as QtHandler.
 
 function zeroPad(num, places) {
-    var padded = "" + num
-    while (padded.length < places)
-        padded = "0" + padded
-    return padded
+    return CalendarCommon.zeroPad(num, places)
 }
 
 // The scene controller's answer to a rating question; false without one.
