@@ -1,12 +1,15 @@
 import QtQuick 2.10
 import QtQuick.Layouts 1.1
+import com.kandrovell.KDTheme 1.0
 import com.kandrovell.DocumentTrace 1.0
 import "imports/KDComponents.2"
 
-// The info, cancel and confirm buttons of the windowed dialogs, in that
-// order from the left; an empty label hides its button. On the desktop a
-// gap follows the info button; where the gap fills, the info button stands
-// at the row's left end and the two others at its right end.
+// The info, cancel and confirm buttons of the dialogs, in that order from
+// the left; an empty label hides its button. In the windowed dialogs a gap
+// on the desktop follows the info button; where the gap fills, the info
+// button stands at the row's left end and the two others at its right end.
+// The dialogs drawn inside a window round the outer corners of the first
+// and last shown buttons as their panel, and put lines or gaps between them.
 RowLayout {
     id: dialogButtonRow
     objectName: "dialogButtonRow"
@@ -14,6 +17,11 @@ RowLayout {
     property real pixelScaleFactor: 1
     property bool wideDisplaySize: true
     property int fontRenderType: Text.NativeRendering
+    property font buttonFont: KDTheme.buttonFontForDialog()
+    // The buttons' height; 0: their own for their style.
+    property int buttonHeight: 0
+    // The panel's corner radius, taken by the outer corners of the row.
+    property int cornerRadius: 0
     // The buttons' look; by default their own for the platform.
     property int buttonStyle: styleForPlatform(kdPlatformOS)
     property string infoLabel: ""
@@ -21,14 +29,23 @@ RowLayout {
     property string confirmLabel: ""
     // The width each button takes when they share a bar; 0: its own width.
     property int sharedButtonWidth: 0
-    // Lines between neighbouring buttons.
+    property bool sharesWidth: sharedButtonWidth > 0
+    // Lines between neighbouring buttons; the one after the info button
+    // may have its own rule. Always shown, they stand beside a hidden
+    // button too.
     property bool showsDivisions: false
+    property bool showsInfoDivision: showsDivisions
+    property bool divisionsAlways: false
+    property int divisionWidth: 1
     property color divisionLineColor: "#353535"
     // Whether the gap after the info button shows, and whether it fills
     // the content area's width less the buttons' and the margins.
     property bool gapShown: true
     property bool gapFills: false
     property real areaWidth: 0
+
+    // The default button, which the dialogs drawn inside a window focus.
+    readonly property Item confirmItem: confirmButton
 
     signal infoClicked()
     signal cancelClicked()
@@ -51,7 +68,12 @@ RowLayout {
     }
 
     function buttonWidth(button) {
-        return sharedButtonWidth > 0 ? sharedButtonWidth : button.calcImplicitWidth()
+        return sharesWidth ? sharedButtonWidth : button.calcImplicitWidth()
+    }
+
+    // An outer corner of the row, where no shown button stands beyond it.
+    function outerRadius(nothingBeyond) {
+        return nothingBeyond ? cornerRadius : 0
     }
 
     KDDialogButton {
@@ -59,7 +81,12 @@ RowLayout {
         objectName: "infoButton"
         text: dialogButtonRow.infoLabel
         visible: text.length > 0
-        implicitWidth: dialogButtonRow.buttonWidth(infoButton)
+        width: dialogButtonRow.buttonWidth(infoButton)
+        useImplicitWidth: !dialogButtonRow.sharesWidth
+        Layout.preferredHeight: dialogButtonRow.buttonHeight > 0 ? dialogButtonRow.buttonHeight : -1
+        leftCornerRadius: dialogButtonRow.outerRadius(true)
+        rightCornerRadius: dialogButtonRow.outerRadius(!cancelButton.visible && !confirmButton.visible)
+        buttonFont: dialogButtonRow.buttonFont
         pixelScaleFactor: dialogButtonRow.pixelScaleFactor
         wideDisplaySize: dialogButtonRow.wideDisplaySize
         _globalFontRenderType: dialogButtonRow.fontRenderType
@@ -69,10 +96,10 @@ RowLayout {
 
     Rectangle {
         objectName: "infoButtonDivision"
-        Layout.preferredWidth: 1
+        Layout.preferredWidth: dialogButtonRow.divisionWidth
         Layout.fillHeight: true
         color: dialogButtonRow.divisionLineColor
-        visible: dialogButtonRow.showsDivisions && infoButton.visible
+        visible: dialogButtonRow.divisionsAlways || dialogButtonRow.showsInfoDivision && infoButton.visible
                  && (cancelButton.visible || confirmButton.visible)
     }
 
@@ -90,7 +117,12 @@ RowLayout {
         objectName: "cancelButton"
         text: dialogButtonRow.cancelLabel
         visible: text.length > 0
-        implicitWidth: dialogButtonRow.buttonWidth(cancelButton)
+        width: dialogButtonRow.buttonWidth(cancelButton)
+        useImplicitWidth: !dialogButtonRow.sharesWidth
+        Layout.preferredHeight: dialogButtonRow.buttonHeight > 0 ? dialogButtonRow.buttonHeight : -1
+        leftCornerRadius: dialogButtonRow.outerRadius(!infoButton.visible)
+        rightCornerRadius: dialogButtonRow.outerRadius(!confirmButton.visible)
+        buttonFont: dialogButtonRow.buttonFont
         pixelScaleFactor: dialogButtonRow.pixelScaleFactor
         wideDisplaySize: dialogButtonRow.wideDisplaySize
         _globalFontRenderType: dialogButtonRow.fontRenderType
@@ -100,10 +132,11 @@ RowLayout {
 
     Rectangle {
         objectName: "cancelButtonDivision"
-        Layout.preferredWidth: 1
+        Layout.preferredWidth: dialogButtonRow.divisionWidth
         Layout.fillHeight: true
         color: dialogButtonRow.divisionLineColor
-        visible: dialogButtonRow.showsDivisions && cancelButton.visible && confirmButton.visible
+        visible: dialogButtonRow.divisionsAlways
+                 || dialogButtonRow.showsDivisions && cancelButton.visible && confirmButton.visible
     }
 
     KDDialogButton {
@@ -112,7 +145,12 @@ RowLayout {
         text: dialogButtonRow.confirmLabel
         visible: text.length > 0
         isDefault: true
-        implicitWidth: dialogButtonRow.buttonWidth(confirmButton)
+        width: dialogButtonRow.buttonWidth(confirmButton)
+        useImplicitWidth: !dialogButtonRow.sharesWidth
+        Layout.preferredHeight: dialogButtonRow.buttonHeight > 0 ? dialogButtonRow.buttonHeight : -1
+        leftCornerRadius: dialogButtonRow.outerRadius(!infoButton.visible && !cancelButton.visible)
+        rightCornerRadius: dialogButtonRow.outerRadius(true)
+        buttonFont: dialogButtonRow.buttonFont
         pixelScaleFactor: dialogButtonRow.pixelScaleFactor
         wideDisplaySize: dialogButtonRow.wideDisplaySize
         _globalFontRenderType: dialogButtonRow.fontRenderType

@@ -1,40 +1,42 @@
 import QtQuick 2.10
 
-// The message dialog drawn inside the window, for the touch windows.
-// Not built yet: the platform look of the panel and its buttons; this form
-// shows the plain dialog content centred over the window.
-FocusScope {
+// The message dialog drawn inside a touch window: the title line, the
+// information text and up to three buttons on a panel in the middle of
+// the window, its height following its texts. Showing it focuses the
+// confirm button; its keys do nothing on "android". It offers its host the
+// windowed message dialog's names.
+KDDialogInplaceFrame {
     id: messageDialog_
     objectName: "messageDialog_"
 
-    property real pixelScaleFactor: 1
-    property bool wideDisplaySize: false
-    property string title: ""
-    property string text: ""
     property string informativeText: ""
-    property string detailedText: ""
-    property string infoButtonLabel: qsTr("Info")
-    property string cancelButtonLabel: qsTr("Cancel")
-    property string confirmButtonLabel: qsTr("OK")
+    property int buttonCount: buttonBar.buttonCount
 
-    signal rejected()
-    signal accepted()
-    signal help()
+    infoButtonLabel: qsTr("Info")
+    cancelButtonLabel: qsTr("Cancel")
+    confirmButtonLabel: qsTr("OK")
+    divisionLineColor: kdPlatformOS === "ios" ? "#d9d9dd" : "#353535"
+    partsHeight: 12 * pixelScaleFactor + dialogInformationLabel.implicitHeight
+    centredPanel: true
+    buttonsAtBarBottom: true
+    infoDivisionOnDesktop: true
+    focusOnShowing: confirmButton
+    keysEnabled: kdPlatformOS !== "android"
+    traceName: "KDDialogInplace"
 
-    function open() { visible = true }
-    function close() { visible = false }
-
-    visible: false
-
-    KDDialogContent {
-        anchors.centerIn: parent
-        width: implicitWidth
-        height: implicitHeight
-        color: "white"
-        dialog: messageDialog_
-        informativeText: messageDialog_.informativeText
-        onInfoClicked: messageDialog_.help()
-        onCancelClicked: messageDialog_.rejected()
-        onConfirmClicked: messageDialog_.accepted()
+    Text {
+        id: dialogInformationLabel
+        objectName: "dialogInformationLabel"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: messageDialog_.titleLabel.bottom
+        anchors.leftMargin: 12 * messageDialog_.pixelScaleFactor
+        anchors.rightMargin: 12 * messageDialog_.pixelScaleFactor
+        anchors.topMargin: 12 * messageDialog_.pixelScaleFactor
+        text: messageDialog_.informativeText
+        textFormat: Text.StyledText
+        font: messageDialog_.infoFont
+        wrapMode: Text.WordWrap
+        horizontalAlignment: messageDialog_.buttonBarStyle === 1 ? Text.AlignHCenter : Text.AlignLeft
     }
 }

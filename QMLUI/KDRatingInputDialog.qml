@@ -4,6 +4,7 @@ import QtQuick.Dialogs 1.2
 import QtQuick.Layouts 1.3
 import com.kandrovell.KDTheme 1.0
 import com.kandrovell.DocumentTrace 1.0
+import "DialogFunctions.js" as DialogFunctions
 import "imports/KDComponents.2"
 
 // The modal dialog in which the user rates this version: five stars, a
@@ -20,8 +21,8 @@ Dialog {
     property bool wideDisplaySize: true
     property string iconPath: "qrc:/DialogAndEditorIcons/png/CheckmarkWhite75px" + hidpi + ".png"
     property bool editMode: false
-    property bool forkRateOnAppStore: askController("processRatingForkOnAppStore", currentRating)
-    property bool linkAppStore: askController("processRatingLinkAppStore")
+    property bool forkRateOnAppStore: DialogFunctions.askController("processRatingForkOnAppStore", currentRating)
+    property bool linkAppStore: DialogFunctions.askController("processRatingLinkAppStore")
     property string uid: ""
     property string text: ""
     property string informativeTextForLocalReview: ""
@@ -60,18 +61,8 @@ Dialog {
     signal confirmButtonClicked()
     signal infoButtonClicked()
 
-    // The scene controller's answer; false without one.
-    function askController(question, rating) {
-        if (typeof QtHandler === "undefined" || !QtHandler || typeof QtHandler[question] !== "function")
-            return false
-        return rating === undefined ? QtHandler[question]() : QtHandler[question](rating)
-    }
-
     function zeroPad(num, places) {
-        var padded = "" + num
-        while (padded.length < places)
-            padded = "0" + padded
-        return padded
+        return DialogFunctions.zeroPad(num, places)
     }
 
     onInitialRatingChanged: currentRating = initialRating

@@ -4,6 +4,7 @@ import QtQuick.Dialogs 1.2
 import QtQuick.Layouts 1.3
 import com.kandrovell.KDTheme 1.0
 import com.kandrovell.DocumentTrace 1.0
+import "DialogFunctions.js" as DialogFunctions
 import "imports/KDComponents.2"
 
 // The modal dialog that asks for one line of text: a badge, the header, the
@@ -45,10 +46,7 @@ Dialog {
     signal infoButtonClicked()
 
     function zeroPad(num, places) {
-        var padded = "" + num
-        while (padded.length < places)
-            padded = "0" + padded
-        return padded
+        return DialogFunctions.zeroPad(num, places)
     }
 
     // The value stands unselected, the cursor behind it.

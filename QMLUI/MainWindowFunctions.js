@@ -47,10 +47,20 @@ function unloadPicker(loader) {
 
 // The window's three dialogs, made once from their own document.
 function makeDialogs(window, loader, ratingReportsItsButtons) {
+    makeDialogsFrom("MainWindowDialogs.qml", window, loader,
+                    { mainWindow: window, ratingReportsItsButtons: ratingReportsItsButtons })
+}
+
+// The three dialogs drawn inside a touch window, in the loader that fills it.
+function makeInplaceDialogs(window, loader) {
+    makeDialogsFrom("MainWindowInplaceDialogs.qml", window, loader, { mainWindow: window })
+}
+
+function makeDialogsFrom(document, window, loader, properties) {
     if (window.messageDialog_)
         return
-    loader.setSource(Qt.resolvedUrl("MainWindowDialogs.qml"),
-                     { mainWindow: window, ratingReportsItsButtons: ratingReportsItsButtons })
+    DocumentTrace.write("makeDialogs " + document)
+    loader.setSource(Qt.resolvedUrl(document), properties)
     var dialogs = loader.item
     window.messageDialog_ = dialogs.messageDialog
     window.textInputDialog_ = dialogs.textInputDialog
@@ -99,6 +109,18 @@ function prepRatingInputDialog(windowTitle, text, informativeTextForLocalReview,
 function reportTo(handler, slot) {
     if (handler)
         handler[slot]()
+}
+
+// The panel is gone before the helper leaves its wait.
+function closeAndReport(dialog, handler, slot) {
+    dialog.close()
+    reportTo(handler, slot)
+}
+
+function closeRatingDialogAndReport(tag, slot) {
+    DocumentTrace.write(tag + " rating dialog " + slot)
+    ratingInputDialog_.close()
+    reportRating(slot)
 }
 
 function reportRating(slot) {

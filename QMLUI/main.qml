@@ -10,7 +10,8 @@ import com.kandrovell.DocumentTrace 1.0
 // names as the desktop window and adds the safe-area insets it hands to the
 // container, the pickers and My Day, the screen adjustment of "ios", the
 // on-screen keyboard, the back button (a close request closes one open
-// panel of the container first) and dialogs drawn inside the window.
+// panel of the container first) and dialogs drawn inside the window, made
+// on the first question.
 Window {
     id: applicationWindow
     objectName: "applicationWindow"
@@ -50,6 +51,13 @@ Window {
     property int desktopAvailableWidth
     property int desktopAvailableHeight
     property int keyboardHeight: 0
+    // The three dialogs, null until made.
+    property QtObject messageDialog_: null
+    property QtObject textInputDialog_: null
+    property QtObject ratingInputDialog_: null
+    // Set when the window is taken down, possibly while it shows: its
+    // size and place may still change then, with its document half gone.
+    property bool _takenDown: false
 
     visible: true
     flags: kdPlatformOS === "android" ? Qt.Window | Qt.MaximizeUsingFullscreenGeometryHint : Qt.Window
@@ -78,12 +86,15 @@ Window {
     }
 
     function moved() {
-        Shared.moved("main")
+        if (!_takenDown)
+            Shared.moved("main")
     }
 
     // Only a real change of size counts: a rotation changes width and height
     // in one update and is forwarded once.
     function resized() {
+        if (_takenDown)
+            return
         DocumentTrace.write(["main resized", width, height, Screen.width, Screen.height,
                              Screen.desktopAvailableWidth, Screen.desktopAvailableHeight, x, y].join(" "))
         if (width !== _lastWidth || height !== _lastHeight) {
@@ -179,64 +190,79 @@ Window {
         return height - (kdPlatformOS === "ios" ? 64 : 32) * pixelScaleFactor
     }
 
+    function makeDialogs() {
+        Shared.makeInplaceDialogs(applicationWindow, applicationDialogsLoader_)
+    }
+
     function prepMessageDialog(windowTitle, text, informativeText, detailedText) {
+        makeDialogs()
         Shared.prepMessageDialog(windowTitle, text, informativeText, detailedText)
     }
 
     // Only the message dialog shades the window behind it.
     function showMessageDialogWithButtons(helpButton, cancelButton, okButton) {
+        makeDialogs()
         inactiveUIOverlay_.visible = true
         Shared.showDialog("main", messageDialog_, helpButton, cancelButton, okButton)
     }
 
     function prepInputDialog(windowTitle, text, informativeText, detailedText, value) {
+        makeDialogs()
         DocumentTrace.write("main prepInputDialog " + windowTitle)
         Shared.prepInputDialog(windowTitle, text, informativeText, detailedText, value)
     }
 
     function showInputDialogWithButtons(helpButton, cancelButton, okButton) {
+        makeDialogs()
         Shared.showDialog("main", textInputDialog_, helpButton, cancelButton, okButton)
     }
 
     function inputGetLastValue() {
+        makeDialogs()
         return textInputDialog_.inputValue
     }
 
     function prepRatingInputDialog(windowTitle, text, informativeTextForLocalReview, informativeTextForAppStoreReview,
                                    replyText, detailedText, reviewText, initialRating) {
+        makeDialogs()
         Shared.prepRatingInputDialog(windowTitle, text, informativeTextForLocalReview, informativeTextForAppStoreReview,
                                      replyText, detailedText, reviewText, initialRating)
     }
 
     function showRatingInputDialogWithButtons(helpButton, cancelButton, okButton) {
+        makeDialogs()
         Shared.showDialog("main", ratingInputDialog_, helpButton, cancelButton, okButton)
     }
 
     function showRatingInputDialogWithDefaultButtons() {
+        makeDialogs()
         DocumentTrace.write("main showRatingInputDialogWithDefaultButtons")
         ratingInputDialog_.open()
     }
 
     function ratingInputGetLastRatingValue() {
+        makeDialogs()
         return ratingInputDialog_.currentRating
     }
 
     function ratingInputGetLastReviewValue() {
+        makeDialogs()
         return ratingInputDialog_.reviewValue
     }
 
     function ratingInputGetLastReplyValue() {
+        makeDialogs()
         return ratingInputDialog_.replyValue
     }
 
     function ratingInputGetLastRateOnAppStoreValue() {
+        makeDialogs()
         return ratingInputDialog_.forkRateOnAppStore
     }
 
     // The panel is gone before the helper leaves its wait.
     function closeAndReport(dialog, handler, slot) {
-        dialog.close()
-        Shared.reportTo(handler, slot)
+        Shared.closeAndReport(dialog, handler, slot)
     }
 
     function closeMessageDialogAndReport(slot) {
@@ -244,10 +270,12 @@ Window {
         closeAndReport(messageDialog_, messageDialogHandler, slot)
     }
 
+    function closeInputDialogAndReport(slot) {
+        closeAndReport(textInputDialog_, messageInputHandler, slot)
+    }
+
     function closeRatingDialogAndReport(slot) {
-        DocumentTrace.write("main rating dialog " + slot)
-        ratingInputDialog_.close()
-        Shared.reportRating(slot)
+        Shared.closeRatingDialogAndReport("main", slot)
     }
 
     onXChanged: moved()
@@ -311,6 +339,8 @@ Window {
         DocumentTrace.write("main completed " + flags)
         _startupCompleted = true
     }
+
+    Component.onDestruction: _takenDown = true
 
     Loader {
         id: applicationWindowLoader_
@@ -496,45 +526,11 @@ Window {
         }
     }
 
-    KDDialogInplace {
-        id: messageDialog_
-        objectName: "messageDialog_"
+    // The dialogs' own document is compiled only when they are made.
+    Loader {
+        id: applicationDialogsLoader_
+        objectName: "applicationDialogsLoader_"
         anchors.fill: parent
-        pixelScaleFactor: applicationWindow.pixelScaleFactor
-        wideDisplaySize: false
-        onRejected: applicationWindow.closeMessageDialogAndReport("dialogCancelButtonClicked")
-        onAccepted: applicationWindow.closeMessageDialogAndReport("dialogConfirmButtonClicked")
-        onHelp: applicationWindow.closeMessageDialogAndReport("dialogInfoButtonClicked")
-    }
-
-    KDTextInputDialogInplace {
-        id: textInputDialog_
-        objectName: "textInputDialog_"
-        anchors.fill: parent
-        pixelScaleFactor: applicationWindow.pixelScaleFactor
-        wideDisplaySize: false
-        onRejected: applicationWindow.closeAndReport(textInputDialog_, messageInputHandler, "inputCancelButtonClicked")
-        onAccepted: applicationWindow.closeAndReport(textInputDialog_, messageInputHandler, "inputConfirmButtonClicked")
-        onConfirmButtonClicked: applicationWindow.closeAndReport(textInputDialog_, messageInputHandler,
-                                                                 "inputConfirmButtonClicked")
-        onHelp: applicationWindow.closeAndReport(textInputDialog_, messageInputHandler, "inputInfoButtonClicked")
-    }
-
-    KDRatingInputDialogInplace {
-        id: ratingInputDialog_
-        objectName: "ratingInputDialog_"
-        anchors.fill: parent
-        pixelScaleFactor: applicationWindow.pixelScaleFactor
-        wideDisplaySize: false
-        onRejected: applicationWindow.closeRatingDialogAndReport("ratingInputCancelButtonClicked")
-        onAccepted: applicationWindow.closeRatingDialogAndReport("ratingInputConfirmButtonClicked")
-        onConfirmButtonClicked: {
-            DocumentTrace.write("main rating dialog confirmButtonClicked")
-            applicationWindow.closeAndReport(ratingInputDialog_, messageRatingInputHandler,
-                                             "ratingInputConfirmButtonClicked")
-        }
-        onHelp: applicationWindow.closeAndReport(ratingInputDialog_, messageRatingInputHandler,
-                                                 "ratingInputInfoButtonClicked")
     }
 
     KDMyDayOverlay {

@@ -10,7 +10,7 @@ import com.kandrovell.DocumentTrace 1.0
 
 // The main window of the Windows Runtime build. It offers the controllers
 // the same names as the desktop window, but it is visible at once, draws its
-// dialogs in place, embeds the My Day overlay above everything else and
+// dialogs in place (made on the first question), embeds the My Day overlay above everything else and
 // paints its background in the title bar colour it hands to the controller:
 // the container's colour, or the My Day colour while My Day is shown.
 ApplicationWindow {
@@ -39,6 +39,10 @@ ApplicationWindow {
     property color windowTitleBarColor_: mydayBaseColor_
     property color mydayBaseColor_: myDayBaseColorFor(kdPlatformOS)
     property color mydayTextColor_: "white"
+    // The three dialogs, null until made.
+    property QtObject messageDialog_: null
+    property QtObject textInputDialog_: null
+    property QtObject ratingInputDialog_: null
 
     visible: true
     x: __x
@@ -144,56 +148,96 @@ ApplicationWindow {
         Shared.unloadPicker(applicationTemplatePickerLoader_)
     }
 
+    function makeDialogs() {
+        Shared.makeInplaceDialogs(applicationWindow, applicationDialogsLoader_)
+    }
+
     function prepMessageDialog(windowTitle, text, informativeText, detailedText) {
+        makeDialogs()
         Shared.prepMessageDialog(windowTitle, text, informativeText, detailedText)
     }
 
     function showMessageDialogWithButtons(helpButton, cancelButton, okButton) {
+        makeDialogs()
         Shared.showDialog("mainWindowsRT", messageDialog_, helpButton, cancelButton, okButton)
     }
 
     function prepInputDialog(windowTitle, text, informativeText, detailedText, value) {
+        makeDialogs()
         DocumentTrace.write("mainWindowsRT prepInputDialog " + windowTitle)
         Shared.prepInputDialog(windowTitle, text, informativeText, detailedText, value)
     }
 
     function showInputDialogWithButtons(helpButton, cancelButton, okButton) {
+        makeDialogs()
         Shared.showDialog("mainWindowsRT", textInputDialog_, helpButton, cancelButton, okButton)
     }
 
     function inputGetLastValue() {
+        makeDialogs()
         return textInputDialog_.inputValue
     }
 
     function prepRatingInputDialog(windowTitle, text, informativeTextForLocalReview, informativeTextForAppStoreReview,
                                    replyText, detailedText, reviewText, initialRating) {
+        makeDialogs()
         Shared.prepRatingInputDialog(windowTitle, text, informativeTextForLocalReview, informativeTextForAppStoreReview,
                                      replyText, detailedText, reviewText, initialRating)
     }
 
     function showRatingInputDialogWithButtons(helpButton, cancelButton, okButton) {
+        makeDialogs()
         Shared.showDialog("mainWindowsRT", ratingInputDialog_, helpButton, cancelButton, okButton)
     }
 
     function showRatingInputDialogWithDefaultButtons() {
+        makeDialogs()
         DocumentTrace.write("mainWindowsRT showRatingInputDialogWithDefaultButtons")
         ratingInputDialog_.open()
     }
 
     function ratingInputGetLastRatingValue() {
+        makeDialogs()
         return ratingInputDialog_.currentRating
     }
 
     function ratingInputGetLastReviewValue() {
+        makeDialogs()
         return ratingInputDialog_.reviewValue
     }
 
     function ratingInputGetLastReplyValue() {
+        makeDialogs()
         return ratingInputDialog_.replyValue
     }
 
     function ratingInputGetLastRateOnAppStoreValue() {
+        makeDialogs()
         return ratingInputDialog_.forkRateOnAppStore
+    }
+
+    // Each in-place dialog hides itself before the helper hears of the
+    // button, except the text input's help, which closes right after.
+    function closeAndReport(dialog, handler, slot) {
+        Shared.closeAndReport(dialog, handler, slot)
+    }
+
+    function closeMessageDialogAndReport(slot) {
+        closeAndReport(messageDialog_, messageDialogHandler, slot)
+    }
+
+    function closeInputDialogAndReport(slot) {
+        DocumentTrace.write("mainWindowsRT input " + slot)
+        if (slot !== "inputInfoButtonClicked") {
+            closeAndReport(textInputDialog_, messageInputHandler, slot)
+            return
+        }
+        Shared.reportTo(messageInputHandler, slot)
+        textInputDialog_.close()
+    }
+
+    function closeRatingDialogAndReport(slot) {
+        Shared.closeRatingDialogAndReport("mainWindowsRT", slot)
     }
 
     onXChanged: moved()
@@ -359,81 +403,11 @@ ApplicationWindow {
         }
     }
 
-    // Each in-place dialog hides itself before the helper hears of the
-    // button, except the text input's help, which closes right after.
-    KDDialogInplace {
-        id: messageDialog_
-        objectName: "messageDialog_"
+    // The dialogs' own document is compiled only when they are made.
+    Loader {
+        id: applicationDialogsLoader_
+        objectName: "applicationDialogsLoader_"
         anchors.fill: parent
-        pixelScaleFactor: applicationWindow.pixelScaleFactor
-        wideDisplaySize: false
-        onRejected: {
-            close()
-            Shared.reportTo(messageDialogHandler, "dialogCancelButtonClicked")
-        }
-        onAccepted: {
-            close()
-            Shared.reportTo(messageDialogHandler, "dialogConfirmButtonClicked")
-        }
-        onHelp: {
-            close()
-            Shared.reportTo(messageDialogHandler, "dialogInfoButtonClicked")
-        }
-    }
-
-    KDTextInputDialogInplace {
-        id: textInputDialog_
-        objectName: "textInputDialog_"
-        anchors.fill: parent
-        pixelScaleFactor: applicationWindow.pixelScaleFactor
-        wideDisplaySize: false
-        onRejected: {
-            DocumentTrace.write("mainWindowsRT input rejected")
-            close()
-            Shared.reportTo(messageInputHandler, "inputCancelButtonClicked")
-        }
-        onAccepted: {
-            DocumentTrace.write("mainWindowsRT input accepted")
-            close()
-            Shared.reportTo(messageInputHandler, "inputConfirmButtonClicked")
-        }
-        onConfirmButtonClicked: {
-            DocumentTrace.write("mainWindowsRT input confirm button")
-            close()
-            Shared.reportTo(messageInputHandler, "inputConfirmButtonClicked")
-        }
-        onHelp: {
-            DocumentTrace.write("mainWindowsRT input help")
-            Shared.reportTo(messageInputHandler, "inputInfoButtonClicked")
-            close()
-        }
-    }
-
-    KDRatingInputDialogInplace {
-        id: ratingInputDialog_
-        objectName: "ratingInputDialog_"
-        anchors.fill: parent
-        pixelScaleFactor: applicationWindow.pixelScaleFactor
-        wideDisplaySize: false
-        onRejected: {
-            DocumentTrace.write("mainWindowsRT rating rejected")
-            close()
-            Shared.reportRating("ratingInputCancelButtonClicked")
-        }
-        onAccepted: {
-            DocumentTrace.write("mainWindowsRT rating accepted")
-            close()
-            Shared.reportRating("ratingInputConfirmButtonClicked")
-        }
-        onConfirmButtonClicked: {
-            DocumentTrace.write("mainWindowsRT rating confirm button")
-            close()
-            Shared.reportTo(messageRatingInputHandler, "ratingInputConfirmButtonClicked")
-        }
-        onHelp: {
-            close()
-            Shared.reportTo(messageRatingInputHandler, "ratingInputInfoButtonClicked")
-        }
     }
 
     // Above everything else, the dialogs included.

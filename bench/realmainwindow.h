@@ -74,13 +74,15 @@ struct RealMainWindow
     QQmlApplicationEngine engine;
     QQuickWindow *window = nullptr;
 
-    RealMainWindow()
+    // On the desktop window unless another of the program's window
+    // documents is named.
+    explicit RealMainWindow(const char *document = "mainWindows.qml")
     {
         controller.setEngine(&engine);
         QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &controller,
                          &MainWindowQMLIntegrated::mainQMLObjectCreated);
         QmlTypes::publishContext(&engine);
-        engine.load(QUrl(QStringLiteral("qrc:///QMLUI/mainWindows.qml")));
+        engine.load(QUrl(QStringLiteral("qrc:///QMLUI/") + QLatin1String(document)));
         window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
         if (!window || !waitFor([this] { return window->isExposed(); }))
             qFatal("the main window did not show");

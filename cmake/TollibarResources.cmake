@@ -31,3 +31,21 @@ function(tollibar_add_executable name)
   tollibar_shared_resources(sources ${ARGN})
   add_executable(${name} ${sources})
 endfunction()
+
+# tollibar_add_generated_resources(<target> <name> <qrc> <comment> <depends>...)
+# An object library <target> holding the bundle <qrc>, which the build
+# itself writes, compiled by rcc under the resource name <name> once the
+# files it names (<depends>) are made; the program links it.
+function(tollibar_add_generated_resources target name qrc comment)
+  set(rcc_output ${CMAKE_CURRENT_BINARY_DIR}/qrc_${name}.cpp)
+  add_custom_command(
+    OUTPUT ${rcc_output}
+    COMMAND Qt5::rcc --name ${name} --output ${rcc_output} ${qrc}
+    DEPENDS ${ARGN} ${qrc}
+    COMMENT "${comment}"
+    VERBATIM)
+  add_library(${target} OBJECT ${rcc_output})
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+  target_link_libraries(${target} PRIVATE Qt5::Core)
+  target_sources(tollibar PRIVATE $<TARGET_OBJECTS:${target}>)
+endfunction()

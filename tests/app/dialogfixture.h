@@ -1,6 +1,6 @@
 #pragma once
 
-// The windowed dialogs of the real main window in live tests: the dialog
+// The dialogs of the real main window in live tests: the dialog
 // of a kind, its parts and its window, and a user who answers a question
 // while the dialog helper waits for it in its nested loop.
 
@@ -19,8 +19,11 @@ inline QObject *dialogNamed(const MainWindowHarness &harness, const char *name)
     return harness.root ? harness.root->property(name).value<QObject *>() : nullptr;
 }
 
+// A dialog drawn inside its window is its own content.
 inline QQuickItem *contentOf(QObject *dialog)
 {
+    if (auto *inplace = qobject_cast<QQuickItem *>(dialog))
+        return inplace;
     return dialog ? dialog->property("contentItem").value<QQuickItem *>() : nullptr;
 }
 
@@ -31,7 +34,7 @@ inline QQuickItem *partOf(QObject *dialog, const char *name)
     return content ? shownItem(content, name) : nullptr;
 }
 
-// The dialog's own window, once it shows on the screen.
+// The dialog's window, once it shows on the screen.
 inline QQuickWindow *shownWindowOf(QObject *dialog)
 {
     QQuickItem *content = contentOf(dialog);

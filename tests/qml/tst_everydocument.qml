@@ -158,6 +158,7 @@ DocumentTestCase {
             "qrc:/QMLUI/Map/Container/ContainerActionPicker.qml": listPickers,
             "qrc:/QMLUI/Map/Container/FieldPickerSet.qml": ["region", "qrc:/QMLUI/Map/Container/FieldPickers.qml"],
             "qrc:/QMLUI/MainWindowDialogs.qml": ["mainWindow", "qrc:/QMLUI/mainWindows.qml"],
+            "qrc:/QMLUI/MainWindowInplaceDialogs.qml": ["mainWindow", "qrc:/QMLUI/main.qml"],
             "qrc:/QMLUI/Map/Container/SettingsInspectorHost.qml": settingsHosts,
             "qrc:/QMLUI/Map/Container/SettingsInsetStrip.qml": settingsHosts,
             "qrc:/QMLUI/Map/InspectorButtonImage.qml": inspector,

@@ -57,6 +57,12 @@ DocumentTestCase {
         return part(window, "inactiveUIOverlay_")
     }
 
+    // The window's dialog of that name, made as the first question makes it.
+    function dialogOf(window, name) {
+        window.makeDialogs()
+        return part(window, name)
+    }
+
     function createWithContainer(properties) {
         var handler = createTemporaryObject(controller, null)
         var props = properties || {}
@@ -392,7 +398,7 @@ DocumentTestCase {
 
     function test_dialogClosesBeforeTheHelperHears(data) {
         var window = createWindow({ width: 600, height: 800 })
-        var dialog = part(window, data.dialog)
+        var dialog = dialogOf(window, data.dialog)
         var helper = createTemporaryObject(dialogHelperComponent, null,
                                            { window: window, dialog: dialog, shade: shade(window),
                                              handlerProperty: data.handler })
@@ -420,7 +426,7 @@ DocumentTestCase {
 
     function test_onePressReachesTheHelperOnce(data) {
         var window = createWindow({ width: 600, height: 800 })
-        var dialog = part(window, data.dialog)
+        var dialog = dialogOf(window, data.dialog)
         var helper = createTemporaryObject(dialogHelperComponent, null,
                                            { window: window, dialog: dialog, shade: shade(window),
                                              handlerProperty: data.handler })
@@ -438,14 +444,14 @@ DocumentTestCase {
         compare(shade(window).visible, false)
         window.showMessageDialogWithButtons("", "Cancel", "OK")
         compare(shade(window).visible, true)
-        compare(part(window, "messageDialog_").visible, true)
+        compare(dialogOf(window, "messageDialog_").visible, true)
     }
 
     function test_inputDialogLeavesTheNoteWindowsShade() {
         var window = createWindow({ width: 600, height: 800 })
         window.loadCommentInspector()
         window.showInputDialogWithButtons("", "Cancel", "OK")
-        part(window, "textInputDialog_").rejected()
+        dialogOf(window, "textInputDialog_").rejected()
         compare(shade(window).visible, true)
     }
 
@@ -457,7 +463,7 @@ DocumentTestCase {
 
     function test_missingRatingHelperReportsNothing(data) {
         var window = createWindow({ width: 600, height: 800 })
-        var dialog = part(window, "ratingInputDialog_")
+        var dialog = dialogOf(window, "ratingInputDialog_")
         var other = createTemporaryObject(dialogHelperComponent, null, { window: window, dialog: dialog, shade: shade(window),
                                                                 handlerProperty: "messageDialogHandler" })
         window.messageDialogHandler = other
@@ -470,20 +476,154 @@ DocumentTestCase {
     function test_dialogsAreNeverWide() {
         var window = createWindow({ width: 1600, height: 900 })
         for (var name of ["messageDialog_", "textInputDialog_", "ratingInputDialog_"]) {
-            var dialog = part(window, name)
+            var dialog = dialogOf(window, name)
             compare([dialog.wideDisplaySize, dialog.width, dialog.height], [false, 1600, 900], name)
         }
+    }
+
+    // The Windows Runtime window hosts the same dialog document; these
+    // tests run on both.
+    readonly property var touchDocuments: ["main.qml", "mainWindowsRT.qml"]
+
+    function createTouchWindow(document, properties) {
+        if (document === "main.qml")
+            return createWindow(properties)
+        var window = createTemporaryObject(Qt.createComponent("qrc:/QMLUI/" + document), null, properties)
+        verify(waitForRendering(window.contentItem))
+        return window
+    }
+
+    readonly property var questions: [
+        function(w) { w.prepMessageDialog("t", "Delete?", "", ""); w.showMessageDialogWithButtons("", "No", "Yes") },
+        function(w) { w.prepInputDialog("t", "Name", "", "", "x"); w.showInputDialogWithButtons("", "No", "Yes") },
+        function(w) {
+            w.prepRatingInputDialog("t", "Rate", "", "", "", "", "", 5)
+            w.showRatingInputDialogWithDefaultButtons()
+        }
+    ]
+
+    // Loading the window makes no dialog; the first question makes the
+    // three, in the loader that fills the window, and later ones reuse them.
+    function test_theFirstQuestionMakesTheDialogs_data() {
+        var rows = []
+        touchDocuments.forEach(function(document) {
+            ["message", "input", "rating"].forEach(function(kind, i) {
+                rows.push({ tag: document + ", " + kind, document: document, ask: questions[i] })
+            })
+        })
+        return rows
+    }
+
+    function test_theFirstQuestionMakesTheDialogs(data) {
+        var window = createTouchWindow(data.document, { width: 600, height: 800 })
+        var loader = part(window, "applicationDialogsLoader_")
+        compare([loader.status, window.messageDialog_, window.textInputDialog_, window.ratingInputDialog_],
+                [Loader.Null, null, null, null])
+        verify(findChild(window, "messageDialog_") === null)
+
+        data.ask(window)
+
+        var made = loader.item
+        verify(made !== null)
+        var dialogs = [window.messageDialog_, window.textInputDialog_, window.ratingInputDialog_]
+        compare(dialogs.map(function(d) { return d.parent }), [made, made, made])
+        compare(Qt.rect(made.x, made.y, made.width, made.height), Qt.rect(0, 0, 600, 800))
+        dialogs.forEach(function(d) { d.close() })
+        questions.forEach(function(ask) { ask(window) })
+        compare(loader.item, made)
+        compare([window.messageDialog_, window.textInputDialog_, window.ratingInputDialog_], dialogs)
+    }
+
+    // A real click on each shown button reaches the helper once and hides
+    // the dialog; the panel stands narrow in the window.
+    function test_clicksInTheWindowAnswerOnce_data() {
+        var rows = []
+        touchDocuments.forEach(function(document) { ["ios", "android", "winrt"].forEach(function(os) {
+            [{ dialog: "messageDialog_", handler: "messageDialogHandler", show: "showMessageDialogWithButtons", prefix: "dialog" },
+             { dialog: "textInputDialog_", handler: "messageInputHandler", show: "showInputDialogWithButtons", prefix: "input" },
+             { dialog: "ratingInputDialog_", handler: "messageRatingInputHandler", show: "showRatingInputDialogWithButtons",
+               prefix: "ratingInput" }].forEach(function(kind) {
+                [["confirmButton", "ConfirmButtonClicked"], ["cancelButton", "CancelButtonClicked"],
+                 ["infoButton", "InfoButtonClicked"]].forEach(function(button) {
+                    rows.push({ tag: [document, os, kind.dialog, button[0]].join(", "), document: document, os: os,
+                                kind: kind, button: button[0], slot: kind.prefix + button[1] })
+                })
+            })
+        }) })
+        return rows
+    }
+
+    function test_clicksInTheWindowAnswerOnce(data) {
+        var window = createTouchWindow(data.document, { width: 600, height: 800 })
+        qmlTestHarness.usePlatform(data.os)
+        var dialog = dialogOf(window, data.kind.dialog)
+        var helper = createTemporaryObject(dialogHelperComponent, null,
+                                           { window: window, dialog: dialog, handlerProperty: data.kind.handler })
+        window[data.kind.handler] = helper
+        window[data.kind.show]("Info", "Cancel", "OK")
+        verify(waitForRendering(window.contentItem))
+        compare(part(dialog, "dialogContentFrame_").width, data.os === "winrt" ? 480 : 320)
+
+        mouseClick(part(dialog, data.button))
+
+        compare(helper.calls, [data.slot])
+        compare(dialog.visible, false)
+    }
+
+    // A window taken down while it shows writes no warning, whatever
+    // its size does meanwhile.
+    function test_aShownWindowTakenDownWritesNothing_data() {
+        var rows = []
+        for (var run = 0; run < 6; ++run) {
+            ;["android", "ios", "windows"].forEach(function(os) {
+                rows.push({ tag: os + ", run " + run, os: os })
+            })
+        }
+        return rows
+    }
+
+    Component {
+        id: takenDownController
+        QtObject {
+            function windowTitle() { return "Tollibar:Me 4" }
+            function finalizeStartup() {}
+            function resizeScreenOnOrientationChanged(w, h) {}
+            function getAndroidKeyboardHeight() { return 0 }
+        }
+    }
+
+    function test_aShownWindowTakenDownWritesNothing(data) {
+        qmlTestHarness.usePlatform(data.os)
+        qmlTestHarness.takeWarnings()
+        var handler = createTemporaryObject(takenDownController, null)
+        var window = Qt.createComponent("qrc:/QMLUI/main.qml").createObject(null, { width: 600, height: 800,
+                                                                                  applicationHandler: handler })
+        verify(waitForRendering(window.contentItem))
+        window.loadMapExtContainer()
+        window.prepMessageDialog("t", "Delete?", "", "")
+        window.showMessageDialogWithButtons("", "No", "Yes")
+        window.setGeometry(window.x, window.y, 800, 600)
+        if (data.os === "ios")
+            window.showFullScreen()
+        var gone = false
+        window.Component.destruction.connect(function() { gone = true })
+
+        window.destroy()
+
+        tryVerify(function() { return gone })
+        wait(50)
+        compare(qmlTestHarness.takeWarnings().join("\n"), "")
     }
 
     function test_dialogFunctionsFillTheDialogs() {
         var window = createWindow({ width: 600, height: 800 })
         window.prepInputDialog("Rename", "New name", "info", "details", "Groceries")
         compare(window.inputGetLastValue(), "Groceries")
-        var rating = part(window, "ratingInputDialog_")
+        var rating = dialogOf(window, "ratingInputDialog_")
         rating.replyValue = "old"
         window.prepRatingInputDialog("Rate", "Like it?", "local", "store", "Reply", "details", "Review", 4)
-        compare([rating.replyValue, rating.initialRating, window.ratingInputGetLastRatingValue()], ["", 4, 5])
+        compare([rating.replyValue, rating.initialRating, window.ratingInputGetLastRatingValue()], ["", 4, 4])
         window.prepMessageDialog("Title", "Text", "More", "Details")
-        compare(part(window, "messageDialog_").text, "Text")
+        compare(dialogOf(window, "messageDialog_").text, "Text")
     }
 }

@@ -39,6 +39,12 @@ DocumentTestCase {
         return window
     }
 
+    // The window's dialog of that name, made as the first question makes it.
+    function dialogOf(window, name) {
+        window.makeDialogs()
+        return part(window, name)
+    }
+
     function createWithController(properties) {
         var handler = createTemporaryObject(controller, null)
         var props = properties || {}
@@ -73,10 +79,12 @@ DocumentTestCase {
         compareColor(part(window, "mydayOverlay_").textColor, "white")
         compare(window.kdGlobalsHandler, __kdGlobalsHandler)
         for (var name of ["applicationWindowLoader_", "inactiveUIOverlay_", "applicationCommentInspector_",
-                          "messageDialog_", "textInputDialog_", "ratingInputDialog_", "mydayOverlay_"])
+                          "mydayOverlay_"])
             compare(part(window, name).visible, false, name)
-        for (name of ["messageDialog_", "textInputDialog_", "ratingInputDialog_"])
-            compare(part(window, name).wideDisplaySize, false, name)
+        for (name of ["messageDialog_", "textInputDialog_", "ratingInputDialog_"]) {
+            compare(dialogOf(window, name).visible, false, name)
+            compare(dialogOf(window, name).wideDisplaySize, false, name)
+        }
 
         var handler = createTemporaryObject(controller, null)
         window.applicationHandler = handler
@@ -186,7 +194,10 @@ DocumentTestCase {
         var window = createWindow({ width: 800, height: 600 })
         window.prepMessageDialog("t", "Delete?", "", "")
         window.showMessageDialogWithButtons("", "No", "Yes")
-        compare(window.contentItem.childAt(400, 300), part(window, "messageDialog_"))
+        // The dialogs stand in the loader that made them.
+        var dialogs = part(window, "applicationDialogsLoader_")
+        compare(window.contentItem.childAt(400, 300), dialogs)
+        compare(dialogs.item.childAt(400, 300), dialogOf(window, "messageDialog_"))
 
         part(window, "mydayOverlay_").showAsOverlay(null)
 
@@ -240,7 +251,7 @@ DocumentTestCase {
 
     function test_dialogSignalsCloseAndReportInTheirOrder(data) {
         var window = createWindow()
-        var dialog = part(window, data.dialog)
+        var dialog = dialogOf(window, data.dialog)
         var helper = createTemporaryObject(dialogHelperComponent, null,
                                            { window: window, dialog: dialog, handlerProperty: data.handler })
         if (data.waiting)
@@ -277,7 +288,7 @@ DocumentTestCase {
 
     function test_onePressReachesTheHelperOnce(data) {
         var window = createWindow()
-        var dialog = part(window, data.dialog)
+        var dialog = dialogOf(window, data.dialog)
         var helper = createTemporaryObject(dialogHelperComponent, null,
                                            { window: window, dialog: dialog, handlerProperty: data.handler })
         window[data.handler] = helper
@@ -293,7 +304,7 @@ DocumentTestCase {
         var window = createWindow()
         window.prepMessageDialog("Empty Trash", "Empty the trash?", "It cannot be undone.", "details")
         window.showMessageDialogWithButtons("Help", "Keep", "Empty")
-        var message = part(window, "messageDialog_")
+        var message = dialogOf(window, "messageDialog_")
         compare([message.title, message.text, message.informativeText, message.detailedText,
                  message.infoButtonLabel, message.cancelButtonLabel, message.confirmButtonLabel],
                 ["Empty Trash", "Empty the trash?", "It cannot be undone.", "details", "Help", "Keep", "Empty"])
@@ -303,10 +314,10 @@ DocumentTestCase {
 
         window.prepInputDialog("Rename", "New name", "info", "details", "Groceries")
         window.showInputDialogWithButtons("", "Cancel", "Rename")
-        compare(part(window, "textInputDialog_").visible, true)
+        compare(dialogOf(window, "textInputDialog_").visible, true)
         compare(window.inputGetLastValue(), "Groceries")
 
-        var rating = part(window, "ratingInputDialog_")
+        var rating = dialogOf(window, "ratingInputDialog_")
         rating.replyValue = "an earlier reply"
         window.prepRatingInputDialog("Rate", "Like it?", "local", "store", "Reply", "details", "Review", 4)
         window.showRatingInputDialogWithDefaultButtons()
@@ -318,7 +329,7 @@ DocumentTestCase {
         rating.forkRateOnAppStore = true
         compare([window.ratingInputGetLastRatingValue(), window.ratingInputGetLastReviewValue(),
                  window.ratingInputGetLastReplyValue(), window.ratingInputGetLastRateOnAppStoreValue()],
-                [5, "Fine", "", true])
+                [4, "Fine", "", true])
         window.showRatingInputDialogWithButtons("i", "c", "o")
         compare([rating.infoButtonLabel, rating.cancelButtonLabel, rating.confirmButtonLabel], ["i", "c", "o"])
     }

@@ -60,6 +60,7 @@ QmlTestHarness::QmlTestHarness(QQmlEngine *engine)
     , m_cloudLoginHandler(new RecordingCloudLoginHandler(this))
     , m_warnings(new QmlWarningGuard(this))
     , m_translator(new TableTranslator(this))
+    , m_language(new QTranslator(this))
 {
     m_warnings->watch(engine);
     QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
@@ -184,6 +185,16 @@ void QmlTestHarness::useTranslations(const QVariantMap &texts)
     m_translator->setTexts(texts);
     if (!texts.isEmpty())
         QCoreApplication::installTranslator(m_translator);
+}
+
+bool QmlTestHarness::useLanguage(const QString &code)
+{
+    QCoreApplication::removeTranslator(m_language);
+    if (code.isEmpty())
+        return true;
+    if (!m_language->load(QStringLiteral("kandrovell_") + code, QStringLiteral(":/i18n/i18n/")))
+        return false;
+    return QCoreApplication::installTranslator(m_language);
 }
 
 QString QmlTestHarness::temporaryPath(const QString &name) const

@@ -13,6 +13,7 @@ class RecordingQtHandler;
 class RecordingWindowHandler;
 class QmlWarningGuard;
 class TableTranslator;
+class QTranslator;
 
 // What a document finds in its context under test beyond the program's own
 // values: recording controller doubles (QtHandler, QtWindowHandler,
@@ -55,6 +56,10 @@ public:
     // away. Made documents keep their texts: the engine's retranslation
     // would evaluate every binding of the run again.
     Q_INVOKABLE void useTranslations(const QVariantMap &texts);
+    // The documents made from now on speak the program's own translation
+    // of that language ("de", "fr"), as a start in it loads it; empty
+    // takes it away. False when there is no such translation.
+    Q_INVOKABLE bool useLanguage(const QString &code);
     // A path of that name in the test's own temporary folder.
     Q_INVOKABLE QString temporaryPath(const QString &name) const;
     // The web addresses the documents handed to the desktop, oldest first;
@@ -89,5 +94,6 @@ private:
     RecordingCloudLoginHandler *m_cloudLoginHandler;
     QmlWarningGuard *m_warnings;
     TableTranslator *m_translator;
+    QTranslator *m_language;
     QStringList m_openedUrls;
 };
