@@ -2,7 +2,11 @@
 
 #include "app/preferenceshandler.h"
 #include "app/startupglobals.h"
+#include "platform/localfileurl.h"
 #include "platform/serviceaddresses.h"
+
+#include <QDir>
+#include <QUrl>
 
 KDGlobalsHandler::KDGlobalsHandler(QObject *parent)
     : QObject(parent)
@@ -68,6 +72,18 @@ QString KDGlobalsHandler::serviceAddress(const QString &name) const
 QString KDGlobalsHandler::webPageAddress(const QString &path) const
 {
     return ServiceAddresses::webPage(path).toString(QUrl::FullyEncoded);
+}
+
+QString KDGlobalsHandler::localFileUrl(const QVariant &pathOrUrl) const
+{
+    const QString text = pathOrUrl.userType() == QMetaType::QUrl ? pathOrUrl.toUrl().toString(QUrl::FullyEncoded)
+                                                                 : pathOrUrl.toString();
+    return LocalFileUrl::canonicalUrl(text);
+}
+
+QString KDGlobalsHandler::homeFolderUrl() const
+{
+    return LocalFileUrl::canonicalUrl(QDir::homePath());
 }
 
 QString activeLanguageForSetting(int appLanguage, const QLocale &systemLocale)
