@@ -74,11 +74,27 @@ QString KDGlobalsHandler::webPageAddress(const QString &path) const
     return ServiceAddresses::webPage(path).toString(QUrl::FullyEncoded);
 }
 
+namespace {
+QString pathOrUrlText(const QVariant &pathOrUrl)
+{
+    return pathOrUrl.userType() == QMetaType::QUrl ? pathOrUrl.toUrl().toString(QUrl::FullyEncoded)
+                                                   : pathOrUrl.toString();
+}
+}
+
 QString KDGlobalsHandler::localFileUrl(const QVariant &pathOrUrl) const
 {
-    const QString text = pathOrUrl.userType() == QMetaType::QUrl ? pathOrUrl.toUrl().toString(QUrl::FullyEncoded)
-                                                                 : pathOrUrl.toString();
-    return LocalFileUrl::canonicalUrl(text);
+    return LocalFileUrl::canonicalUrl(pathOrUrlText(pathOrUrl));
+}
+
+QString KDGlobalsHandler::localFilePath(const QVariant &pathOrUrl) const
+{
+    return LocalFileUrl::canonicalPath(pathOrUrlText(pathOrUrl));
+}
+
+QString KDGlobalsHandler::folderListUrl(const QVariant &pathOrUrl) const
+{
+    return LocalFileUrl::folderListUrl(pathOrUrlText(pathOrUrl));
 }
 
 QString KDGlobalsHandler::homeFolderUrl() const

@@ -39,6 +39,10 @@ public:
     // characters escaped (platform/localfileurl.h); empty when it names
     // nothing.
     Q_INVOKABLE QString localFileUrl(const QVariant &pathOrUrl) const;
+    // The same entry as its canonical path, to show; empty likewise.
+    Q_INVOKABLE QString localFilePath(const QVariant &pathOrUrl) const;
+    // The same folder as the folder list model's folder.
+    Q_INVOKABLE QString folderListUrl(const QVariant &pathOrUrl) const;
     Q_INVOKABLE QString homeFolderUrl() const;
 
 public slots:

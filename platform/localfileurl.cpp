@@ -39,3 +39,9 @@ QString LocalFileUrl::urlOf(const QString &path)
 {
     return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
 }
+
+QString LocalFileUrl::folderListUrl(const QString &pathOrUrl)
+{
+    const QString path = canonicalPath(pathOrUrl);
+    return path.isEmpty() ? QString() : urlOf(QString::fromLatin1(QUrl::toPercentEncoding(path, "/")));
+}

@@ -24,4 +24,9 @@ public:
     static QString canonicalUrl(const QString &pathOrUrl);
     // The path as such an address, as it stands.
     static QString urlOf(const QString &path);
+    // The address of a folder for Qt's folder list model, which reads the
+    // path back out of the address as an address once more, so that a "#"
+    // or "?" would end it there: the canonical path is escaped once more.
+    // Empty when canonicalPath is.
+    static QString folderListUrl(const QString &pathOrUrl);
 };

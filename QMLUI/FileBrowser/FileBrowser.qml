@@ -1,5 +1,4 @@
 import QtQuick 2.10
-import Qt.labs.folderlistmodel 2.1
 import com.kandrovell.DocumentTrace 1.0
 import com.kandrovell.KDTheme 1.0
 
@@ -41,7 +40,7 @@ Rectangle {
     property int itemWidth: 256 * pixelScaleFactor
     property int labelLineHeight: 48 * pixelScaleFactor
     property int navigationBarRightInset: 0
-    // Where the content opens.
+    // The path of the folder the content opens in.
     property string startFolder_: ""
 
     signal fileSelected(string file)
@@ -57,8 +56,8 @@ Rectangle {
     // one does; the folder model would list the working directory.
     function show() {
         loader.sourceComponent = undefined
-        var start = kdGlobalsHandler.localFileUrl(folder)
-        startFolder_ = start !== "" ? start : kdGlobalsHandler.homeFolderUrl()
+        var start = kdGlobalsHandler.localFilePath(folder)
+        startFolder_ = start !== "" ? start : kdGlobalsHandler.localFilePath(kdGlobalsHandler.homeFolderUrl())
         loader.sourceComponent = fileBrowserComponent
         requstBackgroundShading = true
         loader.item.view.forceActiveFocus()
@@ -68,7 +67,7 @@ Rectangle {
     // without a choice.
     function selectFile(file) {
         if (file !== "" && operationMode === "ADDFILEPICKER") {
-            folder = String(loader.item.folders.folder)
+            folder = kdGlobalsHandler.localFileUrl(loader.item.currentPath)
             fileSelected(file)
         }
         close_()
@@ -104,15 +103,14 @@ Rectangle {
             property var folders: folders1
             property var view: view1
             property color textColor: fileBrowser.labelColor
-            property alias folder: folders1.folder
-            // The folder model tells of a new folder only once it has
-            // entries; an empty folder would leave the previous one shown.
-            property string shownFolder: String(folders1.folder)
+            // Where the user is, links resolved; the title shows it.
+            property string currentPath: fileBrowser.startFolder_
 
             color: fileBrowser.backgroundColor
             clip: true
 
-            // The other list takes the folder and slides in from the right.
+            // The other list takes the folder (a canonical path) and slides
+            // in from the right.
             function down(path) {
                 swapLists("exitLeft", root.width)
                 openFolder(path)
@@ -120,16 +118,16 @@ Rectangle {
 
             // The parent of where the user really is; nothing at the top.
             function up() {
-                var target = kdGlobalsHandler.localFileUrl(folders.parentFolder)
-                if (target === "")
+                var target = kdGlobalsHandler.localFilePath(currentPath + "/..")
+                if (target === "" || target === currentPath)
                     return
                 swapLists("exitRight", -root.width)
                 openFolder(target)
             }
 
-            function openFolder(url) {
-                folders.folder = url
-                shownFolder = String(folders.folder)
+            function openFolder(path) {
+                currentPath = path
+                folders.openFolder(path)
             }
 
             function swapLists(oldListState, newListX) {
@@ -178,12 +176,13 @@ Rectangle {
                     // now. A file that has just gone goes out by its path, so
                     // that its refusal says why.
                     function launch() {
-                        var url = kdGlobalsHandler.localFileUrl(filePath)
                         if (fileIsDir) {
-                            if (url !== "")
-                                root.down(url)
+                            var path = kdGlobalsHandler.localFilePath(filePath)
+                            if (path !== "")
+                                root.down(path)
                             return
                         }
+                        var url = kdGlobalsHandler.localFileUrl(filePath)
                         fileBrowser.selectFile(url !== "" ? url : filePath)
                     }
 
@@ -241,16 +240,16 @@ Rectangle {
                 }
             }
 
-            FolderListModel {
+            FileBrowserFolders {
                 id: folders1
-                folder: fileBrowser.startFolder_
+                startPath: fileBrowser.startFolder_
             }
 
             // Starts where the first does, so it never lists the working
             // directory while it waits to be used.
-            FolderListModel {
+            FileBrowserFolders {
                 id: folders2
-                folder: fileBrowser.startFolder_
+                startPath: fileBrowser.startFolder_
             }
 
             FileBrowserList {
@@ -326,9 +325,11 @@ Rectangle {
                         pixelScaleFactor: fileBrowser.pixelScaleFactor
                         visible: fileBrowser.operationMode === "SAVETOFOLDERPICKER"
                         text: qsTr("Save To")
+                        // A folder gone meanwhile goes out by its path, for
+                        // the controller to report.
                         onClicked: {
-                            var url = kdGlobalsHandler.localFileUrl(root.folders.folder)
-                            fileBrowser.saveToFolder(url !== "" ? url : String(root.folders.folder))
+                            var url = kdGlobalsHandler.localFileUrl(root.currentPath)
+                            fileBrowser.saveToFolder(url !== "" ? url : root.currentPath)
                         }
                     }
 
@@ -406,7 +407,7 @@ Rectangle {
                     renderType: fileBrowser._globalFontRenderType
                     font.pixelSize: fileBrowser.fontSize
                     color: fileBrowser.labelColor
-                    text: root.shownFolder
+                    text: root.currentPath
                 }
             }
 

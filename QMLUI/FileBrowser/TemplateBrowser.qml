@@ -178,7 +178,7 @@ Rectangle {
 
     function followUserFolder_() {
         var url = userDefinedTemplatesFolderExists && userDefinedTemplatesFolder !== ""
-                  ? kdGlobalsHandler.localFileUrl(userDefinedTemplatesFolder) : ""
+                  ? kdGlobalsHandler.folderListUrl(userDefinedTemplatesFolder) : ""
         if (url === udfFolderListModel.shownFolder_)
             return
         udfFolderListModel.shownFolder_ = url

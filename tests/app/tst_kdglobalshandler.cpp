@@ -29,6 +29,9 @@ private slots:
         QCOMPARE(handler.localFileUrl(expected), expected);
         QCOMPARE(handler.localFileUrl(QVariant(QUrl())), QString());
         QCOMPARE(handler.localFileUrl(folder + QStringLiteral("/gone")), QString());
+        QCOMPARE(handler.localFilePath(QVariant(QUrl(expected))), folder);
+        QCOMPARE(handler.localFilePath(folder + QStringLiteral("/..")), QFileInfo(dir.path()).canonicalFilePath());
+        QCOMPARE(QUrl(QUrl(handler.folderListUrl(expected)).toLocalFile()).path(), folder);
         QCOMPARE(handler.homeFolderUrl(),
                  QUrl::fromLocalFile(QFileInfo(QDir::homePath()).canonicalFilePath()).toString(QUrl::FullyEncoded));
     }

@@ -58,6 +58,8 @@ void checkAddresses(const QString &given)
     check(QUrl(url).toLocalFile() == canonical, "the address decodes to another path", given);
     check(LocalFileUrl::localPath(url) == canonical, "the address reads back as another path", given);
     check(LocalFileUrl::canonicalUrl(url) == url, "the address of the address differs", given);
+    check(QUrl(QUrl(LocalFileUrl::folderListUrl(given)).toLocalFile()).path() == canonical,
+          "the folder list address reads back as another path", given);
     // A url value of a path that starts with "//" names another machine.
     if (given.startsWith(QLatin1Char('/')) && !given.startsWith(QLatin1String("//")))
         check(LocalFileUrl::canonicalUrl(QUrl::fromLocalFile(given).toString(QUrl::FullyEncoded)) == url,

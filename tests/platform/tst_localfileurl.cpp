@@ -62,6 +62,9 @@ private slots:
             QCOMPARE(LocalFileUrl::localPath(url), root() + QLatin1Char('/') + name);
             for (const char c : {'#', '?', ' ', '\n', '<'})
                 QVERIFY2(!url.contains(QLatin1Char(c)), qPrintable(url));
+            // The folder list model reads its address's path as an address.
+            const QString listed = QUrl(QUrl(LocalFileUrl::folderListUrl(given)).toLocalFile()).path();
+            QCOMPARE(listed, root() + QLatin1Char('/') + name);
         }
         QFile::remove(path);
     }

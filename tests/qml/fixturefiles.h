@@ -37,6 +37,11 @@ public:
     Q_INVOKABLE bool makePipe(const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }
     Q_INVOKABLE bool removeFile(const QString &path) { return QFile::remove(path); }
     Q_INVOKABLE QString canonicalPath(const QString &path) const { return QFileInfo(path).canonicalFilePath(); }
+    // The files and folders a folder lists, as a folder model shows them.
+    Q_INVOKABLE QStringList entryNames(const QString &path) const
+    {
+        return QDir(path).entryList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
+    }
     // The process's working directory; the previous one.
     Q_INVOKABLE QString enterFolder(const QString &path)
     {

@@ -50,11 +50,8 @@ DocumentTestCase {
         browser.operationMode = mode || "ADDFILEPICKER"
         browser.folder = kdGlobalsHandler.localFileUrl(path)
         browser.show()
-        var content = part(browser, "fileBrowserLoader").item
-        verify(content !== null)
-        tryVerify(function() {
-            return content.folders.status === FolderListModel.Ready && content.view.count === content.folders.count
-        })
+        verify(part(browser, "fileBrowserLoader").item !== null)
+        expectFolder(browser, qmlFixtureFiles.canonicalPath(path))
         return browser
     }
 
@@ -101,14 +98,17 @@ DocumentTestCase {
     }
 
     function shownFolderPath(browser) {
-        return qmlFixtureFiles.localPathOf(part(content(browser), "folderText").text)
+        return part(content(browser), "folderText").text
     }
 
-    // The title follows the folder model, which takes the new folder once
-    // its listing is in.
+    // The title shows the path as it is, and the shown list holds what the
+    // folder really holds.
     function expectFolder(browser, path) {
         tryVerify(function() { return shownFolderPath(browser) === path }, 5000,
                   shownFolderPath(browser) + " is not " + path)
+        var real = JSON.stringify(qmlFixtureFiles.entryNames(path).sort())
+        tryVerify(function() { return JSON.stringify(listedNames(browser).sort()) === real }, 5000,
+                  JSON.stringify(listedNames(browser)) + " listed in " + path + ", not " + real)
     }
 
     function pressKey(browser, key) {
@@ -177,8 +177,9 @@ DocumentTestCase {
         compare(part(root, "view2").x, root.width)
         verify(part(root, "view1").activeFocus)
         compare(root.showFocusHighlight, false)
-        compare(String(root.folders.folder), String(data.home ? kdGlobalsHandler.homeFolderUrl()
-                                                            : kdGlobalsHandler.localFileUrl(fixture)))
+        compare(root.currentPath, data.home ? kdGlobalsHandler.localFilePath(kdGlobalsHandler.homeFolderUrl())
+                                            : fixture)
+        compare(part(root, "folderText").text, root.currentPath)
     }
 
     function test_upGoesToTheParentAndSlidesFromTheLeft() {
@@ -199,7 +200,7 @@ DocumentTestCase {
         root.up()
         compare(root.view, part(root, "view1"))
         compare(part(root, "view1").state, "current")
-        compare(String(root.folders.folder), "file:///")
+        compare(root.currentPath, "/")
     }
 
     function test_saveToOnlyInSaveMode_data() {
@@ -314,7 +315,7 @@ DocumentTestCase {
         var root = content(browser)
         var old = root.view
         var row = rowNamed(browser, "bfolder")
-        root.down(kdGlobalsHandler.localFileUrl(folder + "/afolder"))
+        root.down(folder + "/afolder")
         mouseClick(old, 20, row.y + row.height / 2)
         expectFolder(browser, folder + "/afolder")
         compare(root.view, part(root, "view2"))
@@ -444,6 +445,26 @@ DocumentTestCase {
         compare(fileSpy.count, 1)
         compare(qmlFixtureFiles.localPathOf(fileSpy.signalArguments[0][0]), real)
         compare(qmlFixtureFiles.localPathOf(browser.folder), folder)
+    }
+
+    // A folder is listed by where it is, whatever its name holds, and a
+    // file in it is handed on by its own address.
+    function test_foldersWithReservedCharactersListTheirFiles_data() {
+        return [
+            { tag: "hash, blank and percent", name: "a #1 50%" },
+            { tag: "question mark", name: "why?" },
+            { tag: "escape text", name: "%23%3F" }
+        ]
+    }
+
+    function test_foldersWithReservedCharactersListTheirFiles(data) {
+        var folder = folderWith([data.name + "/", data.name + "/b?.txt"])
+        var inner = folder + "/" + data.name
+        var browser = openAt(inner)
+        expectFolder(browser, inner)
+        compare(listedNames(browser), ["b?.txt"])
+        mouseClick(rowNamed(browser, "b?.txt"))
+        compare(qmlFixtureFiles.localPathOf(fileSpy.signalArguments[0][0]), inner + "/b?.txt")
     }
 
     // A file gone between listing and choosing goes out by its path, for
