@@ -271,6 +271,25 @@ DocumentTestCase {
         compare(includedSpy.count, 0)
     }
 
+    // The user's folder is listed whatever its name holds.
+    function test_userFolderNamesWithReservedCharacters_data() {
+        return [
+            { tag: "hash, blank and percent", name: "a #1 50%" },
+            { tag: "question mark", name: "why?" },
+            { tag: "escape text", name: "%23%3F" }
+        ]
+    }
+
+    function test_userFolderNamesWithReservedCharacters(data) {
+        var folder = folderWith([], [data.name]) + "/" + data.name
+        verify(qmlFixtureFiles.makeFile(folder + "/Plan.ttb", "x"))
+        var browser = makeBrowser({}, folder)
+        selectTab(browser, 1)
+        compare(part(udfRows(browser, 1).itemAtIndex(0), "nameText").text, "Plan.ttb")
+        mouseClick(part(browser, "createButton"))
+        compare(udfSpy.signalArguments[0][0], folder + "/Plan.ttb")
+    }
+
     function test_folderWithoutTemplatesShowsItsMessageUntilOneArrives() {
         var folder = folderWith(["notes.txt"], ["sub"])
         var browser = makeBrowser({}, folder)
