@@ -220,15 +220,37 @@ void BM_TemplateBrowserUserFolder(benchmark::State &state)
     w.closeTemplates();
 }
 
+// The run's folder of that many entries, made at its first use; empty,
+// the run stopped, when it cannot be made.
+QString folderOf(Window &w, benchmark::State &state, int count)
+{
+    const QString folder = w.folder(QStringLiteral("entries-%1").arg(count));
+    if (QFileInfo::exists(folder) || makeEmptyFiles(folder, count, "entry %1.txt"))
+        return folder;
+    state.SkipWithError("no folder of entries");
+    return QString();
+}
+
+// The file browser shown in that folder, once its entries are listed.
+bool showFolderOf(Window &w, benchmark::State &state, int count)
+{
+    const QString folder = folderOf(w, state, count);
+    if (folder.isEmpty())
+        return false;
+    w.showFiles(folder);
+    if (waitFor([&w, count] { return w.filesListed(count); }, 60000))
+        return true;
+    state.SkipWithError("the folder was not listed");
+    return false;
+}
+
 void BM_FileBrowserFolder(benchmark::State &state)
 {
     Window &w = shared();
     const int count = int(state.range(0));
-    const QString folder = w.folder(QStringLiteral("entries-%1").arg(count));
-    if (!QFileInfo::exists(folder) && !makeEmptyFiles(folder, count, "entry %1.txt")) {
-        state.SkipWithError("no folder of entries");
+    const QString folder = folderOf(w, state, count);
+    if (folder.isEmpty())
         return;
-    }
     QVector<double> drawn;
     for (auto _ : state) {
         const qint64 drawnAt
@@ -253,16 +275,8 @@ void BM_FileBrowserFolder(benchmark::State &state)
 void BM_FileBrowserSlideFrame(benchmark::State &state)
 {
     Window &w = shared();
-    const QString folder = w.folder(QStringLiteral("entries-500"));
-    if (!QFileInfo::exists(folder) && !makeEmptyFiles(folder, 500, "entry %1.txt")) {
-        state.SkipWithError("no folder of entries");
+    if (!showFolderOf(w, state, 500))
         return;
-    }
-    w.showFiles(folder);
-    if (!waitFor([&w] { return w.filesListed(500); }, 60000)) {
-        state.SkipWithError("the folder was not listed");
-        return;
-    }
     QQuickItem *content = w.fileContent();
     auto *view1 = content->findChild<QQuickItem *>(QStringLiteral("view1"));
     auto *view2 = content->findChild<QQuickItem *>(QStringLiteral("view2"));
@@ -293,16 +307,8 @@ void BM_FileBrowserSlideFrame(benchmark::State &state)
 void BM_FileBrowserScrollStep(benchmark::State &state)
 {
     Window &w = shared();
-    const QString folder = w.folder(QStringLiteral("entries-5000"));
-    if (!QFileInfo::exists(folder) && !makeEmptyFiles(folder, 5000, "entry %1.txt")) {
-        state.SkipWithError("no folder of entries");
+    if (!showFolderOf(w, state, 5000))
         return;
-    }
-    w.showFiles(folder);
-    if (!waitFor([&w] { return w.filesListed(5000); }, 60000)) {
-        state.SkipWithError("the folder was not listed");
-        return;
-    }
     QQuickItem *list = w.fileList();
     w.timeScrollSteps(state, list, w.files->property("itemHeight").toReal());
     state.counters["rowsMade"] = rowsMade(list);

@@ -5,8 +5,9 @@ import Qt.labs.folderlistmodel 2.1
 // given by its path (openFolder) and handed to the model in the model's
 // own form of address (kdGlobalsHandler.folderListUrl), which keeps a "#"
 // or "?" in a name. While it is made, the model takes that form for a
-// folder that does not exist and lists the working directory instead, so
-// it starts at the top folder and takes its first folder once complete.
+// folder that does not exist and turns to the working directory instead,
+// so it takes its first folder once complete, before any entry of the
+// working directory can arrive.
 FolderListModel {
     id: fileBrowserFolders
 
@@ -17,6 +18,5 @@ FolderListModel {
         folder = kdGlobalsHandler.folderListUrl(path)
     }
 
-    folder: "file:///"
     Component.onCompleted: openFolder(startPath)
 }
