@@ -116,9 +116,13 @@ Rectangle {
                 openFolder(path)
             }
 
-            // The parent of where the user really is; nothing at the top.
+            // The parent of where the user really is; nothing at the top. A
+            // folder removed meanwhile has no real parent: its path's parent
+            // is taken.
             function up() {
                 var target = kdGlobalsHandler.localFilePath(currentPath + "/..")
+                if (target === "")
+                    target = kdGlobalsHandler.localFilePath(currentPath.slice(0, currentPath.lastIndexOf("/")) || "/")
                 if (target === "" || target === currentPath)
                     return
                 swapLists("exitRight", -root.width)

@@ -36,6 +36,7 @@ public:
     Q_INVOKABLE bool makeLink(const QString &target, const QString &path) { return QFile::link(target, path); }
     Q_INVOKABLE bool makePipe(const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }
     Q_INVOKABLE bool removeFile(const QString &path) { return QFile::remove(path); }
+    Q_INVOKABLE bool removeFolder(const QString &path) { return QDir().rmdir(path); }
     Q_INVOKABLE QString canonicalPath(const QString &path) const { return QFileInfo(path).canonicalFilePath(); }
     // The files and folders a folder lists, as a folder model shows them.
     Q_INVOKABLE QStringList entryNames(const QString &path) const

@@ -194,6 +194,14 @@ DocumentTestCase {
         tryCompare(part(root, "view1"), "x", root.width)
     }
 
+    function test_upFromAFolderRemovedMeanwhile() {
+        var folder = folderWith(["gone/", "stays.txt"])
+        var browser = openAt(folder + "/gone")
+        verify(qmlFixtureFiles.removeFolder(folder + "/gone"))
+        content(browser).up()
+        expectFolder(browser, folder)
+    }
+
     function test_upAtTheTopDoesNothing() {
         var browser = openAt("/")
         var root = content(browser)
