@@ -73,11 +73,14 @@ DocumentTestCase {
 
     // The active list's row showing that entry, scrolled into view; null
     // when the folder does not list it.
+    // The folder is listed once the shown list holds what it really holds.
     function rowNamed(browser, name) {
         var root = content(browser)
+        var real = JSON.stringify(qmlFixtureFiles.entryNames(root.currentPath).sort())
         tryVerify(function() {
             return root.folders.status === FolderListModel.Ready && root.view.count === root.folders.count
-        })
+                   && JSON.stringify(listedNames(browser).sort()) === real
+        }, 5000, "the shown list is not " + real)
         for (var i = 0; i < root.folders.count; ++i) {
             if (root.folders.get(i, "fileName") === name) {
                 root.view.positionViewAtIndex(i, ListView.Contain)
