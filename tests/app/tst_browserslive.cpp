@@ -373,7 +373,6 @@ private slots:
         QTRY_COMPARE(content->property("view").value<QQuickItem *>()->x(), 0.0);
         QVERIFY(nextFrame(root->window()));
         QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("file-browser.png"))));
-        QTest::qWait(300);
         QVERIFY(clickOn(fileRow(content, QStringLiteral("b?.txt"))));
 
         QTRY_COMPARE_WITH_TIMEOUT(storedAttachment(kTask), bytes, 10000);
@@ -392,10 +391,10 @@ private slots:
         QVERIFY(part(content, "saveToButton")->isVisible());
         QVERIFY(key("Left"));
         QTRY_VERIFY(fileRow(content, QStringLiteral("out")));
-        QTest::qWait(300);
+        QTRY_COMPARE(content->property("view").value<QQuickItem *>()->x(), 0.0);
         QVERIFY(clickOn(fileRow(content, QStringLiteral("out"))));
         QTRY_VERIFY(fileRow(content, QStringLiteral("b?.txt")));
-        QTest::qWait(300);
+        QTRY_COMPARE(content->property("view").value<QQuickItem *>()->x(), 0.0);
         QVERIFY(clickOn(part(content, "saveToButton")));
 
         QTRY_COMPARE(m_dialogs->shownMessages.size(), 1);
