@@ -262,6 +262,8 @@ void BM_FileBrowserFolder(benchmark::State &state)
         state.SetIterationTime(drawnAt / 1000.0);
         drawn << double(drawnAt);
         state.PauseTiming();
+        // Counted once the list has settled.
+        w.nextFrame();
         state.counters["rowsMade"] = rowsMade(w.fileList());
         w.closeFiles();
         state.ResumeTiming();
