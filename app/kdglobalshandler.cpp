@@ -2,7 +2,11 @@
 
 #include "app/preferenceshandler.h"
 #include "app/startupglobals.h"
+#include "platform/localfileurl.h"
 #include "platform/serviceaddresses.h"
+
+#include <QDir>
+#include <QUrl>
 
 KDGlobalsHandler::KDGlobalsHandler(QObject *parent)
     : QObject(parent)
@@ -68,6 +72,34 @@ QString KDGlobalsHandler::serviceAddress(const QString &name) const
 QString KDGlobalsHandler::webPageAddress(const QString &path) const
 {
     return ServiceAddresses::webPage(path).toString(QUrl::FullyEncoded);
+}
+
+namespace {
+QString pathOrUrlText(const QVariant &pathOrUrl)
+{
+    return pathOrUrl.userType() == QMetaType::QUrl ? pathOrUrl.toUrl().toString(QUrl::FullyEncoded)
+                                                   : pathOrUrl.toString();
+}
+}
+
+QString KDGlobalsHandler::localFileUrl(const QVariant &pathOrUrl) const
+{
+    return LocalFileUrl::canonicalUrl(pathOrUrlText(pathOrUrl));
+}
+
+QString KDGlobalsHandler::localFilePath(const QVariant &pathOrUrl) const
+{
+    return LocalFileUrl::canonicalPath(pathOrUrlText(pathOrUrl));
+}
+
+QString KDGlobalsHandler::folderListUrl(const QVariant &pathOrUrl) const
+{
+    return LocalFileUrl::folderListUrl(pathOrUrlText(pathOrUrl));
+}
+
+QString KDGlobalsHandler::homeFolderUrl() const
+{
+    return LocalFileUrl::canonicalUrl(QDir::homePath());
 }
 
 QString activeLanguageForSetting(int appLanguage, const QLocale &systemLocale)

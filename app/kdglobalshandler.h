@@ -4,13 +4,14 @@
 #include <QLocale>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 class QPlatformWindow;
 class QQuickItem;
 
 // Program-wide services for the documents that belong to no controller:
-// colour arithmetic, the language in use, the remembered window size and
-// the addresses of the maker's web pages.
+// colour arithmetic, the language in use, the remembered window size, the
+// addresses of the maker's web pages and of local files.
 class KDGlobalsHandler : public QObject
 {
     Q_OBJECT
@@ -33,6 +34,16 @@ public:
     // The https address of a page of the maker's site ("/support.php");
     // empty when the site's setting names no valid host.
     Q_INVOKABLE QString webPageAddress(const QString &path) const;
+    // A local path or "file:" address (a text or a url value) as the
+    // address the browsers hand on: links and "."/".." resolved, reserved
+    // characters escaped (platform/localfileurl.h); empty when it names
+    // nothing.
+    Q_INVOKABLE QString localFileUrl(const QVariant &pathOrUrl) const;
+    // The same entry as its canonical path, to show; empty likewise.
+    Q_INVOKABLE QString localFilePath(const QVariant &pathOrUrl) const;
+    // The same folder as the folder list model's folder.
+    Q_INVOKABLE QString folderListUrl(const QVariant &pathOrUrl) const;
+    Q_INVOKABLE QString homeFolderUrl() const;
 
 public slots:
     void setRootObject(QQuickItem *item);

@@ -969,6 +969,26 @@ VARIANTS += [
     ("Elements/png/projectTemplate{}", "White", "", template_glyph, 24, 24, BAR_DARK_RGB, 24),
 ]
 
+def template_sheet_glyph():
+    """A sheet with a folded corner holding three ticked lines (24-unit grid)."""
+    ops = [
+        add(polygon([(5, 2.5), (15.5, 2.5), (19.5, 6.5), (19.5, 21.5), (5, 21.5)])),
+        cut(polygon([(6.6, 4.1), (14.5, 4.1), (14.5, 7.5), (17.9, 7.5), (17.9, 19.9), (6.6, 19.9)])),
+    ]
+    for y in (10.0, 13.5, 17.0):
+        ops.append(add(line([(8.2, y), (9.2, y + 1.0), (10.8, y - 1.0)], 1.1)))
+        ops.append(add(line([(12.2, y), (16.2, y)], 1.1)))
+    return ops
+
+
+# The template browser's rows of the user's own templates: the sheet at
+# the row's picture size.
+ELEMENTS.update({
+    "Elements/png/ProjectTemplate%dpx" % size: (lambda size=size: shifted(template_sheet_glyph(), 0, 0, size / 24),
+                                                size, size, TICK_RGB)
+    for size in (36, 48)
+})
+
 # Pictures written at their own size only, with no "@2x" form: the plain
 # context mark of the detail rows, which its documents name without the tag.
 PLAIN_ELEMENTS = {

@@ -509,9 +509,9 @@ public:
     QImage getThumbnailForTaskUID(const QString &uid) const;
     bool isThumbnailSetForTaskUID(const QString &uid) const;
     // The full path written, or the empty text. Stored names are reduced to
-    // a plain file name, so nothing is written outside the folder. A
-    // temporary file can be read by the user alone.
-    QString saveAttachmentToFolderForUID(const QString &uid, const QString &folder, bool createTempFile);
+    // a plain file name, so nothing is written outside the folder. An
+    // ownerOnly file can be read by the user alone.
+    QString saveAttachmentToFolderForUID(const QString &uid, const QString &folder, bool ownerOnly);
     // A copy for the viewer in this run's private folder of temporary copies.
     QString saveAttachmentToTempForUID(const QString &uid);
     // Writes to path as given; true when no attachment has the uid.

@@ -647,7 +647,7 @@ bool ActionModel::readAttachment(const QString &uid, StoredAttachment &row) cons
     return true;
 }
 
-QString ActionModel::saveAttachmentToFolderForUID(const QString &uid, const QString &folder, bool createTempFile)
+QString ActionModel::saveAttachmentToFolderForUID(const QString &uid, const QString &folder, bool ownerOnly)
 {
     StoredAttachment row;
     if (!readAttachment(uid, row))
@@ -657,7 +657,7 @@ QString ActionModel::saveAttachmentToFolderForUID(const QString &uid, const QStr
     if (!createNewFile(folder, safeFileName(fileNameFor(row.kind, row.link, stamp), stamp), file))
         return QString();
     // Before a byte of the attachment is in it.
-    if (createTempFile && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
+    if (ownerOnly && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
         file.remove();
         return QString();
     }

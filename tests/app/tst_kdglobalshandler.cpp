@@ -2,6 +2,10 @@
 #include "app/startupglobals.h"
 #include "tests/app/appfixture.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 class TestKDGlobalsHandler : public QObject
@@ -10,6 +14,27 @@ class TestKDGlobalsHandler : public QObject
 
 private slots:
     void init() { resetAppStores(); }
+
+    // The documents hand text and url values alike; the address is the
+    // entry's own, fully escaped.
+    void localFileAddressesForTheDocuments()
+    {
+        QTemporaryDir dir;
+        const QString folder = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/a #1 50%");
+        QVERIFY(QDir().mkpath(folder));
+        const KDGlobalsHandler handler;
+        const QString expected = QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded);
+        QCOMPARE(handler.localFileUrl(folder), expected);
+        QCOMPARE(handler.localFileUrl(QVariant(QUrl::fromLocalFile(folder + QStringLiteral("/.")))), expected);
+        QCOMPARE(handler.localFileUrl(expected), expected);
+        QCOMPARE(handler.localFileUrl(QVariant(QUrl())), QString());
+        QCOMPARE(handler.localFileUrl(folder + QStringLiteral("/gone")), QString());
+        QCOMPARE(handler.localFilePath(QVariant(QUrl(expected))), folder);
+        QCOMPARE(handler.localFilePath(folder + QStringLiteral("/..")), QFileInfo(dir.path()).canonicalFilePath());
+        QCOMPARE(QUrl(QUrl(handler.folderListUrl(expected)).toLocalFile()).path(), folder);
+        QCOMPARE(handler.homeFolderUrl(),
+                 QUrl::fromLocalFile(QFileInfo(QDir::homePath()).canonicalFilePath()).toString(QUrl::FullyEncoded));
+    }
 
     void alphaReplacesTheColoursOwn_data()
     {

@@ -29,6 +29,8 @@ DocumentTestCase {
     // picker's doOp.
     property real pixelScaleFactor: 1
     function doOp(opcode, operation) {}
+    // The template browser's tab labels take their holder's label colour.
+    property color labelColor: "#444444"
 
     // Documents that read their host's values stand in the least such host.
     Component {
@@ -145,6 +147,7 @@ DocumentTestCase {
         var listRow = ["row", "qrc:/QMLUI/Map/ItemViewTree.qml"]
         var repeatEditor = ["editor", "qrc:/QMLUI/Map/PickerRepeatInline.qml"]
         var appearance = ["picker", "qrc:/QMLUI/Map/PickerUIStyle2.qml"]
+        var templateBrowser = ["browser", "qrc:/QMLUI/FileBrowser/TemplateBrowser.qml"]
         return {
             "qrc:/QMLUI/Map/FlatButton.qml": topBar,
             "qrc:/QMLUI/Map/PickerSearchBar.qml": ["holder", "qrc:/QMLUI/Map/PickerProjectInline.qml"],
@@ -211,7 +214,9 @@ DocumentTestCase {
             "qrc:/QMLUI/Map/PickerUIStyleLine.qml": appearance,
             "qrc:/QMLUI/Map/PickerUIStyleSpacer.qml": appearance,
             "qrc:/QMLUI/Map/PickerUIStyleChoiceRow.qml": appearance,
-            "qrc:/QMLUI/Map/PickerUIStyleLoadStyleSection.qml": appearance
+            "qrc:/QMLUI/Map/PickerUIStyleLoadStyleSection.qml": appearance,
+            "qrc:/QMLUI/FileBrowser/TemplateBrowserList.qml": templateBrowser.concat([{ content: "root" }]),
+            "qrc:/QMLUI/FileBrowser/TemplateBrowserRow.qml": templateBrowser
         }
     }
 

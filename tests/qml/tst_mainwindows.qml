@@ -211,7 +211,8 @@ DocumentTestCase {
 
         picker.show()
         compare(overlay.visible, true)
-        picker.hide()
+        // Closed without a choice, as its Cancel does.
+        picker.selectFile("")
 
         compare(overlay.visible, false)
         compare(part(window, "applicationCommentInspector_").visible, true)

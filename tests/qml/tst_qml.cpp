@@ -2,6 +2,7 @@
 #include "data/pickers/calendarbarlist.h"
 #include "platform/documenttrace.h"
 #include "platform/scripteddialogservice.h"
+#include "tests/qml/fixturefiles.h"
 #include "tests/qml/gestureseams.h"
 #include "tests/support/qmltestharness.h"
 #include "tests/support/qmlwarningguard.h"
@@ -104,8 +105,8 @@ private:
 };
 
 // Registers the program's own types before each document loads, publishes
-// the recording doubles of the controllers, the gesture seams and a stand-in
-// web server, and turns any QML warning into a failed run.
+// the recording doubles of the controllers, the gesture seams, fixture files
+// and a stand-in web server, and turns any QML warning into a failed run.
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
@@ -130,6 +131,7 @@ public slots:
         QmlTestHarness::install(engine);
         engine->rootContext()->setContextProperty(QStringLiteral("qmlFilterBarSets"), new FilterBarSets(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("qmlGestureSeams"), new GestureSeams(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("qmlFixtureFiles"), new FixtureFiles(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("qmlStandInService"), new StandInService(engine));
         // The note editors' formatting handler, as every window that hosts one publishes it.
         auto *commentHandler = new AICommentInspectorHandler(engine);

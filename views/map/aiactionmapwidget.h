@@ -2143,6 +2143,7 @@ private:
     // Attachments and thumbnails (_attachments.cpp, _thumbnails.cpp).
     void selectTaskForAttachment(const QString &uid);
     void storeFileAttachment(const QString &file, const QString &uid, bool fromDesktop);
+    static QString localFileRefusal(const QString &file);
     void showAttachmentError(ActionModel *model, const QString &title);
     void showInWindowFilePicker(const QString &mode, const QString &uid);
     void attachmentsChangedForUID(const QString &uid);

@@ -5,6 +5,7 @@
 #include "data/tasks/actionmodel.h"
 #include "data/values/kdhelper.h"
 #include "platform/dialogservice.h"
+#include "platform/localfileurl.h"
 #include "platform/urlopener.h"
 #include "views/map/attachmentoptionrows.h"
 #include "views/map/documentnames.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QStandardPaths>
 #include <QUrl>
@@ -164,13 +166,16 @@ void AIActionMapWidget::_addAttachmentOnDesktopToItem(const QString &uid)
     if (path.isEmpty())
         return;
     // A "#", "%" or blank in the path stays part of the file's name.
-    storeFileAttachment(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded), uid, true);
+    storeFileAttachment(LocalFileUrl::urlOf(path), uid, true);
 }
 
+// A "file:" address or a path; the file stored is the one it leads to now.
 void AIActionMapWidget::_addAttachmentWithPathToItem(const QString &filename, const QString &uid)
 {
-    if (!filename.isEmpty())
-        storeFileAttachment(filename, uid, false);
+    if (filename.isEmpty())
+        return;
+    const QString url = LocalFileUrl::canonicalUrl(filename);
+    storeFileAttachment(url.isEmpty() ? filename : url, uid, false);
 }
 
 void AIActionMapWidget::storeFileAttachment(const QString &file, const QString &uid, bool fromDesktop)
@@ -178,6 +183,12 @@ void AIActionMapWidget::storeFileAttachment(const QString &file, const QString &
     ActionModel *model = activeModel();
     if (!model)
         return;
+    const QString refusal = localFileRefusal(file);
+    if (!refusal.isEmpty()) {
+        askQuestion(tr("Error adding attachment"), tr("Error adding attachment"), refusal, QString(), QString(),
+                    QString(), tr("Close"));
+        return;
+    }
     if (!model->addAttachmentToUID(file, uid)) {
         showAttachmentError(model, tr("Error adding attachment"));
         return;
@@ -186,6 +197,19 @@ void AIActionMapWidget::storeFileAttachment(const QString &file, const QString &
         reloadNodeAfterExternalValueChange(uid);
     else
         reloadNode(model->indexForUID(uid, QString()));
+}
+
+// Why the file cannot be attached; empty when it can. Only a regular file
+// is read: a pipe or a device would block the program or never end.
+QString AIActionMapWidget::localFileRefusal(const QString &file)
+{
+    const QString path = LocalFileUrl::localPath(file);
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return tr("The file does not exist, or it is a link that leads to nothing: ") + (path.isEmpty() ? file : path);
+    if (!info.isFile())
+        return tr("Only a file can be attached, not a folder, a pipe or a device: ") + path;
+    return QString();
 }
 
 // The model's reason, then the model forgets it.
@@ -316,17 +340,20 @@ void AIActionMapWidget::_saveAttachmentsForSelectionOnDesktop()
                     QString(), tr("Close"), QString());
 }
 
+// A "file:" address, as the in-window browser gives it, or a path; the
+// files go into the folder it leads to.
 void AIActionMapWidget::_saveAttachmentsForSelectionWithPath(const QString &dir)
 {
     if (dir.isEmpty())
         return;
-    if (saveSelectedAttachmentsTo(dir, nullptr) > 0) {
+    const QString folder = LocalFileUrl::canonicalPath(dir);
+    if (!QFileInfo(folder).isDir() || saveSelectedAttachmentsTo(folder, nullptr) > 0) {
         askQuestion(tr("Save attachments"), tr("Error saving attachments"), saveAttachmentsErrorText(), QString(),
                     QString(), QString(), tr("Close"));
         return;
     }
     askQuestion(tr("Save attachments"), tr("Attachments saved"),
-                tr("Your attachments have been saved successfully at ") + KDHelper::htmlEscaped(dir), QString(), QString(), QString(),
+                tr("Your attachments have been saved successfully at ") + KDHelper::htmlEscaped(folder), QString(), QString(), QString(),
                 tr("Close"));
 }
 
@@ -341,14 +368,15 @@ QString AIActionMapWidget::saveAttachmentsErrorText()
 }
 
 // The number of attachments that could not be written; written, when
-// given, receives the number that were.
+// given, receives the number that were. The new files are the user's
+// alone: attachments come by sync and from shared projects.
 int AIActionMapWidget::saveSelectedAttachmentsTo(const QString &folder, int *written)
 {
     ActionModel *model = activeModel();
     const QStringList attachments = getAttachmentListForSelection();
     int failed = 0;
     for (const QString &uid : attachments) {
-        if (!model || model->saveAttachmentToFolderForUID(uid, folder, false).isEmpty())
+        if (!model || model->saveAttachmentToFolderForUID(uid, folder, true).isEmpty())
             ++failed;
     }
     if (written)

@@ -6,7 +6,9 @@
 #include "tests/views/map/scenetestfixture.h"
 
 #include "data/pickers/pickeractionobject.h"
+#include "platform/localfileurl.h"
 #include "platform/scripteddialogservice.h"
+#include "tests/support/filerights.h"
 #include "tests/support/urlrecorder.h"
 
 #include <QBuffer>
@@ -16,6 +18,8 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 const QString kProject = QStringLiteral("P1");
@@ -153,6 +157,95 @@ private slots:
         QCOMPARE(listed.size(), 1);
         qDeleteAll(listed);
         QVERIFY(t.controller().attachmentModel(QString()).isEmpty());
+    }
+
+    // The in-window browser hands a file over as an escaped address of
+    // where it really is; the slot also takes a plain path. What is
+    // stored is the file the address leads to, byte for byte.
+    void inWindowFileIsStoredAsItLeads_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("storedName");
+        for (const QString &engine : TestDatabase::engines()) {
+            const QByteArray e = engine.toUtf8();
+            QTest::newRow((e + ", address").constData()) << engine << "address" << "b?.txt";
+            QTest::newRow((e + ", plain path").constData()) << engine << "path" << "b?.txt";
+            QTest::newRow((e + ", address of a link").constData()) << engine << "link" << "b?.txt";
+        }
+    }
+
+    void inWindowFileIsStoredAsItLeads()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, given);
+        QFETCH(QString, storedName);
+        SceneTest t(true, engine);
+        ActionModel *model = showTasks(t);
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("a #1 50%"))));
+        const QByteArray bytes = QByteArray("#1 ?x=%41\n") + QByteArray(5000, '\xfe');
+        const QString file = writeFile(dir.filePath(QStringLiteral("a #1 50%/b?.txt")), bytes);
+        QVERIFY(!file.isEmpty());
+        const QString link = dir.filePath(QStringLiteral("shortcut.txt"));
+        QVERIFY(QFile::link(file, link));
+        const QString handed = given == QLatin1String("path") ? file
+                               : LocalFileUrl::urlOf(given == QLatin1String("link") ? link : file);
+
+        t.controller()._addAttachmentWithPathToItem(handed, QStringLiteral("a"));
+
+        QVERIFY(m_dialogs->shownMessages.isEmpty());
+        const QStringList attachments = model->getAttachmentListForUID(QStringLiteral("a"), false);
+        QCOMPARE(attachments.size(), 1);
+        QCOMPARE(model->getAttachmentTypeForAttachmentUID(attachments.first()), QStringLiteral("FILE"));
+        QCOMPARE(model->getAttachmentLinkForAttachmentUID(attachments.first()), storedName);
+        QCOMPARE(QByteArray::fromBase64(model->getAttachmentForUID(attachments.first()).toByteArray()), bytes);
+    }
+
+    // What is not a file there now is refused, and the dialog says why;
+    // a pipe is not opened, which would block.
+    void inWindowFileRefusalsSayWhy_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        const QString gone = QStringLiteral("The file does not exist, or it is a link that leads to nothing: ");
+        const QString notAFile = QStringLiteral("Only a file can be attached, not a folder, a pipe or a device: ");
+        QTest::newRow("gone") << "gone" << gone;
+        QTest::newRow("dangling link") << "dangling" << gone;
+        QTest::newRow("link loop") << "loop" << gone;
+        QTest::newRow("pipe") << "pipe" << notAFile;
+        QTest::newRow("folder") << "folder" << notAFile;
+        QTest::newRow("device") << "device" << notAFile;
+        QTest::newRow("web address") << "web" << gone;
+    }
+
+    void inWindowFileRefusalsSayWhy()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        SceneTest t;
+        ActionModel *model = showTasks(t);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("entry #1"));
+        if (kind == QLatin1String("dangling"))
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("nothing")), path));
+        else if (kind == QLatin1String("loop"))
+            QVERIFY(QFile::link(path, path));
+        else if (kind == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        const QString handed = kind == QLatin1String("device") ? LocalFileUrl::urlOf(QStringLiteral("/dev/zero"))
+                               : kind == QLatin1String("web")  ? QStringLiteral("https://example.org/a.txt")
+                                                               : LocalFileUrl::urlOf(path);
+
+        t.controller()._addAttachmentWithPathToItem(handed, QStringLiteral("a"));
+
+        QCOMPARE(m_dialogs->shownMessages.size(), 1);
+        QCOMPARE(m_dialogs->shownMessages.first().text, QStringLiteral("Error adding attachment"));
+        const QString text = m_dialogs->shownMessages.first().informativeText;
+        QVERIFY2(text.startsWith(reason), qPrintable(text));
+        QCOMPARE(model->getAttachmentCountForUID(QStringLiteral("a")), 0);
     }
 
     void cancelledOrEmptyTaskAddsNothing()
@@ -312,6 +405,60 @@ private slots:
         QCOMPARE(m_dialogs->shownMessages.size(), 1);
         QCOMPARE(m_dialogs->shownMessages.first().text, QStringLiteral("Attachments saved"));
         QVERIFY(m_dialogs->shownMessages.first().informativeText.endsWith(dir.path()));
+    }
+
+    // The in-window browser names the folder by its address; the files
+    // land in the folder it leads to, the user's alone, next to what is
+    // there, which stays as it was.
+    void inWindowFolderAddressReceivesTheFiles()
+    {
+        SceneTest t;
+        ActionModel *model = showTasks(t);
+        QVERIFY(model->addImageToUID("first", QStringLiteral("a"), QStringLiteral("FILE"),
+                                     QStringLiteral("file:///elsewhere/a.txt")));
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("out #1 50%"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(!writeFile(folder + QStringLiteral("/a.txt"), "there before").isEmpty());
+
+        t.controller()._saveAttachmentsForSelectionWithPath(LocalFileUrl::urlOf(folder));
+
+        QCOMPARE(m_dialogs->shownMessages.size(), 1);
+        QCOMPARE(m_dialogs->shownMessages.first().text, QStringLiteral("Attachments saved"));
+        QVERIFY(m_dialogs->shownMessages.first().informativeText.endsWith(folder));
+        QFile before(folder + QStringLiteral("/a.txt"));
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        QCOMPARE(before.readAll(), QByteArray("there before"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList{"a (0).txt", "a.txt"}));
+        const QString saved = folder + QStringLiteral("/a (0).txt");
+        QFile written(saved);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("first"));
+        QCOMPARE(FileRights::of(saved), FileRights::ownerOnlyFile);
+    }
+
+    void inWindowFolderThatIsNoFolderIsAnError_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("gone") << "gone";
+        QTest::newRow("a file") << "file";
+    }
+
+    void inWindowFolderThatIsNoFolderIsAnError()
+    {
+        QFETCH(QString, kind);
+        SceneTest t;
+        ActionModel *model = showTasks(t);
+        QVERIFY(model->addImageToUID("first", QStringLiteral("a"), QStringLiteral("FILE"), QStringLiteral("a.txt")));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("target"));
+        if (kind == QLatin1String("file"))
+            QVERIFY(!writeFile(path, "x").isEmpty());
+        t.controller()._saveAttachmentsForSelectionWithPath(LocalFileUrl::urlOf(path));
+        QCOMPARE(m_dialogs->shownMessages.size(), 1);
+        QCOMPARE(m_dialogs->shownMessages.first().text, QStringLiteral("Error saving attachments"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),
+                 kind == QLatin1String("file") ? 1 : 0);
     }
 
     // --- thumbnails ---
