@@ -383,8 +383,10 @@ DocumentTestCase {
 
     function test_aClickOutOfEditModeEntersItOnlyWhereTheNoteMayChange_data() {
         return [
-            { tag: "editable", editable: true, entered: true },
-            { tag: "read-only", editable: false, entered: false }
+            // A note that may not change takes the click for selecting and
+            // copying: the text has the focus, read-only, out of edit mode.
+            { tag: "editable", editable: true, entered: true, focused: true },
+            { tag: "read-only", editable: false, entered: false, focused: true }
         ]
     }
 
@@ -396,9 +398,11 @@ DocumentTestCase {
         var before = editor.text
         clickCentre(part(editor, "flickable"))
         compare(editor.editModeEnabled, data.entered)
-        compare(area.activeFocus, data.entered)
+        compare(area.activeFocus, data.focused)
         compare(ribbon.showRibbonExpanded, data.entered)
         compare(area.readOnly, !data.entered)
+        if (!data.entered)
+            keyClick(Qt.Key_X)
         compare(editor.text, before)
     }
 
