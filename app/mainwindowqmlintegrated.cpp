@@ -175,12 +175,14 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *object, const QUrl &
     object->setProperty("pixelScaleFactor", KDHelper::pixelScaleFactor());
     if (auto *window = qobject_cast<QQuickWindow *>(object))
         connect(window, &QWindow::windowStateChanged, this, &MainWindowQMLIntegrated::windowStateChanged);
+    FirstFrameProbe::stepReached("main-root");
     publishControllers();
     prefetchContainer();
     globalStartLoadAnimation();
     QCoreApplication::processEvents();
 
     createCollaborators();
+    FirstFrameProbe::stepReached("controllers");
     applyStartupGeometry();
     QQmlContext *context = m_engine->rootContext();
     setContextObject(context, "QtHandler", sceneController());
@@ -347,6 +349,7 @@ void MainWindowQMLIntegrated::prefetchContainer()
 
 void MainWindowQMLIntegrated::finalizeStartup()
 {
+    FirstFrameProbe::stepReached("container");
     QTimer::singleShot(1, this, &MainWindowQMLIntegrated::_finalizeStartup);
     if (m_containerLoader)
         m_containerLoader->finish();
@@ -359,6 +362,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
         return;
     QElapsedTimer clock;
     clock.start();
+    FirstFrameProbe::stepReached("finishing-step");
     // The first view shows the library's focus tab only: the project and
     // context trees, and their slow counts, wait for the first frame or
     // their first use.
@@ -391,6 +395,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     scene->makeOneViewAtOnce(true);
     goToUID(QLatin1String(kInbox), QString(), false);
     scene->makeOneViewAtOnce(false);
+    FirstFrameProbe::stepReached("inbox");
     scene->holdBackGlassForFirstFrame(true);
     scene->holdBackSlicesForFirstFrame(true);
 
@@ -399,6 +404,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
             loader->setProperty("visible", true);
         m_rootObject->setProperty("visible", true);
     }
+    FirstFrameProbe::stepReached("window-shown");
     awaitFirstFrame();
     setNextDaybreakTimer();
     followLocalZoneChanges();

@@ -128,6 +128,22 @@ public:
         return output().contains(text);
     }
 
+    // The main window's first frame, not the splash's line before it.
+    bool hasShownTheMainWindow() { return output().contains(mainWindowFrameLine()); }
+
+    bool waitForTheMainWindow()
+    {
+        QDeadlineTimer deadline(kWait);
+        while (!hasShownTheMainWindow() && m_process.state() == QProcess::Running && !deadline.hasExpired())
+            m_process.waitForReadyRead(200);
+        return hasShownTheMainWindow();
+    }
+
+    static QRegularExpression mainWindowFrameLine()
+    {
+        return QRegularExpression(QStringLiteral("(^|\n)first-frame "));
+    }
+
     bool finish() { return m_process.waitForFinished(kWait) && m_process.exitStatus() == QProcess::NormalExit; }
 
     QString output()
@@ -276,7 +292,7 @@ private slots:
         user.preset(kScaleOne);
         Start start(user, "report");
 
-        const QRegularExpression firstFrameLine(QStringLiteral("(^|\n)first-frame "));
+        const QRegularExpression firstFrameLine = Start::mainWindowFrameLine();
         xcb_window_t mainWindow = XCB_WINDOW_NONE;
         int captures = 0;
         int capturesAfterFirstFrame = 0;
@@ -400,12 +416,12 @@ private slots:
     {
         FreshUser user;
         Start first(user, "report");
-        QVERIFY(first.waitForOutput(QStringLiteral("first-frame")));
+        QVERIFY(first.waitForTheMainWindow());
 
         Start second(user, "report");
         QVERIFY(second.finish());
         QCOMPARE(second.process().exitCode(), 0);
-        QVERIFY(!second.output().contains(QLatin1String("first-frame")));
+        QVERIFY(!second.hasShownTheMainWindow());
         QVERIFY2(!second.errors().contains(QLatin1String("INSTANTIATE DATABASE")), qPrintable(second.errors()));
         QCOMPARE(first.process().state(), QProcess::Running);
     }
@@ -414,13 +430,13 @@ private slots:
     {
         FreshUser user;
         Start first(user, "report");
-        QVERIFY(first.waitForOutput(QStringLiteral("first-frame")));
+        QVERIFY(first.waitForTheMainWindow());
         const QString argument = QStringLiteral("tollibar:///add?name=Gr\u00fc\u00dfe \u20ac");
 
         Start second(user, "report", {argument});
         QVERIFY(second.finish());
         QCOMPARE(second.process().exitCode(), 0);
-        QVERIFY(!second.output().contains(QLatin1String("first-frame")));
+        QVERIFY(!second.hasShownTheMainWindow());
         QVERIFY2(first.waitForOutput(QStringLiteral("message-received ") + argument + QLatin1Char('\n')),
                  qPrintable(first.output()));
     }
@@ -440,7 +456,7 @@ private slots:
         QFETCH(int, exitCode);
         FreshUser user;
         Start first(user, "report");
-        QVERIFY(first.waitForOutput(QStringLiteral("first-frame")));
+        QVERIFY(first.waitForTheMainWindow());
         ::kill(pid_t(first.process().processId()), SIGSTOP);
 
         Start second(user, "report", arguments);
@@ -448,7 +464,7 @@ private slots:
         ::kill(pid_t(first.process().processId()), SIGCONT);
 
         QCOMPARE(second.process().exitCode(), exitCode);
-        QVERIFY(!second.output().contains(QLatin1String("first-frame")));
+        QVERIFY(!second.hasShownTheMainWindow());
         QVERIFY2(!second.errors().contains(QLatin1String("INSTANTIATE DATABASE")), qPrintable(second.errors()));
         if (exitCode != 0)
             QVERIFY2(second.errors().contains(QLatin1String("already running but did not respond")),
@@ -460,13 +476,13 @@ private slots:
         FreshUser user;
         {
             Start first(user, "report");
-            QVERIFY(first.waitForOutput(QStringLiteral("first-frame")));
+            QVERIFY(first.waitForTheMainWindow());
             first.process().kill();
             QVERIFY(first.process().waitForFinished(kWait));
         }
 
         Start next(user, "report");
-        QVERIFY2(next.waitForOutput(QStringLiteral("first-frame")), qPrintable(next.errors()));
+        QVERIFY2(next.waitForTheMainWindow(), qPrintable(next.errors()));
     }
 
     // Another user of the machine listens where a start looks for the
@@ -512,7 +528,7 @@ private slots:
 
         Start start(user, "report", arguments);
 
-        QVERIFY2(start.waitForOutput(QStringLiteral("first-frame")), qPrintable(start.errors()));
+        QVERIFY2(start.waitForTheMainWindow(), qPrintable(start.errors()));
         QCOMPARE(plain.stop() + inFolder.stop(), QByteArray());
         QVERIFY2(!start.output().contains(QLatin1String("message-received")), qPrintable(start.output()));
     }
@@ -577,7 +593,7 @@ private slots:
         QVERIFY(start.finish());
         QVERIFY(start.process().exitCode() != 0);
         QVERIFY2(start.errors().contains(QLatin1String("Tollibar cannot open its database")), qPrintable(start.errors()));
-        QVERIFY(!start.output().contains(QLatin1String("first-frame")));
+        QVERIFY(!start.hasShownTheMainWindow());
         QVERIFY(!QFileInfo::exists(user.databaseFile()));
         for (const char *key : {"UUID", "firstRunDTS", "appOpenCounter", "defaultThemeAppliedForVersion", "MainWindow/width"})
             QVERIFY2(!user.setting(QLatin1String(key)).isValid(), key);
