@@ -338,13 +338,25 @@ void MainWindowQMLIntegrated::loadAppFrontend()
         m_containerLoader->hurry();
 }
 
-// The window documents' loaders name the container so; its types compile
-// on the loader thread while the controllers are made.
+// The window documents' loaders name the container so.
+const char kContainerDocument[] = "Map/MapExtContainer.qml";
+
+void MainWindowQMLIntegrated::prefetchDocuments(const QUrl &mainDocument)
+{
+    if (!m_containerLoader)
+        m_containerLoader = new StartupContainerLoader(m_engine, nullptr, this);
+    m_containerLoader->prefetchAhead(mainDocument);
+    m_containerLoader->prefetchAhead(mainDocument.resolved(QUrl(QLatin1String(kContainerDocument))));
+}
+
+// The container's types compile on the loader thread while the controllers
+// are made, unless they already have.
 void MainWindowQMLIntegrated::prefetchContainer()
 {
     if (!m_containerLoader)
         m_containerLoader = new StartupContainerLoader(m_engine, m_rootObject, this);
-    m_containerLoader->prefetch(QStringLiteral("Map/MapExtContainer.qml"));
+    m_containerLoader->setWindow(m_rootObject);
+    m_containerLoader->prefetch(QLatin1String(kContainerDocument));
 }
 
 void MainWindowQMLIntegrated::finalizeStartup()

@@ -197,7 +197,9 @@ void connectCalendarHooks()
     QCoreApplication::processEvents();
 }
 
-QQmlApplicationEngine *loadMainWindow(MainWindowQMLIntegrated *controller, QQuickView *splash)
+// Once the types are registered: the main window's documents compile on
+// the engine's loader thread while the splash shows the next steps.
+QQmlApplicationEngine *createMainEngine(MainWindowQMLIntegrated *controller)
 {
     auto *engine = new QQmlApplicationEngine();
     FirstFrameProbe::stepReached("main-engine");
@@ -205,11 +207,16 @@ QQmlApplicationEngine *loadMainWindow(MainWindowQMLIntegrated *controller, QQuic
     KDQMLHelper::prepareEngine(engine);
     QObject::connect(engine, &QQmlApplicationEngine::objectCreated, controller,
                      &MainWindowQMLIntegrated::mainQMLObjectCreated);
+    controller->prefetchDocuments(mainDocumentUrl());
+    return engine;
+}
+
+void loadMainWindow(QQmlApplicationEngine *engine, MainWindowQMLIntegrated *controller, QQuickView *splash)
+{
     controller->setSplashView(splash);
     QmlTypes::publishContext(engine);
     FirstFrameProbe::documentLoadStarts();
     engine->load(mainDocumentUrl());
-    return engine;
 }
 }
 
@@ -282,6 +289,7 @@ int run(int &argc, char **argv)
         return -1;
     FirstFrameProbe::stepReached("database-open");
     QmlTypes::registerAll();
+    QQmlApplicationEngine *engine = createMainEngine(controller);
 
     openMyDayWindow(controller);
     connectCalendarHooks();
@@ -293,7 +301,7 @@ int run(int &argc, char **argv)
     FirstFrameProbe::stepReached("counters");
     StartupSplash::showProgress(splash, QT_TRANSLATE_NOOP("main", "Setting up the main window..."));
 
-    QQmlApplicationEngine *engine = loadMainWindow(controller, splash);
+    loadMainWindow(engine, controller, splash);
     FirstFrameProbe::stepReached("main-document");
     FirstFrameProbe::watch(engine);
     delete splash;
