@@ -1,5 +1,6 @@
 // The real program started as a process for a fresh user, under Xvfb: the
-// first start, later starts while it runs, a start after it was killed, a
+// first start, a first start that finds no compiled documents in its cache
+// folder, later starts while it runs, a start after it was killed, a
 // listener of another user where a start looks for the running instance,
 // the shutdown and a database that cannot be opened. The program reports
 // its first frame on the standard output when TOLLIBAR_FIRST_FRAME is set.
@@ -13,7 +14,10 @@
 #include "tests/support/filerights.h"
 #include "tests/support/loopbackservices.h"
 #include "tests/support/otheruserlistener.h"
+#include "tests/support/shippeddocuments.h"
 
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QTcpServer>
 
 #include <csignal>
@@ -232,6 +236,50 @@ QString shownWindowNamed(Start &start, const QString &title, int wait = kWait)
     return QString();
 }
 
+// A database at the user's default place whose Inbox holds three tasks.
+bool writeDatabaseWithInboxTasks(const QString &file)
+{
+    bool ok = QDir().mkpath(QFileInfo(file).absolutePath());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(file);
+        DBHandler handler;
+        ok = ok && db.open() && handler.createSQLiteTablesOnConnection(db) && handler.preloadTablesOnConnection(db);
+        for (const char *name : {"Buy stamps", "Call the plumber", "Draft the talk"}) {
+            QSqlQuery insert(db);
+            ok = ok && insert.prepare(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"));
+            insert.addBindValue(QUuid::createUuid().toString());
+            insert.addBindValue(QLatin1String(name));
+            insert.addBindValue(QStringLiteral("GLOBAL INBOX"));
+            ok = ok && insert.exec();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+    return ok && QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// The files the engine would write into the cache folder for documents of
+// the program's own resources, as it names them: the digest of the
+// document's resource path.
+QStringList ownDocumentsCompiledInto(const QString &cacheFolder)
+{
+    QSet<QString> own;
+    QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.qml"), QStringLiteral("*.js")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!path.startsWith(QLatin1String(":/qt-project.org/")))
+            own << QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex());
+    }
+    QStringList found;
+    for (const QFileInfo &file : QDir(cacheFolder + QStringLiteral("/qmlcache")).entryInfoList(QDir::Files)) {
+        if (own.contains(file.baseName()))
+            found << file.fileName();
+    }
+    return found;
+}
+
 // A folder in the machine's /tmp, short as socket paths must be; shared
 // gives it the rights of /tmp itself.
 QString shortFolder(QTemporaryDir &dir, bool shared)
@@ -280,6 +328,41 @@ private slots:
         // Closing kept the window's size.
         QCOMPARE(user.setting("MainWindow/width").toInt(), 1480);
         QCOMPARE(user.setting("MainWindow/height").toInt(), 880);
+    }
+
+    // The documents come compiled with the program: a first start on an
+    // empty cache folder compiles none of them, and its first frame shows
+    // the Inbox's rows as the next start's does.
+    void firstStartOnAnEmptyCacheCompilesNoDocument()
+    {
+        QVERIFY(ShippedDocuments::urls().contains(QStringLiteral("qrc:/QMLUI/mainWindows.qml")));
+        FreshUser user;
+        user.preset(kScaleOne);
+        QVERIFY(writeDatabaseWithInboxTasks(user.databaseFile()));
+        QDir().mkpath(QStringLiteral(TOLLIBAR_ARTEFACTS_DIR));
+        const QString cache = user.path("cache") + QStringLiteral("/kandrovell/TollibarMe");
+        QVERIFY(!QFileInfo::exists(cache));
+        QImage frames[2];
+        for (QImage &frame : frames) {
+            user.grabFirstFrameTo = QStringLiteral(TOLLIBAR_ARTEFACTS_DIR "/inbox-start-%1.png").arg(&frame - frames);
+            QFile::remove(user.grabFirstFrameTo);
+            Start start(user, "close");
+            QVERIFY2(start.finish(), qPrintable(start.errors()));
+            QCOMPARE(start.process().exitCode(), 0);
+            frame.load(user.grabFirstFrameTo);
+            QCOMPARE(frame.size(), QSize(1480, 880));
+            QCOMPARE(ownDocumentsCompiledInto(cache), QStringList());
+        }
+        QCOMPARE(frames[1], frames[0]);
+
+        // The rows are what sets that frame apart from an empty Inbox's.
+        FreshUser empty;
+        empty.preset(kScaleOne);
+        empty.grabFirstFrameTo = QStringLiteral(TOLLIBAR_ARTEFACTS_DIR "/inbox-start-empty.png");
+        QFile::remove(empty.grabFirstFrameTo);
+        Start start(empty, "close");
+        QVERIFY2(start.finish(), qPrintable(start.errors()));
+        QVERIFY(QImage(empty.grabFirstFrameTo) != frames[0]);
     }
 
     // From the moment it is mapped the main window shows at least the
