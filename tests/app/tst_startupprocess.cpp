@@ -332,9 +332,12 @@ private slots:
 
     // The documents come compiled with the program: a first start on an
     // empty cache folder compiles none of them, and its first frame shows
-    // the Inbox's rows as the next start's does.
+    // the Inbox's rows as the next start's does. Only the rows are compared:
+    // on a busy machine the inspector preloaded 200 ms after the finishing
+    // step may already stand beside them when the frame is grabbed.
     void firstStartOnAnEmptyCacheCompilesNoDocument()
     {
+        const QRect rows(280, 150, 840, 300);
         QVERIFY(ShippedDocuments::urls().contains(QStringLiteral("qrc:/QMLUI/mainWindows.qml")));
         FreshUser user;
         user.preset(kScaleOne);
@@ -349,8 +352,9 @@ private slots:
             Start start(user, "close");
             QVERIFY2(start.finish(), qPrintable(start.errors()));
             QCOMPARE(start.process().exitCode(), 0);
-            frame.load(user.grabFirstFrameTo);
-            QCOMPARE(frame.size(), QSize(1480, 880));
+            QImage grabbed(user.grabFirstFrameTo);
+            QCOMPARE(grabbed.size(), QSize(1480, 880));
+            frame = grabbed.copy(rows);
             QCOMPARE(ownDocumentsCompiledInto(cache), QStringList());
         }
         QCOMPARE(frames[1], frames[0]);
@@ -362,7 +366,7 @@ private slots:
         QFile::remove(empty.grabFirstFrameTo);
         Start start(empty, "close");
         QVERIFY2(start.finish(), qPrintable(start.errors()));
-        QVERIFY(QImage(empty.grabFirstFrameTo) != frames[0]);
+        QVERIFY(QImage(empty.grabFirstFrameTo).copy(rows) != frames[0]);
     }
 
     // From the moment it is mapped the main window shows at least the
