@@ -6,7 +6,9 @@ find_package(Qt5QuickCompiler REQUIRED)
 
 # tollibar_compile_documents(<qrc>...)
 # Names bundles whose documents are compiled when they are built; call it
-# before the first program that links them.
+# before the first program that links them. A compiled document serves its
+# path whatever other bundle of the program holds that path too, so a stub
+# document of a test stands in only where the real bundle is not linked.
 function(tollibar_compile_documents)
   foreach(source IN LISTS ARGN)
     get_filename_component(path "${source}" ABSOLUTE)
