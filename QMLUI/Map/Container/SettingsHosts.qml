@@ -92,9 +92,19 @@ Item {
         overlay.visible = !overlay.visible
     }
 
+    // The inspectors' documents compile on the engine's loader thread once
+    // the hosts are made, so that their preload finds them compiled; the
+    // container's own document leaves them out.
+    property var compiling: []
+
+    Component.onCompleted: {
+        compiling = [mapExtPSInspector, mapExtCSInspector, mapExtDashboardInspector].map(function(host) {
+            return Qt.createComponent(host.inspectorDocument, Component.Asynchronous)
+        })
+    }
+
     // A settings inspector is made once, ahead of need; its loader stays
-    // visible until the inspector is unloaded. Its document is compiled
-    // only then, not with the container's.
+    // visible until the inspector is unloaded.
     function preloadSettingsInspector(host) {
         if (host.loader.status !== Loader.Ready)
             host.loader.setSource(host.inspectorDocument, host.inspectorProperties)
