@@ -36,7 +36,10 @@ function(tollibar_bundle_library target path id)
   if(path IN_LIST compiled)
     tollibar_compiled_bundle_sources(sources "${path}" "${id}")
     add_library(${target} OBJECT ${sources})
-    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    # A compiled unit is a plain array: compiled in batches, the bundle
+    # takes a few compiler runs instead of one for each document.
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
+      UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 50)
     target_link_libraries(${target} PRIVATE Qt5::Core Qt5::Qml)
   else()
     add_library(${target} OBJECT "${path}")
