@@ -280,6 +280,15 @@ QStringList ownDocumentsCompiledInto(const QString &cacheFolder)
     return found;
 }
 
+// The moment a probe line "<name> <ms since the epoch>" of the output
+// gives; -1 without that line.
+qint64 probeMoment(const QString &output, const char *name)
+{
+    const QRegularExpression line(QStringLiteral("(?:^|\n)%1 (\\d+)").arg(QLatin1String(name)));
+    const QRegularExpressionMatch match = line.match(output);
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
 // A folder in the machine's /tmp, short as socket paths must be; shared
 // gives it the rights of /tmp itself.
 QString shortFolder(QTemporaryDir &dir, bool shared)
@@ -313,6 +322,10 @@ private slots:
         QVERIFY2(start.errors().startsWith(QLatin1String("starting kandrovell main...\n")), qPrintable(start.errors()));
         QVERIFY2(start.output().contains(QLatin1String(" title=Tollibar:Me 4 geometry=120,100,1480,880\n")),
                  qPrintable(start.output()));
+        // The splash tells its own first frame, drawn before the main window's.
+        const qint64 splashFrame = probeMoment(start.output(), "splash-first-frame");
+        QVERIFY2(splashFrame > 0, qPrintable(start.output()));
+        QVERIFY2(splashFrame <= probeMoment(start.output(), "first-frame"), qPrintable(start.output()));
 
         QVERIFY(QFile::exists(user.databaseFile()));
         // For this user alone, whatever the umask gives other files.
