@@ -464,6 +464,7 @@ void MainWindowQMLIntegrated::doFirstFrameWork()
         QObject *layout = m_rootObject->findChild<QObject *>(QStringLiteral("mapLayoutItem"));
         invokeIfPresent(layout, "makeListPickers");
         invokeIfPresent(layout, "preloadSearchGlyphs");
+        invokeIfPresent(layout, "compileHeldBackDocuments");
     }
     drawFrameForHiddenDocuments();
 }

@@ -70,19 +70,12 @@ Item {
         return Qt.createComponent(Qt.resolvedUrl(document)).createObject(panels, properties)
     }
 
-    // The panels' documents compile on the engine's loader thread once the
-    // region is made, ahead of the panels; the container's own document
-    // leaves them out.
-    property var compiling: []
-
     function madeAuthorizePanel() {
         makePanels()
         return authorizePicker
     }
 
     Component.onCompleted: {
-        compiling = ["AppearancePanel.qml", "AuthorizePanel.qml", "CloudLoginPanel.qml", "CloudSharePanel.qml"].map(
-            function(document) { return Qt.createComponent(Qt.resolvedUrl(document), Component.Asynchronous) })
         if (!Window.window || Window.window.visible)
             makePanels()
     }

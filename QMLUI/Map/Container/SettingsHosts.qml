@@ -92,12 +92,14 @@ Item {
         overlay.visible = !overlay.visible
     }
 
-    // The inspectors' documents compile on the engine's loader thread once
-    // the hosts are made, so that their preload finds them compiled; the
+    // The inspectors' documents compile on the engine's loader thread after
+    // the first frame, so that their preload finds them compiled; the
     // container's own document leaves them out.
     property var compiling: []
 
-    Component.onCompleted: {
+    function compileInspectors() {
+        if (compiling.length > 0)
+            return
         compiling = [mapExtPSInspector, mapExtCSInspector, mapExtDashboardInspector].map(function(host) {
             return Qt.createComponent(host.inspectorDocument, Component.Asynchronous)
         })

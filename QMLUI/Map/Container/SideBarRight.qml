@@ -125,13 +125,16 @@ Item {
         sbrInspectorLoader_.visible = true
     }
 
-    // The inspector's documents compile on the engine's loader thread once
-    // the side bar is made, so that its preload finds them compiled; the
+    // The inspector's documents compile on the engine's loader thread after
+    // the first frame, so that its preload finds them compiled; the
     // container's own document leaves them out.
     readonly property url inspectorDocument: Qt.resolvedUrl("SideBarInspector.qml")
     property Component inspectorCompiling: null
 
-    Component.onCompleted: inspectorCompiling = Qt.createComponent(inspectorDocument, Component.Asynchronous)
+    function compileInspector() {
+        if (!inspectorCompiling)
+            inspectorCompiling = Qt.createComponent(inspectorDocument, Component.Asynchronous)
+    }
 
     function makeInspector() {
         sbrInspectorLoader_.setSource(inspectorDocument, { region: sideBarRegion })
