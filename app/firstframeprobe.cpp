@@ -2,16 +2,21 @@
 
 #include "platform/qtsingleapplication.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QVector>
 
 #include <atomic>
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 namespace {
 QByteArray mode()
@@ -21,8 +26,7 @@ QByteArray mode()
 
 void printLine(const QString &line)
 {
-    std::fputs(line.toUtf8().constData(), stdout);
-    std::fputc('\n', stdout);
+    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
     std::fflush(stdout);
 }
 
@@ -79,8 +83,32 @@ qint64 &finishingStepNsecs()
     return nsecs;
 }
 
+QVector<QPair<const char *, qint64>> &steps()
+{
+    static QVector<QPair<const char *, qint64>> reached;
+    return reached;
+}
+
+// The first frame a window swaps, as its time since the epoch, taken on
+// the render thread that swaps it and handed to report on the GUI thread.
+void onFirstSwap(QQuickWindow *window, const std::function<void(qint64)> &report)
+{
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [done, report] {
+            if (done->exchange(true))
+                return;
+            const qint64 swappedAt = QDateTime::currentMSecsSinceEpoch();
+            QMetaObject::invokeMethod(qApp, [report, swappedAt] { report(swappedAt); }, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+}
+
 void report(QQuickWindow *window, qint64 swappedAt)
 {
+    for (const auto &step : steps())
+        printLine(QStringLiteral("startup-step %1 %2").arg(QLatin1String(step.first)).arg(step.second));
     printLine(QStringLiteral("document-to-first-frame %1").arg(swappedAt - documentLoadStartedAt()));
     const QRect g = window->geometry();
     printLine(QStringLiteral("first-frame %1 title=%2 geometry=%3,%4,%5,%6")
@@ -114,26 +142,30 @@ void finishingStepTook(qint64 nsecs)
     finishingStepNsecs() = nsecs;
 }
 
+void stepReached(const char *name)
+{
+    if (!mode().isEmpty())
+        steps().append({name, QDateTime::currentMSecsSinceEpoch()});
+}
+
+void watchSplash(QQuickWindow *splash)
+{
+    if (mode().isEmpty() || !splash)
+        return;
+    onFirstSwap(splash, [](qint64 swappedAt) { printLine(QStringLiteral("splash-first-frame %1").arg(swappedAt)); });
+}
+
 void watch(QQmlApplicationEngine *engine)
 {
     if (mode().isEmpty() || engine->rootObjects().isEmpty())
         return;
-    auto *window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+    QPointer<QQuickWindow> window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
     if (!window)
         return;
-    // The threaded render loop swaps on its own thread: take the time
-    // there, report on the GUI thread.
-    static std::atomic<bool> done(false);
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, window,
-        [window] {
-            if (done.exchange(true))
-                return;
-            const qint64 swappedAt = QDateTime::currentMSecsSinceEpoch();
-            QMetaObject::invokeMethod(window, [window, swappedAt] { report(window, swappedAt); },
-                                      Qt::QueuedConnection);
-        },
-        Qt::DirectConnection);
+    onFirstSwap(window, [window](qint64 swappedAt) {
+        if (window)
+            report(window, swappedAt);
+    });
 }
 
 void listenToMessages(QtSingleApplication *app)

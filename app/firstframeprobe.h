@@ -3,11 +3,15 @@
 #include <QtGlobal>
 
 class QQmlApplicationEngine;
+class QQuickWindow;
 class QtSingleApplication;
 
 // A hook for the start-up tests and the start-up benchmark, active only
 // when TOLLIBAR_FIRST_FRAME is set ("report", "close" or "pickers"). When
-// the main window has drawn its first frame it prints on the standard output
+// the splash has drawn its first frame it prints on the standard output
+//   splash-first-frame <ms since the epoch>
+// and when the main window has drawn its first frame
+//   startup-step <step> <ms since the epoch>, one line for each step reached
 //   document-to-first-frame <ms from loading the window document>
 //   first-frame <ms since the epoch> title=<title> geometry=<x>,<y>,<w>,<h>
 //   first-frame-memory rss=<KiB now> peak=<KiB at most so far> anon=<KiB>
@@ -22,8 +26,11 @@ class QtSingleApplication;
 // for every argument a later start hands over.
 namespace FirstFrameProbe {
 
+// Marks a moment of the start-up for the report's time line.
+void stepReached(const char *name);
 void documentLoadStarts();
 void finishingStepTook(qint64 nsecs);
+void watchSplash(QQuickWindow *splash);
 void watch(QQmlApplicationEngine *engine);
 void listenToMessages(QtSingleApplication *app);
 

@@ -176,12 +176,14 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *object, const QUrl &
     object->setProperty("pixelScaleFactor", KDHelper::pixelScaleFactor());
     if (auto *window = qobject_cast<QQuickWindow *>(object))
         connect(window, &QWindow::windowStateChanged, this, &MainWindowQMLIntegrated::windowStateChanged);
+    FirstFrameProbe::stepReached("main-root");
     publishControllers();
     prefetchContainer();
     globalStartLoadAnimation();
     QCoreApplication::processEvents();
 
     createCollaborators();
+    FirstFrameProbe::stepReached("controllers");
     applyStartupGeometry();
     QQmlContext *context = m_engine->rootContext();
     setContextObject(context, "QtHandler", sceneController());
@@ -335,17 +337,30 @@ void MainWindowQMLIntegrated::loadAppFrontend()
         m_containerLoader->hurry();
 }
 
-// The window documents' loaders name the container so; its types compile
-// on the loader thread while the controllers are made.
+// The window documents' loaders name the container so.
+const char kContainerDocument[] = "Map/MapExtContainer.qml";
+
+void MainWindowQMLIntegrated::prefetchDocuments(const QUrl &mainDocument)
+{
+    if (!m_containerLoader)
+        m_containerLoader = new StartupContainerLoader(m_engine, nullptr, this);
+    m_containerLoader->prefetchAhead(mainDocument);
+    m_containerLoader->prefetchAhead(mainDocument.resolved(QUrl(QLatin1String(kContainerDocument))));
+}
+
+// The container's types compile on the loader thread while the controllers
+// are made, unless they already have.
 void MainWindowQMLIntegrated::prefetchContainer()
 {
     if (!m_containerLoader)
         m_containerLoader = new StartupContainerLoader(m_engine, m_rootObject, this);
-    m_containerLoader->prefetch(QStringLiteral("Map/MapExtContainer.qml"));
+    m_containerLoader->setWindow(m_rootObject);
+    m_containerLoader->prefetch(QLatin1String(kContainerDocument));
 }
 
 void MainWindowQMLIntegrated::finalizeStartup()
 {
+    FirstFrameProbe::stepReached("container");
     QTimer::singleShot(1, this, &MainWindowQMLIntegrated::_finalizeStartup);
     if (m_containerLoader)
         m_containerLoader->finish();
@@ -358,6 +373,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
         return;
     QElapsedTimer clock;
     clock.start();
+    FirstFrameProbe::stepReached("finishing-step");
     // The first view shows the library's focus tab only: the project and
     // context trees, and their slow counts, wait for the first frame or
     // their first use.
@@ -390,6 +406,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     scene->makeOneViewAtOnce(true);
     goToUID(QLatin1String(kInbox), QString(), false);
     scene->makeOneViewAtOnce(false);
+    FirstFrameProbe::stepReached("inbox");
     scene->holdBackGlassForFirstFrame(true);
     scene->holdBackSlicesForFirstFrame(true);
 
@@ -398,6 +415,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
             loader->setProperty("visible", true);
         m_rootObject->setProperty("visible", true);
     }
+    FirstFrameProbe::stepReached("window-shown");
     awaitFirstFrame();
     setNextDaybreakTimer();
     followLocalZoneChanges();
@@ -445,6 +463,7 @@ void MainWindowQMLIntegrated::doFirstFrameWork()
         QObject *layout = m_rootObject->findChild<QObject *>(QStringLiteral("mapLayoutItem"));
         invokeIfPresent(layout, "makeListPickers");
         invokeIfPresent(layout, "preloadSearchGlyphs");
+        invokeIfPresent(layout, "compileHeldBackDocuments");
     }
     drawFrameForHiddenDocuments();
     // The check reads the account from the settings and the secret store.

@@ -93,6 +93,10 @@ public:
     void setEngine(QQmlApplicationEngine *engine);
     void setSplashView(QQuickView *view);
     void initMyDayHandler(KDMyDayHandler *handler);
+    // After setEngine, before the document loads: the document at
+    // mainDocument and its container start compiling on the engine's loader
+    // thread while the start-up goes on.
+    void prefetchDocuments(const QUrl &mainDocument);
 
     // Start-up values the entry function publishes before the document loads.
     static bool windowShowFrameOnStartup() { return false; }

@@ -203,18 +203,26 @@ void connectCalendarHooks()
     QCoreApplication::processEvents();
 }
 
-QQmlApplicationEngine *loadMainWindow(MainWindowQMLIntegrated *controller, QQuickView *splash)
+// Once the types are registered: the main window's documents compile on
+// the engine's loader thread while the splash shows the next steps.
+QQmlApplicationEngine *createMainEngine(MainWindowQMLIntegrated *controller)
 {
     auto *engine = new QQmlApplicationEngine();
+    FirstFrameProbe::stepReached("main-engine");
     controller->setEngine(engine);
     KDQMLHelper::prepareEngine(engine);
     QObject::connect(engine, &QQmlApplicationEngine::objectCreated, controller,
                      &MainWindowQMLIntegrated::mainQMLObjectCreated);
+    controller->prefetchDocuments(mainDocumentUrl());
+    return engine;
+}
+
+void loadMainWindow(QQmlApplicationEngine *engine, MainWindowQMLIntegrated *controller, QQuickView *splash)
+{
     controller->setSplashView(splash);
     QmlTypes::publishContext(engine);
     FirstFrameProbe::documentLoadStarts();
     engine->load(mainDocumentUrl());
-    return engine;
 }
 }
 
@@ -257,6 +265,7 @@ int run(int &argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     startFramesWithoutWait();
     QtSingleApplication app(argc, argv);
+    FirstFrameProbe::stepReached("application");
     LocalZoneCache::install(&app);
     int status = 0;
     if (handOverToRunningInstance(app, argc, argv, &status))
@@ -278,21 +287,28 @@ int run(int &argc, char **argv)
     QObject::connect(&app, &QtSingleApplication::messageReceived, controller,
                      &MainWindowQMLIntegrated::parseStartupParameter);
     FirstFrameProbe::listenToMessages(&app);
+    FirstFrameProbe::stepReached("splash-made");
     QQuickView *splash = StartupSplash::show(controller, KDHelper::pixelScaleFactor());
+    FirstFrameProbe::stepReached("splash-shown");
     StartupSplash::showProgress(splash, QT_TRANSLATE_NOOP("main", "Establishing Database Connections..."));
     if (!openDatabase(splash))
         return -1;
+    FirstFrameProbe::stepReached("database-open");
     QmlTypes::registerAll();
+    QQmlApplicationEngine *engine = createMainEngine(controller);
 
     openMyDayWindow(controller);
     connectCalendarHooks();
+    FirstFrameProbe::stepReached("my-day");
     StartupSplash::showProgress(splash, QT_TRANSLATE_NOOP("main", "Loading Resources..."));
     StartupSplash::showProgress(splash, QT_TRANSLATE_NOOP("main", "Loading Preferences..."));
     updateStartupCounters(globalShortVersionString(), QDate::currentDate());
     PreferencesHandler::applyDefaultThemeOnFirstStart();
+    FirstFrameProbe::stepReached("counters");
     StartupSplash::showProgress(splash, QT_TRANSLATE_NOOP("main", "Setting up the main window..."));
 
-    QQmlApplicationEngine *engine = loadMainWindow(controller, splash);
+    loadMainWindow(engine, controller, splash);
+    FirstFrameProbe::stepReached("main-document");
     FirstFrameProbe::watch(engine);
     delete splash;
     return app.exec();

@@ -13,6 +13,17 @@ StartupContainerLoader::StartupContainerLoader(QQmlEngine *engine, QObject *wind
     connect(&m_slices, &QTimer::timeout, this, &StartupContainerLoader::incubateSlice);
 }
 
+void StartupContainerLoader::prefetchAhead(const QUrl &url)
+{
+    if (m_engine && !m_finished)
+        m_ahead << new QQmlComponent(m_engine, url, QQmlComponent::Asynchronous, this);
+}
+
+void StartupContainerLoader::setWindow(QObject *window)
+{
+    m_window = window;
+}
+
 void StartupContainerLoader::prefetch(const QString &relativeUrl)
 {
     QQmlContext *context = m_window ? qmlContext(m_window) : nullptr;
@@ -37,6 +48,9 @@ void StartupContainerLoader::finish()
     m_finished = true;
     m_slices.stop();
     delete m_prefetch;
+    for (const QPointer<QQmlComponent> &component : qAsConst(m_ahead))
+        delete component;
+    m_ahead.clear();
 }
 
 void StartupContainerLoader::incubateSlice()

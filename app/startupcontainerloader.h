@@ -10,10 +10,11 @@ class QQmlComponent;
 class QQmlEngine;
 
 // Speeds up the start-up's asynchronous load of the main container into the
-// hidden main window. The container's types are compiled on the engine's
-// loader thread while the controllers are still being made, and while the
-// window is hidden the container is made in longer slices than a shown
-// window allows, with a pass of the event loop between slices.
+// hidden main window. The window's and the container's types are compiled on
+// the engine's loader thread while the splash shows its steps and the
+// controllers are made, and while the window is hidden the container is made
+// in longer slices than a shown window allows, with a pass of the event loop
+// between slices.
 class StartupContainerLoader : public QObject
 {
     Q_OBJECT
@@ -26,6 +27,9 @@ public:
 
     StartupContainerLoader(QQmlEngine *engine, QObject *window, QObject *parent = nullptr);
 
+    // Starts compiling the document at url before any window of it exists.
+    void prefetchAhead(const QUrl &url);
+    void setWindow(QObject *window);
     // Starts compiling the document that window's own context names as
     // relativeUrl, as its loader will ask for it.
     void prefetch(const QString &relativeUrl);
@@ -43,6 +47,7 @@ private:
     QPointer<QQmlEngine> m_engine;
     QPointer<QObject> m_window;
     QPointer<QQmlComponent> m_prefetch;
+    QList<QPointer<QQmlComponent>> m_ahead;
     QTimer m_slices;
     QElapsedTimer m_hurrying;
     QUrl m_url;

@@ -1,5 +1,6 @@
 #include "app/startupsplash.h"
 
+#include "app/firstframeprobe.h"
 #include "app/kdglobalshandler.h"
 #include "app/mainwindowqmlintegrated.h"
 #include "app/startupglobals.h"
@@ -65,6 +66,7 @@ QQuickView *show(MainWindowQMLIntegrated *controller, double scale, const QUrl &
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     if (QQuickItem *root = view->rootObject())
         setRootProperties(root, scale);
+    FirstFrameProbe::watchSplash(view);
     view->show();
     QCoreApplication::processEvents();
     return view;

@@ -2,7 +2,7 @@
 
 #include "data/db/kddebugstream.h"
 
-#include <QtWebEngine/qtwebengineglobal.h>
+#include <QCoreApplication>
 
 #include <unistd.h>
 
@@ -19,7 +19,10 @@ void chooseSandbox(unsigned int effectiveUser)
 void start()
 {
     chooseSandbox(geteuid());
-    QtWebEngine::initialize();
+    // All the engine needs before the application object: contexts that
+    // share with the one the application then makes. Its library loads with
+    // the page view, the first time a link's thumbnail is made.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 }

@@ -3,7 +3,8 @@ import QtQuick.Window 2.2
 
 // The floor of bench_startup: a window of the size given as
 // --floor-size=<width>x<height> with one rectangle, which prints when its
-// first frame was shown and quits.
+// first frame was shown and quits a little later, so that its memory can be
+// read then.
 Window {
     id: window
 
@@ -36,6 +37,12 @@ Window {
             return
         shown = true
         console.log("first-frame " + Date.now())
-        Qt.quit()
+        quitTimer.start()
+    }
+
+    Timer {
+        id: quitTimer
+        interval: 250
+        onTriggered: Qt.quit()
     }
 }

@@ -1,3 +1,53 @@
+# The documents (.qml and .js) of the bundles named here are compiled by
+# Qt's ahead-of-time compiler (qmlcachegen, through qtquick_compiler_add_resources)
+# when the bundle is built, so no start of a program compiles them; the
+# bundle still holds their text, which the tests read.
+find_package(Qt5QuickCompiler REQUIRED)
+
+# tollibar_compile_documents(<qrc>...)
+# Names bundles whose documents are compiled when they are built; call it
+# before the first program that links them. A compiled document serves its
+# path whatever other bundle of the program holds that path too, so a stub
+# document of a test stands in only where the real bundle is not linked.
+function(tollibar_compile_documents)
+  foreach(source IN LISTS ARGN)
+    get_filename_component(path "${source}" ABSOLUTE)
+    set_property(GLOBAL APPEND PROPERTY TOLLIBAR_COMPILED_BUNDLES "${path}")
+  endforeach()
+endfunction()
+
+# The sources of one compiled bundle: its resources, a compiled unit for
+# each document and the loader that hands the units to the engine. Qt's
+# function writes into the current binary folder and names every bundle's
+# loader alike, and names the units by their path from the current source
+# folder: here each bundle gets a folder of its own and its units are named
+# from the bundle's folder.
+function(tollibar_compiled_bundle_sources var path id)
+  get_filename_component(CMAKE_CURRENT_SOURCE_DIR "${path}" DIRECTORY)
+  set(CMAKE_CURRENT_BINARY_DIR "${CMAKE_BINARY_DIR}/documents/${id}")
+  file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+  qtquick_compiler_add_resources(sources "${path}")
+  set(${var} ${sources} PARENT_SCOPE)
+endfunction()
+
+# The object library of one bundle, made on first use.
+function(tollibar_bundle_library target path id)
+  get_property(compiled GLOBAL PROPERTY TOLLIBAR_COMPILED_BUNDLES)
+  if(path IN_LIST compiled)
+    tollibar_compiled_bundle_sources(sources "${path}" "${id}")
+    add_library(${target} OBJECT ${sources})
+    # A compiled unit is a plain array: compiled in batches, the bundle
+    # takes a few compiler runs instead of one for each document.
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
+      UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 50)
+    target_link_libraries(${target} PRIVATE Qt5::Core Qt5::Qml)
+  else()
+    add_library(${target} OBJECT "${path}")
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC ON)
+    target_link_libraries(${target} PRIVATE Qt5::Core)
+  endif()
+endfunction()
+
 # tollibar_shared_resources(<var> <source>...)
 # Sets <var> to the sources with every .qrc bundle replaced by the objects of
 # one library made for that bundle: a bundle is compiled once for the whole
@@ -13,9 +63,7 @@ function(tollibar_shared_resources var)
       string(MAKE_C_IDENTIFIER "${relative}" id)
       set(target tollibar_rc_${id})
       if(NOT TARGET ${target})
-        add_library(${target} OBJECT "${path}")
-        set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC ON)
-        target_link_libraries(${target} PRIVATE Qt5::Core)
+        tollibar_bundle_library(${target} "${path}" "${id}")
       endif()
       list(APPEND out "$<TARGET_OBJECTS:${target}>")
     else()

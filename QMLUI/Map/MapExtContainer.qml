@@ -409,6 +409,13 @@ Item {
 
     function makePanels() { panels.makePanels() }
 
+    // The inspectors the first frame does not show start compiling once it
+    // is drawn, so that the start-up's own work does not wait for them.
+    function compileHeldBackDocuments() {
+        sideBarRight.compileInspector()
+        settingsHosts.compileInspectors()
+    }
+
     function preloadSearchGlyphs() { barStack.ribbon.preloadSearchGlyphs() }
 
     // Closes every picker of the container, of the task inspector and of

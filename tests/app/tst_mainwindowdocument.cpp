@@ -174,8 +174,11 @@ private slots:
         controller.setEngine(&engine);
         connect(&engine, &QQmlApplicationEngine::objectCreated, &controller,
                 &MainWindowQMLIntegrated::mainQMLObjectCreated);
+        // As the start-up does: the documents compile while it goes on.
+        const QUrl document(QStringLiteral("qrc:///QMLUI/mainWindows.qml"));
+        controller.prefetchDocuments(document);
         QmlTypes::publishContext(&engine);
-        engine.load(QUrl(QStringLiteral("qrc:///QMLUI/mainWindows.qml")));
+        engine.load(document);
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
         QVERIFY(window);
         QVERIFY(!window->isVisible());

@@ -1,5 +1,6 @@
 // The real program started as a process for a fresh user, under Xvfb: the
-// first start, later starts while it runs, a start after it was killed, a
+// first start, a first start that finds no compiled documents in its cache
+// folder, later starts while it runs, a start after it was killed, a
 // listener of another user where a start looks for the running instance,
 // the shutdown and a database that cannot be opened. The program reports
 // its first frame on the standard output when TOLLIBAR_FIRST_FRAME is set.
@@ -14,7 +15,10 @@
 #include "tests/support/loopbackservices.h"
 #include "tests/support/otheruserlistener.h"
 #include "tests/support/privatepgserver.h"
+#include "tests/support/shippeddocuments.h"
 
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QTcpServer>
 
 #include <csignal>
@@ -129,6 +133,22 @@ public:
         return output().contains(text);
     }
 
+    // The main window's first frame, not the splash's line before it.
+    bool hasShownTheMainWindow() { return output().contains(mainWindowFrameLine()); }
+
+    bool waitForTheMainWindow()
+    {
+        QDeadlineTimer deadline(kWait);
+        while (!hasShownTheMainWindow() && m_process.state() == QProcess::Running && !deadline.hasExpired())
+            m_process.waitForReadyRead(200);
+        return hasShownTheMainWindow();
+    }
+
+    static QRegularExpression mainWindowFrameLine()
+    {
+        return QRegularExpression(QStringLiteral("(^|\n)first-frame "));
+    }
+
     bool finish() { return m_process.waitForFinished(kWait) && m_process.exitStatus() == QProcess::NormalExit; }
 
     QString output()
@@ -217,6 +237,59 @@ QString shownWindowNamed(Start &start, const QString &title, int wait = kWait)
     return QString();
 }
 
+// A database at the user's default place whose Inbox holds three tasks.
+bool writeDatabaseWithInboxTasks(const QString &file)
+{
+    bool ok = QDir().mkpath(QFileInfo(file).absolutePath());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(file);
+        DBHandler handler;
+        ok = ok && db.open() && handler.createSQLiteTablesOnConnection(db) && handler.preloadTablesOnConnection(db);
+        for (const char *name : {"Buy stamps", "Call the plumber", "Draft the talk"}) {
+            QSqlQuery insert(db);
+            ok = ok && insert.prepare(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"));
+            insert.addBindValue(QUuid::createUuid().toString());
+            insert.addBindValue(QLatin1String(name));
+            insert.addBindValue(QStringLiteral("GLOBAL INBOX"));
+            ok = ok && insert.exec();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+    return ok && QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// The files the engine would write into the cache folder for documents of
+// the program's own resources, as it names them: the digest of the
+// document's resource path.
+QStringList ownDocumentsCompiledInto(const QString &cacheFolder)
+{
+    QSet<QString> own;
+    QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.qml"), QStringLiteral("*.js")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!path.startsWith(QLatin1String(":/qt-project.org/")))
+            own << QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex());
+    }
+    QStringList found;
+    for (const QFileInfo &file : QDir(cacheFolder + QStringLiteral("/qmlcache")).entryInfoList(QDir::Files)) {
+        if (own.contains(file.baseName()))
+            found << file.fileName();
+    }
+    return found;
+}
+
+// The moment a probe line "<name> <ms since the epoch>" of the output
+// gives; -1 without that line.
+qint64 probeMoment(const QString &output, const char *name)
+{
+    const QRegularExpression line(QStringLiteral("(?:^|\n)%1 (\\d+)").arg(QLatin1String(name)));
+    const QRegularExpressionMatch match = line.match(output);
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
 // A folder in the machine's /tmp, short as socket paths must be; shared
 // gives it the rights of /tmp itself.
 QString shortFolder(QTemporaryDir &dir, bool shared)
@@ -250,6 +323,10 @@ private slots:
         QVERIFY2(start.errors().startsWith(QLatin1String("starting kandrovell main...\n")), qPrintable(start.errors()));
         QVERIFY2(start.output().contains(QLatin1String(" title=Tollibar:Me 4 geometry=120,100,1480,880\n")),
                  qPrintable(start.output()));
+        // The splash tells its own first frame, drawn before the main window's.
+        const qint64 splashFrame = probeMoment(start.output(), "splash-first-frame");
+        QVERIFY2(splashFrame > 0, qPrintable(start.output()));
+        QVERIFY2(splashFrame <= probeMoment(start.output(), "first-frame"), qPrintable(start.output()));
 
         QVERIFY(QFile::exists(user.databaseFile()));
         // For this user alone, whatever the umask gives other files.
@@ -267,6 +344,45 @@ private slots:
         QCOMPARE(user.setting("MainWindow/height").toInt(), 880);
     }
 
+    // The documents come compiled with the program: a first start on an
+    // empty cache folder compiles none of them, and its first frame shows
+    // the Inbox's rows as the next start's does. Only the rows are compared:
+    // on a busy machine the inspector preloaded 200 ms after the finishing
+    // step may already stand beside them when the frame is grabbed.
+    void firstStartOnAnEmptyCacheCompilesNoDocument()
+    {
+        const QRect rows(280, 150, 840, 300);
+        QVERIFY(ShippedDocuments::urls().contains(QStringLiteral("qrc:/QMLUI/mainWindows.qml")));
+        FreshUser user;
+        user.preset(kScaleOne);
+        QVERIFY(writeDatabaseWithInboxTasks(user.databaseFile()));
+        QDir().mkpath(QStringLiteral(TOLLIBAR_ARTEFACTS_DIR));
+        const QString cache = user.path("cache") + QStringLiteral("/kandrovell/TollibarMe");
+        QVERIFY(!QFileInfo::exists(cache));
+        QImage frames[2];
+        for (QImage &frame : frames) {
+            user.grabFirstFrameTo = QStringLiteral(TOLLIBAR_ARTEFACTS_DIR "/inbox-start-%1.png").arg(&frame - frames);
+            QFile::remove(user.grabFirstFrameTo);
+            Start start(user, "close");
+            QVERIFY2(start.finish(), qPrintable(start.errors()));
+            QCOMPARE(start.process().exitCode(), 0);
+            QImage grabbed(user.grabFirstFrameTo);
+            QCOMPARE(grabbed.size(), QSize(1480, 880));
+            frame = grabbed.copy(rows);
+            QCOMPARE(ownDocumentsCompiledInto(cache), QStringList());
+        }
+        QCOMPARE(frames[1], frames[0]);
+
+        // The rows are what sets that frame apart from an empty Inbox's.
+        FreshUser empty;
+        empty.preset(kScaleOne);
+        empty.grabFirstFrameTo = QStringLiteral(TOLLIBAR_ARTEFACTS_DIR "/inbox-start-empty.png");
+        QFile::remove(empty.grabFirstFrameTo);
+        Start start(empty, "close");
+        QVERIFY2(start.finish(), qPrintable(start.errors()));
+        QVERIFY(QImage(empty.grabFirstFrameTo).copy(rows) != frames[0]);
+    }
+
     // From the moment it is mapped the main window shows at least the
     // theme's ground, also before its first frame: never a black window.
     void mainWindowIsNeverBlackFromItsMapping()
@@ -277,7 +393,7 @@ private slots:
         user.preset(kScaleOne);
         Start start(user, "report");
 
-        const QRegularExpression firstFrameLine(QStringLiteral("(^|\n)first-frame "));
+        const QRegularExpression firstFrameLine = Start::mainWindowFrameLine();
         xcb_window_t mainWindow = XCB_WINDOW_NONE;
         int captures = 0;
         int capturesAfterFirstFrame = 0;
@@ -432,12 +548,12 @@ private slots:
     {
         FreshUser user;
         Start first(user, "report");
-        QVERIFY(first.waitForOutput(QStringLiteral("first-frame")));
+        QVERIFY(first.waitForTheMainWindow());
 
         Start second(user, "report");
         QVERIFY(second.finish());
         QCOMPARE(second.process().exitCode(), 0);
-        QVERIFY(!second.output().contains(QLatin1String("first-frame")));
+        QVERIFY(!second.hasShownTheMainWindow());
         QVERIFY2(!second.errors().contains(QLatin1String("INSTANTIATE DATABASE")), qPrintable(second.errors()));
         QCOMPARE(first.process().state(), QProcess::Running);
     }
@@ -446,13 +562,13 @@ private slots:
     {
         FreshUser user;
         Start first(user, "report");
-        QVERIFY(first.waitForOutput(QStringLiteral("first-frame")));
+        QVERIFY(first.waitForTheMainWindow());
         const QString argument = QStringLiteral("tollibar:///add?name=Gr\u00fc\u00dfe \u20ac");
 
         Start second(user, "report", {argument});
         QVERIFY(second.finish());
         QCOMPARE(second.process().exitCode(), 0);
-        QVERIFY(!second.output().contains(QLatin1String("first-frame")));
+        QVERIFY(!second.hasShownTheMainWindow());
         QVERIFY2(first.waitForOutput(QStringLiteral("message-received ") + argument + QLatin1Char('\n')),
                  qPrintable(first.output()));
     }
@@ -472,7 +588,7 @@ private slots:
         QFETCH(int, exitCode);
         FreshUser user;
         Start first(user, "report");
-        QVERIFY(first.waitForOutput(QStringLiteral("first-frame")));
+        QVERIFY(first.waitForTheMainWindow());
         ::kill(pid_t(first.process().processId()), SIGSTOP);
 
         Start second(user, "report", arguments);
@@ -480,7 +596,7 @@ private slots:
         ::kill(pid_t(first.process().processId()), SIGCONT);
 
         QCOMPARE(second.process().exitCode(), exitCode);
-        QVERIFY(!second.output().contains(QLatin1String("first-frame")));
+        QVERIFY(!second.hasShownTheMainWindow());
         QVERIFY2(!second.errors().contains(QLatin1String("INSTANTIATE DATABASE")), qPrintable(second.errors()));
         if (exitCode != 0)
             QVERIFY2(second.errors().contains(QLatin1String("already running but did not respond")),
@@ -492,13 +608,13 @@ private slots:
         FreshUser user;
         {
             Start first(user, "report");
-            QVERIFY(first.waitForOutput(QStringLiteral("first-frame")));
+            QVERIFY(first.waitForTheMainWindow());
             first.process().kill();
             QVERIFY(first.process().waitForFinished(kWait));
         }
 
         Start next(user, "report");
-        QVERIFY2(next.waitForOutput(QStringLiteral("first-frame")), qPrintable(next.errors()));
+        QVERIFY2(next.waitForTheMainWindow(), qPrintable(next.errors()));
     }
 
     // Another user of the machine listens where a start looks for the
@@ -544,7 +660,7 @@ private slots:
 
         Start start(user, "report", arguments);
 
-        QVERIFY2(start.waitForOutput(QStringLiteral("first-frame")), qPrintable(start.errors()));
+        QVERIFY2(start.waitForTheMainWindow(), qPrintable(start.errors()));
         QCOMPARE(plain.stop() + inFolder.stop(), QByteArray());
         QVERIFY2(!start.output().contains(QLatin1String("message-received")), qPrintable(start.output()));
     }
@@ -612,7 +728,7 @@ private slots:
         for (const char *key : {"prefDBDatabaseSelection", "prefDBDatabaseName", "prefDBServerAddress",
                                 "prefDBLoginUser", "prefDBLoginPassword"})
             QVERIFY2(start.errors().contains(QLatin1String(key)), key);
-        QVERIFY(!start.output().contains(QLatin1String("first-frame")));
+        QVERIFY(!start.hasShownTheMainWindow());
         QVERIFY(!QFileInfo::exists(user.databaseFile()));
         for (const char *key : {"UUID", "firstRunDTS", "appOpenCounter", "defaultThemeAppliedForVersion", "MainWindow/width"})
             QVERIFY2(!user.setting(QLatin1String(key)).isValid(), key);

@@ -133,6 +133,7 @@ DocumentTestCase {
         var topBar = ["bar", "qrc:/QMLUI/Map/MapExtTopBar.qml"]
         var listPickers = ["pickers", "qrc:/QMLUI/Map/Container/ListPickers.qml"]
         var settingsHosts = ["hosts", "qrc:/QMLUI/Map/Container/SettingsHosts.qml"]
+        var panels = ["region", "qrc:/QMLUI/Map/Container/Panels.qml"]
         // A third entry names more parts of the holder the part is given.
         var inspector = ["inspector", "qrc:/QMLUI/Map/MapExtInspector.qml"]
         var dashboardInspector = ["inspector", "qrc:/QMLUI/Map/MapExtDashboardSettingsInspector.qml"]
@@ -160,6 +161,11 @@ DocumentTestCase {
             "qrc:/QMLUI/Map/Container/ContainerStringPicker.qml": listPickers,
             "qrc:/QMLUI/Map/Container/ContainerActionPicker.qml": listPickers,
             "qrc:/QMLUI/Map/Container/FieldPickerSet.qml": ["region", "qrc:/QMLUI/Map/Container/FieldPickers.qml"],
+            "qrc:/QMLUI/Map/Container/SideBarInspector.qml": ["region", "qrc:/QMLUI/Map/Container/SideBarRight.qml"],
+            "qrc:/QMLUI/Map/Container/AppearancePanel.qml": panels,
+            "qrc:/QMLUI/Map/Container/AuthorizePanel.qml": panels,
+            "qrc:/QMLUI/Map/Container/CloudLoginPanel.qml": panels,
+            "qrc:/QMLUI/Map/Container/CloudSharePanel.qml": panels,
             "qrc:/QMLUI/MainWindowDialogs.qml": ["mainWindow", "qrc:/QMLUI/mainWindows.qml"],
             "qrc:/QMLUI/MainWindowInplaceDialogs.qml": ["mainWindow", "qrc:/QMLUI/main.qml"],
             "qrc:/QMLUI/Map/Container/SettingsInspectorHost.qml": settingsHosts,

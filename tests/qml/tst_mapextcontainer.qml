@@ -323,6 +323,26 @@ DocumentTestCase {
         })
     }
 
+    // The inspectors the first frame does not show compile only when the
+    // start-up asks, once that frame is drawn, and their documents come
+    // ready from the bundle.
+    function test_heldBackDocumentsCompileWhenAsked() {
+        var root = createContainer("windows", 1, 1000, 800)
+        var sideBar = part(root, "mapSideBarRight").parent
+        var hosts = part(root, "mapExtPSInspector").parent
+        compare(sideBar.inspectorCompiling, null)
+        compare(hosts.compiling.length, 0)
+
+        root.compileHeldBackDocuments()
+        var compiling = [sideBar.inspectorCompiling].concat(hosts.compiling)
+        compare(compiling.length, 4)
+        compiling.forEach(function(component) {
+            tryVerify(function() { return component.status !== Component.Loading })
+            compare(component.status, Component.Ready, component.errorString())
+            verify(component.url.toString().indexOf("qrc:/QMLUI/Map/") === 0, component.url)
+        })
+    }
+
     // ---------------------------------------------- size functions
 
     function test_sizeChangesReachTheSceneForTheirKinds_data() {

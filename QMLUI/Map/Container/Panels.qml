@@ -58,11 +58,16 @@ Item {
     function makePanels() {
         if (uiStylePicker)
             return
-        uiStylePicker = uiStylePanel.createObject(panels)
-        authorizePicker = authorizePanel_.createObject(panels)
-        cloudLoginPicker = cloudLoginPanel.createObject(panels)
-        cloudSharePicker = cloudSharePanel.createObject(panels)
+        uiStylePicker = makePanel("AppearancePanel.qml", { objectName: "uiStylePicker" })
+        authorizePicker = makePanel("AuthorizePanel.qml", { objectName: "authorizePicker" })
+        cloudLoginPicker = makePanel("CloudLoginPanel.qml", { objectName: "cloudLoginPicker" })
+        cloudSharePicker = makePanel("CloudSharePanel.qml", { objectName: "cloudSharePicker" })
         insetBand.createObject(panels)
+    }
+
+    function makePanel(document, properties) {
+        properties.region = panels
+        return Qt.createComponent(Qt.resolvedUrl(document)).createObject(panels, properties)
     }
 
     function madeAuthorizePanel() {
@@ -161,113 +166,6 @@ Item {
     // One support page for both panels, from the settings.
     function openSupportPage() {
         Qt.openUrlExternally(kdGlobalsHandler.serviceAddress("support"))
-    }
-
-    Component {
-        id: uiStylePanel
-        PickerUIStyle2 {
-            objectName: "uiStylePicker"
-            width: (kdPlatformOS === "windows" ? 330 : kdPlatformOS === "winrt" ? 340 : 320) * pixelScaleFactor
-            height: 464 * pixelScaleFactor
-            y: panels.height - height - 8 * pixelScaleFactor
-            pointToX: library ? library.uiStyleButtonInsetX + library.uiStyleButtonWidth : 0
-            pointToY: library ? panels.height - (library.height - library.uiStyleButtonInsetY)
-                                + Math.floor(library.uiStyleButtonHeight / 2) : 0
-            direction: 3
-            showHandle: kdPlatformOS === "osx"
-            pixelScaleFactor: panels.pixelScaleFactor
-            fontRenderType: panels.fontRenderType
-            positioningTarget: panels.positioningTarget
-            visible: false
-            onAutohidePicker: {
-                if (kdPlatformOS === "ios" || kdPlatformOS === "android")
-                    visible = false
-            }
-        }
-    }
-    Component {
-        id: authorizePanel_
-        PickerAuthorize {
-            objectName: "authorizePicker"
-            width: panelPickerWidth(pixelScaleFactor)
-            height: 264 * pixelScaleFactor
-            y: ribbonBottom
-            direction: 0
-            showHandle: kdPlatformOS === "osx"
-            pixelScaleFactor: panels.pixelScaleFactor
-            fontRenderType: panels.fontRenderType
-            positioningTarget: panels.positioningTarget
-            visible: false
-            onAuthorizeButtonPressed: {
-                message = QtHandler.authorizeButtonPressed(password)
-                resetInput()
-                authenticationLevel = QtHandler.libraryAuthenticationLevel()
-            }
-            onDeauthorizeButtonPressed: {
-                QtHandler.deauthorizeButtonPressed()
-                message = ""
-                resetInput()
-                authenticationLevel = QtHandler.libraryAuthenticationLevel()
-            }
-            onSupportButtonPressed: openSupportPage()
-        }
-    }
-    Component {
-        id: cloudLoginPanel
-        PickerCloudLogin {
-            objectName: "cloudLoginPicker"
-            // Where placeAbove() put the panel; null in its own place.
-            property var anchorPoint: null
-            width: panelPickerWidth(pixelScaleFactor)
-            height: 464 * pixelScaleFactor
-            y: panels.height - height - 8 * pixelScaleFactor
-            pointToX: anchorPoint !== null ? anchorPoint.x
-                      : library ? library.cloudLoginButtonInsetX + library.cloudLoginButtonWidth : 0
-            pointToY: anchorPoint !== null ? anchorPoint.y
-                      : library ? panels.height - (library.height - library.cloudLoginButtonInsetY)
-                                  + Math.floor(library.cloudLoginButtonHeight / 2) : 0
-            direction: anchorPoint !== null ? 1 : 3
-            showHandle: anchorPoint !== null || kdPlatformOS === "osx"
-            manualPositioning: anchorPoint !== null
-            pixelScaleFactor: panels.pixelScaleFactor
-            fontRenderType: panels.fontRenderType
-            positioningTarget: panels.positioningTarget
-            visible: false
-            onSignupButtonPressed: QtCloudLoginHandler.signupButtonPressed(email, password)
-            onLoginButtonPressed: QtCloudLoginHandler.loginButtonPressed(email, password)
-            onLogoutButtonPressed: {
-                visible = false
-                QtCloudLoginHandler.logoutButtonPressed()
-            }
-            onOptionsButtonPressed: {
-                visible = false
-                if (kdPlatformOS === "osx")
-                    QtCloudLoginHandler.optionsButtonPressed()
-                else
-                    panels.networkSettingsRequested()
-            }
-            onSupportButtonPressed: openSupportPage()
-            onRetrieveTaskByMailAddressButtonPressed: QtCloudLoginHandler.retrieveTaskByMailAddressButtonPressed(email, token)
-        }
-    }
-    Component {
-        id: cloudSharePanel
-        PickerCloudShare {
-            objectName: "cloudSharePicker"
-            property var anchorPoint: null
-            width: panelPickerWidth(pixelScaleFactor)
-            height: 464 * pixelScaleFactor
-            pointToX: anchorPoint !== null ? anchorPoint.x : 0
-            pointToY: anchorPoint !== null ? anchorPoint.y : 0
-            direction: 1
-            showHandle: anchorPoint !== null
-            manualPositioning: anchorPoint !== null
-            pixelScaleFactor: panels.pixelScaleFactor
-            fontRenderType: panels.fontRenderType
-            positioningTarget: panels.positioningTarget
-            visible: false
-            onInviteButtonPressed: QtCloudLoginHandler.inviteButtonPressed(name, email, memberType)
-        }
     }
 
     // The band kept free for a device's status bar; nothing on the

@@ -92,24 +92,37 @@ Item {
         overlay.visible = !overlay.visible
     }
 
+    // The inspectors' documents compile on the engine's loader thread after
+    // the first frame, so that their preload finds them compiled; the
+    // container's own document leaves them out.
+    property var compiling: []
+
+    function compileInspectors() {
+        if (compiling.length > 0)
+            return
+        compiling = [mapExtPSInspector, mapExtCSInspector, mapExtDashboardInspector].map(function(host) {
+            return Qt.createComponent(host.inspectorDocument, Component.Asynchronous)
+        })
+    }
+
     // A settings inspector is made once, ahead of need; its loader stays
     // visible until the inspector is unloaded.
     function preloadSettingsInspector(host) {
         if (host.loader.status !== Loader.Ready)
-            host.loader.sourceComponent = host.inspectorComponent
+            host.loader.setSource(host.inspectorDocument, host.inspectorProperties)
     }
 
     // A loader that holds its inspector is left as it is.
     function loadSettingsInspector(host) {
         if (host.loader.status !== Loader.Ready) {
-            host.loader.sourceComponent = host.inspectorComponent
+            host.loader.setSource(host.inspectorDocument, host.inspectorProperties)
             host.loader.visible = true
         }
     }
 
     function unloadSettingsInspector(host) {
         host.loader.visible = false
-        host.loader.sourceComponent = undefined
+        host.loader.source = ""
     }
 
     function loadProjectInspector() { loadSettingsInspector(mapExtPSInspector) }
@@ -179,7 +192,8 @@ Item {
         objectName: "mapExtPSInspector"
         title: qsTr("Project Settings")
         navigationBarTrace: "QML::MapExtContainer::mapExtPSInspectorNavigationBar onPressed"
-        inspectorComponent: mapExtPSInspectorComponent
+        inspectorDocument: Qt.resolvedUrl("../MapExtProjectSettingsInspector.qml")
+        inspectorProperties: ({ objectName: "mapExtPSInspectorDetails" })
         onVisibleChanged: visible ? QtHandler.reloadValuesForProjectSettingsInspector()
                                   : QtHandler.projectSettingsInpectorDidHide()
         onNavigationBarClicked: {
@@ -190,11 +204,6 @@ Item {
             QtHandler.endEdit(true)
             settingsHosts.projectAutomateClicked()
         }
-
-        Component {
-            id: mapExtPSInspectorComponent
-            MapExtProjectSettingsInspector { objectName: "mapExtPSInspectorDetails" }
-        }
     }
 
     SettingsInspectorHost {
@@ -203,7 +212,8 @@ Item {
         objectName: "mapExtCSInspector"
         title: qsTr("Context Settings")
         navigationBarTrace: "QML::MapExtContainer::navigationBar onPressed"
-        inspectorComponent: mapExtCSInspectorComponent
+        inspectorDocument: Qt.resolvedUrl("../MapExtContextSettingsInspector.qml")
+        inspectorProperties: ({ objectName: "mapExtCSInspectorDetails" })
         onVisibleChanged: visible ? QtHandler.reloadValuesForContextSettingsInspector()
                                   : QtHandler.contextSettingsInpectorDidHide()
         onNavigationBarClicked: {
@@ -214,11 +224,6 @@ Item {
             QtHandler.endEdit(true)
             settingsHosts.contextAutomateClicked()
         }
-
-        Component {
-            id: mapExtCSInspectorComponent
-            MapExtContextSettingsInspector { objectName: "mapExtCSInspectorDetails" }
-        }
     }
 
     SettingsInspectorHost {
@@ -228,17 +233,13 @@ Item {
         title: qsTr("Dashboard Settings")
         navigationBarTrace: "QML::MapExtContainer::mapExtDashboardInspectorNavigationBar onPressed"
         hasFooter: false
-        inspectorComponent: mapExtDashbaordInspectorComponent
+        inspectorDocument: Qt.resolvedUrl("../MapExtDashboardSettingsInspector.qml")
+        inspectorProperties: ({ objectName: "mapExtDashboardInspectorDetails" })
         onVisibleChanged: visible ? QtHandler.loadProjectDashboardMenuFromSettings()
                                   : QtHandler.dashboardSettingsInpectorDidHide()
         onNavigationBarClicked: {
             visible = false
             unloadSettingsInspector(mapExtDashboardInspector)
-        }
-
-        Component {
-            id: mapExtDashbaordInspectorComponent
-            MapExtDashboardSettingsInspector { objectName: "mapExtDashboardInspectorDetails" }
         }
     }
 }

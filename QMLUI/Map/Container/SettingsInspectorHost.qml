@@ -18,7 +18,9 @@ Item {
     property string title: ""
     property string navigationBarTrace: ""
     property bool hasFooter: true
-    property Component inspectorComponent
+    // The inspector's document and the properties it is made with.
+    property url inspectorDocument
+    property var inspectorProperties: ({})
     readonly property alias loader: settingsHostLoader_
     readonly property alias footer: settingsHostFooter_
     readonly property alias footerRightIconRow: settingsHostFooterRightIconRow_

@@ -114,15 +114,30 @@ Item {
         trace("MapExtContainer preloadInspector()")
         if (sbrInspectorLoader_.status !== Loader.Ready) {
             trace("MapExtContainer preloadInspector() sbrInspectorLoader_ start loading")
-            sbrInspectorLoader_.sourceComponent = sbrInspectorComponent_
+            makeInspector()
         }
     }
 
     function loadInspector() {
         trace("MapExtContainer loadInspector()")
         if (sbrInspectorLoader_.status !== Loader.Ready)
-            sbrInspectorLoader_.sourceComponent = sbrInspectorComponent_
+            makeInspector()
         sbrInspectorLoader_.visible = true
+    }
+
+    // The inspector's documents compile on the engine's loader thread after
+    // the first frame, so that its preload finds them compiled; the
+    // container's own document leaves them out.
+    readonly property url inspectorDocument: Qt.resolvedUrl("SideBarInspector.qml")
+    property Component inspectorCompiling: null
+
+    function compileInspector() {
+        if (!inspectorCompiling)
+            inspectorCompiling = Qt.createComponent(inspectorDocument, Component.Asynchronous)
+    }
+
+    function makeInspector() {
+        sbrInspectorLoader_.setSource(inspectorDocument, { region: sideBarRegion })
     }
 
     function wallpaperWidth() { return wallpaper ? wallpaper.width : 0 }
@@ -130,7 +145,7 @@ Item {
 
     function unloadInspector() {
         sbrInspectorLoader_.visible = false
-        sbrInspectorLoader_.sourceComponent = undefined
+        sbrInspectorLoader_.source = ""
     }
 
     // Frozen glass behind the right side bar: the wallpaper under it
@@ -665,124 +680,6 @@ Item {
                         trace("MapExtContainer sbrInspector Loaded.")
                         if (sceneController())
                             QtHandler.loadInspectorUIStyle()
-                    }
-                }
-
-                // The inspector asks for the pop-up pickers of its
-                // fields and reports its changed values; an open
-                // picker of that field follows them.
-                Component {
-                    id: sbrInspectorComponent_
-
-                    MapExtInspector {
-                        id: sbrInspector
-                        anchors.fill: parent
-                        pixelScaleFactor: sideBarRegion.pixelScaleFactor
-                        layoutFontBaseSize: sideBarRegion.layoutFontBaseSize
-                        _rootView: sideBarRegion.rootView
-                        visible: true
-                        inspectorDarkUIStyle: sideBarRegion.inspectorDarkUIStyle
-
-                        // A state change of the side bar shows and hides
-                        // its frames more than once before it settles;
-                        // the rows are refilled once, if still shown.
-                        onVisibleChanged: {
-                            if (visible)
-                                Qt.callLater(initWhenShown)
-                        }
-
-                        function initWhenShown() {
-                            if (visible)
-                                initUIFromValues()
-                        }
-                        onRequestSlideOut: {
-                            trace("MapExtContainer onRequestSlideOut")
-                            hideSideBarRight()
-                        }
-
-                        // Values first, then the reload, then shown: a
-                        // picker never shows the previous task.
-                        function showDatePicker(handler, type, dts) {
-                            trace("MapExtContainer " + handler)
-                            sideBarRegion.fieldPickers.showDatePicker(type, dts)
-                        }
-
-                        onShowReviewPicker: showDatePicker("onShowReviewPicker", 0, itemReviewSQLDTS)
-                        onShowStartDatePicker: showDatePicker("onShowStartDatePicker", 1, itemStartSQLDTS)
-                        onShowDueDatePicker: showDatePicker("onShowDueDatePicker", 2, itemEndSQLDTS)
-                        onShowRepeatPicker: {
-                            trace("MapExtContainer onShowRepeatPicker")
-                            sideBarRegion.fieldPickers.showRepeatPicker(itemRepeatPattern, itemRepeatReviewDTS)
-                        }
-                        onShowContextPicker: {
-                            trace("MapExtContainer onShowContextPicker")
-                            sideBarRegion.fieldPickers.showContextPicker(contextType)
-                        }
-                        onShowDurationPicker: {
-                            trace("MapExtContainer onShowDurationPicker")
-                            sideBarRegion.fieldPickers.showDurationPicker(itemDurationInMinutes)
-                        }
-                        onShowProtectionPicker: {
-                            trace("MapExtContainer onShowProtectionPicker")
-                            sideBarRegion.fieldPickers.showProtectionPicker(protectionLevel)
-                        }
-                        onShowProjectPicker: {
-                            trace("MapExtContainer onShowProjectPicker")
-                            sideBarRegion.fieldPickers.showProjectPicker(itemProjectUID, itemUID)
-                        }
-                        onShowKanbanPicker: {
-                            trace("MapExtContainer onShowKanbanPicker")
-                            sideBarRegion.fieldPickers.showKanbanPicker(itemKanbanUID, itemProjectUID, itemUID)
-                        }
-                        onShowSubtasksPicker: {
-                            trace("MapExtContainer onShowSubtasksPicker")
-                            sideBarRegion.fieldPickers.showSubtasksPicker(itemUID, itemProjectUID)
-                        }
-
-                        // The date picker serves three fields; only the
-                        // one it shows now follows.
-                        function updateDatePicker(handler, type, current, dts) {
-                            trace("MapExtContainer " + handler + " to " + current + " using " + dts)
-                            sideBarRegion.fieldPickers.updateDatePicker(type, dts)
-                        }
-
-                        onUpdateReviewPicker: updateDatePicker("onUpdateReviewPicker", 0, itemReviewSQLDTS,
-                                                               newDTS)
-                        onUpdateStartDatePicker: updateDatePicker("onUpdateStartDatePicker", 1,
-                                                                  itemStartSQLDTS, newDTS)
-                        onUpdateDueDatePicker: updateDatePicker("onUpdateDueDatePicker", 2, itemEndSQLDTS,
-                                                                newDTS)
-                        onUpdateRepeatPicker: {
-                            trace("MapExtContainer onUpdateRepeatPicker to " + itemRepeatPattern
-                                  + " using " + newPattern)
-                            sideBarRegion.fieldPickers.updateRepeatPicker(newPattern)
-                        }
-                        onUpdateRepeatInfo: sideBarRegion.fieldPickers.updateRepeatInfo(hrPattern)
-                        // The picker keeps the type it was opened with.
-                        onUpdateContextPicker: {
-                            trace("MapExtContainer onUpdateContextPicker")
-                            sideBarRegion.fieldPickers.updateContextPicker()
-                        }
-                        onUpdateDurationPicker: {
-                            trace("MapExtContainer onUpdateDurationPicker to " + itemDurationInMinutes
-                                  + " using " + durationInMinutes)
-                            sideBarRegion.fieldPickers.updateDurationPicker(durationInMinutes)
-                        }
-                        onUpdateProtectionPicker: {
-                            trace("MapExtContainer onUpdateProtectionPicker to " + protectionLevel
-                                  + " using " + newProtectionLevel)
-                            sideBarRegion.fieldPickers.updateProtectionPicker(newProtectionLevel)
-                        }
-                        onUpdateProjectPicker: trace("MapExtContainer onUpdateProjectPicker")
-
-                        // The argument is part of the call only.
-                        function mapItemX(itemx) {
-                            return sbrInspector.mapFromItem(taskArea, x, y).x
-                        }
-
-                        function mapItemY(itemx) {
-                            return sbrInspector.mapFromItem(taskArea, x, y).y
-                        }
                     }
                 }
             }
