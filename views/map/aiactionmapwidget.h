@@ -2013,6 +2013,10 @@ private:
     // Every row of a list, made or not; _nodemap holds the items of those
     // made, null for the others, at the same positions.
     SceneRows m_rows;
+    // The style m_rows was planned for: after a switch of style the old
+    // plan stands until the rebuild, and no row of the new style is made
+    // at its places.
+    ViewStyle m_rowsStyle = ViewStyle::Tree;
     QMetaObject::Connection m_bandWatch;
     bool m_bandSizePending = false;
     bool m_makingBand = false;

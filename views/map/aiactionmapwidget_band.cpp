@@ -36,12 +36,12 @@ QString cell(const QModelIndex &index, int column)
 
 bool AIActionMapWidget::rowsAreBanded() const
 {
-    return (_mapStyle == ViewStyle::Tree || isDiagram()) && !m_rows.isEmpty();
+    return (_mapStyle == ViewStyle::Tree || isDiagram()) && !m_rows.isEmpty() && m_rowsStyle == _mapStyle;
 }
 
 bool AIActionMapWidget::listIsBanded() const
 {
-    return _mapStyle == ViewStyle::Tree && !m_rows.isEmpty();
+    return _mapStyle == ViewStyle::Tree && rowsAreBanded();
 }
 
 // Every row the list shows, in its order, with its place: the root first.
@@ -54,6 +54,7 @@ void AIActionMapWidget::planListRows(QQuickItem *root, int rootX, int rootY)
     QVector<SceneRows::Row> rows{top};
     planRowsBelow(_model.data(), QModelIndex(), 1, rootX, listRowHeights(), rows);
     m_rows.reset(std::move(rows), rootY, _listRowSpacing);
+    m_rowsStyle = _mapStyle;
 }
 
 void AIActionMapWidget::planRowsBelow(const QAbstractItemModel *model, const QModelIndex &parent, int level,

@@ -736,6 +736,50 @@ private slots:
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
+    // A switch of style keeps the old plan until the rebuild: a frame before
+    // it makes no row of the new style at the old plan's places, and the
+    // rebuild makes the new style's view and margin only.
+    void aStyleSwitchMakesNoRowBeforeItsRebuild_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("work breakdown to list") << int(ViewStyle::WBS) << int(ViewStyle::Tree);
+        QTest::newRow("mind map to list") << int(ViewStyle::MindMap) << int(ViewStyle::Tree);
+        QTest::newRow("list to work breakdown") << int(ViewStyle::Tree) << int(ViewStyle::WBS);
+        QTest::newRow("mind map to work breakdown") << int(ViewStyle::MindMap) << int(ViewStyle::WBS);
+    }
+
+    void aStyleSwitchMakesNoRowBeforeItsRebuild()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        SceneTest t;
+        showLongList(t, 0, ViewStyle(from));
+        QQuickWindow *window = showInWindow(t);
+        QVERIFY(window);
+        AIActionMapWidget &c = t.controller();
+        QTRY_VERIFY(!c.buildIsPending());
+        const int made = c.rowsMadeSoFar();
+
+        if (ViewStyle(to) == ViewStyle::Tree)
+            c.viewAsList(1.0);
+        else
+            c.viewAsWBS(1.0);
+        // The band's work of the next frame, before the rebuild's delay.
+        QVERIFY(QMetaObject::invokeMethod(window, "afterAnimating"));
+        QCOMPARE(c.rowsMadeSoFar(), made);
+
+        QTRY_COMPARE(c.rows().isPlaced(), ViewStyle(to) != ViewStyle::Tree);
+        QTRY_VERIFY(!c.buildIsPending());
+        QCOMPARE(c.rows().count(), 481);
+        QVERIFY2(c.rowsMadeSoFar() < 300, qPrintable(QString::number(c.rowsMadeSoFar())));
+        if (ViewStyle(to) == ViewStyle::Tree) {
+            const QString fault = layoutFault(c, t.stage.item("mapContainer"));
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
     // A long list reads its rows' per-task look-ups as the rows are made:
     // rows made later, on a look-up or a scroll, show their own
     // attachments and open subtasks.
