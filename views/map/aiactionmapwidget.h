@@ -1623,7 +1623,8 @@ private:
     // The row's item, made where a list has not made it.
     QQuickItem *nodeAtPosition(int position) const;
     QVector<NodeScan::Box> scannedBoxes(const QQuickItem *ignoreNode) const;
-    int listPositionOf(const QModelIndex &index, const QVector<QModelIndex> &shown) const;
+    int listPositionOf(const QModelIndex &index) const;
+    void followTaskOfRow(const QModelIndex &index);
     QVector<TaskSearch::Entry> keyEntries() const;
     QModelIndex rowIndexAt(int position) const;
     QVector<QModelIndex> rowIndexes() const;

@@ -376,7 +376,7 @@ bool AIActionMapWidget::holdsInput(QQuickItem *node) const
 int AIActionMapWidget::currentRowPosition() const
 {
     const QModelIndex current = _selectionModel ? _selectionModel->currentIndex() : QModelIndex();
-    return current.isValid() ? listPositionOf(current, {}) : -1;
+    return current.isValid() ? listPositionOf(current) : -1;
 }
 
 void AIActionMapWidget::releaseOutside(const SceneRows::Span &kept)
@@ -443,7 +443,7 @@ bool AIActionMapWidget::replanUnmadeRow(const QModelIndex &index)
 {
     if (!listIsBanded() || (_selectionModel && _selectionModel->isSelected(index)))
         return false;
-    const int position = listPositionOf(index, {});
+    const int position = listPositionOf(index);
     if (position <= 0 || _nodemap.at(position))
         return false;
     if (m_rows.setHeight(position, plannedHeight(listRowHeights(), index, m_rows.at(position))) != 0) {

@@ -24,6 +24,7 @@
 
 namespace {
 const QString kProject = QStringLiteral("P1");
+const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
 
 int statementsRun = 0;
 
@@ -931,6 +932,57 @@ private slots:
         for (const QString &uid : missing)
             QVERIFY2(!c.nodeForUID(uid), qPrintable(uid));
         QCOMPARE(c.rowsMadeSoFar(), made);
+    }
+
+    // A look-up by a row's index compares the rows of the index's own task
+    // only: a task folded away answers nothing at once, a task shown on
+    // several days finds each of its rows.
+    void aLookUpByIndexComparesOnlyItsTasksRows_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<int>("occurrence");
+        QTest::addColumn<int>("compared");
+        QTest::newRow("a task of the list") << "t250" << 0 << 1;
+        QTest::newRow("a task folded away") << "t010a" << 0 << 0;
+        QTest::newRow("a daily task's first day") << "T" << 0 << 1;
+        QTest::newRow("a daily task's third day") << "T" << 2 << 3;
+    }
+
+    void aLookUpByIndexComparesOnlyItsTasksRows()
+    {
+        QFETCH(QString, uid);
+        QFETCH(int, occurrence);
+        QFETCH(int, compared);
+        SceneTest t;
+        AIActionMapWidget &c = t.controller();
+        ActionModel *model = nullptr;
+        if (uid == QLatin1String("T")) {
+            // A row for each day of the week ahead, then the other tasks.
+            t.tasks.addProject(kProject, QStringLiteral("Project"));
+            t.tasks.addTask("T", kProject, {{"repeat", "d01"}, {"start_dt", localDay(0, 9)}});
+            for (int day = 0; day < 7; ++day)
+                t.tasks.addTask(QStringLiteral("r%1").arg(day), kProject, {{"review_dt", localDay(day, 10)}});
+            c.setMapStyle(ViewStyle::Tree, false);
+            ListModelRequest options = listOf(kNextSteps, ListKind::DashboardPanel);
+            options.from = QDateTime(QDate::currentDate(), QTime(0, 0));
+            options.till = QDateTime(QDate::currentDate().addDays(6), QTime(23, 59));
+            model = t.show(kNextSteps, ListKind::DashboardPanel, options);
+        } else {
+            model = showLongList(t);
+            c.collapseItem(QStringLiteral("t010"), kProject);
+        }
+        QModelIndexList rows = model->match(model->index(0, ActionModel::UIDColumn), Qt::DisplayRole, uid, -1,
+                                            Qt::MatchExactly | Qt::MatchRecursive);
+        QVERIFY(occurrence < rows.size());
+        const QModelIndex index = rows.at(occurrence);
+        const int before = c.rows().comparedRows();
+
+        QQuickItem *row = c.nodeForIndex(index);
+
+        QCOMPARE(c.rows().comparedRows() - before, compared);
+        QCOMPARE(row != nullptr, compared > 0);
+        if (row)
+            QCOMPARE(row->property("itemModelIndex").value<QModelIndex>().row(), index.row());
     }
 
     // After a model reset the rows not made have nothing to read until the
