@@ -1002,6 +1002,28 @@ private slots:
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
+    // The rows a rebuild lets go leave the window with the old list: freeing
+    // them afterwards, slice by slice, draws no frame of its own.
+    void rowsLetGoAreFreedWithoutAFrame()
+    {
+        SceneTest t;
+        QQuickWindow *window = showWholeLongListInWindow(t);
+        QVERIFY(window);
+        AIActionMapWidget &c = t.controller();
+        QTRY_COMPARE(c.rowsLeftToFree(), 0);
+        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+
+        c.reloadTaskmap(false);
+        QVERIFY(c.rowsLeftToFree() > 0);
+        QVERIFY(frames.wait());
+        frames.clear();
+
+        QTRY_COMPARE(c.rowsLeftToFree(), 0);
+        QTest::qWait(50);
+        QCOMPARE(frames.count(), 0);
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
     // --- the map's size ---
 
     void shortListsFillTheViewportAboveTheActionBar()
@@ -1125,8 +1147,9 @@ private slots:
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
-    // Rows of the old list, shown or hidden as out of view, stay hidden
-    // from the rebuild on, through the new list's frames, until freed.
+    // Rows of the old list, shown or hidden as out of view, leave the window
+    // with the rebuild and stay out of it, through the new list's frames,
+    // until freed.
     void retiredRowsNeverShowAgain()
     {
         SceneTest t;
@@ -1138,8 +1161,9 @@ private slots:
         for (QQuickItem *row : c.nodes())
             retired << row;
         auto shown = [&retired] {
-            return std::count_if(retired.cbegin(), retired.cend(),
-                                 [](const QPointer<QQuickItem> &row) { return row && row->isVisible(); });
+            return std::count_if(retired.cbegin(), retired.cend(), [](const QPointer<QQuickItem> &row) {
+                return row && row->window() && row->isVisible();
+            });
         };
         int frames = 0;
         QList<int> shownAtFrames;
@@ -1179,7 +1203,7 @@ private slots:
             QVERIFY2(now && now != old.at(i), qPrintable(uids.at(i)));
             QCOMPARE(t.stage.item(uids.at(i)), now);
             QVERIFY(c.nodes().contains(now));
-            QVERIFY(!old.at(i)->isVisible());
+            QVERIFY(!old.at(i)->window());
         }
         QTRY_COMPARE(c.rowsLeftToFree(), 0);
         QVERIFY(std::none_of(old.cbegin(), old.cend(), [](const QPointer<QQuickItem> &row) { return row; }));
@@ -1334,8 +1358,8 @@ private slots:
         QCOMPARE(node(c, "c")->y(), cY - removed);
         QVERIFY(node(c, "a")->property("itemIsCollapsed").toBool());
         QVERIFY(!c.nodeForUID(QStringLiteral("a1")));
-        // Hidden and out of the object tree at once, freed later.
-        QVERIFY(a3 && !a3->isVisible() && !a3->parent());
+        // Out of the window and the object tree at once, freed later.
+        QVERIFY(a3 && !a3->window() && !a3->parent());
         QTRY_VERIFY(!a3);
         QCOMPARE(c.collapsedItems().count(QStringLiteral("a;P1")), 1);
         QTest::qWait(120);
