@@ -1,11 +1,13 @@
 #include "views/items/kdprogresspie.h"
 
 #include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
 
 KDProgressPie::KDProgressPie(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
 {
-    setAntialiasing(true);
+    setFlag(ItemHasContents, true);
 }
 
 void KDProgressPie::setPercentValue(int percent)
@@ -36,7 +38,7 @@ void KDProgressPie::setInset(qreal inset)
 // A new size draws the slice anew, as the canvas did.
 void KDProgressPie::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    QQuickPaintedItem::geometryChanged(newGeometry, oldGeometry);
+    QQuickItem::geometryChanged(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
         update();
 }
@@ -55,4 +57,31 @@ void KDProgressPie::paint(QPainter *painter)
     painter->setBrush(m_fillColor);
     painter->drawPie(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), 90 * 16,
                      -percent * 360 * 16 / 100);
+}
+
+// Runs on the render thread while the item's thread waits. The picture may
+// share a texture atlas, so many slices draw in a few batches.
+QSGNode *KDProgressPie::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
+    const QSize pixels = (size() * ratio).toSize();
+    if (pixels.isEmpty() || qBound(0, m_percent, 100) == 0) {
+        delete oldNode;
+        return nullptr;
+    }
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.scale(ratio, ratio);
+        paint(&painter);
+    }
+    auto *node = static_cast<QSGImageNode *>(oldNode);
+    if (!node)
+        node = window()->createImageNode();
+    node->setTexture(window()->createTextureFromImage(picture, QQuickWindow::TextureCanUseAtlas));
+    node->setOwnsTexture(true);
+    node->setRect(boundingRect());
+    node->setFiltering(QSGTexture::Linear);
+    return node;
 }

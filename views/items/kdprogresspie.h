@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 
 // A completion percentage as a pie slice growing clockwise from twelve
-// o'clock, centred in the item, of radius width / 2 - inset. It is painted
+// o'clock, centred in the item, of radius width / 2 - inset. It is drawn
 // with the frame that first shows it: a canvas paints only once its scene
-// graph is ready, one or two frames after the item came into view. Only a
-// new percentage repaints; a colour or an inset shows with the next paint.
-class KDProgressPie : public QQuickPaintedItem
+// graph is ready, one or two frames after the item came into view. The
+// slice is a small picture the scene graph keeps with the others it
+// batches. Only a new percentage or size paints it again; a colour or an
+// inset shows with the next paint.
+class KDProgressPie : public QQuickItem
 {
     Q_OBJECT
     Q_PROPERTY(int percentValue READ percentValue WRITE setPercentValue NOTIFY percentValueChanged)
@@ -25,7 +27,8 @@ public:
     qreal inset() const { return m_inset; }
     void setInset(qreal inset);
 
-    void paint(QPainter *painter) override;
+    // The slice over the item's box, in item coordinates.
+    virtual void paint(QPainter *painter);
 
 signals:
     void percentValueChanged();
@@ -33,6 +36,7 @@ signals:
     void insetChanged();
 
 protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
     void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
