@@ -173,10 +173,15 @@ int AIActionMapWidget::makeBandRows(const Band &band, bool whole, bool margin)
     QVector<int> ahead;
     for (int i = band.made.first; i < reach; ++i)
         (band.made.contains(i) ? inBand : ahead) << i;
-    prefetchBandLookups(inBand, ahead);
     QVector<int> shown;
     for (int i = band.shown.first; i < band.shown.last; ++i)
         shown << i;
+    // A pass that makes no margin reads for the rows it shows only: the
+    // margin's pass reads its own, afresh.
+    if (whole || margin)
+        prefetchBandLookups(inBand, ahead);
+    else
+        prefetchBandLookups(shown, {});
     const int made = rowsMadeSoFar();
     return makeRowsOf(shown, inBand, whole, margin) ? rowsMadeSoFar() - made : -1;
 }

@@ -781,6 +781,43 @@ private slots:
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
+    // A step of the view onto rows all made already makes nothing and reads
+    // nothing; the margin it leaves unmade reads and makes its rows in the
+    // frames after.
+    void aStepOntoMadeRowsReadsNothing()
+    {
+        SceneTest t;
+        QQuickWindow *window = showWholeLongListInWindow(t);
+        QVERIFY(window);
+        AIActionMapWidget &c = t.controller();
+        QQuickItem *container = t.stage.item("mapContainer");
+        const int made = c.rowsMadeSoFar();
+        sqlite3 *handle = sqliteHandle(t.tasks.db);
+        QVERIFY(handle);
+
+        // Less than the margin below the view: the rows it shows are made.
+        container->setY(container->y() - 400);
+        statementsRun = 0;
+        sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, countStatement, nullptr);
+        QVERIFY(QMetaObject::invokeMethod(window, "afterAnimating"));
+        sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+
+        QCOMPARE(statementsRun, 0);
+        QCOMPARE(c.rowsMadeSoFar(), made);
+        // The stage's view is 700 high, and so is the margin.
+        const SceneRows::Span band = c.rows().rowsIn(400 - 700, 400 + 2 * 700);
+        const auto bandMade = [&c, band] {
+            const QSet<QString> uids = madeUIDs(c);
+            for (int i = qMax(band.first, 1); i < band.last; ++i) {
+                if (!uids.contains(c.rows().at(i).uid))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(!bandMade());
+        QTRY_VERIFY(bandMade());
+    }
+
     // A long list reads its rows' per-task look-ups as the rows are made:
     // rows made later, on a look-up or a scroll, show their own
     // attachments and open subtasks.
