@@ -27,6 +27,9 @@ namespace {
 // The margin's rows are made a few at a time, one frame after the other,
 // so a scroll step stays within its frame; the view's own rows at once.
 constexpr qint64 kMarginBudgetMs = 6;
+// And their look-ups are read as a slice reaches them, as many at a time:
+// a slice makes only some of the margin's rows.
+constexpr int kMarginReadAhead = 8;
 
 QString cell(const QModelIndex &index, int column)
 {
@@ -176,9 +179,9 @@ int AIActionMapWidget::makeBandRows(const Band &band, bool whole, bool margin)
     QVector<int> shown;
     for (int i = band.shown.first; i < band.shown.last; ++i)
         shown << i;
-    // A pass that makes no margin reads for the rows it shows only: the
-    // margin's pass reads its own, afresh.
-    if (whole || margin)
+    // A pass reads for the rows it makes: the shown ones at once, the
+    // margin's as its slice reaches them; a whole band at once.
+    if (whole)
         prefetchBandLookups(inBand, ahead);
     else
         prefetchBandLookups(shown, {});
@@ -200,11 +203,14 @@ bool AIActionMapWidget::makeRowsOf(const QVector<int> &shown, const QVector<int>
     m_makingBand = true;
     for (int i : shown)
         makeRowAt(i);
-    for (int i : made) {
+    for (int k = 0; k < made.size(); ++k) {
+        const int i = made.at(k);
         if (!whole && !_nodemap.at(i) && (!margin || clock.elapsed() >= kMarginBudgetMs)) {
             complete = false;
             break;
         }
+        if (!_nodemap.at(i))
+            prefetchBandLookups(made.mid(k, kMarginReadAhead), {});
         makeRowAt(i);
     }
     m_makingBand = false;
