@@ -17,6 +17,7 @@
 #include "views/kdmydayhandler.h"
 #include "views/items/dropformats.h"
 #include "views/items/kdpopoveritem.h"
+#include "views/items/kdprogresspie.h"
 #include "views/items/kdquickitemswipehandler.h"
 #include "views/items/kdquickitemviewdrag.h"
 #include "views/kdqmlhelper.h"
@@ -60,6 +61,7 @@ void registerAll()
     registerCreatable<LocaleHelper>("LocaleHelper");
     registerCreatable<KDGraphicsLineItem>("KDGraphicsLineItem");
     registerCreatable<KDPopOverItem>("KDPopOverItem");
+    registerCreatable<KDProgressPie>("KDProgressPie");
     registerCreatable<CalendarBarList>("CalendarBarList");
     registerCreatable<CalendarBarObject>("CalendarBarObject");
     registerCreatable<KDQuickItemViewDrag>("KDQuickItemViewDrag");

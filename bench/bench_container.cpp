@@ -3,6 +3,10 @@
 // 2,000 top-level tasks shown as the program's list rows. Run under Xvfb
 // with the xcb platform, so that frames are really drawn.
 //
+// Under callgrind (--instr-atstart=no --collect-atstart=no)
+// BM_RibbonSearchCharacter counts the steps it times only, and writes one
+// profile for each argument set.
+//
 // A Down key through the window and the document's key handler until the
 // next row is selected and the frame showing it has been drawn: under
 // 100 ms. One scroll step of the task area (the flickable's handler and the
@@ -132,6 +136,7 @@
 #include <QTest>
 
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -1148,6 +1153,8 @@ void BM_RibbonSearchCharacter(benchmark::State &state)
     double lastFrameAfterMs = 0;
     int glyphs = 0;
     int uploadMs = 0;
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
     for (auto _ : state) {
         state.PauseTiming();
         QMetaObject::invokeMethod(ribbon, "clearSearch");
@@ -1182,6 +1189,7 @@ void BM_RibbonSearchCharacter(benchmark::State &state)
         RealMainWindow::FrameWatch watch(w.window, clock, narrowed);
         const SwapLog swaps(w.window, clock);
         const GlyphLog made;
+        CALLGRIND_TOGGLE_COLLECT;
         QTest::keyClick(w.window, state.range(0) ? Qt::Key_9 : Qt::Key_7);
         if (!waitFor(narrowed)) {
             state.SkipWithError("the list was not narrowed");
@@ -1199,7 +1207,8 @@ void BM_RibbonSearchCharacter(benchmark::State &state)
         ++characters;
         // Frames that follow the narrowed list's own with nothing typed.
         state.PauseTiming();
-        QTest::qWait(int(qMax<qint64>(0, drawnAt + 250 - clock.elapsed())));
+        QTest::qWait(int(qMax<qint64>(0, drawnAt + (RUNNING_ON_VALGRIND ? 10000 : 250) - clock.elapsed())));
+        CALLGRIND_TOGGLE_COLLECT;
         const QVector<qint64> later = swaps.after(drawnAt);
         framesAfter += later.size();
         if (!later.isEmpty())
@@ -1208,6 +1217,7 @@ void BM_RibbonSearchCharacter(benchmark::State &state)
         uploadMs += made.uploadMs();
         state.ResumeTiming();
     }
+    CALLGRIND_DUMP_STATS_AT(QByteArray("search-" + QByteArray::number(int(state.range(0)))).constData());
     state.counters["rows"] = w.scene()->nodes().size();
     state.counters["afterDelayMs"] = characters ? totalMs / characters - 50 : 0;
     state.counters["framesAfter"] = characters ? double(framesAfter) / characters : 0;

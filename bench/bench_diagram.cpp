@@ -10,6 +10,10 @@
 // - one step of a node's drag over the mind map: a pointer move onto the
 //   next node until the highlight has moved there and the frame is drawn:
 //   under 16 ms.
+//
+// Under callgrind (--instr-atstart=no --collect-atstart=no)
+// BM_DiagramBuiltAndDrawn counts the steps it times only, and writes one
+// profile for each argument set.
 
 #include "app/preferenceshandler.h"
 #include "bench/heavylists.h"
@@ -23,6 +27,7 @@
 #include <QTest>
 
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 namespace {
 int openTasksOfTheBigProject()
@@ -115,15 +120,23 @@ void BM_DiagramBuiltAndDrawn(benchmark::State &state)
     Window &w = window();
     const bool breakdown = state.range(0) != 0;
     const bool everyNode = state.range(1) != 0;
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
     for (auto _ : state) {
         state.PauseTiming();
         w.showList();
         state.ResumeTiming();
-        if (!w.showDiagram(breakdown, everyNode)) {
+        CALLGRIND_TOGGLE_COLLECT;
+        const bool shownDiagram = w.showDiagram(breakdown, everyNode);
+        CALLGRIND_TOGGLE_COLLECT;
+        if (!shownDiagram) {
             state.SkipWithError("the diagram was not built or drawn");
             break;
         }
     }
+    const QByteArray profile = "diagram-" + QByteArray::number(int(state.range(0))) + "-"
+        + QByteArray::number(int(state.range(1)));
+    CALLGRIND_DUMP_STATS_AT(profile.constData());
     w.everyNodeMade();
     state.counters["nodes"] = w.scene()->nodes().size();
 }

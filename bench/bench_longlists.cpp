@@ -33,6 +33,10 @@
 // over the step (goal: under 16 ms). syncMs is the position change's own
 // handling.
 //
+// Under callgrind (--instr-atstart=no --collect-atstart=no)
+// BM_EverythingPageStep counts the steps it times only, and writes one
+// profile for each argument set.
+//
 // BM_LongLaneBoardForTenSeconds: a project of one lane of 3,000 open cards
 // (every third with a title of two lines, every tenth with a thumbnail)
 // added to the heavy user's database; shown as a list and settled, then
@@ -78,6 +82,7 @@
 #include <functional>
 
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <ctime>
@@ -341,6 +346,8 @@ void BM_EverythingPageStep(benchmark::State &state)
     double drawnMs = 0;
     double longestCollection = 0;
     int steps = 0;
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
     for (auto _ : state) {
         qreal y = pageBelow(flickable);
         if (y < 0 || settled) {
@@ -357,10 +364,12 @@ void BM_EverythingPageStep(benchmark::State &state)
         const qint64 from = Collections::now();
         QElapsedTimer clock;
         clock.start();
+        CALLGRIND_TOGGLE_COLLECT;
         flickable->setProperty("contentY", y);
         syncMs += clock.nsecsElapsed() / 1e6;
         // The step is synchronous: every frame synchronised after it shows it.
         const qint64 drawnAt = w.nextFrameDrawnAt(clock);
+        CALLGRIND_TOGGLE_COLLECT;
         if (drawnAt < 0) {
             state.SkipWithError("the page was not drawn");
             break;
@@ -369,6 +378,7 @@ void BM_EverythingPageStep(benchmark::State &state)
         longestCollection = std::max(longestCollection, Collections::longestMs(from, Collections::now()));
         ++steps;
     }
+    CALLGRIND_DUMP_STATS_AT(QByteArray("pagestep-" + QByteArray::number(int(state.range(0)))).constData());
     state.counters["syncMs"] = steps ? syncMs / steps : 0;
     state.counters["frameMs"] = steps ? drawnMs / steps : 0;
     state.counters["longestCollectionMs"] = longestCollection;

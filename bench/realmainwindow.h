@@ -7,6 +7,7 @@
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
 #include "bench/eventwait.h"
+#include <valgrind/valgrind.h>
 #include "bench/heavylists.h"
 #include "views/map/aiactionmapwidget.h"
 
@@ -143,7 +144,7 @@ struct RealMainWindow
     {
         QSignalSpy frames(window, &QQuickWindow::frameSwapped);
         window->update();
-        return frames.wait(1000);
+        return frames.wait(RUNNING_ON_VALGRIND ? 40000 : 1000);
     }
 
     // Watches the window's frames from its making on: drawnAt() is the time

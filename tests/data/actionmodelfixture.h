@@ -44,17 +44,31 @@ public:
     // Inserts into the table where the condition holds fail on either engine.
     bool refuseInserts(const QString &table, const QString &condition)
     {
+        return refuseRows(QStringLiteral("insert"), table, condition);
+    }
+
+    // Updates of the table's rows where the condition holds fail on either
+    // engine.
+    bool refuseUpdates(const QString &table, const QString &condition)
+    {
+        return refuseRows(QStringLiteral("update"), table, condition);
+    }
+
+    // The statement of that kind ("insert", "update") fails where the
+    // condition holds on the new row.
+    bool refuseRows(const QString &kind, const QString &table, const QString &condition)
+    {
         QSqlQuery query(db);
         if (isPostgres())
             return query.exec(QStringLiteral("create function refuse_rows() returns trigger as $$ begin if %1 then "
                                              "raise exception 'refused'; end if; return new; end $$ language plpgsql")
                                   .arg(condition))
-                && query.exec(QStringLiteral("create trigger refuse_rows before insert on %1 "
+                && query.exec(QStringLiteral("create trigger refuse_rows before %1 on %2 "
                                              "for each row execute procedure refuse_rows()")
-                                  .arg(table));
-        return query.exec(QStringLiteral("create trigger refuse_rows before insert on %1 when %2 "
+                                  .arg(kind, table));
+        return query.exec(QStringLiteral("create trigger refuse_rows before %1 on %2 when %3 "
                                          "begin select raise(abort, 'refused'); end")
-                              .arg(table, condition));
+                              .arg(kind, table, condition));
     }
 
     void addProject(const QString &uid, const QString &name, const QString &parent = QString(), int deleted = 0)

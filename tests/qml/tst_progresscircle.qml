@@ -1,4 +1,5 @@
 import QtQuick 2.10
+import QtQuick.Window 2.2
 import QtTest 1.2
 import "qrc:/QMLUI/Map/Widgets"
 
@@ -7,19 +8,7 @@ DocumentTestCase {
 
     Component { id: circle; ProgressCircle {} }
 
-    SignalSpy { id: slicePaints; signalName: "painted" }
-
-    function painted(properties) {
-        var control = createItem(circle, properties)
-        var slice = part(control, "progressIcon_")
-        slicePaints.target = slice
-        slicePaints.clear()
-        slicePaints.wait()
-        // The first frames may paint again for the size the slice takes.
-        wait(50)
-        slicePaints.clear()
-        return slice
-    }
+    SignalSpy { id: frames; signalName: "frameSwapped" }
 
     function test_sizeInsetAndOutlineByScale_data() {
         return [
@@ -40,59 +29,30 @@ DocumentTestCase {
         compareColor(control.color, "transparent")
     }
 
-    // Points around the centre (12, 12) of a 24-pixel circle, by quadrant.
-    function test_sliceGrowsClockwiseFromTwelve_data() {
-        return [
-            { tag: "0", percent: 0, filled: [] },
-            { tag: "25", percent: 25, filled: ["upperRight"] },
-            { tag: "50", percent: 50, filled: ["upperRight", "lowerRight"] },
-            { tag: "75", percent: 75, filled: ["upperRight", "lowerRight", "lowerLeft"] },
-            { tag: "100", percent: 100, filled: ["upperRight", "lowerRight", "lowerLeft", "upperLeft"] }
-        ]
-    }
-
-    function test_sliceGrowsClockwiseFromTwelve(data) {
-        var slice = painted({ percentValue: data.percent, fillColor: "#3eaa09" })
-        var points = { upperRight: [16, 7], lowerRight: [16, 16], lowerLeft: [7, 16], upperLeft: [7, 7] }
-        for (var name in points) {
-            var expected = data.filled.indexOf(name) >= 0 ? "#3eaa09" : "transparent"
-            compareColorNear(canvasPixel(slice, points[name][0], points[name][1]), expected, name)
-        }
-    }
-
-    // The full disc ends at width / 2 - inset from the centre, inside the outline.
-    function test_fullDiscRadius_data() {
-        return [
-            { tag: "scale 1, radius 9", scale: 1, inside: 4, outside: 2 },
-            { tag: "scale 2, radius 18", scale: 2, inside: 7, outside: 5 }
-        ]
-    }
-
-    function test_fullDiscRadius(data) {
-        var slice = painted({ pixelScaleFactor: data.scale, percentValue: 100, fillColor: "black" })
-        var centre = slice.height / 2
-        compareColorNear(canvasPixel(slice, data.inside, centre), "black", "inside")
-        compareColorNear(canvasPixel(slice, data.outside, centre), "transparent", "outside")
-    }
-
-    function test_onlyANewPercentageRepaints() {
-        var slice = painted({ percentValue: 40, fillColor: "black" })
-        var control = slice.parent
-        control.fillColor = "red"
+    // The slice (its pixels are checked with its item, tst_scenegraphitems)
+    // takes the circle's percentage, colour and inset.
+    function test_theSliceTakesTheCirclesValues() {
+        var control = createItem(circle, { pixelScaleFactor: 2, percentValue: 40, fillColor: "#3eaa09" })
+        var slice = part(control, "progressIcon_")
+        compare(slice.percentValue, 40)
+        compareColor(slice.fillColor, "#3eaa09")
+        compare(slice.inset, 6)
+        compare(slice.width, 48)
+        compare(slice.height, 48)
+        control.percentValue = 75
         control.inset = 0
-        wait(100)
-        compare(slicePaints.count, 0, "a colour alone asked for a paint")
-        compareColorNear(canvasPixel(slice, 16, 16), "black")
-        control.percentValue = 60
-        slicePaints.wait()
-        compareColorNear(canvasPixel(slice, 10, 18), "red", "the new slice in the new colour")
+        compare(slice.percentValue, 75)
+        compare(slice.inset, 0)
     }
 
-    function test_widerThanHighTakesTheRadiusFromTheWidth() {
-        var slice = painted({ width: 40, height: 20, percentValue: 100, inset: 0, fillColor: "black" })
-        compare(slice.parent.radius, 10)
-        // A disc of radius 20 around (20, 10), clipped by the 20-pixel height.
-        compareColorNear(canvasPixel(slice, 3, 10), "black")
-        compareColorNear(canvasPixel(slice, 20, 1), "black")
+    // A circle that comes into view is drawn whole with the frame that shows
+    // it: no frame follows for its slice.
+    function test_aShownCircleAsksForNoFrameAfterItsFirst() {
+        frames.target = Window.window
+        var control = createItem(circle, { percentValue: 40 })
+        verify(waitForRendering(control))
+        frames.clear()
+        wait(300)
+        compare(frames.count, 0, "frames drawn after the circle's first")
     }
 }

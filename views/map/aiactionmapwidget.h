@@ -1637,7 +1637,8 @@ private:
     // The row's item, made where a list has not made it.
     QQuickItem *nodeAtPosition(int position) const;
     QVector<NodeScan::Box> scannedBoxes(const QQuickItem *ignoreNode) const;
-    int listPositionOf(const QModelIndex &index, const QVector<QModelIndex> &shown) const;
+    int listPositionOf(const QModelIndex &index) const;
+    void followTaskOfRow(const QModelIndex &index);
     QVector<TaskSearch::Entry> keyEntries() const;
     QModelIndex rowIndexAt(int position) const;
     QVector<QModelIndex> rowIndexes() const;
@@ -2027,6 +2028,10 @@ private:
     // Every row of a list, made or not; _nodemap holds the items of those
     // made, null for the others, at the same positions.
     SceneRows m_rows;
+    // The style m_rows was planned for: after a switch of style the old
+    // plan stands until the rebuild, and no row of the new style is made
+    // at its places.
+    ViewStyle m_rowsStyle = ViewStyle::Tree;
     QMetaObject::Connection m_bandWatch;
     bool m_bandSizePending = false;
     bool m_makingBand = false;

@@ -27,6 +27,9 @@ namespace {
 // The margin's rows are made a few at a time, one frame after the other,
 // so a scroll step stays within its frame; the view's own rows at once.
 constexpr qint64 kMarginBudgetMs = 6;
+// And their look-ups are read as a slice reaches them, as many at a time:
+// a slice makes only some of the margin's rows.
+constexpr int kMarginReadAhead = 8;
 
 QString cell(const QModelIndex &index, int column)
 {
@@ -36,12 +39,12 @@ QString cell(const QModelIndex &index, int column)
 
 bool AIActionMapWidget::rowsAreBanded() const
 {
-    return (_mapStyle == ViewStyle::Tree || isDiagram()) && !m_rows.isEmpty();
+    return (_mapStyle == ViewStyle::Tree || isDiagram()) && !m_rows.isEmpty() && m_rowsStyle == _mapStyle;
 }
 
 bool AIActionMapWidget::listIsBanded() const
 {
-    return _mapStyle == ViewStyle::Tree && !m_rows.isEmpty();
+    return _mapStyle == ViewStyle::Tree && rowsAreBanded();
 }
 
 // Every row the list shows, in its order, with its place: the root first.
@@ -54,6 +57,7 @@ void AIActionMapWidget::planListRows(QQuickItem *root, int rootX, int rootY)
     QVector<SceneRows::Row> rows{top};
     planRowsBelow(_model.data(), QModelIndex(), 1, rootX, listRowHeights(), rows);
     m_rows.reset(std::move(rows), rootY, _listRowSpacing);
+    m_rowsStyle = _mapStyle;
 }
 
 void AIActionMapWidget::planRowsBelow(const QAbstractItemModel *model, const QModelIndex &parent, int level,
@@ -172,10 +176,15 @@ int AIActionMapWidget::makeBandRows(const Band &band, bool whole, bool margin)
     QVector<int> ahead;
     for (int i = band.made.first; i < reach; ++i)
         (band.made.contains(i) ? inBand : ahead) << i;
-    prefetchBandLookups(inBand, ahead);
     QVector<int> shown;
     for (int i = band.shown.first; i < band.shown.last; ++i)
         shown << i;
+    // A pass reads for the rows it makes: the shown ones at once, the
+    // margin's as its slice reaches them; a whole band at once.
+    if (whole)
+        prefetchBandLookups(inBand, ahead);
+    else
+        prefetchBandLookups(shown, {});
     const int made = rowsMadeSoFar();
     return makeRowsOf(shown, inBand, whole, margin) ? rowsMadeSoFar() - made : -1;
 }
@@ -194,11 +203,14 @@ bool AIActionMapWidget::makeRowsOf(const QVector<int> &shown, const QVector<int>
     m_makingBand = true;
     for (int i : shown)
         makeRowAt(i);
-    for (int i : made) {
+    for (int k = 0; k < made.size(); ++k) {
+        const int i = made.at(k);
         if (!whole && !_nodemap.at(i) && (!margin || clock.elapsed() >= kMarginBudgetMs)) {
             complete = false;
             break;
         }
+        if (!_nodemap.at(i))
+            prefetchBandLookups(made.mid(k, kMarginReadAhead), {});
         makeRowAt(i);
     }
     m_makingBand = false;
@@ -375,7 +387,7 @@ bool AIActionMapWidget::holdsInput(QQuickItem *node) const
 int AIActionMapWidget::currentRowPosition() const
 {
     const QModelIndex current = _selectionModel ? _selectionModel->currentIndex() : QModelIndex();
-    return current.isValid() ? listPositionOf(current, {}) : -1;
+    return current.isValid() ? listPositionOf(current) : -1;
 }
 
 void AIActionMapWidget::releaseOutside(const SceneRows::Span &kept)
@@ -442,7 +454,7 @@ bool AIActionMapWidget::replanUnmadeRow(const QModelIndex &index)
 {
     if (!listIsBanded() || (_selectionModel && _selectionModel->isSelected(index)))
         return false;
-    const int position = listPositionOf(index, {});
+    const int position = listPositionOf(index);
     if (position <= 0 || _nodemap.at(position))
         return false;
     if (m_rows.setHeight(position, plannedHeight(listRowHeights(), index, m_rows.at(position))) != 0) {

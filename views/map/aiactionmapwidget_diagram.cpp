@@ -29,7 +29,9 @@ QString cell(const QModelIndex &index, int column)
 // Where the walk's cursor stands while the diagram is planned.
 struct DiagramCursor
 {
-    RowHeight heights;
+    // A task's and a header's node, the same for every node of the walk.
+    int taskHeight = 0;
+    int headerHeight = 0;
     int nextX = 0;
     int nextY = 0;
     int rootNodeY = 0;
@@ -73,7 +75,10 @@ void AIActionMapWidget::planDiagramRows(QQuickItem *root, int rootX, int rootY)
     top.width = _itemWidth;
     QVector<SceneRows::Row> rows{top};
     const double p = m_pixelScaleFactor;
-    DiagramCursor cursor{RowHeight(_numberOfPreviewLines, PlatformOS::name(), p * _scaleFactor)};
+    const RowHeight heights(_numberOfPreviewLines, PlatformOS::name(), p * _scaleFactor);
+    DiagramCursor cursor;
+    cursor.taskHeight = diagramNodeHeight(heights, true);
+    cursor.headerHeight = diagramNodeHeight(heights, false);
     cursor.nextX = rootX;
     cursor.nextY = rootY;
     cursor.rootNodeY = rootY + _itemSpacingY + rootHeight;
@@ -85,6 +90,7 @@ void AIActionMapWidget::planDiagramRows(QQuickItem *root, int rootX, int rootY)
     if (_mapStyle == ViewStyle::WBS)
         centreBreakdownPlan(rows, cursor.maxX);
     m_rows.place(std::move(rows));
+    m_rowsStyle = _mapStyle;
     _nextNodeX = cursor.nextX;
     _nextNodeY = cursor.nextY;
     _maxX = qMax(_maxX, cursor.maxX);
@@ -105,7 +111,7 @@ void AIActionMapWidget::planDiagramBelow(const QAbstractItemModel *model, const 
             continue;
         SceneRows::Row row = plannedRowOf(index, level);
         row.width = _itemWidth;
-        const int h = diagramNodeHeight(cursor.heights, row.type.isEmpty());
+        const int h = row.type.isEmpty() ? cursor.taskHeight : cursor.headerHeight;
         row.height = h;
         const bool below = row.hasChildren && childrenAreBuilt(index, row.uid, row.projectUID);
         row.collapsed = row.hasChildren && !below;
@@ -232,7 +238,7 @@ AIActionMapWidget::Area AIActionMapWidget::diagramBandAround(QPoint scroll) cons
 // moved the view.
 void AIActionMapWidget::keepDiagramBand(bool whole)
 {
-    if (!isDiagram() || m_rows.isEmpty() || _reloadIsRunning)
+    if (!isDiagram() || !rowsAreBanded() || _reloadIsRunning)
         return;
     const QPoint scroll = shownScroll();
     const bool moved = std::exchange(m_diagramScroll, scroll) != scroll;

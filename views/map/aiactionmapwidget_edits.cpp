@@ -138,7 +138,8 @@ void AIActionMapWidget::selectionSetFieldToValue(const QString &field, const QVa
 }
 
 // The current task found by uid in the list model; false when nothing was
-// written.
+// stored: the task is not there or the write was refused, and nothing is
+// shown again.
 bool AIActionMapWidget::writeFieldOfCurrentTask(const QString &field, const QVariant &value)
 {
     const QString uid = currentUID();
@@ -147,9 +148,8 @@ bool AIActionMapWidget::writeFieldOfCurrentTask(const QString &field, const QVar
         || KDHelper::isTaskReadOnly(model, uid))
         return false;
     const QModelIndex index = model->indexForUID(uid, QString());
-    if (!index.isValid())
+    if (!index.isValid() || !model->setData(cellOf(index, field), value, Qt::EditRole))
         return false;
-    model->setData(cellOf(index, field), value, Qt::EditRole);
     if (model != _model)
         model->reloadItemAtIndex(index);
     update(index);

@@ -203,7 +203,7 @@ int AIActionMapWidget::nodePositionForIndex(const QModelIndex &index, const QStr
     if (panelsAreBanded())
         return panelPositionOf(index, panelUID, loadflag);
     if (rowsAreBanded())
-        return listPositionOf(index, shown);
+        return listPositionOf(index);
     const int found = nodePositionIn(index, panelUID, loadflag, shown);
     if (found >= 0 || !shown.isEmpty() || !buildIsPending())
         return found;
@@ -229,20 +229,24 @@ int AIActionMapWidget::nodePositionIn(const QModelIndex &index, const QString &p
     return -1;
 }
 
-// A list's row by its task, from the row's own index.
-int AIActionMapWidget::listPositionOf(const QModelIndex &index, const QVector<QModelIndex> &shown) const
+// A list's row by its task, among the task's own rows; an occurrence that
+// has just become a task of its own is still planned under its series.
+int AIActionMapWidget::listPositionOf(const QModelIndex &index) const
 {
-    const int first = m_rows.positionOf(uidOf(index));
-    const auto matches = [&](int i) {
-        return sameRow(shown.isEmpty() ? QModelIndex(m_rows.at(i).index) : shown.at(i), index);
-    };
-    if (first >= 0 && matches(first))
-        return first;
-    for (int i = 1; i < m_rows.count(); ++i) {
-        if (matches(i))
-            return i;
-    }
-    return -1;
+    const int own = m_rows.positionOf(uidOf(index), index);
+    if (own >= 0)
+        return own;
+    const QString series = cellText(index, ActionModel::RepeatSuperUIDColumn);
+    return series.isEmpty() ? -1 : m_rows.positionOf(series, index);
+}
+
+// The plan's row of the index takes the task the row shows now.
+void AIActionMapWidget::followTaskOfRow(const QModelIndex &index)
+{
+    const int position = rowsAreBanded() ? listPositionOf(index) : -1;
+    const QString uid = uidOf(index);
+    if (position > 0 && m_rows.at(position).uid != uid)
+        m_rows.setUID(position, uid);
 }
 
 QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid) const

@@ -56,10 +56,12 @@ void AIActionMapWidget::reloadNode(const QModelIndex &index)
         }
         return;
     }
+    // A shown occurrence that just became a task of its own: its planned
+    // row takes the new task.
+    followTaskOfRow(index);
     if (replanUnmadeRow(index))
         return;
-    // A shown occurrence that just became a task of its own still carries
-    // the repeating task's uid: its row finds it.
+    // Its item still carries the repeating task's uid: its row finds it.
     QQuickItem *node = nodeForUID(uid);
     if (!node && !usesPanelSelection())
         node = nodeForIndex(index);

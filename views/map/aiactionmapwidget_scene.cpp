@@ -151,11 +151,11 @@ void AIActionMapWidget::retireInSlices(const QList<QQuickItem *> &items)
     for (QQuickItem *item : items) {
         if (!item)
             continue;
-        // Out of the object tree at once, so look-ups by name no longer
-        // find it; it leaves the container when it is freed, since taking
-        // thousands of rows out of the window costs a frame's worth many
-        // times over.
-        item->setVisible(false);
+        // Out of the window and the object tree at once, so look-ups by name
+        // no longer find it and freeing it later changes nothing the window
+        // holds: a row freed from the container would ask for a frame of
+        // its own. Leaving the window costs less than hiding did.
+        item->setParentItem(nullptr);
         item->setParent(nullptr);
         m_retired.emplace_back(item);
     }

@@ -7,6 +7,7 @@ void SceneRows::clear()
 {
     m_rows.clear();
     m_positions.clear();
+    m_nextOfTask.clear();
 }
 
 void SceneRows::reset(QVector<Row> rows, int top, int spacing)
@@ -33,6 +34,19 @@ int SceneRows::positionOf(const QString &uid) const
     return m_positions.value(uid, -1);
 }
 
+int SceneRows::positionOf(const QString &uid, const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return -1;
+    for (int i = positionOf(uid); i >= 0; i = m_nextOfTask.at(i)) {
+        ++m_comparedRows;
+        const QModelIndex shown = m_rows.at(i).index;
+        if (shown.row() == index.row() && shown.parent() == index.parent())
+            return i;
+    }
+    return -1;
+}
+
 int SceneRows::room(int position) const
 {
     const int height = m_rows.at(position).height;
@@ -50,13 +64,22 @@ void SceneRows::placeFrom(int position)
     }
 }
 
-// The first row of a task answers for it, as a look-up over the items did.
+// The first row of a task answers for it, as a look-up over the items did;
+// its other rows follow from there.
 void SceneRows::indexUIDs()
 {
     m_positions.clear();
     m_positions.reserve(m_rows.size());
-    for (int i = m_rows.size() - 1; i >= 0; --i)
-        m_positions.insert(m_rows.at(i).uid, i);
+    m_nextOfTask.fill(-1, m_rows.size());
+    for (int i = m_rows.size() - 1; i >= 0; --i) {
+        const auto first = m_positions.find(m_rows.at(i).uid);
+        if (first == m_positions.end()) {
+            m_positions.insert(m_rows.at(i).uid, i);
+            continue;
+        }
+        m_nextOfTask[i] = first.value();
+        first.value() = i;
+    }
 }
 
 SceneRows::Span SceneRows::rowsIn(int top, int bottom) const
@@ -180,4 +203,10 @@ int SceneRows::setHeight(int position, int height)
 void SceneRows::setCollapsed(int position, bool collapsed)
 {
     m_rows[position].collapsed = collapsed;
+}
+
+void SceneRows::setUID(int position, const QString &uid)
+{
+    m_rows[position].uid = uid;
+    indexUIDs();
 }

@@ -56,6 +56,11 @@ public:
     const Row &at(int position) const { return m_rows.at(position); }
     // The first row of the task, -1 for none.
     int positionOf(const QString &uid) const;
+    // The task's row that shows the model's row of index, compared with
+    // the task's own rows only; -1 for none.
+    int positionOf(const QString &uid, const QModelIndex &index) const;
+    // How many rows the look-ups by index compared so far.
+    int comparedRows() const { return m_comparedRows; }
     // The rows that reach into [top, bottom).
     Span rowsIn(int top, int bottom) const;
     // The rows that reach into area, in their order.
@@ -74,6 +79,8 @@ public:
     // By how much the rows below moved.
     int setHeight(int position, int height);
     void setCollapsed(int position, bool collapsed);
+    // The row shows another task now.
+    void setUID(int position, const QString &uid);
 
 private:
     int room(int position) const;
@@ -81,7 +88,11 @@ private:
     void indexUIDs();
 
     QVector<Row> m_rows;
+    // Each task's first row, and for every row the task's next one (-1
+    // after its last).
     QHash<QString, int> m_positions;
+    QVector<int> m_nextOfTask;
+    mutable int m_comparedRows = 0;
     int m_top = 0;
     int m_spacing = 0;
     bool m_placed = false;

@@ -1,9 +1,12 @@
 import QtQuick 2.10
+import com.kandrovell.KDProgressPie 1.0
 import com.kandrovell.KDTheme 1.0
 
 // A thin round outline with a pie slice that grows clockwise from twelve
 // o'clock with the completion percentage.
 Rectangle {
+    id: progressCircle_
+
     property real pixelScaleFactor: 1.0
     property int percentValue: 0
     property color outlineColor: "white"
@@ -17,29 +20,14 @@ Rectangle {
     border.color: outlineColor
     color: "transparent"
 
-    // Only a new percentage repaints: the colours and the inset take effect
-    // with the next one.
-    onPercentValueChanged: progressIcon_.requestPaint()
-
-    Canvas {
+    // Painted with the frame that shows the circle; only a new percentage
+    // repaints: the colours and the inset take effect with the next one.
+    KDProgressPie {
         id: progressIcon_
         objectName: "progressIcon_"
         anchors.fill: parent
-
-        onPaint: {
-            var ctx = getContext("2d")
-            ctx.reset()
-            var cx = width / 2
-            var cy = height / 2
-            var start = -Math.PI / 2
-            ctx.beginPath()
-            ctx.fillStyle = fillColor
-            ctx.moveTo(cx, cy)
-            ctx.arc(cx, cy, width / 2 - inset, start, start + percentValue * 2 * Math.PI / 100, false)
-            ctx.lineTo(cx, cy)
-            ctx.fill()
-        }
-
-        Component.onCompleted: requestPaint()
+        percentValue: progressCircle_.percentValue
+        fillColor: progressCircle_.fillColor
+        inset: progressCircle_.inset
     }
 }

@@ -620,6 +620,57 @@ private slots:
         QCOMPARE(fieldOf(t.tasks, "a", "priority"), untouched);
     }
 
+    // A picker's value reaches the totals, the row and the change log only
+    // once it is stored: a refused write (a trigger here, a full disk or a
+    // server gone elsewhere) leaves the totals and the row as they were.
+    void aPickedValueShowsOnlyOnceStored_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("refused");
+        for (const QString &engine : TestDatabase::engines()) {
+            for (const char *field : {"duration", "progresspercent"}) {
+                for (const bool refused : {false, true}) {
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(engine, QLatin1String(field),
+                                                                            refused ? "refused" : "stored")))
+                        << engine << QString::fromLatin1(field) << refused;
+                }
+            }
+        }
+    }
+
+    void aPickedValueShowsOnlyOnceStored()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, field);
+        QFETCH(bool, refused);
+        SceneTest t(true, engine);
+        ActionModel *model = showList(t);
+        select(t, model, "b");
+        QTRY_COMPARE(t.controller().currentUID(), QStringLiteral("b"));
+        if (refused)
+            QVERIFY(t.tasks.refuseUpdates(QStringLiteral("aiitems"), QStringLiteral("new.uid = 'b'")));
+        t.controller().setDuration("2h 30min");
+        t.controller().setProgress(40);
+        const QString stored = t.tasks.taskField("b", field).toString();
+        const int logged = logRows(t.tasks);
+        const char *shown = field == QLatin1String("duration") ? "itemDurationInMinutes" : "itemProgress";
+        const QString shownBefore = t.controller().nodeForUID("b")->property(shown).toString();
+
+        if (field == QLatin1String("duration"))
+            t.controller().selectedItemDurationChanged(45);
+        else
+            t.controller().selectedItemProgressChanged(60);
+
+        const QString value = field == QLatin1String("duration") ? QStringLiteral("45") : QStringLiteral("60");
+        QCOMPARE(t.tasks.taskField("b", field).toString(), refused ? stored : value);
+        QCOMPARE(logRows(t.tasks), logged + (refused ? 0 : 1));
+        // The totals are read again after a stored write only.
+        QCOMPARE(t.controller().projectDurationText(), refused ? QStringLiteral("2h 30min") : QString());
+        QCOMPARE(t.controller().projectProgress(), refused ? 40 : 0);
+        QCOMPARE(t.controller().nodeForUID("b")->property(shown).toString(), refused ? shownBefore : value);
+    }
+
     void aTaskLockedAboveTheListsLevelLeavesItAtOnce_data()
     {
         QTest::addColumn<QString>("engine");

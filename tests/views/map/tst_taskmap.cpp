@@ -24,6 +24,7 @@
 
 namespace {
 const QString kProject = QStringLiteral("P1");
+const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
 
 int statementsRun = 0;
 
@@ -736,6 +737,87 @@ private slots:
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
+    // A switch of style keeps the old plan until the rebuild: a frame before
+    // it makes no row of the new style at the old plan's places, and the
+    // rebuild makes the new style's view and margin only.
+    void aStyleSwitchMakesNoRowBeforeItsRebuild_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("work breakdown to list") << int(ViewStyle::WBS) << int(ViewStyle::Tree);
+        QTest::newRow("mind map to list") << int(ViewStyle::MindMap) << int(ViewStyle::Tree);
+        QTest::newRow("list to work breakdown") << int(ViewStyle::Tree) << int(ViewStyle::WBS);
+        QTest::newRow("mind map to work breakdown") << int(ViewStyle::MindMap) << int(ViewStyle::WBS);
+    }
+
+    void aStyleSwitchMakesNoRowBeforeItsRebuild()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        SceneTest t;
+        showLongList(t, 0, ViewStyle(from));
+        QQuickWindow *window = showInWindow(t);
+        QVERIFY(window);
+        AIActionMapWidget &c = t.controller();
+        QTRY_VERIFY(!c.buildIsPending());
+        const int made = c.rowsMadeSoFar();
+
+        if (ViewStyle(to) == ViewStyle::Tree)
+            c.viewAsList(1.0);
+        else
+            c.viewAsWBS(1.0);
+        // The band's work of the next frame, before the rebuild's delay.
+        QVERIFY(QMetaObject::invokeMethod(window, "afterAnimating"));
+        QCOMPARE(c.rowsMadeSoFar(), made);
+
+        QTRY_COMPARE(c.rows().isPlaced(), ViewStyle(to) != ViewStyle::Tree);
+        QTRY_VERIFY(!c.buildIsPending());
+        QCOMPARE(c.rows().count(), 481);
+        QVERIFY2(c.rowsMadeSoFar() < 300, qPrintable(QString::number(c.rowsMadeSoFar())));
+        if (ViewStyle(to) == ViewStyle::Tree) {
+            const QString fault = layoutFault(c, t.stage.item("mapContainer"));
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
+    // A step of the view onto rows all made already makes nothing and reads
+    // nothing; the margin it leaves unmade reads and makes its rows in the
+    // frames after.
+    void aStepOntoMadeRowsReadsNothing()
+    {
+        SceneTest t;
+        QQuickWindow *window = showWholeLongListInWindow(t);
+        QVERIFY(window);
+        AIActionMapWidget &c = t.controller();
+        QQuickItem *container = t.stage.item("mapContainer");
+        const int made = c.rowsMadeSoFar();
+        sqlite3 *handle = sqliteHandle(t.tasks.db);
+        QVERIFY(handle);
+
+        // Less than the margin below the view: the rows it shows are made.
+        container->setY(container->y() - 400);
+        statementsRun = 0;
+        sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, countStatement, nullptr);
+        QVERIFY(QMetaObject::invokeMethod(window, "afterAnimating"));
+        sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+
+        QCOMPARE(statementsRun, 0);
+        QCOMPARE(c.rowsMadeSoFar(), made);
+        // The stage's view is 700 high, and so is the margin.
+        const SceneRows::Span band = c.rows().rowsIn(400 - 700, 400 + 2 * 700);
+        const auto bandMade = [&c, band] {
+            const QSet<QString> uids = madeUIDs(c);
+            for (int i = qMax(band.first, 1); i < band.last; ++i) {
+                if (!uids.contains(c.rows().at(i).uid))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(!bandMade());
+        QTRY_VERIFY(bandMade());
+    }
+
     // A long list reads its rows' per-task look-ups as the rows are made:
     // rows made later, on a look-up or a scroll, show their own
     // attachments and open subtasks.
@@ -889,6 +971,57 @@ private slots:
         QCOMPARE(c.rowsMadeSoFar(), made);
     }
 
+    // A look-up by a row's index compares the rows of the index's own task
+    // only: a task folded away answers nothing at once, a task shown on
+    // several days finds each of its rows.
+    void aLookUpByIndexComparesOnlyItsTasksRows_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<int>("occurrence");
+        QTest::addColumn<int>("compared");
+        QTest::newRow("a task of the list") << "t250" << 0 << 1;
+        QTest::newRow("a task folded away") << "t010a" << 0 << 0;
+        QTest::newRow("a daily task's first day") << "T" << 0 << 1;
+        QTest::newRow("a daily task's third day") << "T" << 2 << 3;
+    }
+
+    void aLookUpByIndexComparesOnlyItsTasksRows()
+    {
+        QFETCH(QString, uid);
+        QFETCH(int, occurrence);
+        QFETCH(int, compared);
+        SceneTest t;
+        AIActionMapWidget &c = t.controller();
+        ActionModel *model = nullptr;
+        if (uid == QLatin1String("T")) {
+            // A row for each day of the week ahead, then the other tasks.
+            t.tasks.addProject(kProject, QStringLiteral("Project"));
+            t.tasks.addTask("T", kProject, {{"repeat", "d01"}, {"start_dt", localDay(0, 9)}});
+            for (int day = 0; day < 7; ++day)
+                t.tasks.addTask(QStringLiteral("r%1").arg(day), kProject, {{"review_dt", localDay(day, 10)}});
+            c.setMapStyle(ViewStyle::Tree, false);
+            ListModelRequest options = listOf(kNextSteps, ListKind::DashboardPanel);
+            options.from = QDateTime(QDate::currentDate(), QTime(0, 0));
+            options.till = QDateTime(QDate::currentDate().addDays(6), QTime(23, 59));
+            model = t.show(kNextSteps, ListKind::DashboardPanel, options);
+        } else {
+            model = showLongList(t);
+            c.collapseItem(QStringLiteral("t010"), kProject);
+        }
+        QModelIndexList rows = model->match(model->index(0, ActionModel::UIDColumn), Qt::DisplayRole, uid, -1,
+                                            Qt::MatchExactly | Qt::MatchRecursive);
+        QVERIFY(occurrence < rows.size());
+        const QModelIndex index = rows.at(occurrence);
+        const int before = c.rows().comparedRows();
+
+        QQuickItem *row = c.nodeForIndex(index);
+
+        QCOMPARE(c.rows().comparedRows() - before, compared);
+        QCOMPARE(row != nullptr, compared > 0);
+        if (row)
+            QCOMPARE(row->property("itemModelIndex").value<QModelIndex>().row(), index.row());
+    }
+
     // After a model reset the rows not made have nothing to read until the
     // rebuild, which plans the list again.
     void aResetLeavesNoRowToMakeUntilTheRebuild()
@@ -903,6 +1036,28 @@ private slots:
         c.reloadTaskmap(false);
         QVERIFY(c.nodeForUID(QStringLiteral("t398")));
         QCOMPARE(c.rows().count(), 481);
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
+    // The rows a rebuild lets go leave the window with the old list: freeing
+    // them afterwards, slice by slice, draws no frame of its own.
+    void rowsLetGoAreFreedWithoutAFrame()
+    {
+        SceneTest t;
+        QQuickWindow *window = showWholeLongListInWindow(t);
+        QVERIFY(window);
+        AIActionMapWidget &c = t.controller();
+        QTRY_COMPARE(c.rowsLeftToFree(), 0);
+        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+
+        c.reloadTaskmap(false);
+        QVERIFY(c.rowsLeftToFree() > 0);
+        QVERIFY(frames.wait());
+        frames.clear();
+
+        QTRY_COMPARE(c.rowsLeftToFree(), 0);
+        QTest::qWait(50);
+        QCOMPARE(frames.count(), 0);
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
@@ -1029,8 +1184,9 @@ private slots:
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
-    // Rows of the old list, shown or hidden as out of view, stay hidden
-    // from the rebuild on, through the new list's frames, until freed.
+    // Rows of the old list, shown or hidden as out of view, leave the window
+    // with the rebuild and stay out of it, through the new list's frames,
+    // until freed.
     void retiredRowsNeverShowAgain()
     {
         SceneTest t;
@@ -1042,8 +1198,9 @@ private slots:
         for (QQuickItem *row : c.nodes())
             retired << row;
         auto shown = [&retired] {
-            return std::count_if(retired.cbegin(), retired.cend(),
-                                 [](const QPointer<QQuickItem> &row) { return row && row->isVisible(); });
+            return std::count_if(retired.cbegin(), retired.cend(), [](const QPointer<QQuickItem> &row) {
+                return row && row->window() && row->isVisible();
+            });
         };
         int frames = 0;
         QList<int> shownAtFrames;
@@ -1083,7 +1240,7 @@ private slots:
             QVERIFY2(now && now != old.at(i), qPrintable(uids.at(i)));
             QCOMPARE(t.stage.item(uids.at(i)), now);
             QVERIFY(c.nodes().contains(now));
-            QVERIFY(!old.at(i)->isVisible());
+            QVERIFY(!old.at(i)->window());
         }
         QTRY_COMPARE(c.rowsLeftToFree(), 0);
         QVERIFY(std::none_of(old.cbegin(), old.cend(), [](const QPointer<QQuickItem> &row) { return row; }));
@@ -1238,8 +1395,8 @@ private slots:
         QCOMPARE(node(c, "c")->y(), cY - removed);
         QVERIFY(node(c, "a")->property("itemIsCollapsed").toBool());
         QVERIFY(!c.nodeForUID(QStringLiteral("a1")));
-        // Hidden and out of the object tree at once, freed later.
-        QVERIFY(a3 && !a3->isVisible() && !a3->parent());
+        // Out of the window and the object tree at once, freed later.
+        QVERIFY(a3 && !a3->window() && !a3->parent());
         QTRY_VERIFY(!a3);
         QCOMPARE(c.collapsedItems().count(QStringLiteral("a;P1")), 1);
         QTest::qWait(120);
