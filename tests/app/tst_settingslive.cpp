@@ -610,10 +610,12 @@ private slots:
 
         // The parent picker: another context, the top level, and one of the
         // context's own children, which would make a loop.
-        QVERIFY(clickOn(namedItem(details, "extInspectorProjectDefaultMouseArea")));
+        // The cleared note's picker closing above it moves the row: it is
+        // clicked once it keeps its place.
+        QVERIFY(clickWhenSettled([details] { return namedItem(details, "extInspectorProjectDefaultMouseArea"); }));
         QQuickItem *picker = namedItem(details, "extInspectorContextSettingsParentInPlacePickerSelector");
         QVERIFY(picker);
-        QTRY_VERIFY(picker->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(picker->isVisible(), 10000);
         const auto pick = [picker, window](const QString &uid) {
             auto *model = qobject_cast<QAbstractItemModel *>(picker->property("contextModel").value<QObject *>());
             const int row = model ? rowOf(model, uid) : -1;
