@@ -231,6 +231,14 @@ def duration_glyph():
     ]
 
 
+def progress_glyph():
+    # A ring filled from twelve o'clock round to six: half done.
+    return [
+        add(ring(12, 12, 9.5, 7.5)),
+        add(arc(12, 12, 7.5, 0, 270, 90)),
+    ]
+
+
 def review_flagged_glyph():
     return flag_ops(5.5, 3.0, 18.0) + [cut(rect(5.5, 3.0, 24, 3.0))]
 
@@ -838,7 +846,8 @@ VARIANTS += [
 ELEMENTS.update({
     "Elements/png/PickerTab%s14px" % name: (lambda make=make: shifted(make(), 0, 0, 14 / 24), 14, 14, WHITE_RGB)
     for name, make in (("Start", start_tab_glyph), ("End", end_tab_glyph), ("Duration", duration_glyph),
-                       ("Project", project_glyph), ("Kanban", kanban_glyph))
+                       ("Project", project_glyph), ("Kanban", kanban_glyph),
+                       ("Progress", progress_glyph))
 })
 
 # ---------------------------------------------------- task inspector rows

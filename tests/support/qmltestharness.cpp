@@ -103,6 +103,9 @@ QmlTestHarness *QmlTestHarness::install(QQmlEngine *engine)
     // What the quick-add window gives its document.
     context->setContextProperty(QStringLiteral("qtInputTitle"), QStringLiteral("Quick Add Window"));
     context->setContextProperty(QStringLiteral("qtWindowGotFocus"), QStringLiteral("0"));
+    // The stand-alone pop-overs' host values: no pointer, the background's own side.
+    context->setContextProperty(QStringLiteral("qtPickerShowHandle"), false);
+    context->setContextProperty(QStringLiteral("qtPickerDirection"), 3);
     context->setContextProperty(QStringLiteral("qtItemType"), QStringLiteral("T"));
     context->setContextProperty(QStringLiteral("qtItemUID"), QString());
     context->setContextProperty(QStringLiteral("qtItemTitle"), QString());

@@ -50,6 +50,13 @@ public:
     Q_INVOKABLE void reviewDataChanged() { record(QStringLiteral("reviewDataChanged")); }
     Q_INVOKABLE void hide() { record(QStringLiteral("hide")); }
 
+    // The stand-alone pop-overs' results.
+    Q_INVOKABLE void progressAssignmentChanged(int percent)
+    {
+        record(QStringLiteral("progressAssignmentChanged"), {percent});
+    }
+    Q_INVOKABLE void scopeSelected(int index) { record(QStringLiteral("scopeSelected"), {index}); }
+
     // The quick-add window's own commands.
     Q_INVOKABLE void closeAllPicker() { record(QStringLiteral("closeAllPicker")); }
     Q_INVOKABLE void quickAddTaskRequested(const QString &title, const QString &comment)
