@@ -106,6 +106,7 @@ QmlTestHarness *QmlTestHarness::install(QQmlEngine *engine)
     // The stand-alone pop-overs' host values: no pointer, the background's own side.
     context->setContextProperty(QStringLiteral("qtPickerShowHandle"), false);
     context->setContextProperty(QStringLiteral("qtPickerDirection"), 3);
+    context->setContextProperty(QStringLiteral("qtScopeModel"), QStringList());
     context->setContextProperty(QStringLiteral("qtItemType"), QStringLiteral("T"));
     context->setContextProperty(QStringLiteral("qtItemUID"), QString());
     context->setContextProperty(QStringLiteral("qtItemTitle"), QString());
