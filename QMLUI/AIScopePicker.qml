@@ -21,12 +21,15 @@ Rectangle {
     property bool pickerShowHandle: qtPickerShowHandle
     property int pickerDirection: qtPickerDirection
     property bool desktopStyle: true
+    // The flag's first value, "0", is set while the picker is made: no change.
+    property bool _made: false
 
     color: "transparent"
 
+    Component.onCompleted: _made = true
     onWindowGotFocusChanged: {
         DocumentTrace.write("AIScopePicker windowGotFocus " + windowGotFocus)
-        if (windowGotFocus === "0")
+        if (_made && windowGotFocus === "0")
             QtHandler.hide()
     }
 

@@ -98,6 +98,14 @@ DocumentTestCase {
         compare(QtHandler.calls().filter(function(call) { return call.name === "hide" }).length, data.hides)
     }
 
+    // The flag's first "0" comes with the picker: nothing hides it then.
+    function test_creationHidesNothing() {
+        QtHandler.clear()
+        qmlTestHarness.setContextProperty("qtScopeModel", ["Inbox"])
+        createRendered(picker, {})
+        compare(QtHandler.calls(), [])
+    }
+
     function test_namesShowAsText() {
         var made = createPicker(["<b>Bold</b> & <i>co</i>", "<img src=\"http://127.0.0.1:1/x.png\">"])
         var label = part(row(made, 0), "buttonLabelText")

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
+#include <QWindow>
 
 #include "views/map/datepickerlists.h"
 
@@ -1269,6 +1270,29 @@ private:
 
 // QtApplicationHandler: the main window controller's commands that the
 // main container's keyboard shortcuts run.
+// QtHandler of a stand-alone pop-over's window: each result is recorded,
+// and hide() hides the window as the window's controller would.
+class RecordingPopOverHandler : public RecordingObject
+{
+    Q_OBJECT
+public:
+    explicit RecordingPopOverHandler(QWindow *window, QObject *parent = nullptr)
+        : RecordingObject(parent)
+        , m_window(window)
+    {
+    }
+
+    Q_INVOKABLE void hide();
+    Q_INVOKABLE void progressAssignmentChanged(int percent)
+    {
+        record(QStringLiteral("progressAssignmentChanged"), {percent});
+    }
+    Q_INVOKABLE void scopeSelected(int index) { record(QStringLiteral("scopeSelected"), {index}); }
+
+private:
+    QPointer<QWindow> m_window;
+};
+
 class RecordingApplicationHandler : public RecordingObject
 {
     Q_OBJECT
