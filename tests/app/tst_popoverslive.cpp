@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QSGRendererInterface>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -147,6 +148,12 @@ private slots:
         QVERIFY(list);
         QTRY_COMPARE(list->property("currentIndex").toInt(), 4);
         QCOMPARE(shown.host->rootObject()->property("progress").toInt(), 30);
+        // The buttons' Mac face is drawn in its stand-in.
+        QQuickItem *label = shown.host->part(QStringLiteral("setProgressButton"))->findChild<QQuickItem *>(
+            QStringLiteral("buttonLabel"));
+        QVERIFY(label);
+        QVERIFY2(QFontInfo(label->property("font").value<QFont>()).family().startsWith(QLatin1String("Liberation Sans")),
+                 qPrintable(QFontInfo(label->property("font").value<QFont>()).family()));
         QTest::mouseClick(shown.host.get(), Qt::LeftButton, {},
                           centreOf(shown.host->part(QStringLiteral("clearProgressButton"))));
         QTest::mouseClick(shown.host.get(), Qt::LeftButton, {},
