@@ -8,7 +8,7 @@
 // under 100 ms, the rows made the same at 15,000 names (made). A scroll
 // step of its list and a flick frame of the progress picker's list, each
 // the main thread's CPU time until drawn: under 16 ms (drawnMs the frame's
-// time beside it).
+// time beside it). A month step of the calendar picker likewise.
 
 #include "bench/heavylists.h"
 #include "bench/realmainwindow.h"
@@ -124,9 +124,34 @@ void BM_ProgressFlickFrame(benchmark::State &state)
     RealMainWindow::timeScrollStepsIn(host.get(), state, host->part(QStringLiteral("progressList")), 13);
 }
 
+// The next month's cells filled and drawn, a year of steps round.
+void BM_CalendarMonthStep(benchmark::State &state)
+{
+    std::unique_ptr<PopOverHost> host = shownHost(QStringLiteral("AICalendarPicker.qml"), PopOverHost::Options(),
+                                                  QSize(420, 260));
+    if (!host) {
+        state.SkipWithError("the picker was not drawn");
+        return;
+    }
+    QQuickItem *root = host->rootObject();
+    QVector<double> cpu;
+    QVector<double> drawn;
+    for (auto _ : state) {
+        const QString before = root->property("currentMonth").toString();
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            host.get(), [root] { QMetaObject::invokeMethod(root, "nextMonth"); },
+            [root, before] { return root->property("currentMonth").toString() != before; });
+        if (!RealMainWindow::timeStep(state, cost, "the next month was not drawn", cpu, drawn))
+            break;
+    }
+    state.counters["cpuMs"] = medianOf(cpu);
+    state.counters["drawnMs"] = medianOf(drawn);
+}
+
 BENCHMARK(BM_ScopePickerShown)->Arg(1500)->Arg(15000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ScopePickerScrollStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_ProgressFlickFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_CalendarMonthStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(24);
 
 }
 

@@ -493,6 +493,8 @@ ELEMENTS = {
     "DialogAndEditorIcons/png/DialogIcon72px": (dialog_glyph, 72, 72, TICK_RGB),
     "DialogAndEditorIcons/png/CheckmarkWhite75px": (dialog_badge_check_glyph, 75, 75, WHITE_RGB),
     "Elements/png/PanelCloseButton14": (panel_close_glyph, 14, 14, SHARED_GREY_RGB),
+    # The stand-alone calendar's close picture, on its dark ground.
+    "Elements/png/PanelCloseButtonWhite14": (panel_close_glyph, 14, 14, WHITE_RGB),
     "welcome/QMLUI/Welcome/pics/KDStartupCheck22px": (startup_check_glyph, 22, 22, WHITE_RGB),
     "Elements/png/kdMenuFlapDown": (menu_flap_glyph, 8, 8, FLAP_RGB),
     "IconSetScreenDark/Small/png/isbFind": (magnifier_glyph, 16, 16, SEARCH_DARK_RGB),

@@ -100,7 +100,8 @@ private slots:
         QTest::addColumn<bool>("showHandle");
         QTest::addColumn<int>("direction");
         const QList<QPair<QString, QSize>> documents{{QStringLiteral("AIProgressPicker"), QSize(320, 420)},
-                                                     {QStringLiteral("AIScopePicker"), QSize(240, 320)}};
+                                                     {QStringLiteral("AIScopePicker"), QSize(240, 320)},
+                                                     {QStringLiteral("AICalendarPicker"), QSize(420, 260)}};
         for (const auto &document : documents) {
             QTest::addRow("%s without a pointer", qPrintable(document.first))
                 << document.first << document.second << false << 3;
@@ -199,6 +200,28 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QTRY_VERIFY(!shown.host->isVisible());
         QCOMPARE(countOf(shown.host->handler(), QStringLiteral("hide")), 1);
+        QCOMPARE(shown.host->warnings(), QStringList());
+    }
+
+    // The host publishes the three dates and shows the start date's tab; a
+    // day pressed goes to the host as that tab's field.
+    void calendarPickReachesTheHost()
+    {
+        PopOverHost::Options options;
+        options.context.insert(QStringLiteral("qtSqlDTS2"), QStringLiteral("2025-03-10 09:00:00 +0000"));
+        Shown shown = show(QStringLiteral("AICalendarPicker.qml"), options, QSize(420, 260));
+        QVERIFY(!shown.picture.isNull());
+        QMetaObject::invokeMethod(shown.host->rootObject(), "selectStartDate");
+        QCOMPARE(shown.host->rootObject()->property("selectedTab").toInt(), 1);
+        // 2025-03-01 is a Saturday: the 13th stands in row 2, column 5.
+        QQuickItem *day = shown.host->part(QStringLiteral("xld25"));
+        QVERIFY(day);
+        QCOMPARE(day->property("operation").toString(), QStringLiteral("13"));
+        QTest::mouseClick(shown.host.get(), Qt::LeftButton, {}, centreOf(day));
+        QCOMPARE(shown.host->handler()->callNames(), QStringList{QStringLiteral("dateChanged")});
+        const QVariantList args = shown.host->handler()->calls().at(0).toMap().value(QStringLiteral("args")).toList();
+        QCOMPARE(args.value(0).toString(), QStringLiteral("start_dt"));
+        QVERIFY2(args.value(1).toString().startsWith(QLatin1String("2025-03-13 ")), qPrintable(args.value(1).toString()));
         QCOMPARE(shown.host->warnings(), QStringList());
     }
 

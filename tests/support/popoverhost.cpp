@@ -23,6 +23,8 @@ PopOverHost::PopOverHost(const QString &document, const Options &options, QWindo
     context->setContextProperty(QStringLiteral("qtPickerDirection"), options.direction);
     context->setContextProperty(QStringLiteral("qtWindowGotFocus"), QStringLiteral("0"));
     context->setContextProperty(QStringLiteral("qtScopeModel"), QStringList());
+    for (const char *date : {"qtSqlDTS1", "qtSqlDTS2", "qtSqlDTS3"})
+        context->setContextProperty(QLatin1String(date), QString());
     for (auto it = options.context.cbegin(); it != options.context.cend(); ++it)
         context->setContextProperty(it.key(), it.value());
     context->setContextProperty(QStringLiteral("QtHandler"), m_handler);

@@ -107,6 +107,8 @@ QmlTestHarness *QmlTestHarness::install(QQmlEngine *engine)
     context->setContextProperty(QStringLiteral("qtPickerShowHandle"), false);
     context->setContextProperty(QStringLiteral("qtPickerDirection"), 3);
     context->setContextProperty(QStringLiteral("qtScopeModel"), QStringList());
+    for (const char *date : {"qtSqlDTS1", "qtSqlDTS2", "qtSqlDTS3"})
+        context->setContextProperty(QLatin1String(date), QString());
     context->setContextProperty(QStringLiteral("qtItemType"), QStringLiteral("T"));
     context->setContextProperty(QStringLiteral("qtItemUID"), QString());
     context->setContextProperty(QStringLiteral("qtItemTitle"), QString());

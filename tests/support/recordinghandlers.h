@@ -1288,6 +1288,10 @@ public:
         record(QStringLiteral("progressAssignmentChanged"), {percent});
     }
     Q_INVOKABLE void scopeSelected(int index) { record(QStringLiteral("scopeSelected"), {index}); }
+    Q_INVOKABLE void dateChanged(const QString &field, const QString &text)
+    {
+        record(QStringLiteral("dateChanged"), {field, text});
+    }
 
 private:
     QPointer<QWindow> m_window;
