@@ -164,7 +164,9 @@ Rectangle {
                             anchors.topMargin: 1 * aiCalendarPicker.pixelScaleFactor
                             anchors.leftMargin: 2 * aiCalendarPicker.pixelScaleFactor
                             anchors.rightMargin: 2 * aiCalendarPicker.pixelScaleFactor
+                            // No flicking, but the arrow keys move the tab.
                             interactive: false
+                            keyNavigationEnabled: true
                             model: dateSelectionModel
                             cellWidth: (repeatSegmentControlRect.width - 5 * aiCalendarPicker.pixelScaleFactor) / 3
                             cellHeight: repeatSegmentControlRect.height - 4 * aiCalendarPicker.pixelScaleFactor

@@ -128,6 +128,10 @@ DocumentTestCase {
         testCase.forceActiveFocus()
         qmlTestHarness.setContextProperty("qtWindowGotFocus", "0")
         verify(tabs.activeFocus)
+        keyClick(Qt.Key_Right)
+        compare(made.selectedTab, 1)
+        keyClick(Qt.Key_Left)
+        compare(made.selectedTab, 0)
         compare(QtHandler.calls(), [])
     }
 
