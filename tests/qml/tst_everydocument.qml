@@ -125,7 +125,23 @@ DocumentTestCase {
             delegate: Loader { source: filterBarListView.document }
         }
     }
-    readonly property var delegateHosts: ({ "qrc:/QMLUI/Map/MapExtButtonFilterBarItemView.qml": filterBarEntryHost })
+    // The progress picker's row, over rows of its picker's one role.
+    Component {
+        id: progressRowHost
+        ListView {
+            id: progressRowListView
+            property url document
+            width: testCase.width
+            height: testCase.height
+            model: ListModel {
+                ListElement { label: "00% - Not started" }
+                ListElement { label: "05% - Started" }
+            }
+            delegate: Loader { source: progressRowListView.document }
+        }
+    }
+    readonly property var delegateHosts: ({ "qrc:/QMLUI/Map/MapExtButtonFilterBarItemView.qml": filterBarEntryHost,
+                                            "qrc:/QMLUI/DurationPickerItem.qml": progressRowHost })
 
     // The parts split out of a document take that document as a property:
     // they are given a real one, itself loaded as its table row loads it.
