@@ -19,6 +19,7 @@
 #include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
 #include "bench/realmainwindow.h"
+#include "bench/settingsbackstage.h"
 #include "data/values/kdhelper.h"
 
 #include <QQuickItem>
@@ -51,46 +52,12 @@ bool fill(QSqlDatabase db)
 
 struct Window : RealMainWindow
 {
-    QQuickItem *settings = nullptr;
+    SettingsBackstage backstage{*this};
 
     Window()
     {
         window->requestActivate();
         waitFor([this] { return window->isActive(); }, 2000);
-    }
-
-    // The backstage open at its settings, with no section chosen.
-    bool openSettings()
-    {
-        if (settings && settings->isVisible())
-            return true;
-        QQuickItem *loader = item("mapExtRibbonBackstageLoader_");
-        scene()->showPreferences(QString());
-        if (!waitFor([loader] { return loader->isVisible() && loader->property("item").value<QQuickItem *>(); },
-                     20000))
-            return false;
-        auto *backstage = loader->property("item").value<QQuickItem *>();
-        settings = backstage->property("sectionSettings").value<QQuickItem *>();
-        return settings && waitFor([this] { return settings->isVisible() && settings->x() == 0; }) && nextFrame();
-    }
-
-    void choose(const char *section) { QMetaObject::invokeMethod(settings, "preselectSection", Q_ARG(QVariant, section)); }
-
-    QQuickItem *panel(const char *name) const { return settings->findChild<QQuickItem *>(QLatin1String(name)); }
-
-    bool showPanel(const char *section, QQuickItem *shown)
-    {
-        choose(section);
-        return waitFor([shown] { return shown->isVisible() && shown->x() == 0; }) && nextFrame();
-    }
-
-    // The panel left, its slide-out of 140 ms run, and the list of
-    // sections drawn.
-    bool leavePanel(QQuickItem *shown)
-    {
-        choose("");
-        QTest::qWait(250);
-        return !shown->isVisible() && nextFrame();
     }
 
     static QQuickItem *picker(QQuickItem *panel, const char *document)
@@ -148,12 +115,12 @@ void BM_DueDateSwitchUntilListDrawn(benchmark::State &state)
     Window &w = window();
     w.controller.projectSelectionChanged(QStringLiteral("P"), kNextActions);
     if (!waitFor([&w] { return w.scene()->currentProjectUID() == kNextActions && w.topRows() > 0; }, 60000)
-        || !w.openSettings()) {
+        || !w.backstage.open()) {
         state.SkipWithError("Next Actions or the settings did not show");
         return;
     }
-    QQuickItem *panel = w.panel("settingsPanelReview_");
-    QQuickItem *picker = panel && w.showPanel("REVIEW", panel)
+    QQuickItem *panel = w.backstage.panel("settingsPanelReview_");
+    QQuickItem *picker = panel && w.backstage.show("REVIEW", panel)
                              ? Window::picker(panel, "SettingsOptionNextActionsIncludeTimelineDueDate") : nullptr;
     if (!picker) {
         state.SkipWithError("the Review panel did not show");
@@ -185,7 +152,7 @@ void BM_DueDateSwitchUntilListDrawn(benchmark::State &state)
     state.counters["drawnMs"] = medianOf(drawn);
     state.counters["rowsEnabled"] = rows[1];
     state.counters["rowsDisabled"] = rows[0];
-    w.leavePanel(panel);
+    w.backstage.leave(panel);
 }
 
 void BM_LibraryFontSizeUntilDeckDrawn(benchmark::State &state)
@@ -198,12 +165,12 @@ void BM_LibraryFontSizeUntilDeckDrawn(benchmark::State &state)
         return;
     }
     QMetaObject::invokeMethod(deck, "changeTabBarSelection", Q_ARG(QVariant, QStringLiteral("PROJECT")));
-    if (!w.nextFrame() || !w.openSettings()) {
+    if (!w.nextFrame() || !w.backstage.open()) {
         state.SkipWithError("the settings did not show");
         return;
     }
-    QQuickItem *panel = w.panel("settingsPanelLibrary_");
-    QQuickItem *picker = panel && w.showPanel("LIBRARY", panel)
+    QQuickItem *panel = w.backstage.panel("settingsPanelLibrary_");
+    QQuickItem *picker = panel && w.backstage.show("LIBRARY", panel)
                              ? Window::picker(panel, "SettingsOptionLibraryUIFontSize") : nullptr;
     if (!picker) {
         state.SkipWithError("the Library panel did not show");
@@ -220,35 +187,19 @@ void BM_LibraryFontSizeUntilDeckDrawn(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["drawnMs"] = medianOf(drawn);
-    w.leavePanel(panel);
+    w.backstage.leave(panel);
 }
 
 void BM_ShowTaskViewPanelUntilDrawn(benchmark::State &state)
 {
     Window &w = window();
-    QQuickItem *panel = w.openSettings() ? w.panel("settingsPanelTasklist_") : nullptr;
-    if (!panel || !w.leavePanel(panel)) {
+    QQuickItem *panel = w.backstage.open() ? w.backstage.panel("settingsPanelTasklist_") : nullptr;
+    // Shown once before, as the other panels were.
+    if (!panel || !w.backstage.show("TASKLIST", panel) || !w.backstage.leave(panel)) {
         state.SkipWithError("the settings did not show");
         return;
     }
-    QVector<double> cpu;
-    QVector<double> drawn;
-    for (auto _ : state) {
-        QQuickItem *area = w.settings;
-        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
-            w.window, [&w] { w.choose("TASKLIST"); },
-            [panel, area] { return panel->isVisible() && panel->x() < area->width(); });
-        if (!RealMainWindow::timeStep(state, cost, "the Task View panel was not drawn", cpu, drawn))
-            break;
-        state.PauseTiming();
-        if (!w.showPanel("TASKLIST", panel) || !w.leavePanel(panel)) {
-            state.SkipWithError("the panel did not slide");
-            break;
-        }
-        state.ResumeTiming();
-    }
-    state.counters["cpuMs"] = medianOf(cpu);
-    state.counters["drawnMs"] = medianOf(drawn);
+    w.backstage.timeShowing(state, "TASKLIST", panel, "the Task View panel was not drawn");
 }
 
 BENCHMARK(BM_DueDateSwitchUntilListDrawn)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
