@@ -13,7 +13,9 @@
 // Library panel, with the Projects tab of the deck showing the 1,500
 // projects, until the repainted deck is drawn: under 100 ms. The Task View
 // panel chosen in the backstage's settings until the first frame showing it
-// is drawn: under 100 ms (cpuMs the main thread's share).
+// is drawn: under 100 ms (cpuMs the main thread's share). Each of the three
+// panels made anew, as the backstage makes them, until drawn: a figure to
+// quote.
 
 #include "app/preferenceshandler.h"
 #include "bench/benchdatabase.h"
@@ -22,6 +24,7 @@
 #include "bench/settingsbackstage.h"
 #include "data/values/kdhelper.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QTest>
 
@@ -202,9 +205,39 @@ void BM_ShowTaskViewPanelUntilDrawn(benchmark::State &state)
     w.backstage.timeShowing(state, "TASKLIST", panel, "the Task View panel was not drawn");
 }
 
+// Each panel made anew in the window over the list, 480 wide, as the
+// settings menu makes all of them with the backstage, until the first
+// frame showing it is drawn: what the backstage's making costs more with
+// these rows in place. Released untimed.
+void makePanelUntilDrawn(benchmark::State &state, const char *document)
+{
+    Window &w = window();
+    QQmlComponent component(&w.engine, QUrl(QStringLiteral("qrc:/QMLUI/Map/Settings/") + QLatin1String(document)
+                                            + QStringLiteral(".qml")));
+    w.timeMaking(state, [&w, &component] { return w.makeOver(component, 480); });
+}
+
+void BM_MakeTaskViewPanelUntilDrawn(benchmark::State &state)
+{
+    makePanelUntilDrawn(state, "SettingsPanelTasklist");
+}
+
+void BM_MakeLibraryPanelUntilDrawn(benchmark::State &state)
+{
+    makePanelUntilDrawn(state, "SettingsPanelLibrary");
+}
+
+void BM_MakeReviewPanelUntilDrawn(benchmark::State &state)
+{
+    makePanelUntilDrawn(state, "SettingsPanelReview");
+}
+
 BENCHMARK(BM_DueDateSwitchUntilListDrawn)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibraryFontSizeUntilDeckDrawn)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowTaskViewPanelUntilDrawn)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeTaskViewPanelUntilDrawn)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeLibraryPanelUntilDrawn)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeReviewPanelUntilDrawn)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 }
 
 int main(int argc, char **argv)
