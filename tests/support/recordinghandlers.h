@@ -135,6 +135,13 @@ public:
         return m_swimLaneSnapX < 0 ? swipeX : m_swimLaneSnapX;
     }
     Q_INVOKABLE void setSwimLaneSnapX(int x) { m_swimLaneSnapX = x; }
+    // Answers what a test set with setWideDevice (wide until then).
+    Q_INVOKABLE bool isWideDevice()
+    {
+        record(QStringLiteral("isWideDevice"));
+        return m_wideDevice;
+    }
+    Q_INVOKABLE void setWideDevice(bool wide) { m_wideDevice = wide; }
 
     // The right side bar and its task inspector.
     Q_INVOKABLE void endEdit(bool success) { record(QStringLiteral("endEdit"), {success}); }
@@ -1251,6 +1258,7 @@ private:
     bool m_ratingLink = false;
     double m_scaleFactor = 1.0;
     int m_swimLaneSnapX = -1;
+    bool m_wideDevice = true;
     int m_automateLists = 0;
     int m_rootObjectWidth = 0;
     QString m_helpText;

@@ -47,6 +47,9 @@ Rectangle {
     // none. Some take the value just stored.
     property string notification
     property bool notificationTakesValue: false
+    // A key that the themes also set: a choice here leaves no theme
+    // chosen, so the appearance pop-over marks none.
+    property bool clearsTheme: false
     // The control the setting goes into: the first child unless the row
     // names another.
     property Item control: null
@@ -118,6 +121,8 @@ Rectangle {
             QtPreferencesHandler.setStringForSettings(settingsKey, stored)
         else
             QtPreferencesHandler.setIntForSettings(settingsKey, stored)
+        if (clearsTheme)
+            QtPreferencesHandler.setStringForSettings("displayUIThemeIntegratedSelection", "")
         if (notification !== "") {
             if (notificationTakesValue)
                 QtPreferencesHandler[notification](stored)
