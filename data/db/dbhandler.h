@@ -21,6 +21,9 @@ public:
     // True when MASTER is open and ready; false when the user quit (or no
     // dialog could be shown). The dialog names the database and the error.
     bool createAndOpenMasterDBConnection();
+    // The database the settings name: the file's path, or on a server the
+    // server, database and user (never the password).
+    static QString activeDatabaseDescription();
     bool checkTableExists(QSqlDatabase db, const QString &table);
     bool checkTableHasColumn(QSqlDatabase db, const QString &table, const QString &column);
 
