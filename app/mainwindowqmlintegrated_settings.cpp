@@ -86,6 +86,9 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
             kdDebug() << "previous database could not be reopened";
     }
     const QSqlDatabase master = KDDBHelper::masterDatabase();
+    // The lists made from now on read the new database.
+    if (m_actionDockWidget)
+        m_actionDockWidget->setDatabase(master);
     if (AIActionMapWidget *scene = sceneController()) {
         scene->changeDB(master);
         reloadAfterSync();

@@ -91,7 +91,7 @@ private slots:
     }
 
     // A note held in the inspector is written to the database it was typed
-    // for before another one opens.
+    // for before another one opens, and the list then reads the new one.
     void heldNoteReachesItsDatabaseBeforeASwitch()
     {
         TaskFixture fixture(TestDatabase::sqlite());
@@ -112,6 +112,10 @@ private slots:
         PreferencesHandler::storeSetting(QStringLiteral("prefDBDatabaseName"), next);
         emit globalPreferencesHandler()->databasePreferencesChanged();
         QCOMPARE(KDDBHelper::masterDatabase().databaseName(), next);
+        // The shown list is read from it too.
+        QSqlDatabase listed = s.controller.listController()->model()->database();
+        QVERIFY(listed.isOpen());
+        QCOMPARE(listed.databaseName(), next);
 
         QSqlDatabase check = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
         check.setDatabaseName(previous);
