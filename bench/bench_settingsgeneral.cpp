@@ -21,7 +21,7 @@
 #include "app/preferenceshandler.h"
 #include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
-#include "bench/realmainwindow.h"
+#include "bench/settingsbackstagewindow.h"
 #include "platform/recordingtaskbarsurface.h"
 
 #include <QQmlComponent>
@@ -48,49 +48,17 @@ bool fill(QSqlDatabase db)
     return db.commit() && ok;
 }
 
-struct Window : RealMainWindow
+struct Window : SettingsBackstageWindow
 {
     RecordingTaskbarSurface *surface = new RecordingTaskbarSurface();
-    QQuickItem *settings = nullptr;
-    QQuickItem *panel = nullptr;
 
     Window()
+        : SettingsBackstageWindow("GENERAL", "settingsPanelGeneral_")
     {
         TaskbarSurface::setInstance(surface);
         window->requestActivate();
         waitFor([this] { return window->isActive(); }, 2000);
         showProject(kProject, kProjectTasks);
-    }
-
-    // The backstage open at its settings, with no section chosen.
-    bool openSettings()
-    {
-        QQuickItem *loader = item("mapExtRibbonBackstageLoader_");
-        scene()->showPreferences(QString());
-        if (!waitFor([loader] { return loader->isVisible() && loader->property("item").value<QQuickItem *>(); },
-                     20000))
-            return false;
-        auto *backstage = loader->property("item").value<QQuickItem *>();
-        settings = backstage->property("sectionSettings").value<QQuickItem *>();
-        panel = settings ? settings->property("panelGeneral").value<QQuickItem *>() : nullptr;
-        return panel && waitFor([this] { return settings->isVisible() && settings->x() == 0; }) && nextFrame();
-    }
-
-    void choose(const char *section) { QMetaObject::invokeMethod(settings, "preselectSection", Q_ARG(QVariant, section)); }
-
-    // The panel left, its slide-out of 140 ms run, and the list of
-    // sections drawn.
-    bool leavePanel()
-    {
-        choose("");
-        QTest::qWait(250);
-        return !panel->isVisible() && panel->state() == QLatin1String("collapsed") && nextFrame();
-    }
-
-    bool showPanel()
-    {
-        choose("GENERAL");
-        return waitFor([this] { return panel->isVisible() && panel->x() == 0; }) && nextFrame();
     }
 
     // A new General panel over the list, 480 wide, as the settings menu
@@ -167,30 +135,7 @@ void BM_BadgeClickUntilDrawn(benchmark::State &state)
 
 void BM_ShowGeneralPanelUntilDrawn(benchmark::State &state)
 {
-    Window &w = window();
-    if (!w.openSettings() || !w.leavePanel()) {
-        state.SkipWithError("the settings did not show");
-        return;
-    }
-    QVector<double> cpu;
-    QVector<double> drawn;
-    for (auto _ : state) {
-        QQuickItem *panel = w.panel;
-        QQuickItem *area = w.settings;
-        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
-            w.window, [&w] { w.choose("GENERAL"); },
-            [panel, area] { return panel->isVisible() && panel->x() < area->width(); });
-        if (!RealMainWindow::timeStep(state, cost, "the General panel was not drawn", cpu, drawn))
-            break;
-        state.PauseTiming();
-        if (!w.showPanel() || !w.leavePanel()) {
-            state.SkipWithError("the panel did not slide");
-            break;
-        }
-        state.ResumeTiming();
-    }
-    state.counters["cpuMs"] = medianOf(cpu);
-    state.counters["drawnMs"] = medianOf(drawn);
+    window().timeShowingPanel(state);
 }
 
 // One step of a slide's width on a shown panel, its rows laid out anew,

@@ -12,50 +12,21 @@
 #include "app/preferenceshandler.h"
 #include "bench/benchdatabase.h"
 #include "bench/heavylists.h"
-#include "bench/realmainwindow.h"
+#include "bench/settingsbackstagewindow.h"
 
 #include <QDir>
 #include <QQuickItem>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-struct Window : RealMainWindow
+struct Window : SettingsBackstageWindow
 {
-    QQuickItem *settings = nullptr;
-    QQuickItem *panel = nullptr;
-
-    // The backstage open at its settings, with no section chosen.
-    bool openSettings()
+    Window()
+        : SettingsBackstageWindow("STORAGE", "settingsPanelStorage_")
     {
-        QQuickItem *loader = item("mapExtRibbonBackstageLoader_");
-        scene()->showPreferences(QString());
-        if (!waitFor([loader] { return loader->isVisible() && loader->property("item").value<QQuickItem *>(); },
-                     20000))
-            return false;
-        auto *backstage = loader->property("item").value<QQuickItem *>();
-        settings = backstage->property("sectionSettings").value<QQuickItem *>();
-        panel = settings ? settings->findChild<QQuickItem *>(QStringLiteral("settingsPanelStorage_")) : nullptr;
-        return panel && waitFor([this] { return settings->isVisible() && settings->x() == 0; }) && nextFrame();
-    }
-
-    void choose(const char *section) { QMetaObject::invokeMethod(settings, "preselectSection", Q_ARG(QVariant, section)); }
-
-    // The panel left, its slide-out of 140 ms run, and the sections drawn.
-    bool leavePanel()
-    {
-        choose("");
-        QTest::qWait(250);
-        return !panel->isVisible() && nextFrame();
-    }
-
-    bool showPanel()
-    {
-        choose("STORAGE");
-        return waitFor([this] { return panel->isVisible() && panel->x() == 0; }) && nextFrame();
     }
 
     QQuickItem *named(const char *name) const { return panel->findChild<QQuickItem *>(QLatin1String(name)); }
@@ -76,30 +47,7 @@ Window &window()
 
 void BM_ShowStoragePanelUntilDrawn(benchmark::State &state)
 {
-    Window &w = window();
-    if (!w.openSettings() || !w.leavePanel()) {
-        state.SkipWithError("the settings did not show");
-        return;
-    }
-    QVector<double> cpu;
-    QVector<double> drawn;
-    for (auto _ : state) {
-        QQuickItem *panel = w.panel;
-        QQuickItem *area = w.settings;
-        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
-            w.window, [&w] { w.choose("STORAGE"); },
-            [panel, area] { return panel->isVisible() && panel->x() < area->width(); });
-        if (!RealMainWindow::timeStep(state, cost, "the Storage panel was not drawn", cpu, drawn))
-            break;
-        state.PauseTiming();
-        if (!w.showPanel() || !w.leavePanel()) {
-            state.SkipWithError("the panel did not slide");
-            break;
-        }
-        state.ResumeTiming();
-    }
-    state.counters["cpuMs"] = medianOf(cpu);
-    state.counters["drawnMs"] = medianOf(drawn);
+    window().timeShowingPanel(state);
 }
 
 // Each copy goes into a folder of its own, so none is refused for a
