@@ -3,6 +3,7 @@
 #include "data/db/sqldialect.h"
 #include "data/db/sqltransaction.h"
 #include "platform/scripteddialogservice.h"
+#include "tests/data/actionmodelfixture.h"
 #include "tests/support/testdatabase.h"
 
 #include <QSqlQuery>
@@ -192,7 +193,7 @@ private slots:
     void cleanUpRepairsTheTaskTree();
     void cleanUpMatchesTaskByTaskCheck_data();
     void cleanUpMatchesTaskByTaskCheck();
-    void cleanUpKeepsNoRepairWithoutItsLogRow_data() { addEngineRows(); }
+    void cleanUpKeepsNoRepairWithoutItsLogRow_data();
     void cleanUpKeepsNoRepairWithoutItsLogRow();
     void cleanUpCompactsAfterItsRepairs_data() { addEngineRows(); }
     void cleanUpCompactsAfterItsRepairs();
@@ -301,12 +302,27 @@ void TstDbMaintenance::cleanUpMatchesTaskByTaskCheck()
     QCOMPARE(loggedRepairs(actual), loggedRepairs(expected));
 }
 
+void TstDbMaintenance::cleanUpKeepsNoRepairWithoutItsLogRow_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<bool>("refusedByTrigger");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::newRow(qPrintable(engine + QStringLiteral("/no log table"))) << engine << false;
+        QTest::newRow(qPrintable(engine + QStringLiteral("/log row refused"))) << engine << true;
+    }
+}
+
 void TstDbMaintenance::cleanUpKeepsNoRepairWithoutItsLogRow()
 {
     QFETCH(QString, engine);
-    QSqlDatabase db = openSchema(engine);
+    QFETCH(bool, refusedByTrigger);
+    TaskFixture fixture(engine);
+    QSqlDatabase db = fixture.db;
     insertTasks(db, {"A>A", "B>gone"});
-    QVERIFY(KDDBHelper::runSQLOnDatabase(QStringLiteral("drop table aisynclog"), db));
+    if (refusedByTrigger)
+        QVERIFY(fixture.refuseInserts(QStringLiteral("aisynclog"), QStringLiteral("new.uid = 'B'")));
+    else
+        QVERIFY(KDDBHelper::runSQLOnDatabase(QStringLiteral("drop table aisynclog"), db));
     leaveFreePages(db);
     const QString mark = compactionMark(db);
 
