@@ -39,6 +39,8 @@ Rectangle {
     // while it is.
     property bool labelOptional: false
     property alias buttonCount: settingsPicker.buttonCount
+    // How a label too long for its band is cut.
+    property alias labelElide: settingsLabelTitle.elide
 
     // Empty for a row without a setting.
     property string settingsKey
