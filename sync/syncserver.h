@@ -40,6 +40,7 @@ public:
 
     void setDatabase(QSqlDatabase db);
     void setSilenceLimit(int ms) { m_silenceLimitMs = ms; }
+    void setPairingWindow(int ms) { m_pairingWindowMs = ms; }
 
     // --- documents (syncserver_document.cpp) ---
     QString getChangesForSyncPartner(const QString &partner);
@@ -98,6 +99,7 @@ private:
     QPointer<SyncConnection> m_current;
     std::unique_ptr<AlertPresenter> m_alert;
     int m_silenceLimitMs = kDefaultSilenceLimitMs;
+    int m_pairingWindowMs = kPairingWindowMs;
 
     // The one pairing that may be pending: who asked for a code, and until when.
     QHostAddress m_pairingAddress;

@@ -70,7 +70,7 @@ void SyncServer::firstSync(SyncConnection *connection)
     const int code = int(QRandomGenerator::system()->bounded(10000));
     m_pairingCode = QString::asprintf("%04d", code);
     m_pairingAddress = SyncPeerCheck::plain(connection->socket()->peerAddress());
-    m_pairingDeadline = QDeadlineTimer(kPairingWindowMs);
+    m_pairingDeadline = QDeadlineTimer(m_pairingWindowMs);
     m_alert->showAlertWithMessage(
         tr("New Sync Partner"),
         QStringLiteral("To authorize the new sync partner enter the confirmation code: %1").arg(m_pairingCode));
