@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHostAddress>
+#include <QSqlDatabase>
 #include <QTcpSocket>
 
 // A device on loopback as the sync tests script it: it sends commands
@@ -21,6 +22,10 @@ public:
     QByteArray readUntil(const QByteArray &marker);
     // True once the server closed the connection.
     bool waitClosed();
+
+    // A fetched change document written into the device's own database:
+    // values decoded, deleted uids removed. False when it did not apply.
+    static bool mirror(const QByteArray &document, QSqlDatabase db);
 
     QByteArray unread() const { return m_received; }
     qint64 receivedTotal() const { return m_total; }
