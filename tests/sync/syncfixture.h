@@ -4,6 +4,8 @@
 #include "tests/support/testdatabase.h"
 
 #include <QHash>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -46,6 +48,23 @@ inline Sections sectionsOf(const QString &document)
         }
     }
     return reader.hasError() ? Sections() : sections;
+}
+
+// Every row of the tables, as text.
+inline QStringList contents(QSqlDatabase db, const QStringList &tables)
+{
+    QStringList rows;
+    for (const QString &table : tables) {
+        QSqlQuery query(db);
+        query.exec(QStringLiteral("select * from %1 order by id").arg(table));
+        while (query.next()) {
+            QStringList values;
+            for (int i = 0; i < query.record().count(); ++i)
+                values << (query.isNull(i) ? QStringLiteral("NULL") : query.value(i).toString());
+            rows << table + QLatin1Char(':') + values.join(QLatin1Char('|'));
+        }
+    }
+    return rows;
 }
 
 inline QString base64(const QString &text)

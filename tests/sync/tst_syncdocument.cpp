@@ -17,21 +17,9 @@ const QStringList kTables{QStringLiteral("aicontexts"),       QStringLiteral("ai
                           QStringLiteral("aiitemcontext"),    QStringLiteral("aiitemprogress"),
                           QStringLiteral("aiattachments"),    QStringLiteral("aisync")};
 
-// Every row of the synchronised tables and of aisync, as text.
 QStringList contents(QSqlDatabase db)
 {
-    QStringList rows;
-    for (const QString &table : kTables) {
-        QSqlQuery query(db);
-        query.exec(QStringLiteral("select * from %1 order by id").arg(table));
-        while (query.next()) {
-            QStringList values;
-            for (int i = 0; i < query.record().count(); ++i)
-                values << (query.isNull(i) ? QStringLiteral("NULL") : query.value(i).toString());
-            rows << table + QLatin1Char(':') + values.join(QLatin1Char('|'));
-        }
-    }
-    return rows;
+    return SyncFixture::contents(db, kTables);
 }
 
 void logChange(QSqlDatabase db, const QString &type, const QString &table, const QString &uid, const QString &dts)

@@ -45,22 +45,11 @@ public:
 
 const QString kSqlite = QStringLiteral("sqlite");
 
-// Every row of the tables a device can reach, as text.
+// The tables a device can reach.
 QStringList contents(QSqlDatabase db)
 {
-    QStringList rows;
-    for (const QString &table : {QStringLiteral("aiitems"), QStringLiteral("aiattachments"),
-                                 QStringLiteral("aiitemprogress"), QStringLiteral("aisync")}) {
-        QSqlQuery query(db);
-        query.exec(QStringLiteral("select * from %1 order by id").arg(table));
-        while (query.next()) {
-            QStringList values;
-            for (int i = 0; i < query.record().count(); ++i)
-                values << (query.isNull(i) ? QStringLiteral("NULL") : query.value(i).toString());
-            rows << table + QLatin1Char(':') + values.join(QLatin1Char('|'));
-        }
-    }
-    return rows;
+    return SyncFixture::contents(db, {QStringLiteral("aiitems"), QStringLiteral("aiattachments"),
+                                      QStringLiteral("aiitemprogress"), QStringLiteral("aisync")});
 }
 
 QByteArray pushOf(const QString &records)
