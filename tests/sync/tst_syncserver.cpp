@@ -10,8 +10,12 @@
 #include "sync/syncserver.h"
 #include "tests/sync/scriptedpeer.h"
 #include "tests/sync/syncfixture.h"
+#include "tests/support/otheruserlistener.h"
 
+#include <QDeadlineTimer>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -362,6 +366,33 @@ private slots:
         peer.send("-PUSH SYNC\n");
         QVERIFY(peer.waitClosed());
         QVERIFY(!peer.unread().contains("REQUEST"));
+        QCOMPARE(contents(m_db), before);
+    }
+
+    // Another user of the machine is a device like any other: unpaired, it
+    // gets nothing, whatever it sends.
+    void otherUserOnLoopbackGetsNothing()
+    {
+        const QString reason = OtherUserListener::unavailableReason();
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(reason));
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            QSKIP("setpriv is missing");
+        TestDatabase::run(m_db, QStringLiteral("insert into aiitems (uid, name) values ('secret', 'secret')"));
+        const QStringList before = contents(m_db);
+        const QString script = QStringLiteral(
+            "exec 3<>/dev/tcp/127.0.0.1/%1 && printf '+GET SYNC tablet\\n+PUSH SYNC\\n<SYNC/>\\n-PUSH SYNC\\n' >&3 "
+            "&& cat <&3 | wc -c").arg(m_server->serverPort());
+        QProcess other;
+        other.start(setpriv, {QStringLiteral("--reuid=%1").arg(OtherUserListener::userId()),
+                              QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"),
+                              QStringLiteral("bash"), QStringLiteral("-c"), script});
+        QDeadlineTimer deadline(ScriptedPeer::kLimitMs);
+        while (other.state() != QProcess::NotRunning && !deadline.hasExpired())
+            QTest::qWait(5);
+        QCOMPARE(other.exitCode(), 0);
+        QCOMPARE(other.readAllStandardOutput().trimmed(), QByteArray("0"));
         QCOMPARE(contents(m_db), before);
     }
 
