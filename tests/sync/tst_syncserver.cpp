@@ -396,6 +396,62 @@ private slots:
         QCOMPARE(contents(m_db), before);
     }
 
+    // For real, across a veth pair to a namespace the test makes: a device
+    // inside the subnet is served, one routed in from another subnet is
+    // closed with nothing sent.
+    void peersAcrossAVethPair_data()
+    {
+        QTest::addColumn<QString>("deviceAddress");
+        QTest::addColumn<QString>("deviceRoute");
+        QTest::addColumn<bool>("served");
+        QTest::newRow("same subnet") << QStringLiteral("10.155.0.2/24") << QString() << true;
+        QTest::newRow("routed from another subnet") << QStringLiteral("10.156.0.2/24")
+                                                    << QStringLiteral("10.155.0.1/32") << false;
+    }
+    void peersAcrossAVethPair()
+    {
+        QFETCH(QString, deviceAddress);
+        QFETCH(QString, deviceRoute);
+        QFETCH(bool, served);
+        if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("--net"), QStringLiteral("true")}) != 0)
+            QSKIP("no network namespace can be made here (root is needed)");
+        TestDatabase::run(m_db, QStringLiteral("insert into aisync (syncpartner, lastsync, success) values (?, ?, ?)"),
+                          {QStringLiteral("tablet"), QString(""), QStringLiteral("YES")});
+        QProcess device;
+        device.start(QStringLiteral("unshare"), {QStringLiteral("--net"), QStringLiteral("sleep"), QStringLiteral("60")});
+        QVERIFY(device.waitForStarted());
+        const QString pid = QString::number(device.processId());
+        const auto ip = [](const QStringList &args) { return QProcess::execute(QStringLiteral("ip"), args) == 0; };
+        const auto there = [&pid](const QStringList &args) {
+            return QProcess::execute(QStringLiteral("nsenter"),
+                                     QStringList{QStringLiteral("-t"), pid, QStringLiteral("-n"), QStringLiteral("ip")} + args)
+                == 0;
+        };
+        QTest::qWait(50);
+        QVERIFY(ip({"link", "add", "syncv0", "type", "veth", "peer", "name", "syncv1", "netns", pid}));
+        QVERIFY(ip({"addr", "add", "10.155.0.1/24", "dev", "syncv0"}));
+        QVERIFY(ip({"link", "set", "syncv0", "up"}));
+        QVERIFY(ip({"route", "add", "10.156.0.0/24", "dev", "syncv0"}));
+        QVERIFY(there({"addr", "add", deviceAddress, "dev", "syncv1"}));
+        QVERIFY(there({"link", "set", "syncv1", "up"}));
+        if (!deviceRoute.isEmpty())
+            QVERIFY(there({"route", "add", deviceRoute, "dev", "syncv1"}));
+        const QString script = QStringLiteral("exec 3<>/dev/tcp/10.155.0.1/%1 && printf '+GET SYNC tablet\\n' >&3 "
+                                              "&& timeout 10 cat <&3 | head -c 100000 | grep -c -- '-GET SYNC'")
+                                   .arg(m_server->serverPort());
+        QProcess peer;
+        peer.start(QStringLiteral("nsenter"), {QStringLiteral("-t"), pid, QStringLiteral("-n"), QStringLiteral("bash"),
+                                              QStringLiteral("-c"), script});
+        QDeadlineTimer deadline(ScriptedPeer::kLimitMs);
+        while (peer.state() != QProcess::NotRunning && !deadline.hasExpired())
+            QTest::qWait(5);
+        const QByteArray found = peer.readAllStandardOutput().trimmed();
+        ip({"link", "del", "syncv0"});
+        device.kill();
+        device.waitForFinished();
+        QCOMPARE(found, served ? QByteArray("1") : QByteArray("0"));
+    }
+
     void peerCheck_data()
     {
         QTest::addColumn<QString>("peer");
