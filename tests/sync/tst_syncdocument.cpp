@@ -1,6 +1,8 @@
 // The change document the server sends a partner and the pushed documents
 // it applies, on every engine: what a first exchange carries, what a later
 // one leaves out, and that a push is applied whole or not at all.
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/listmodelrequest.h"
 #include "sync/syncserver.h"
 #include "tests/sync/syncfixture.h"
 
@@ -301,19 +303,27 @@ private slots:
         QVERIFY(!query.next());
     }
 
-    // A task loop and a link to a FIFO are stored as they arrive: nothing
-    // follows the parents or opens the file while they are written.
+    // A task loop and a link to a FIFO are stored as they arrive, and the
+    // list and its attachments build on them: nothing follows the parents
+    // for good or opens the file.
     void loopsAndSpecialFilesAreStoredAsData()
     {
         const QString fifo = QDir::temp().filePath(QStringLiteral("sync.fifo"));
         QCOMPARE(::system(QStringLiteral("mkfifo '%1'").arg(fifo).toLocal8Bit().constData()), 0);
         const QString body = QStringLiteral(
-            "<INSERT_UPDATE><aiitems><RECORD uid=\"p\" super_uid=\"q\"/><RECORD uid=\"q\" super_uid=\"p\"/></aiitems>"
+            "<INSERT_UPDATE><aiitems><RECORD uid=\"p\" super_uid=\"q\" aiprojects_uid=\"GLOBAL INBOX\"/>"
+            "<RECORD uid=\"q\" super_uid=\"p\" aiprojects_uid=\"GLOBAL INBOX\"/></aiitems>"
             "<aiattachments><RECORD uid=\"f\" link=\"%1\" itemuid=\"p\"/></aiattachments></INSERT_UPDATE>")
                                  .arg(fifo);
         QCOMPARE(push(pushed(body)), SyncServer::PushOutcome::Applied);
         QCOMPARE(TestDatabase::scalar(m_db, QStringLiteral("select count(*) from aiitems")).toInt(), 2);
         QVERIFY(m_server->getChangesForSyncPartner(QString()).contains(base64(fifo)));
+        ListModelRequest request;
+        request.list = QStringLiteral("GLOBAL INBOX");
+        std::unique_ptr<ActionModel> model(request.build(m_db));
+        QVERIFY(model);
+        QCOMPARE(model->getAttachmentCountForUID(QStringLiteral("p")), 1);
+        QCOMPARE(model->getAttachmentLinkForAttachmentUID(QStringLiteral("f")), fifo);
         QFile::remove(fifo);
     }
 
