@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDateTime>
 #include <QLocale>
 #include <QObject>
 #include <QString>
@@ -44,6 +45,8 @@ public:
     // The same folder as the folder list model's folder.
     Q_INVOKABLE QString folderListUrl(const QVariant &pathOrUrl) const;
     Q_INVOKABLE QString homeFolderUrl() const;
+    // The wall time the documents show (the views' clock, which tests pin).
+    Q_INVOKABLE QDateTime currentDateTime() const;
 
 public slots:
     void setRootObject(QQuickItem *item);
