@@ -60,16 +60,20 @@ Item {
             DocumentTrace.write("KDMyDayDTSPanel timeChanged " + hours + ":" + minutes)
     }
 
-    Component.onCompleted: initComponent()
+    Component.onCompleted: {
+        initComponent()
+        timeChanged()
+    }
     onPixelScaleFactorChanged: initComponent()
     // Also runs while a window is taken down, when the panel may be gone.
     onVisibleChanged: if (dtsPanel) dtsPanel.timeChanged()
+    // A window shown again shows the time of now, not of when it was hidden.
+    onOnScreenChanged: if (dtsPanel && onScreen) dtsPanel.timeChanged()
 
     Timer {
         objectName: "clockTimer_"
         interval: 1000
         repeat: true
-        triggeredOnStart: true
         running: dtsPanel.onScreen
         onTriggered: dtsPanel.timeChanged()
     }

@@ -14,6 +14,7 @@
 #include "views/dock/aiactiondockwidget.h"
 #include "views/kdmydayhandler.h"
 #include "views/map/aiactionmapwidget.h"
+#include "views/viewclock.h"
 
 #include <QApplication>
 #include <QQmlContext>
@@ -86,6 +87,7 @@ public:
     // An empty database and fresh records, the Inbox shown again.
     Q_INVOKABLE void reset()
     {
+        ViewClock::release();
         for (const char *table : {"aiitems", "aisynclog", "aisyncdispatch", "aiattachments"})
             TestDatabase::run(m_tasks.db, QStringLiteral("delete from %1").arg(QLatin1String(table)));
         QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
@@ -140,6 +142,9 @@ public:
         }
         return ok ? db.commit() : (db.rollback(), false);
     }
+
+    // The documents' wall clock stands still at that moment.
+    Q_INVOKABLE void freezeClockAt(const QDateTime &moment) { ViewClock::freezeAt(moment.toUTC()); }
 
     // The stored text of a local time days from today.
     Q_INVOKABLE QString storedLocal(int days, int hour, int minute) const
