@@ -69,7 +69,8 @@ public:
 
     Q_INVOKABLE void updateModelForMyDay();
     Q_INVOKABLE bool hasOpenSubtasks(const QString &uid) const;
-    Q_INVOKABLE void addTaskFromMyDay(const QString &task);
+    // Whether the task was stored.
+    Q_INVOKABLE bool addTaskFromMyDay(const QString &task);
     // The task's completion state after the call: a refused change reports
     // the state the task kept.
     Q_INVOKABLE bool setCompletedStateForUID(bool completed, const QString &uid);

@@ -5,6 +5,7 @@
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/listmodelrequest.h"
 #include "data/tasks/speciallists.h"
+#include "data/tasks/taskadds.h"
 #include "data/tasks/taskcompletion.h"
 #include "data/values/kdhelper.h"
 #include "views/viewclock.h"
@@ -121,23 +122,34 @@ QDateTime KDMyDayHandler::reviewTimeForNewTask(int tab, const QDateTime &now)
     return QDateTime(now.date(), QTime(hour, 0));
 }
 
-void KDMyDayHandler::addTaskFromMyDay(const QString &task)
+// One call into the data layer: the task inserted with its review time,
+// its change-log and queue rows in one transaction. A refused add reloads nothing and tells
+// no one, so the field keeps what was typed.
+bool KDMyDayHandler::addTaskFromMyDay(const QString &task)
 {
     if (!m_rootObject)
-        return;
+        return false;
     if (!m_taskModel)
         instantiateModel();
     const QQuickItem *panel = taskPanel();
     if (!m_taskModel || !panel)
-        return;
-    const QDateTime review = reviewTimeForNewTask(tabOf(panel), ViewClock::currentDateTime());
+        return false;
+    TaskAdds::Beside request;
+    request.aidType = 0;
+    request.name = task;
     // The model of no list would give the task no project at all.
-    const QString project = m_taskModel->currentProjectUID().isEmpty() ? SpecialLists::GlobalInbox : QString();
-    const QString uid = m_taskModel->appendRowAsSibling(-1, QModelIndex(), 0, task, QString(),
-                                                        KDHelper::dateTimeToSQLString(review), project, true);
+    request.project = m_taskModel->currentProjectUID().isEmpty() ? SpecialLists::GlobalInbox : QString();
+    const QDateTime review = reviewTimeForNewTask(tabOf(panel), ViewClock::currentDateTime());
+    if (review.isValid())
+        request.review = KDHelper::dateTimeToSQLString(review);
+    const TaskAdds::Outcome outcome = TaskAdds(m_taskModel).addBeside(request);
+    if (!outcome.written)
+        return false;
     updateModelForMyDay();
-    emit invalidateProject(SpecialLists::GlobalInbox);
-    emit invalidateTask(uid, true);
+    for (const QString &project : outcome.projects)
+        emit invalidateProject(project);
+    emit invalidateTask(outcome.uid(), true);
+    return true;
 }
 
 bool KDMyDayHandler::hasOpenSubtasks(const QString &uid) const
