@@ -300,7 +300,7 @@ DocumentTestCase {
         verify(documents.indexOf("qrc:/QMLUI/mainWindows.qml") >= 0)
         ;["KDMyDayOverlay", "KDMyDayTaskPanel", "KDMyDayTaskPanelButton", "KDMyDayCalendarGridView",
           "KDMyDayCalendarGridItemView", "KDMyDayCalendarGridSectionHeaderView", "KDMyDayTabBar", "KDMyDayTabBarTab",
-          "KDMyDayDTSPanel", "KDMyDayQOTDPanel", "KDMyDayQuickAddPanel"].forEach(function(name) {
+          "KDMyDayDTSPanel", "KDMyDayQOTDPanel", "KDMyDayQuickAddPanel", "KDMyDayQuickAddAction"].forEach(function(name) {
             verify(documents.indexOf("qrc:/myday/QMLUI/MyDay/" + name + ".qml") >= 0, name)
         })
         verify(documents.indexOf("qrc:/welcome/QMLUI/Welcome/Splash.qml") >= 0)

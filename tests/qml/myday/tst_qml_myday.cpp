@@ -17,6 +17,7 @@
 #include "views/viewclock.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -143,6 +144,13 @@ public:
         return ok ? db.commit() : (db.rollback(), false);
     }
 
+    // An input method's composition, not committed yet, in the item.
+    Q_INVOKABLE void compose(QObject *item, const QString &preedit)
+    {
+        QInputMethodEvent event(preedit, {});
+        QCoreApplication::sendEvent(item, &event);
+    }
+
     // The documents' wall clock stands still at that moment.
     Q_INVOKABLE void freezeClockAt(const QDateTime &moment) { ViewClock::freezeAt(moment.toUTC()); }
 
@@ -210,6 +218,13 @@ public:
     Q_INVOKABLE bool refuseQueueRowsOf(const QString &uid)
     {
         m_refusing = m_tasks.refuseInserts(QStringLiteral("aisyncdispatch"), QStringLiteral("new.uid = '%1'").arg(uid));
+        return m_refusing;
+    }
+
+    // Every push-queue row is refused, so no task can be stored.
+    Q_INVOKABLE bool refuseAllQueueRows()
+    {
+        m_refusing = m_tasks.refuseInserts(QStringLiteral("aisyncdispatch"), QStringLiteral("1 = 1"));
         return m_refusing;
     }
 
