@@ -21,6 +21,7 @@ void install()
                                {QStringLiteral("Open Sans Semibold"), openSans});
     QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
     QFont::insertSubstitutions(QStringLiteral("Calibri"), {QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Helvetica Neue"), {QStringLiteral("Liberation Sans")});
 }
 
 QString appFontFamilyFrom(const QStringList &installedFamilies)
