@@ -120,6 +120,7 @@ signals:
 private:
     void setRootProperty(const char *name, const QVariant &value);
     QQuickItem *taskPanel() const;
+    bool windowIsHidden() const;
     // Takes the model for the panel; a model built here before goes once
     // the panel holds its successor.
     void takeTaskModel(ActionModel *model);

@@ -12,6 +12,7 @@
 
 #include <QLocale>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSqlDatabase>
 #include <QVariant>
 
@@ -93,15 +94,24 @@ void KDMyDayHandler::instantiateModel()
         takeTaskModel(ListModelRequest().build(db));
 }
 
+// A hidden window's list is built again when it is next shown (every
+// showing asks for it), not for each change made while it is hidden.
+bool KDMyDayHandler::windowIsHidden() const
+{
+    const QQuickWindow *window = m_rootObject ? m_rootObject->window() : nullptr;
+    return window && !window->isVisible();
+}
+
 void KDMyDayHandler::reloadModelRequested(const QString &modifiedTaskUID)
 {
     Q_UNUSED(modifiedTaskUID)
-    updateModelForMyDay();
+    reloadModelRequested();
 }
 
 void KDMyDayHandler::reloadModelRequested()
 {
-    updateModelForMyDay();
+    if (!windowIsHidden())
+        updateModelForMyDay();
 }
 
 // --- tasks ---

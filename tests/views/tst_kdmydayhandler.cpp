@@ -18,6 +18,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -129,6 +130,24 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
         QCOMPARE(m.panelModel(), model);
+    }
+
+    // Changes made while the window is hidden build no list; the next
+    // request once it is shown does.
+    void aHiddenWindowBuildsNoList()
+    {
+        MyDay m;
+        QQuickWindow window;
+        m.root->setParentItem(window.contentItem());
+        m.handler.reloadModelRequested(QStringLiteral("any"));
+        m.handler.reloadModelRequested();
+        QVERIFY(!m.handler.taskModel());
+
+        window.show();
+        m.handler.reloadModelRequested();
+        QVERIFY(m.handler.taskModel());
+        QCOMPARE(m.panelModel(), m.handler.taskModel());
+        m.root->setParentItem(nullptr);
     }
 
     void withoutItsDocumentNothingIsBuilt()
