@@ -70,6 +70,11 @@ QString KDGlobalsHandler::serviceAddress(const QString &name) const
     return ServiceAddresses::text(name);
 }
 
+bool KDGlobalsHandler::isSafeToSend(const QString &address) const
+{
+    return ServiceAddresses::isSafeToSend(QUrl(address));
+}
+
 QDateTime KDGlobalsHandler::currentDateTime() const
 {
     return ViewClock::currentDateTime();

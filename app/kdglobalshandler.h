@@ -32,6 +32,9 @@ public:
     Q_INVOKABLE QString activeLanguage() const;
     // Where a web page of the maker is ("support" ...), from the settings.
     Q_INVOKABLE QString serviceAddress(const QString &name) const;
+    // Whether a request may go to that address: https, or plain http to
+    // this machine's loopback.
+    Q_INVOKABLE bool isSafeToSend(const QString &address) const;
     // The https address of a page of the maker's site ("/support.php");
     // empty when the site's setting names no valid host.
     Q_INVOKABLE QString webPageAddress(const QString &path) const;

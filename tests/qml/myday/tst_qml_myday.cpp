@@ -8,6 +8,8 @@
 #include "tests/data/actionmodelfixture.h"
 #include "tests/qml/gestureseams.h"
 #include "tests/support/qmltestharness.h"
+#include "tests/support/standinserver.h"
+#include "tests/support/testcertificates.h"
 #include "tests/support/qmlwarningguard.h"
 #include "tests/views/dock/listcontrollerfixture.h"
 #include "views/aidesktopinfoviewer.h"
@@ -17,6 +19,9 @@
 #include "views/viewclock.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QInputMethodEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -89,6 +94,7 @@ public:
     Q_INVOKABLE void reset()
     {
         ViewClock::release();
+        stopQuoteService();
         for (const char *table : {"aiitems", "aisynclog", "aisyncdispatch", "aiattachments"})
             TestDatabase::run(m_tasks.db, QStringLiteral("delete from %1").arg(QLatin1String(table)));
         QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
@@ -142,6 +148,43 @@ public:
             ok = insert.exec();
         }
         return ok ? db.commit() : (db.rollback(), false);
+    }
+
+    // The quote service: a TLS stand-in on 127.0.0.1 with a throw-away
+    // certificate this process trusts, answering the replies set for its
+    // paths (404 for any other) and logging each request line.
+    Q_INVOKABLE bool startQuoteService()
+    {
+        const TestCertificates &certificates = TestCertificates::instance();
+        QFile certificate(certificates.certificateFile(true));
+        QFile key(certificates.keyFile(true));
+        if (!certificates.isValid() || !certificate.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly))
+            return false;
+        certificates.trustInThisProcess();
+        const QByteArray keyText = key.readAll();
+        QSslKey serverKey(keyText, QSsl::Ec);
+        if (serverKey.isNull())
+            serverKey = QSslKey(keyText, QSsl::Rsa);
+        m_quotes = std::make_unique<StandInServer>(QSslCertificate(certificate.readAll()), serverKey);
+        m_quotes->setRouter([this](const StandInRequest &request) {
+            StandInAnswer answer;
+            const QVariantMap reply = m_quoteReplies.value(QString::fromUtf8(request.path)).toMap();
+            answer.status = reply.isEmpty() ? 404 : reply.value(QStringLiteral("status")).toInt();
+            answer.body = reply.value(QStringLiteral("body")).toString().toUtf8();
+            return answer;
+        });
+        setSetting(QStringLiteral("services/quotes"), m_quotes->baseUrl());
+        return true;
+    }
+    Q_INVOKABLE void setQuoteReply(const QString &path, int status, const QString &body)
+    {
+        m_quoteReplies.insert(path, QVariantMap{{QStringLiteral("status"), status}, {QStringLiteral("body"), body}});
+    }
+    Q_INVOKABLE QStringList quoteRequests() const { return m_quotes ? m_quotes->log : QStringList(); }
+    Q_INVOKABLE void stopQuoteService()
+    {
+        m_quotes.reset();
+        m_quoteReplies.clear();
     }
 
     // An input method's composition, not committed yet, in the item.
@@ -293,6 +336,8 @@ private:
     int m_raised = 0;
     int m_preferencesAsked = 0;
     bool m_refusing = false;
+    std::unique_ptr<StandInServer> m_quotes;
+    QVariantMap m_quoteReplies;
 };
 
 // The program's types and documents, the harness of the QML tests, the
