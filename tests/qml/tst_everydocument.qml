@@ -321,7 +321,8 @@ DocumentTestCase {
         var documents = qmlTestHarness.shippedDocuments()
         verify(documents.indexOf("qrc:/QMLUI/mainWindows.qml") >= 0)
         ;["KDMyDayOverlay", "KDMyDayTaskPanel", "KDMyDayTaskPanelButton", "KDMyDayCalendarGridView",
-          "KDMyDayCalendarGridItemView", "KDMyDayCalendarGridSectionHeaderView"].forEach(function(name) {
+          "KDMyDayCalendarGridItemView", "KDMyDayCalendarGridSectionHeaderView", "KDMyDayTabBar", "KDMyDayTabBarTab",
+          "KDMyDayDTSPanel", "KDMyDayQOTDPanel", "KDMyDayQuickAddPanel", "KDMyDayQuickAddAction"].forEach(function(name) {
             verify(documents.indexOf("qrc:/myday/QMLUI/MyDay/" + name + ".qml") >= 0, name)
         })
         verify(documents.indexOf("qrc:/welcome/QMLUI/Welcome/Splash.qml") >= 0)
