@@ -46,6 +46,9 @@ public:
     ~KDMyDayHandler() override;
 
     ActionModel *taskModel() const { return m_taskModel; }
+    // The list let go, so that nothing of My Day holds the database while
+    // it is replaced; the next showing builds it anew.
+    void releaseTaskModel();
     KDCalendarModel *calendarModel() const { return m_calendarModel; }
     QQuickItem *rootObject() const { return m_rootObject; }
     void setPrivateCloudSyncController(QObject *controller);

@@ -102,6 +102,16 @@ bool KDMyDayHandler::windowIsHidden() const
     return window && !window->isVisible();
 }
 
+void KDMyDayHandler::releaseTaskModel()
+{
+    if (QQuickItem *panel = taskPanel())
+        panel->setProperty("model", QVariant::fromValue<QObject *>(nullptr));
+    ActionModel *model = m_taskModel;
+    m_taskModel = nullptr;
+    if (model && model->QObject::parent() == this)
+        delete model;
+}
+
 void KDMyDayHandler::reloadModelRequested(const QString &modifiedTaskUID)
 {
     Q_UNUSED(modifiedTaskUID)
