@@ -260,8 +260,9 @@ void MainWindowQMLIntegrated::registerWithShell()
 {
     m_winSupport = new KDWinSupport();
     m_winSupport->registerFileType(QStringLiteral("Tollibar.Document"), QStringLiteral("Tollibar Database Document"),
-                                   QStringLiteral(".tdb"), 0);
-    m_winSupport->registerURLProtocol(QStringLiteral("tollibar"), QStringLiteral("URL:Tollibar Protocol Handler"));
+                                   QStringLiteral(".tdb"), 0, false, KDWinSupport::Open);
+    m_winSupport->registerURLProtocol(QStringLiteral("tollibar"), QStringLiteral("URL:Tollibar Protocol Handler"), 0,
+                                      false, KDWinSupport::Open);
     m_winSupport->enableDDEService();
     m_actionDockWidget->setWinSupport(m_winSupport);
     if (AIActionMapWidget *scene = sceneController())
@@ -430,6 +431,10 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     globalEndLoadAnimation();
 
     m_startingUp = false;
+    // The address or file this instance was started with, as a later
+    // start's argument is handled.
+    if (!m_startupArgument.isEmpty())
+        QTimer::singleShot(0, this, [this] { parseStartupParameter(std::exchange(m_startupArgument, QString())); });
     const QString pending = m_pendingShortcutAction;
     m_pendingShortcutAction.clear();
     performActionForShortcutItem(pending);

@@ -531,6 +531,8 @@ public slots:
     // True when the text was an address of the scheme ("tollibar://" and
     // more) and went to the list controller.
     bool parseStartupParameter(const QString &parameter);
+    // The first argument of this instance, handed over once the window is up.
+    void setStartupArgument(const QString &argument) { m_startupArgument = argument; }
     // "/addtask", "/open", "/complete?uid=" and "/openproject?uid=";
     // ignored while starting up.
     void urlHandlerForCustomScheme(const QUrl &url);
@@ -609,6 +611,7 @@ private:
     QPointer<QQuickView> m_splashView;
     StartupContainerLoader *m_containerLoader = nullptr;
     bool m_startingUp = false;
+    QString m_startupArgument;
     bool m_firstFrameWorkPending = false;
     bool m_firstRun = false;
     int m_windowTopInset = 0;

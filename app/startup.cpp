@@ -91,6 +91,8 @@ void prepareToolkit()
     QCoreApplication::setOrganizationName(QStringLiteral("kandrovell"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("kandrovell.example"));
     QCoreApplication::setApplicationName(KDDBHelper::baseName());
+    // The launcher entry and the desktop file the shell registration writes.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tollibar"));
     SecretStore::setInstance(createPlatformSecretStore());
     ExtraCertificates::addFromEnvironment();
     KDIntegrationServices::install();
@@ -286,6 +288,8 @@ int run(int &argc, char **argv)
     setGlobalMainWindowController(controller);
     QObject::connect(&app, &QtSingleApplication::messageReceived, controller,
                      &MainWindowQMLIntegrated::parseStartupParameter);
+    if (argc > 1)
+        controller->setStartupArgument(QString::fromUtf8(argv[1]));
     FirstFrameProbe::listenToMessages(&app);
     FirstFrameProbe::stepReached("splash-made");
     QQuickView *splash = StartupSplash::show(controller, KDHelper::pixelScaleFactor());

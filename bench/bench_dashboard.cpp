@@ -15,7 +15,7 @@
 #include "bench/eventwait.h"
 #include "bench/heavylists.h"
 #include "data/library/projectlistmodel.h"
-#include "platform/calendargateway.h"
+#include "platform/fixturecalendargateway.h"
 #include "tests/views/scenestage.h"
 #include "views/map/completionchartspan.h"
 #include "views/map/dashboardtilelist.h"

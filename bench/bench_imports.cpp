@@ -22,7 +22,7 @@
 #include "integration/kdimportmanager.h"
 #include "platform/csvwriter.h"
 #include "data/tasks/speciallists.h"
-#include "platform/calendargateway.h"
+#include "platform/fixturecalendargateway.h"
 #include "platform/scripteddialogservice.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"

@@ -39,7 +39,7 @@
 #include "app/qmltypes.h"
 #include "app/kdglobalshandler.h"
 #include "app/startupglobals.h"
-#include "platform/calendargateway.h"
+#include "platform/fixturecalendargateway.h"
 #include "views/aicommentinspector.h"
 #include "views/aicommentinspectorhandler.h"
 #include "views/aiquickaddinspector.h"

@@ -4,9 +4,13 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
-// One event of the user's calendar, as the calendar service hands it over.
+#include <functional>
+
+// One appointment of the user's calendar, as the calendar program hands it
+// over; a recurring one comes as its occurrence.
 struct CalendarEvent
 {
     QString subject;
@@ -18,13 +22,15 @@ struct CalendarEvent
     QDateTime end;
     int timeZoneBiasMinutes = 0;
     QColor color = Qt::transparent;
+    bool recurring = false;
 };
 
-// One task folder of the service.
+// One folder of the program's store; an empty entry id stands for none.
 struct CalendarTaskFolder
 {
     QString name;
     QString folderId;
+    QString defaultMessageClass = QStringLiteral("IPM.Task");
 };
 
 // One task item of a folder.
@@ -48,66 +54,71 @@ struct CalendarInfo
     QColor calendarColor;
 };
 
-// The user's calendar service (Outlook on Windows). The default has none;
-// tests install a fixture that serves its own calendars and events.
+// One item selected in the program's active window, with the program's
+// number for its kind (43 mail, 26 appointment, 48 task, 44 note, 40
+// contact; others are not ours to read).
+struct OutlookItem
+{
+    QString entryId;
+    QString subject;
+    QString body;
+    int objectClass = 43;
+};
+
+// The user's mail and calendar program (Outlook through COM automation on
+// Windows): the raw reads its object model gives. What is made of them
+// lives with the callers. The default has no program, so every read is
+// empty at once; tests install a fixture.
 class CalendarGateway
 {
 public:
     virtual ~CalendarGateway() = default;
 
+    // Whether the program's application object can be made at all.
     virtual bool isAvailable() const = 0;
     virtual QVector<CalendarInfo> calendars() const = 0;
-    // The events that overlap start..end, ordered by start.
-    virtual QVector<CalendarEvent> events(const QDateTime &start, const QDateTime &end) const = 0;
-    // The default task folder and its subfolders, or with manualSelection
-    // the folder the user picks in the service (and its subfolders).
-    virtual QVector<CalendarTaskFolder> taskFolders(bool manualSelection) const = 0;
-    // The task items of a folder; empty when no folder has the id.
-    virtual QVector<CalendarTask> tasks(const QString &folderId) const = 0;
+
+    virtual CalendarTaskFolder defaultTaskFolder() const = 0;
+    // The folder the user picks in the program; none when cancelled.
+    virtual CalendarTaskFolder pickFolder() const = 0;
+    virtual CalendarTaskFolder folderFromId(const QString &folderId) const = 0;
+    // In the program's order.
+    virtual QVector<CalendarTaskFolder> subfolders(const QString &folderId) const = 0;
+    virtual QVector<CalendarTask> folderItems(const QString &folderId) const = 0;
+
+    // The active window's selection, in order.
+    virtual QVector<OutlookItem> currentSelection() const = 0;
+
+    // Logs on and opens the default calendar's items; false when there is
+    // no session, folder or item collection.
+    virtual bool openCalendar() const = 0;
+    // The items of the open calendar that match the program's restriction
+    // text, sorted by start, recurrences as their occurrences.
+    virtual QVector<CalendarEvent> restrictCalendar(const QString &filter) const = 0;
+    virtual void showCalendar() const = 0;
+    // Calls listener on every added, changed or removed appointment; an
+    // empty listener releases the hook. False when there is no calendar.
+    virtual bool setChangeListener(const std::function<void()> &listener) = 0;
 
     static CalendarGateway *instance();
     // Takes ownership; nullptr restores the default.
     static void setInstance(CalendarGateway *gateway);
 };
 
-// No calendar service on this platform.
+// No calendar program on this platform.
 class NoCalendarGateway : public CalendarGateway
 {
 public:
     bool isAvailable() const override { return false; }
     QVector<CalendarInfo> calendars() const override { return {}; }
-    QVector<CalendarEvent> events(const QDateTime &, const QDateTime &) const override { return {}; }
-    QVector<CalendarTaskFolder> taskFolders(bool) const override { return {}; }
-    QVector<CalendarTask> tasks(const QString &) const override { return {}; }
-};
-
-// Serves fixture calendars and events and counts the event requests.
-class FixtureCalendarGateway : public CalendarGateway
-{
-public:
-    bool isAvailable() const override { return m_available; }
-    QVector<CalendarInfo> calendars() const override { return m_calendars; }
-    QVector<CalendarEvent> events(const QDateTime &start, const QDateTime &end) const override;
-    QVector<CalendarTaskFolder> taskFolders(bool manualSelection) const override;
-    QVector<CalendarTask> tasks(const QString &folderId) const override;
-
-    void setAvailable(bool available) { m_available = available; }
-    // Folders in the order given; picked ones answer a manual selection.
-    void addTaskFolder(const CalendarTaskFolder &folder) { m_taskFolders.append(folder); }
-    void addPickedTaskFolder(const CalendarTaskFolder &folder) { m_pickedTaskFolders.append(folder); }
-    void addTask(const QString &folderId, const CalendarTask &task) { m_tasks[folderId].append(task); }
-    int manualSelections() const { return m_manualSelections; }
-    void addCalendar(const CalendarInfo &calendar) { m_calendars.append(calendar); }
-    void addEvent(const CalendarEvent &event) { m_events.append(event); }
-    int eventRequests() const { return m_eventRequests; }
-
-private:
-    bool m_available = true;
-    QVector<CalendarInfo> m_calendars;
-    QVector<CalendarEvent> m_events;
-    mutable int m_eventRequests = 0;
-    QVector<CalendarTaskFolder> m_taskFolders;
-    QVector<CalendarTaskFolder> m_pickedTaskFolders;
-    QHash<QString, QVector<CalendarTask>> m_tasks;
-    mutable int m_manualSelections = 0;
+    CalendarTaskFolder defaultTaskFolder() const override { return {}; }
+    CalendarTaskFolder pickFolder() const override { return {}; }
+    CalendarTaskFolder folderFromId(const QString &) const override { return {}; }
+    QVector<CalendarTaskFolder> subfolders(const QString &) const override { return {}; }
+    QVector<CalendarTask> folderItems(const QString &) const override { return {}; }
+    QVector<OutlookItem> currentSelection() const override { return {}; }
+    bool openCalendar() const override { return false; }
+    QVector<CalendarEvent> restrictCalendar(const QString &) const override { return {}; }
+    void showCalendar() const override {}
+    bool setChangeListener(const std::function<void()> &) override { return false; }
 };

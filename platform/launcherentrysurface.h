@@ -4,21 +4,29 @@
 
 #include <QDBusMessage>
 #include <QString>
+#include <QVariantMap>
 
-// The count on the program's button through the launcher API that docks and
-// task managers read: the signal "Update" of the interface
+// The count and progress on the program's button through the launcher API
+// that docks and task managers read: the signal "Update" of the interface
 // "com.canonical.Unity.LauncherEntry" with the program's address
-// "application://<desktop file id>" and the properties "count" (64-bit) and
-// "count-visible". Silent without a session bus.
-// Not built yet: the program installs no desktop file and names none
-// (QGuiApplication::desktopFileName), so no launcher can match the signal
-// to its button and none is sent.
+// "application://<desktop file id>" and the properties "count" (64-bit),
+// "count-visible", "progress" (0..1) and "progress-visible". The address
+// comes from QGuiApplication::desktopFileName(). Silent without a session
+// bus or without a desktop file name.
 class LauncherEntrySurface : public TaskbarSurface
 {
 public:
-    void setBadgeCount(int count) override;
+    void setBadge(int count, const QImage &picture) override;
+    void setProgress(int percent, bool visible) override;
+    void alert(QWindow *window) override;
 
-    // The signal for that desktop file id ("tollibar.desktop"); an invalid
+    // The signals for that desktop file id ("tollibar.desktop"); an invalid
     // message without one.
     static QDBusMessage updateSignal(const QString &desktopFileId, int count);
+    static QDBusMessage progressSignal(const QString &desktopFileId, int percent, bool visible);
+
+private:
+    static QDBusMessage signalFor(const QString &desktopFileId, const QVariantMap &properties);
+    static void send(const QDBusMessage &signal);
+    static QString desktopFileId();
 };

@@ -5,9 +5,12 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QStringList>
 
-// The calendar integration: reads the user's calendar events through the
-// platform's calendar gateway, as rows of the calendar model.
+struct CalendarEvent;
+
+// The calendar integration: the user's appointments out of the calendar
+// program, as rows of the calendar model, and showing that calendar.
 class KDWinHelper : public QObject
 {
     Q_OBJECT
@@ -15,12 +18,21 @@ class KDWinHelper : public QObject
 public:
     explicit KDWinHelper(QObject *parent = nullptr);
 
-    // False when the calendar scope setting is off or no service answers.
+    // False when the calendar scope setting is off, without asking the
+    // program, or when no program answers.
     static bool hasEventStore();
-    // New rows (the caller owns them) of the events overlapping start..end,
-    // ordered by start; each holds the thirteen event values.
+    // New rows (the caller owns them) of the 13 event values: first the
+    // appointments already running at start and still running a day-time
+    // later, then those starting in the day after start. end does not
+    // enter the program's restriction. Empty for an invalid span.
     QList<CalendarItem *> calendarEventList(const QDateTime &start, const QDateTime &end);
-    // Opens the user's calendar program; the time is only traced. Without
-    // a calendar program here it opens nothing.
+    // The two restriction texts for a span from start, asked at now.
+    static QStringList restrictionTexts(const QDateTime &start, const QDateTime &now);
+    // The 13 values of one appointment.
+    static QList<QVariant> parseAppointmentItem(const CalendarEvent &event);
+    // Opens the default calendar in the calendar program; start is only traced.
     static void eventShowInCalendar(const QDateTime &start);
+
+public slots:
+    void onAxException(int code, const QString &source, const QString &desc, const QString &help);
 };

@@ -9,7 +9,7 @@
 #include "data/tasks/actionmodel.h"
 #include "integration/kdgoogletasksimportmanager.h"
 #include "integration/kdimportmanager.h"
-#include "platform/calendargateway.h"
+#include "platform/fixturecalendargateway.h"
 #include "platform/scripteddialogservice.h"
 #include "tests/app/appfixture.h"
 #include "tests/app/mainwindowharness.h"

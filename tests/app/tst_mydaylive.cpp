@@ -12,7 +12,7 @@
 
 #include "app/kdglobalshandler.h"
 #include "app/startupglobals.h"
-#include "platform/calendargateway.h"
+#include "platform/fixturecalendargateway.h"
 #include "tests/app/livefixture.h"
 #include "tests/support/pointereventsender.h"
 #include "views/kdmydayhandler.h"

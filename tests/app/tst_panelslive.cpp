@@ -20,7 +20,7 @@
 // the way.
 
 #include "app/preferenceshandler.h"
-#include "platform/calendargateway.h"
+#include "platform/fixturecalendargateway.h"
 #include "tests/app/appfixture.h"
 #include "tests/app/livefixture.h"
 #include "tests/app/mainwindowharness.h"

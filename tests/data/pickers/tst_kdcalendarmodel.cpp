@@ -4,7 +4,7 @@
 
 #include "data/pickers/kdcalendarmodel.h"
 #include "data/values/kdhelper.h"
-#include "platform/calendargateway.h"
+#include "platform/fixturecalendargateway.h"
 
 #include <QSettings>
 #include <QSignalSpy>

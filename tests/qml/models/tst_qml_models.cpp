@@ -7,7 +7,7 @@
 #include "data/pickers/subtasksmodel.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/listmodelrequest.h"
-#include "platform/calendargateway.h"
+#include "platform/fixturecalendargateway.h"
 #include "platform/scripteddialogservice.h"
 #include "tests/support/qmltestharness.h"
 #include "tests/support/qmlwarningguard.h"

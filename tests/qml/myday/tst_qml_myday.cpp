@@ -2,7 +2,7 @@
 #include "data/db/syncdispatcher.h"
 #include "data/values/kdhelper.h"
 #include "integration/kdintegrationservices.h"
-#include "platform/calendargateway.h"
+#include "platform/fixturecalendargateway.h"
 #include "platform/documenttrace.h"
 #include "platform/scripteddialogservice.h"
 #include "tests/data/actionmodelfixture.h"

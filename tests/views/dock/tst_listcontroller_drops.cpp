@@ -7,7 +7,7 @@
 #include "data/pickers/calendarbarlist.h"
 #include "data/pickers/calendarbarobject.h"
 #include "integration/kdwinsupport.h"
-#include "platform/outlookgateway.h"
+#include "platform/fixturecalendargateway.h"
 #include "platform/scripteddialogservice.h"
 #include "tests/views/dock/addingfixture.h"
 #include "views/dock/taskdragdata.h"
@@ -84,7 +84,7 @@ private slots:
     void cleanup()
     {
         DialogService::setInstance(nullptr);
-        OutlookGateway::setInstance(nullptr);
+        CalendarGateway::setInstance(nullptr);
     }
 
     // --- the drag data reader ---
@@ -197,10 +197,10 @@ private slots:
     {
         QFETCH(QString, list);
         QFETCH(QStringList, lines);
-        auto *outlook = new FixtureOutlookGateway;
+        auto *outlook = new FixtureCalendarGateway;
         outlook->addSelectedItem({"E1", "Invoice", "Please pay"});
         outlook->addSelectedItem({"E2", "Lunch", ""});
-        OutlookGateway::setInstance(outlook);
+        CalendarGateway::setInstance(outlook);
         ListControllerTest t;
         KDWinSupport winSupport;
         t.list->setWinSupport(&winSupport);
@@ -225,7 +225,7 @@ private slots:
 
     void outlookWithEmptySelectionAcceptsWithoutReload()
     {
-        OutlookGateway::setInstance(new FixtureOutlookGateway);
+        CalendarGateway::setInstance(new FixtureCalendarGateway);
         StagedListTest t;
         QVERIFY2(t.loadError.isEmpty(), qPrintable(t.loadError));
         KDWinSupport winSupport;
@@ -249,9 +249,9 @@ private slots:
 
     void outlookWithoutWindowsSupportIgnoresTheDrop()
     {
-        auto *outlook = new FixtureOutlookGateway;
+        auto *outlook = new FixtureCalendarGateway;
         outlook->addSelectedItem({"E1", "Invoice", ""});
-        OutlookGateway::setInstance(outlook);
+        CalendarGateway::setInstance(outlook);
         ListControllerTest t;
         t.choose("P1");
         EmittedSignals emitted(t.list);
@@ -266,9 +266,9 @@ private slots:
 
     void outlookItemsDroppedOnAProject()
     {
-        auto *outlook = new FixtureOutlookGateway;
+        auto *outlook = new FixtureCalendarGateway;
         outlook->addSelectedItem({"E1", "Report", "body"});
-        OutlookGateway::setInstance(outlook);
+        CalendarGateway::setInstance(outlook);
         ListControllerTest t;
         KDWinSupport winSupport;
         t.list->setWinSupport(&winSupport);

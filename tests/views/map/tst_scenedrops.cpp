@@ -3,7 +3,7 @@
 // drops handed on to the list controller with their overrides.
 
 #include "integration/kdwinsupport.h"
-#include "platform/outlookgateway.h"
+#include "platform/fixturecalendargateway.h"
 #include "tests/views/map/scenetestfixture.h"
 #include "views/aidesktopinfoviewer.h"
 #include "views/undoredoobject.h"
@@ -706,10 +706,10 @@ private slots:
         t.tasks.addProject(kP1, QStringLiteral("One"));
         t.tasks.addContext("C1", QStringLiteral("Context"));
         showList(t, kP1, 0, listOf(kP1));
-        auto *outlook = new FixtureOutlookGateway;
+        auto *outlook = new FixtureCalendarGateway;
         outlook->addSelectedItem({"id1", "First mail", "body one"});
         outlook->addSelectedItem({"id2", "Second mail", "body two"});
-        OutlookGateway::setInstance(outlook);
+        CalendarGateway::setInstance(outlook);
         KDWinSupport winSupport;
         t.controller().setWinSupport(&winSupport);
         DropSignals emitted(t.controller());
@@ -725,7 +725,7 @@ private slots:
         QCOMPARE(emitted.counts.first().at(1).toString(), QStringLiteral("GLOBAL INBOX"));
         QCOMPARE(contexts.count(), 2);
         QCOMPARE(contexts.first().first().toString(), QStringLiteral("C1"));
-        OutlookGateway::setInstance(nullptr);
+        CalendarGateway::setInstance(nullptr);
     }
 
     void withoutTheOutlookConnectionARowDropMakesNothing()
@@ -733,15 +733,15 @@ private slots:
         SceneTest t;
         t.tasks.addProject(kP1, QStringLiteral("One"));
         showList(t, kP1, 0, listOf(kP1));
-        auto *outlook = new FixtureOutlookGateway;
+        auto *outlook = new FixtureCalendarGateway;
         outlook->addSelectedItem({"id1", "First mail", "body one"});
-        OutlookGateway::setInstance(outlook);
+        CalendarGateway::setInstance(outlook);
         const int tasks = t.tasks.count("select count(*) from aiitems");
 
         t.controller().dropOutlookMailOnMap(-1, -1, kP1, 1);
 
         QCOMPARE(t.tasks.count("select count(*) from aiitems"), tasks);
-        OutlookGateway::setInstance(nullptr);
+        CalendarGateway::setInstance(nullptr);
     }
 
     void aCalendarEntryOnAProjectRowBecomesATaskThere()

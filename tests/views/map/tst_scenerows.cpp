@@ -14,7 +14,7 @@
 // height and scrolls it inside.
 
 #include "tests/views/map/scenetestfixture.h"
-#include "platform/calendargateway.h"
+#include "platform/fixturecalendargateway.h"
 #include "platform/documenttrace.h"
 #include "platform/platformos.h"
 #include "views/map/rowheight.h"
