@@ -17,6 +17,8 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
+#include "platform/fixturecalendargateway.h"
+
 #include <QtTest>
 
 namespace {
@@ -418,6 +420,8 @@ private slots:
         QFETCH(QVariantMap, stored);
         QFETCH(bool, hooked);
         storeAll(stored);
+        // The hook needs a calendar program to hook into.
+        CalendarGateway::setInstance(new FixtureCalendarGateway);
         KDWinSupport winSupport;
         winSupport.registerEventStoreChangeHandler(!hooked);
         setGlobalWinSupport(&winSupport);
@@ -428,6 +432,7 @@ private slots:
         QCOMPARE(globalMyDayHandler()->globalEventStoreEnabled(), hooked);
         QCOMPARE(myDayRootProperty("_globalEventStoreEnabled").toBool(), hooked);
         setGlobalWinSupport(nullptr);
+        CalendarGateway::setInstance(nullptr);
     }
 
     void calendarAccessAnswersAreStored()

@@ -210,7 +210,8 @@ void TestKDCalendarModel::subtitleDescribesTheTimes()
     QFETCH(QDateTime, end);
     QFETCH(QString, expected);
     m_gateway->addEvent(fixtureEvent(QStringLiteral("E"), start, end));
-    const KDCalendarModel model(start, end.addSecs(1));
+    // The calendar program lists what starts after the span's start.
+    const KDCalendarModel model(start.addSecs(-60), end.addSecs(1));
     QCOMPARE(model.index(0, 0).data(KDCalendarModel::SubtitleRole).toString(), expected);
 }
 
@@ -219,7 +220,7 @@ void TestKDCalendarModel::dayRolesUseTheLocalDate()
 {
     const QDateTime start(QDate(2024, 3, 10), QTime(23, 30), Qt::UTC);
     m_gateway->addEvent(fixtureEvent(QStringLiteral("Call"), start, start.addSecs(1800)));
-    const KDCalendarModel model(start.addDays(-1), start.addDays(1));
+    const KDCalendarModel model(start.addSecs(-60), start.addDays(1));
     const QDate local = start.toLocalTime().date();
     const QModelIndex call = model.index(0, 0);
     QCOMPARE(call.data(KDCalendarModel::DayRole).toInt(), local.day());
