@@ -22,6 +22,7 @@
 #include <QTcpServer>
 
 #include <csignal>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -300,6 +301,77 @@ QString shortFolder(QTemporaryDir &dir, bool shared)
 }
 }
 
+
+// One value of a query on the program's database, through the sqlite3 tool.
+QString sqliteValue(const QString &databaseFile, const QString &query)
+{
+    QProcess process;
+    process.start(QStringLiteral("sqlite3"), {databaseFile, query});
+    if (!process.waitForFinished(kWait))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// The Inbox tasks with that name, and the log and queue rows of the first.
+struct InboxTask
+{
+    int count = 0;
+    int logRows = 0;
+    int queueRows = 0;
+};
+
+InboxTask inboxTask(const QString &databaseFile, const QString &nameTest)
+{
+    const QString where = QStringLiteral(" from aiitems where aiprojects_uid = 'GLOBAL INBOX' and ") + nameTest;
+    InboxTask task;
+    task.count = sqliteValue(databaseFile, QStringLiteral("select count(*)") + where).toInt();
+    const QString uid = sqliteValue(databaseFile, QStringLiteral("select uid") + where + QStringLiteral(" limit 1"));
+    if (uid.isEmpty())
+        return task;
+    task.logRows = sqliteValue(databaseFile, QStringLiteral("select count(*) from aisynclog where uid = '%1'").arg(uid))
+                       .toInt();
+    task.queueRows =
+        sqliteValue(databaseFile, QStringLiteral("select count(*) from aisyncdispatch where uid = '%1'").arg(uid))
+            .toInt();
+    return task;
+}
+
+bool waitForInboxTasks(const QString &databaseFile, const QString &nameTest, int count)
+{
+    QDeadlineTimer deadline(kWait);
+    while (inboxTask(databaseFile, nameTest).count < count && !deadline.hasExpired())
+        QThread::msleep(200);
+    return inboxTask(databaseFile, nameTest).count == count;
+}
+
+// The programs started for that user but not by the test, as xdg-open
+// starts them.
+QList<pid_t> programsOf(const FreshUser &user)
+{
+    QList<pid_t> found;
+    const QByteArray home = "HOME=" + QFile::encodeName(user.path("home"));
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = pid_t(entry.toInt(&number));
+        if (!number || QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget()
+                           != QFileInfo(QStringLiteral(TOLLIBAR_EXECUTABLE)).canonicalFilePath())
+            continue;
+        if (fileBytes(QStringLiteral("/proc/%1/environ").arg(pid)).split('\0').contains(home))
+            found << pid;
+    }
+    return found;
+}
+
+// Without a desktop, the opener waits for the program it starts.
+std::unique_ptr<QProcess> xdgOpen(const FreshUser &user, const QString &link)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(user.environment("report"));
+    process->start(QStringLiteral("xdg-open"), {link});
+    process->waitForStarted(kWait);
+    return process;
+}
+
 class TestStartupProcess : public QObject
 {
     Q_OBJECT
@@ -571,6 +643,97 @@ private slots:
         QVERIFY(!second.hasShownTheMainWindow());
         QVERIFY2(first.waitForOutput(QStringLiteral("message-received ") + argument + QLatin1Char('\n')),
                  qPrintable(first.output()));
+    }
+
+
+    // The registration made at start-up leads the desktop's opener to the
+    // program, whether it runs already or is started by the link.
+    void desktopLinkReachesTheProgram_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::newRow("running") << true;
+        QTest::newRow("not running") << false;
+    }
+
+    void desktopLinkReachesTheProgram()
+    {
+        QFETCH(bool, running);
+        if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty())
+            QSKIP("xdg-open or sqlite3 is not installed");
+        FreshUser user;
+        {
+            Start registering(user, "close");
+            QVERIFY(registering.finish());
+        }
+        std::unique_ptr<Start> first;
+        if (running) {
+            first.reset(new Start(user, "report"));
+            QVERIFY(first->waitForTheMainWindow());
+        }
+        const std::unique_ptr<QProcess> opener = xdgOpen(user, QStringLiteral("tollibar:///add?name=Milk"));
+        if (running)
+            QVERIFY(opener->waitForFinished(kWait) && opener->exitCode() == 0);
+        const QString milk = QStringLiteral("name = 'Milk'");
+        QVERIFY(waitForInboxTasks(user.databaseFile(), milk, 1));
+        const InboxTask task = inboxTask(user.databaseFile(), milk);
+        QVERIFY(task.logRows >= 1);
+        QCOMPARE(task.queueRows, 1);
+        const QList<pid_t> started = programsOf(user);
+        QCOMPARE(started.size(), 1);
+        if (running)
+            QVERIFY2(first->waitForOutput(QStringLiteral("message-received tollibar:///add?name=Milk\n")),
+                     qPrintable(first->output()));
+        for (const pid_t pid : started) {
+            if (!first || pid != pid_t(first->process().processId()))
+                ::kill(pid, SIGKILL);
+        }
+        opener->waitForFinished(kWait);
+    }
+
+    // Each argument once as this start's own and once handed to the
+    // running instance: at most one Inbox task each time, named by the
+    // plain decoded text, and the program keeps running.
+    void hostileStartArguments_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("nameTest");
+        QTest::addColumn<int>("tasks");
+        QTest::newRow("long name") << QStringLiteral("tollibar:///add?name=") + QString(100 * 1024, QLatin1Char('x'))
+                                   << QStringLiteral("name = '%1'").arg(QString(255, QLatin1Char('x'))) << 2;
+        QTest::newRow("control characters") << QStringLiteral("tollibar:///add?name=a%01b%1Fc%0Dd")
+                                            << QStringLiteral("name = 'a' || char(1) || 'b' || char(31) || 'c' "
+                                                              "|| char(13) || 'd'")
+                                            << 2;
+        QTest::newRow("zero byte") << QStringLiteral("tollibar:///add?name=nul%00byte")
+                                   << QStringLiteral("name like 'nul%'") << 2;
+        QTest::newRow("file scheme") << QStringLiteral("file:///etc/passwd") << QStringLiteral("1") << 0;
+        QTest::newRow("script scheme") << QStringLiteral("javascript:alert(1)") << QStringLiteral("1") << 0;
+        QTest::newRow("relative path") << QStringLiteral("../other.tdb") << QStringLiteral("1") << 0;
+    }
+
+    void hostileStartArguments()
+    {
+        QFETCH(QString, argument);
+        QFETCH(QString, nameTest);
+        QFETCH(int, tasks);
+        if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty())
+            QSKIP("sqlite3 is not installed");
+        FreshUser user;
+        Start first(user, "report", {argument});
+        QVERIFY(first.waitForTheMainWindow());
+        if (tasks > 0)
+            QVERIFY(waitForInboxTasks(user.databaseFile(), nameTest, tasks / 2));
+        {
+            Start second(user, "report", {argument});
+            QVERIFY(second.finish());
+            QCOMPARE(second.process().exitCode(), 0);
+        }
+        QVERIFY(first.waitForOutput(QStringLiteral("message-received ")));
+        QVERIFY(waitForInboxTasks(user.databaseFile(), nameTest, tasks));
+        // Nothing else was added: the Inbox holds only what the links made.
+        QCOMPARE(inboxTask(user.databaseFile(), QStringLiteral("1")).count, tasks);
+        QCOMPARE(first.process().state(), QProcess::Running);
     }
 
     // A running instance that cannot answer still keeps a second one out.
