@@ -16,34 +16,13 @@
 #include "tests/support/testdatabase.h"
 #include "tests/support/tracecapture.h"
 
-#include <QDirIterator>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QPointer>
-#include <QQmlComponent>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
-struct Started : MainWindowHarness
-{
-    // A row document of the Network panel, made in this window's engine.
-    QObject *makeRow(const char *document)
-    {
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/QMLUI/Map/Settings/") + QLatin1String(document)
-                                              + QStringLiteral(".qml")));
-        QObject *row = component.create();
-        if (!row)
-            qWarning() << component.errorString();
-        else
-            rows.append(row);
-        return row;
-    }
-
-    ~Started() { qDeleteAll(rows); }
-
-    QList<QObject *> rows;
-};
+using Started = MainWindowHarness;
 
 // Its picker answers a click on that segment.
 void choose(QObject *row, const char *picker, int segment)
@@ -71,18 +50,6 @@ void storeAll(const QVariantMap &values)
         PreferencesHandler::storeSetting(it.key(), it.value());
 }
 
-// Every file under the folder whose bytes hold the piece.
-QStringList filesHolding(const QString &folder, const QByteArray &piece)
-{
-    QStringList holding;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(piece))
-            holding << file.fileName();
-    }
-    return holding;
-}
 }
 
 class TestSettingsNetworkEffects : public QObject
@@ -134,7 +101,7 @@ private slots:
                   {"networkManualProxyConnectionPort", "1"}});
         Started s;
         QTRY_VERIFY(s.finished());
-        QObject *row = s.makeRow("SettingsOptionNetworkProxyConfigIPPort");
+        QObject *row = s.makeSettingsRow("SettingsOptionNetworkProxyConfigIPPort");
 
         typeAndReturn(row, typed);
 
@@ -154,8 +121,8 @@ private slots:
                   {"networkManualProxyConnectionPassword", "pw"}});
         Started s;
         QTRY_VERIFY(s.finished());
-        QObject *server = s.makeRow("SettingsOptionNetworkProxySelector");
-        QObject *login = s.makeRow("SettingsOptionNetworkProxyConfigLoginSelector");
+        QObject *server = s.makeSettingsRow("SettingsOptionNetworkProxySelector");
+        QObject *login = s.makeSettingsRow("SettingsOptionNetworkProxyConfigLoginSelector");
 
         choose(server, "proxyTypeSelector", 2);
         QNetworkProxy proxy = QNetworkProxy::applicationProxy();
@@ -192,7 +159,7 @@ private slots:
                   {"networkManualProxyConnectionNeedsAuthentication", 1}});
         Started s;
         QTRY_VERIFY(s.finished());
-        QObject *row = s.makeRow("SettingsOptionNetworkProxyConfigLoginPassword");
+        QObject *row = s.makeSettingsRow("SettingsOptionNetworkProxyConfigLoginPassword");
         QStringList lines;
         {
             const TraceCapture capture;
@@ -209,9 +176,8 @@ private slots:
         QCOMPARE(row->findChild<QObject *>(QStringLiteral("settingsInlineTextInput"))->property("text").toString(),
                  password);
         QVERIFY(!rawAppSettings().contains(QStringLiteral("networkManualProxyConnectionPassword")));
-        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
         for (const QString &piece : pieces) {
-            QCOMPARE(filesHolding(config, piece.toUtf8()), QStringList());
+            QCOMPARE(configFilesHolding(piece.toUtf8()), QStringList());
             QCOMPARE(lines.filter(piece), QStringList());
         }
     }
@@ -223,7 +189,7 @@ private slots:
         Started s;
         QTRY_VERIFY(s.finished());
         SyncServer *server = s.controller.syncServer();
-        QObject *row = s.makeRow("SettingsOptionNetworkWiFiServer");
+        QObject *row = s.makeSettingsRow("SettingsOptionNetworkWiFiServer");
         QVERIFY(!server->isListening());
 
         choose(row, "_inlinePicker", 1);

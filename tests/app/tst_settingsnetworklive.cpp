@@ -14,14 +14,12 @@
 #include "tests/app/mainwindowharness.h"
 #include "tests/support/standinserver.h"
 
-#include <QDirIterator>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -102,19 +100,6 @@ bool checkForUpdate()
     QSignalSpy finished(manager.networkAccessManager(), &QNetworkAccessManager::finished);
     manager.checkForUpdate(false);
     return finished.wait(10000);
-}
-
-QStringList configFilesHolding(const QByteArray &piece)
-{
-    QStringList holding;
-    QDirIterator it(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
-                    QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(piece))
-            holding << file.fileName();
-    }
-    return holding;
 }
 }
 
