@@ -39,6 +39,22 @@ QString textSetting(const char *key, const QString &defaultValue = QString())
     return PreferencesHandler::settingValue(QLatin1String(key), defaultValue).toString();
 }
 
+// The port row stores what was typed. Only digits naming a port count:
+// anything else, a sign, a blank or a number too large for a port among
+// them, gives port 0, so "70000" never wraps round to another port.
+quint16 portFromText(const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+    }
+    bool ok = false;
+    const uint port = text.toUInt(&ok);
+    return ok && port <= 65535 ? quint16(port) : 0;
+}
+
 // The password among them goes to and comes from the secret store.
 const char *const kOpenDatabaseKeys[] = {"prefDBDatabaseSelection", "prefDBServerAddress", "prefDBDatabaseName",
                                           "prefDBLoginUser", "prefDBLoginPassword"};
@@ -116,7 +132,7 @@ void MainWindowQMLIntegrated::reloadNetworkSettings()
         const auto type = intSetting("networkManualProxyConnectionType", 0) == 0 ? QNetworkProxy::HttpProxy
                                                                                   : QNetworkProxy::Socks5Proxy;
         QNetworkProxy proxy(type, textSetting("networkManualProxyConnectionAddress"),
-                            quint16(textSetting("networkManualProxyConnectionPort").toUInt()));
+                            portFromText(textSetting("networkManualProxyConnectionPort")));
         if (intSetting("networkManualProxyConnectionNeedsAuthentication", 0) > 0) {
             proxy.setUser(textSetting("networkManualProxyConnectionUser"));
             proxy.setPassword(textSetting("networkManualProxyConnectionPassword"));

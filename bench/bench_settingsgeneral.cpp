@@ -21,6 +21,7 @@
 #include "app/preferenceshandler.h"
 #include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
+#include "bench/heavylists.h"
 #include "bench/realmainwindow.h"
 #include "bench/settingsbackstage.h"
 #include "platform/recordingtaskbarsurface.h"
@@ -39,14 +40,7 @@ const QString kProject = QStringLiteral("BENCH GENERAL PROJECT");
 
 bool fill(QSqlDatabase db)
 {
-    if (!HeavyUserDatabase::generate(db, HeavyUserDatabase::kHeavyUserSeed) || !db.transaction())
-        return false;
-    bool ok = BenchDatabase::exec(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
-                                  {kProject, QStringLiteral("General project")});
-    for (int i = 0; ok && i < kProjectTasks; ++i)
-        ok = BenchDatabase::addTask(db, QStringLiteral("BENCH GENERAL TASK %1").arg(i, 4, 10, QLatin1Char('0')),
-                                    kProject, QString());
-    return db.commit() && ok;
+    return HeavyLists::fillWithFlatProject(db, kProject, kProjectTasks);
 }
 
 struct Window : RealMainWindow

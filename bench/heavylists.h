@@ -47,6 +47,20 @@ inline QSqlDatabase heavyUserDatabase(const QString &fileName)
     return BenchDatabase::master(fileName, fillHeavyUser);
 }
 
+// The heavy-user database plus a project of that many top-level tasks,
+// uids "<project> TASK 0000" on.
+inline bool fillWithFlatProject(QSqlDatabase db, const QString &project, int tasks)
+{
+    if (!HeavyUserDatabase::generate(db, HeavyUserDatabase::kHeavyUserSeed) || !db.transaction())
+        return false;
+    bool ok = BenchDatabase::exec(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                                  {project, project});
+    for (int i = 0; ok && i < tasks; ++i)
+        ok = BenchDatabase::addTask(db, project + QStringLiteral(" TASK %1").arg(i, 4, 10, QLatin1Char('0')), project,
+                                    QString());
+    return db.commit() && ok;
+}
+
 // The Everything list of open tasks in the heavy-user database of that
 // file, at most limitRows of them (-1: all).
 inline std::unique_ptr<ActionModel> everything(const QString &fileName, int limitRows)

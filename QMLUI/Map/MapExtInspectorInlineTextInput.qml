@@ -5,7 +5,8 @@ import com.kandrovell.KDTheme 1.0
 // The one-line field of the inspectors' rows: a framed preview that turns
 // into an editor on a click or the focus, and reports an edited text once
 // when the edit ends with a commit. The host stores what it receives and
-// hands the stored value back through text and defaultText.
+// hands the stored value back through text and defaultText; editText is
+// the field's content as typed so far, before any commit.
 Item {
     id: maincomponent
 
@@ -13,6 +14,7 @@ Item {
     property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)
     property font font: KDTheme.lightFont(13 * pixelScaleFactor)
     property string text
+    property alias editText: itemTitleInput.text
     property alias defaultText: itemTitleInput.defaultText
     property alias echoMode: itemTitleInput.echoMode
     property bool isEditable: true

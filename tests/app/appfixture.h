@@ -5,10 +5,12 @@
 #include "platform/secretstore.h"
 #include "tests/support/loopbackservices.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QMetaMethod>
 #include <QObject>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 
 // Records the names of the signals an object emits, in order.
@@ -47,6 +49,21 @@ inline void resetAppStores()
     pointServicesAtLoopback(settings);
     SecretStore::setInstance(nullptr);
     QFile::remove(FileSecretStore::defaultPath());
+}
+
+// The files of the configuration folder whose bytes hold the piece: a
+// secret shows up in none of them.
+inline QStringList configFilesHolding(const QByteArray &piece)
+{
+    QStringList holding;
+    QDirIterator it(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+                    QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(piece))
+            holding << file.fileName();
+    }
+    return holding;
 }
 
 inline QByteArray settingsFileBytes()

@@ -62,9 +62,26 @@ struct MainWindowHarness
     // The scene's items go before the engine frees the window.
     ~MainWindowHarness()
     {
+        qDeleteAll(settingsRows);
         if (AIActionMapWidget *scene = controller.sceneController())
             scene->retireScene();
     }
+
+    // A row document of the settings panels, made in this window's engine
+    // and kept until the harness goes; null when it does not load.
+    QObject *makeSettingsRow(const char *document)
+    {
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/QMLUI/Map/Settings/") + QLatin1String(document)
+                                              + QStringLiteral(".qml")));
+        QObject *row = component.create();
+        if (!row)
+            qWarning() << component.errorString();
+        else
+            settingsRows.append(row);
+        return row;
+    }
+
+    QList<QObject *> settingsRows;
 
     MainWindowHarness(const MainWindowHarness &) = delete;
     MainWindowHarness &operator=(const MainWindowHarness &) = delete;

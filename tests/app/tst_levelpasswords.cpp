@@ -92,6 +92,28 @@ private slots:
         }
     }
 
+    // Values in the stored form made by another PBKDF2-HMAC-SHA256 (the
+    // standard's own vector among them) keep matching their passwords.
+    void storedValuesOfTheStandardMatch_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("standard vector, one round")
+            << "pbkdf2-sha256$1$c2FsdA==$VawEblbjCJ/sFpHCJUS2BflBhSFt3gRl5oudV8INrLw=" << "passwd";
+        QTest::newRow("beyond ASCII, 2000 rounds")
+            << "pbkdf2-sha256$2000$MDEyMzQ1Njc4OWFiY2RlZg==$BUZhAWo1YQ5JN6H+QhZF6K8kZU53Hnlq3HXwHg626aU="
+            << QString::fromUtf8("P\xc3\xa4ssw\xc3\xb6rd\xe2\x82\xac");
+    }
+
+    void storedValuesOfTheStandardMatch()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, password);
+        rawAppSettings().setValue(QStringLiteral("PWLevel99"), stored);
+        QVERIFY(PreferencesHandler().authenticatePasswordForLevel(password, 99));
+        QVERIFY(!PreferencesHandler().authenticatePasswordForLevel(password + QLatin1Char(' '), 99));
+    }
+
     void valuesNotInTheStoredFormNeverMatch_data()
     {
         QTest::addColumn<QVariant>("stored");

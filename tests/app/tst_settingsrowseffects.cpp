@@ -26,19 +26,6 @@ struct Started : MainWindowHarness
 {
     AIActionMapWidget *scene() const { return controller.sceneController(); }
 
-    // A row document of the settings panels, made in this window's engine.
-    QObject *makeRow(const char *document)
-    {
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/QMLUI/Map/Settings/") + QLatin1String(document)
-                                              + QStringLiteral(".qml")));
-        QObject *row = component.create();
-        if (!row)
-            qWarning() << component.errorString();
-        else
-            rows.append(row);
-        return row;
-    }
-
     // Its picker answers a click on that segment.
     static void choose(QObject *row, int segment)
     {
@@ -46,10 +33,6 @@ struct Started : MainWindowHarness
         QVERIFY(picker);
         QVERIFY(QMetaObject::invokeMethod(picker, "triggered", Q_ARG(int, segment)));
     }
-
-    ~Started() { qDeleteAll(rows); }
-
-    QList<QObject *> rows;
 };
 }
 
@@ -90,7 +73,7 @@ private slots:
         TaskFixture fixture(TestDatabase::sqlite());
         Started s;
         QTRY_VERIFY(s.finished());
-        QObject *row = s.makeRow(qPrintable(document));
+        QObject *row = s.makeSettingsRow(qPrintable(document));
         // The scene keeps its last eight loads: filled with one name, it
         // shows the eight in order only after a whole round.
         for (int i = 0; i < 8; ++i)
@@ -115,9 +98,9 @@ private slots:
         QTRY_VERIFY(s.finished());
         QCOMPARE(s.scene()->libraryUISize(), QSize(1, 1));
 
-        Started::choose(s.makeRow("SettingsOptionLibraryUITabSize"), 0);
+        Started::choose(s.makeSettingsRow("SettingsOptionLibraryUITabSize"), 0);
         QCOMPARE(s.scene()->libraryUISize(), QSize(0, 1));
-        Started::choose(s.makeRow("SettingsOptionLibraryUIFontSize"), 2);
+        Started::choose(s.makeSettingsRow("SettingsOptionLibraryUIFontSize"), 2);
         QCOMPARE(s.scene()->libraryUISize(), QSize(0, 2));
     }
 
@@ -145,7 +128,7 @@ private slots:
         QTRY_VERIFY(s.scene()->model() && s.scene()->model()->indexForUID(QStringLiteral("starts today")).isValid());
         QVERIFY(s.scene()->model()->indexForUID(QStringLiteral("due today")).isValid());
 
-        Started::choose(s.makeRow("SettingsOptionNextActionsIncludeTimelineStartDate"), 0);
+        Started::choose(s.makeSettingsRow("SettingsOptionNextActionsIncludeTimelineStartDate"), 0);
 
         QTRY_VERIFY(!s.scene()->model()->indexForUID(QStringLiteral("starts today")).isValid());
         QVERIFY(s.scene()->model()->indexForUID(QStringLiteral("due today")).isValid());
@@ -176,7 +159,7 @@ private slots:
         const int opened = s.scene()->pickerbarSelection();
         QVERIFY(opened != segment);
 
-        Started::choose(s.makeRow(qPrintable(document)), segment);
+        Started::choose(s.makeSettingsRow(qPrintable(document)), segment);
         QCOMPARE(s.scene()->pickerbarSelection(), opened);
 
         s.controller.projectSelectionChanged(QStringLiteral("P"), QStringLiteral("GLOBAL INBOX"));
@@ -202,12 +185,12 @@ private slots:
         inspector->setParent(s.scene()->sceneRootItem());
         QCOMPARE(s.scene()->itemDoubleClickDefaultBehaviour(), 1);
 
-        Started::choose(s.makeRow("SettingsOptionTasklistValueSelectionUIStyle"), 1);
+        Started::choose(s.makeSettingsRow("SettingsOptionTasklistValueSelectionUIStyle"), 1);
         QVERIFY(!inspector->property("useInPlacePickers").toBool());
         s.scene()->loadInspectorValues();
         QVERIFY(inspector->property("useInPlacePickers").toBool());
 
-        Started::choose(s.makeRow("SettingsOptionTasklistDefaultEditor"), 0);
+        Started::choose(s.makeSettingsRow("SettingsOptionTasklistDefaultEditor"), 0);
         QCOMPARE(s.scene()->itemDoubleClickDefaultBehaviour(), 0);
     }
 
@@ -238,7 +221,7 @@ private slots:
         QTRY_COMPARE(s.scene()->currentProjectUID(), QStringLiteral("P"));
         QCOMPARE(s.scene()->mapStyle(), ViewStyle::Tree);
 
-        Started::choose(s.makeRow("SettingsOptionTasklistDefaultViewProjects"), segment);
+        Started::choose(s.makeSettingsRow("SettingsOptionTasklistDefaultViewProjects"), segment);
         QCOMPARE(s.scene()->mapStyle(), ViewStyle::Tree);
         if (switchToWBS)
             s.scene()->viewAsWBS(1.0);

@@ -2,6 +2,7 @@
 
 #include "platform/documenttrace.h"
 #include "platform/platformos.h"
+#include "platform/secretstore.h"
 #include "tests/support/pointereventsender.h"
 #include "tests/support/qmlwarningguard.h"
 #include "tests/support/recordinghandlers.h"
@@ -156,6 +157,9 @@ void QmlTestHarness::removeSetting(const QString &key)
     QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
     settings.remove(key);
     settings.sync();
+    // A secret key keeps its value in the secret store.
+    if (!SecretStore::instance()->read(key).isNull())
+        SecretStore::instance()->remove(key);
 }
 
 void QmlTestHarness::traceDocuments(bool on)

@@ -41,7 +41,8 @@ public:
     // those modifiers and that text; no separate presses of the modifier
     // keys, as TestCase's keyClick sends them.
     Q_INVOKABLE void pressKey(QObject *item, int key, int modifiers, const QString &text);
-    // Takes a key out of the settings store, so its default applies again.
+    // Takes a key out of the settings store and the secret store, so its
+    // default applies again.
     Q_INVOKABLE void removeSetting(const QString &key);
     // Switches the documents' trace on (as TOLLIBAR_TRACE does) and collects
     // its lines from then on; off forgets them.
