@@ -34,8 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     EmailMessage message;
     message.open(path);
-    // A decoding gives at most one character a byte; a kept line may gain a CR.
-    const qint64 bound = 2 * qint64(size) + 2;
+    // A decoding gives at most one character a byte; a kept line may gain
+    // a CR LF, so a line of a lone CR becomes three.
+    const qint64 bound = 3 * qint64(size) + 2;
     if (message.bodyText().size() > bound || message.subject().size() > qint64(size))
         std::abort();
     for (const MailAttachment &attachment : message.attachments()) {

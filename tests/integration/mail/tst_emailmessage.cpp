@@ -156,6 +156,9 @@ private slots:
             << crlf("Subject: uu\n\nbefore\nbegin 644 report.doc\nM9&%T80``\n`\nend\nbegin word\nafter\n")
             << true << "uu" << "" << none << qint64(0) << 3 << "before\r\nafter\r\n" << QByteArray()
             << QStringList{"report.doc|begin 644"};
+        QTest::newRow("lines ending in a lone CR each gain CR LF")
+            << QByteArray("Subject: cr\r\n\r\na\rb\r\r") << true << "cr" << "" << none << qint64(0) << 3
+            << "a\r\r\nb\r\r\n\r\r\n" << QByteArray() << none;
         QTest::newRow("quoted-printable escapes")
             << crlf("Content-Transfer-Encoding: quoted-printable\n\na=3db=3Dc=G1\n") << true << "" << "" << none
             << qint64(0) << 3 << "a=b=cG1\r\n" << QByteArray() << none;
