@@ -4,6 +4,7 @@
 // hold whatever a file holds.
 
 #include "integration/mail/emailmessage.h"
+#include "tests/integration/importfixture.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -184,10 +185,7 @@ private slots:
         QFETCH(QStringList, attachments);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("fixture.eml"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+        QVERIFY(ImportFixture::writeFile(path, bytes));
 
         EmailMessage message;
         QCOMPARE(message.open(path), result);
@@ -234,10 +232,7 @@ private slots:
         QFETCH(int, bodyAtLeast);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("big.eml"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+        QVERIFY(ImportFixture::writeFile(path, bytes));
         EmailMessage message;
         message.open(path);
         QCOMPARE(message.subject(), subject);

@@ -2,6 +2,7 @@
 // how a path is decoded, and mail files it does not read.
 
 #include "integration/kdimporthelper.h"
+#include "tests/integration/importfixture.h"
 
 #include <QTemporaryDir>
 #include <QUrl>
@@ -52,12 +53,8 @@ private slots:
         QFETCH(bool, exists);
         QTemporaryDir dir;
         const QString path = dir.filePath(fileName);
-        if (!content.isNull()) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
-            file.close();
-        }
+        if (!content.isNull())
+            QVERIFY(ImportFixture::writeFile(path, content));
         address.replace(QLatin1String("%path"), path)
             .replace(QLatin1String("%encoded"), QString::fromLatin1(QUrl::toPercentEncoding(path, "/")));
         const KDImportHelper helper(address);

@@ -7,6 +7,7 @@
 #include "integration/mail/jbufferstring.h"
 #include "integration/mail/jbyteoutputstream.h"
 #include "integration/mail/jfilestream.h"
+#include "tests/integration/importfixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,10 +21,7 @@ using Reader = JBufferedInputStream<JInputStream, 65535>;
 QString writeFile(const QTemporaryDir &dir, const QByteArray &bytes)
 {
     const QString path = dir.filePath(QStringLiteral("stream.txt"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        return QString();
-    return path;
+    return ImportFixture::writeFile(path, bytes) ? path : QString();
 }
 
 QList<QByteArray> linesOf(Reader &reader, qint64 max)

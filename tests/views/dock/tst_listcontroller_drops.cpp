@@ -11,6 +11,7 @@
 #include "platform/outlookgateway.h"
 #include "platform/scripteddialogservice.h"
 #include "tests/data/recordingdispatcher.h"
+#include "tests/integration/importfixture.h"
 #include "tests/views/dock/addingfixture.h"
 #include "views/dock/taskdragdata.h"
 
@@ -585,14 +586,10 @@ private slots:
         DropReader reader;
         QTemporaryDir dir;
         const QString path = dir.filePath(fileName);
-        if (!content.isNull()) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
-            file.close();
-            if (form == QLatin1String("readonly"))
-                QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-        }
+        if (!content.isNull())
+            QVERIFY(ImportFixture::writeFile(path, content));
+        if (form == QLatin1String("readonly"))
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         const QUrl address = dropAddress(form, path);
         QFETCH(QString, name);
         name.replace(QLatin1String("%url"), address.toString()).replace(QLatin1String("%path"), path);
@@ -636,10 +633,7 @@ private slots:
         DropReader reader;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("greeting.eml"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(kGreetingMail);
-        file.close();
+        QVERIFY(ImportFixture::writeFile(path, kGreetingMail));
         ListControllerTest t(engine);
         t.choose("P2");
         QVERIFY(t.tasks.refuseUpdates(QStringLiteral("aiitems"), QStringLiteral("new.comment like 'Hallo%'")));
