@@ -30,9 +30,10 @@ bool JFileStream::open(const QString &path, QIODevice::OpenMode mode)
     return m_file.open(mode);
 }
 
+// A stream whose file did not open reads as one at its end.
 bool JFileStream::seek(qint64 pos)
 {
-    return m_file.seek(pos);
+    return m_file.isOpen() && m_file.seek(pos);
 }
 
 qint64 JFileStream::size()
@@ -42,23 +43,25 @@ qint64 JFileStream::size()
 
 qint64 JFileStream::read(char *data, qint64 maxSize)
 {
+    if (!m_file.isReadable())
+        return -1;
     const qint64 n = m_file.read(data, qMin<qint64>(maxSize, std::numeric_limits<qint32>::max()));
     return n <= 0 ? -1 : n;
 }
 
 QByteArray JFileStream::readLine()
 {
-    return m_file.readLine();
+    return m_file.isReadable() ? m_file.readLine() : QByteArray();
 }
 
 qint64 JFileStream::readLine(char *data, qint64 maxSize)
 {
-    return m_file.readLine(data, maxSize);
+    return m_file.isReadable() ? m_file.readLine(data, maxSize) : 0;
 }
 
 bool JFileStream::atEnd()
 {
-    return m_file.atEnd();
+    return !m_file.isReadable() || m_file.atEnd();
 }
 
 qint64 JFileStream::pos()
@@ -68,7 +71,8 @@ qint64 JFileStream::pos()
 
 void JFileStream::reset()
 {
-    m_file.reset();
+    if (m_file.isOpen())
+        m_file.reset();
 }
 
 void JFileStream::close()
@@ -80,17 +84,20 @@ void JFileStream::close()
     m_file.close();
 }
 
+// Nothing is written through a stream opened to read.
 qint64 JFileStream::write(const char *data, qint64 size)
 {
-    return m_file.write(data, size);
+    return m_file.isWritable() ? m_file.write(data, size) : -1;
 }
 
 void JFileStream::flush()
 {
-    m_file.flush();
+    if (m_file.isWritable())
+        m_file.flush();
 }
 
 void JFileStream::resize(qint64 size)
 {
-    m_file.resize(size);
+    if (m_file.isWritable())
+        m_file.resize(size);
 }
