@@ -1,4 +1,5 @@
-# tollibar_add_fuzz_target(NAME name SOURCES ... [LIBS ...] CORPUS dir [MAX_LEN bytes] [DICT file])
+# tollibar_add_fuzz_target(NAME name SOURCES ... [LIBS ...] CORPUS dir [MAX_LEN bytes] [DICT file]
+#                          [SEEDS dir])
 # One target per kind of outside input; its sources define the libFuzzer
 # entry LLVMFuzzerTestOneInput (and LLVMFuzzerInitialize if it needs one).
 # With TOLLIBAR_FUZZ on (clang) the target is a libFuzzer binary that
@@ -7,6 +8,8 @@
 # CTest, so each build replays the seeds and the crashes once found.
 # DICT names a libFuzzer dictionary of the input's tokens: the search sees
 # no coverage inside Qt and the system libraries, so it needs their words.
+# SEEDS names a folder of further seeds outside the tree (such as sample
+# files of a system package), read at fuzz time when it exists.
 #
 # With TOLLIBAR_FUZZ on, everything the build compiles carries coverage and
 # the address and undefined-behaviour checks: build only the fuzz targets
@@ -22,7 +25,7 @@ if(TOLLIBAR_FUZZ)
 endif()
 
 function(tollibar_add_fuzz_target)
-  cmake_parse_arguments(F "" "NAME;CORPUS;MAX_LEN;DICT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "NAME;CORPUS;MAX_LEN;DICT;SEEDS" "SOURCES;LIBS" ${ARGN})
   if(NOT F_MAX_LEN)
     set(F_MAX_LEN 65536)
   endif()
@@ -38,7 +41,7 @@ function(tollibar_add_fuzz_target)
     # The usual mark of a fuzzing build: an entry may skip what is too slow to search.
     target_compile_definitions(${F_NAME} PRIVATE FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
     file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz-targets/${F_NAME}
-         CONTENT "$<TARGET_FILE:${F_NAME}>\n${corpus}\n${F_MAX_LEN}\n${dict}\n")
+         CONTENT "$<TARGET_FILE:${F_NAME}>\n${corpus}\n${F_MAX_LEN}\n${dict}\n${F_SEEDS}\n")
     return()
   endif()
   if(NOT TARGET tollibar_fuzz_replay)

@@ -1,34 +1,38 @@
 #pragma once
 
-#include <QByteArray>
+#include <QObject>
 #include <QString>
 
-// Reads what a dropped address stands for: a local file (a "file:" address
-// or a path), a mail message saved as ".eml", a card saved as ".vcf", a web
-// address, or plain text. The work is done at construction.
-class KDImportHelper
+class QFile;
+
+// Reads what a dropped address stands for, at construction: a title for
+// the new task, a plain text for its note (only a mail message file gives
+// one) and the local file behind the address. A card is labelled, never
+// read; a web address is labelled, never fetched.
+class KDImportHelper : public QObject
 {
 public:
-    explicit KDImportHelper(const QString &urlText);
+    // A larger file is not read: it counts as one that does not open.
+    static const qint64 kMaxReadBytes = 16 * 1024 * 1024;
 
-    // "FILE: ", "MAIL: ", "VCF: " or "WEB: " and what follows, or the text.
-    QString title() const { return m_title; }
-    // A plain text body, when one could be read (a mail's text part).
-    QString plainText() const { return m_plainText; }
-    bool hasText() const { return !m_plainText.isEmpty(); }
-    bool localFileExists() const { return m_localFileExists; }
-    QString localFilePath() const { return m_localFilePath; }
+    explicit KDImportHelper(const QString &url, QObject *parent = nullptr);
+
+    QString parsedSubject() const { return _parsedSubject; }
+    QString parsedBody() const { return _parsedBody; }
+    QString localFile() const { return _localFile; }
+    bool hasText() const { return !_parsedBody.isEmpty(); }
+    bool localFileExists() const;
+
+    void parseURL(const QString &urlstring);
+    void parseEMLFile(QFile *file);
+    void parseVCFFile(QFile *file);
 
 private:
-    void readLocalFile(const QString &path);
-    bool readMail(const QString &path);
-    bool readCard(const QString &path);
-    static QString localPathFor(const QString &text);
-    static bool isWebAddress(const QString &text);
-    static QByteArray readHead(const QString &path, bool *ok);
+    void readExistingFile(const QString &path);
+    static bool hasSuffix(const QString &path, const char *suffix);
 
-    QString m_title;
-    QString m_plainText;
-    bool m_localFileExists = false;
-    QString m_localFilePath;
+    QString _urlString;
+    QString _localFile;
+    QString _parsedSubject;
+    QString _parsedBody;
 };

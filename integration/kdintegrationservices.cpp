@@ -7,10 +7,10 @@ DropImport KDIntegrationServices::importDroppedText(const QString &text) const
 {
     const KDImportHelper helper(text);
     DropImport result;
-    result.name = helper.title();
-    result.text = helper.plainText();
+    result.name = helper.parsedSubject();
+    result.text = helper.parsedBody();
     result.localFileExists = helper.localFileExists();
-    result.localFilePath = helper.localFilePath();
+    result.localFilePath = helper.localFile();
     return result;
 }
 

@@ -5,8 +5,8 @@
 
 namespace {
 
-// RFC 6068 wants line breaks as CRLF and every reserved character escaped;
-// toPercentEncoding leaves only the unreserved ones.
+// RFC 6068 wants line breaks as CRLF; RFC 3986 escapes every UTF-8 byte
+// but letters, digits and "-._~", as toPercentEncoding does.
 QByteArray encodedField(const QString &text)
 {
     QString crlf = text;
@@ -24,7 +24,7 @@ KDSendMessage::KDSendMessage(QObject *parent)
 
 void KDSendMessage::addRecipient(const QString &address)
 {
-    if (!address.isEmpty() && !m_recipients.contains(address))
+    if (!address.isEmpty() && !m_recipients.contains(address, Qt::CaseInsensitive))
         m_recipients << address;
 }
 
@@ -40,18 +40,14 @@ void KDSendMessage::setText(const QString &text)
 
 QUrl KDSendMessage::mailtoUrl() const
 {
+    // Each recipient is escaped too, so "?", "&" or "," in one adds no field.
     QByteArrayList to;
     for (const QString &address : m_recipients)
         to << QUrl::toPercentEncoding(address, "@");
-    // An empty field is left out, so a mail without text ends in no "&body=".
-    QByteArrayList fields;
-    if (!m_subject.isEmpty())
-        fields << QByteArrayLiteral("subject=") + encodedField(m_subject);
+    // The subject always, even empty; a mail without text ends in no "&body=".
+    QByteArray encoded = QByteArrayLiteral("mailto:") + to.join(',') + "?subject=" + encodedField(m_subject);
     if (!m_text.isEmpty())
-        fields << QByteArrayLiteral("body=") + encodedField(m_text);
-    QByteArray encoded = QByteArrayLiteral("mailto:") + to.join(',');
-    if (!fields.isEmpty())
-        encoded += '?' + fields.join('&');
+        encoded += "&body=" + encodedField(m_text);
     return QUrl::fromEncoded(encoded, QUrl::StrictMode);
 }
 

@@ -13,7 +13,7 @@ class KDSendMessage : public QObject
 public:
     explicit KDSendMessage(QObject *parent = nullptr);
 
-    // Ignored when the address is already a recipient.
+    // Ignored when the address is already a recipient, in any case.
     void addRecipient(const QString &address);
     void setSubject(const QString &subject);
     void setText(const QString &text);

@@ -352,7 +352,8 @@ void TstKDHelperDrops::mailFileIntoManualProjectList()
     const QString name = QStringLiteral("MAIL: Quarterly numbers über");
     QCOMPARE(made.data().toString(), name);
     const QString uid = made.sibling(made.row(), ActionModel::UIDColumn).data().toString();
-    QCOMPARE(fx.taskField(uid, QStringLiteral("comment")).toString(), QStringLiteral("Please review the figures."));
+    // The HTML part is the one a mail shows: no plain text, no note.
+    QCOMPARE(fx.taskField(uid, QStringLiteral("comment")).toString(), QString());
     QCOMPARE(attachmentsOf(fx, uid), QStringList{QStringLiteral("FILE numbers.eml")});
     QCOMPARE(outlineText(*modelOf(manuallySorted(P), fx.db)), QStringLiteral("B|") + name + QStringLiteral("|C"));
 }
@@ -374,7 +375,7 @@ void TstKDHelperDrops::droppedLocations()
                                     QDateTime(), QStringLiteral("30"));
 
     QVERIFY(drop.acceptedAsCopy());
-    const QString file = uidNamed(fx, QStringLiteral("FILE: report%20final 100%.txt"));
+    const QString file = uidNamed(fx, QStringLiteral("FILE: ") + path);
     QVERIFY(!file.isEmpty());
     QCOMPARE(QUrl(fx.taskField(file, QStringLiteral("url")).toString()).toLocalFile(), path);
     QCOMPARE(attachmentsOf(fx, file), QStringList{QStringLiteral("FILE report%20final 100%.txt")});
@@ -449,7 +450,7 @@ void TstKDHelperDrops::fileOnNextStepsIsAttachedOnce()
                                                              model->currentLoadflag(), review, QString());
 
     const QString uid = made.sibling(made.row(), ActionModel::UIDColumn).data().toString();
-    QCOMPARE(fx.taskField(uid, QStringLiteral("name")).toString(), QStringLiteral("FILE: notes.txt"));
+    QCOMPARE(fx.taskField(uid, QStringLiteral("name")).toString(), QStringLiteral("FILE: ") + path);
     QCOMPARE(fx.taskField(uid, QStringLiteral("review_dt")).toString(), QStringLiteral("2024-05-01 07:30:00 +0000"));
     QCOMPARE(attachmentsOf(fx, uid), QStringList{QStringLiteral("FILE notes.txt")});
 }
@@ -496,7 +497,7 @@ void TstKDHelperDrops::attachmentErrorIsShownAndCleared()
                                                              QDateTime(), QString());
 
     QVERIFY(drop.acceptedAsCopy());
-    QCOMPARE(made.data().toString(), QStringLiteral("FILE: big.bin"));
+    QCOMPARE(made.data().toString(), QStringLiteral("FILE: ") + big.fileName());
     QCOMPARE(m_dialogs->shownMessages.size(), 1);
     const MessageDialogRequest shown = m_dialogs->shownMessages.first();
     QCOMPARE(shown.windowTitle, QStringLiteral("Error Processing Drop"));

@@ -49,7 +49,7 @@ DocumentTestCase {
             { tag: "a script address", formats: { "text/uri-list": "javascript:alert(document.cookie)\r\n" },
               names: ["javascript:alert(document.cookie)"], links: ["javascript:alert(document.cookie)"], notes: [""] },
             { tag: "a system file", formats: { "text/uri-list": "file:///etc/passwd\r\n" },
-              names: ["FILE: passwd"], links: ["file:///etc/passwd"], notes: [""] },
+              names: ["FILE: /etc/passwd"], links: ["file:///etc/passwd"], notes: [""] },
             { tag: "CR, LF and markup in the name", formats: {
                   "text/uri-list": "https://a.example/\r\n",
                   "application/x-kandrovell-url-name-list": markup + "\r\nsecond",

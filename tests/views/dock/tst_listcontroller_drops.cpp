@@ -6,13 +6,17 @@
 #include "data/db/sqltransaction.h"
 #include "data/pickers/calendarbarlist.h"
 #include "data/pickers/calendarbarobject.h"
+#include "integration/kdintegrationservices.h"
 #include "integration/kdwinsupport.h"
 #include "platform/fixturecalendargateway.h"
 #include "platform/scripteddialogservice.h"
+#include "tests/data/recordingdispatcher.h"
+#include "tests/integration/importfixture.h"
 #include "tests/views/dock/addingfixture.h"
 #include "views/dock/taskdragdata.h"
 
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -67,6 +71,36 @@ std::unique_ptr<QDropEvent> untouchedDrop(const QMimeData *mime)
     event->setDropAction(Qt::LinkAction);
     event->accept();
     return event;
+}
+
+const char *const kGreetingMail = "Subject: =?UTF-8?Q?Gr=C3=BC=C3=9Fe?=\r\n"
+                                  "Content-Type: text/plain; charset=utf-8\r\n"
+                                  "Content-Transfer-Encoding: quoted-printable\r\n"
+                                  "\r\n"
+                                  "Hallo Anna,=0D=0Abis morgen.\r\n";
+
+const char *const kAlternativeMail = "Subject: Both kinds\r\n"
+                                     "Content-Type: multipart/alternative; boundary=b\r\n"
+                                     "\r\n"
+                                     "--b\r\nContent-Type: text/plain\r\n\r\nplain\r\n"
+                                     "--b\r\nContent-Type: text/html\r\n\r\n<p>html</p>\r\n"
+                                     "--b--\r\n";
+
+// The program's reader of dropped addresses, for one test.
+struct DropReader
+{
+    DropReader() { DropImporter::setInstance(new KDIntegrationServices); }
+    ~DropReader() { DropImporter::setInstance(nullptr); }
+};
+
+// The drop's address: the file's own, in capitals, by text, or a web one.
+QUrl dropAddress(const QString &form, const QString &path)
+{
+    if (form == QLatin1String("capitals"))
+        return QUrl(QStringLiteral("FILE://") + path);
+    if (form == QLatin1String("web"))
+        return QUrl(QStringLiteral("https://example.org/letters/old.eml"));
+    return QUrl::fromLocalFile(path);
 }
 
 }
@@ -501,6 +535,116 @@ private slots:
         QCOMPARE(taskField(t, uid, "aiprojects_uid"), QStringLiteral("P2"));
         QCOMPARE(t.list->model()->getAttachmentListForUID(uid, false).size(), withURL ? 1 : 0);
         QCOMPARE(emitted.lines(), (QStringList{"count(,)", "invalidated", "firstRun"}));
+    }
+
+    // --- dropped files: mail, cards and others ---
+
+    void droppedFilesAreReadOnlyWhenTheyAreMail_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<int>("links");
+        const QByteArray missing;
+        for (const QString &engine : TestDatabase::engines()) {
+            const auto row = [&engine](const char *label) -> QTestData & {
+                return QTest::newRow(qPrintable(engine + QLatin1Char(' ') + QLatin1String(label))) << engine;
+            };
+            row("a plain-text mail") << "greeting.eml" << QByteArray(kGreetingMail) << "local"
+                                     << QString::fromUtf8("MAIL: Grüße") << "Hallo Anna,\r\nbis morgen.\r\n" << 1;
+            row("an alternative mail gives no note")
+                << "both.eml" << QByteArray(kAlternativeMail) << "local" << "MAIL: Both kinds" << "" << 1;
+            row("a mail that may only be read") << "readonly.eml" << QByteArray(kGreetingMail) << "readonly"
+                                                << QString::fromUtf8("MAIL: Grüße")
+                                                << "Hallo Anna,\r\nbis morgen.\r\n" << 1;
+            row("scheme and extension in capitals")
+                << "CAPS.EML" << QByteArray(kGreetingMail) << "capitals" << QString::fromUtf8("MAIL: Grüße")
+                << "Hallo Anna,\r\nbis morgen.\r\n" << 1;
+            row("a blank in the name") << "my mail.eml" << QByteArray(kAlternativeMail) << "local"
+                                       << "MAIL: Both kinds" << "" << 1;
+            row("a card is not read") << "anna.vcf" << QByteArray("BEGIN:VCARD\r\nFN:Anna\r\nEND:VCARD\r\n")
+                                      << "local" << "FILE: %path" << "" << 1;
+            row("a missing card") << "gone.vcf" << missing << "local" << "VCF: gone.vcf" << "" << 0;
+            row("a missing mail") << "gone.eml" << missing << "local" << "MAIL: gone.eml" << "" << 0;
+            row("a missing text file") << "gone.txt" << missing << "local" << "FILE: %url [%path]" << "" << 0;
+            row("a web address ending in .eml")
+                << "old.eml" << missing << "web" << "WEB: https://example.org/letters/old.eml" << "" << 1;
+        }
+    }
+
+    void droppedFilesAreReadOnlyWhenTheyAreMail()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, form);
+        QFETCH(QString, note);
+        QFETCH(int, links);
+        DropReader reader;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(fileName);
+        if (!content.isNull())
+            QVERIFY(ImportFixture::writeFile(path, content));
+        if (form == QLatin1String("readonly"))
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        const QUrl address = dropAddress(form, path);
+        QFETCH(QString, name);
+        name.replace(QLatin1String("%url"), address.toString()).replace(QLatin1String("%path"), path);
+
+        ListControllerTest t(engine);
+        t.choose("P2");
+        RecordingDispatcher cloud;
+        t.list->model()->setPrivateCloudSyncController(&cloud);
+        const QStringList logBefore = t.tasks.logRows();
+        auto mime = dragData({});
+        mime->setUrls({address});
+        t.list->addNewDropItem(dropAt(mime.get()).get(), true);
+
+        const QStringList uids = tasksNamed(t, name);
+        QCOMPARE(uids.size(), 1);
+        const QString uid = uids.first();
+        QCOMPARE(taskField(t, uid, "aiprojects_uid"), QStringLiteral("P2"));
+        QCOMPARE(taskField(t, uid, "comment"), note);
+        // An existing file or a web address is the task's link, read or not.
+        QCOMPARE(t.list->model()->getAttachmentListForUID(uid, false).size(), links);
+        // Each written row has one change-log row and one push-queue row.
+        const QStringList log = t.tasks.logRows().mid(logBefore.size());
+        QCOMPARE(log.filter(QStringLiteral("INSERT|aiitems|") + uid).size(), 1);
+        QCOMPARE(log.filter(QStringLiteral("|aiattachments|")).size(), links);
+        QCOMPARE(log.filter(QStringLiteral("UPDATE|aiitems|") + uid).size(), note.isEmpty() ? 0 : 1);
+        QCOMPARE(t.tasks.queueRows(), log);
+        if (!content.isNull())
+            QCOMPARE(QFileInfo(path).size(), qint64(content.size()));
+    }
+
+    void aRefusedNoteLeavesNoTask_data()
+    {
+        QTest::addColumn<QString>("engine");
+        for (const QString &engine : TestDatabase::engines())
+            QTest::newRow(qPrintable(engine)) << engine;
+    }
+
+    void aRefusedNoteLeavesNoTask()
+    {
+        QFETCH(QString, engine);
+        DropReader reader;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("greeting.eml"));
+        QVERIFY(ImportFixture::writeFile(path, kGreetingMail));
+        ListControllerTest t(engine);
+        t.choose("P2");
+        QVERIFY(t.tasks.refuseUpdates(QStringLiteral("aiitems"), QStringLiteral("new.comment like 'Hallo%'")));
+        const int before = taskCount(t);
+        const QStringList logBefore = t.tasks.logRows();
+        auto mime = dragData({});
+        mime->setUrls({QUrl::fromLocalFile(path)});
+        t.list->addNewDropItem(dropAt(mime.get()).get(), true);
+        QCOMPARE(taskCount(t), before);
+        QCOMPARE(t.tasks.logRows(), logBefore);
+        QCOMPARE(t.tasks.count("select count(*) from aiattachments"), 0);
     }
 
     void recentlyCompletedHeaderIsNoTarget()

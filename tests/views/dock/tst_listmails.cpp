@@ -212,8 +212,9 @@ private slots:
                                             "&body=Line%201%0D%0ALine%202");
         QTest::newRow("subject alone") << "Garden?" << ""
                                        << QByteArray("mailto:ann@example.com?subject=Garden%3F");
-        QTest::newRow("text alone") << "" << "a=b&c" << QByteArray("mailto:ann@example.com?body=a%3Db%26c");
-        QTest::newRow("neither") << "" << "" << QByteArray("mailto:ann@example.com");
+        QTest::newRow("text alone") << "" << "a=b&c"
+                                    << QByteArray("mailto:ann@example.com?subject=&body=a%3Db%26c");
+        QTest::newRow("neither") << "" << "" << QByteArray("mailto:ann@example.com?subject=");
     }
 
     void addressCarriesOnlyTheFieldsGiven()
@@ -226,6 +227,61 @@ private slots:
         message.setSubject(subject);
         message.setText(text);
         QCOMPARE(message.mailtoUrl().toEncoded(), address);
+    }
+
+    // Read back as a mail program would: the recipients before "?", then
+    // the fields, each decoded once.
+    void mailLinksReadBack_data()
+    {
+        QTest::addColumn<QStringList>("added");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("recipients");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("no recipient") << QStringList() << "Hi" << "" << QStringList() << QStringList{"subject=Hi"};
+        QTest::newRow("one address twice, once in capitals")
+            << QStringList{"ann@example.com", "ANN@Example.com"} << "Hi" << "" << QStringList{"ann@example.com"}
+            << QStringList{"subject=Hi"};
+        QTest::newRow("two recipients") << QStringList{"ann@example.com", "bob@example.com"} << "Hi" << "x"
+                                        << QStringList{"ann@example.com", "bob@example.com"}
+                                        << QStringList{"subject=Hi", "body=x"};
+        QTest::newRow("?, & and , in a recipient")
+            << QStringList{"a?cc=eve@example.com&b,c@example.com"} << "Hi" << ""
+            << QStringList{"a?cc=eve@example.com&b,c@example.com"} << QStringList{"subject=Hi"};
+        QTest::newRow("empty subject and empty body") << QStringList{"ann@example.com"} << "" << ""
+                                                      << QStringList{"ann@example.com"} << QStringList{"subject="};
+        QTest::newRow("line breaks and letters outside ASCII")
+            << QStringList{"ann@example.com"} << QString::fromUtf8("Grüße & mehr?") << QString::fromUtf8("Zeile 1\nÄrger 2")
+            << QStringList{"ann@example.com"}
+            << QStringList{QString::fromUtf8("subject=Grüße & mehr?"), QString::fromUtf8("body=Zeile 1\r\nÄrger 2")};
+    }
+
+    void mailLinksReadBack()
+    {
+        QFETCH(QStringList, added);
+        QFETCH(QString, subject);
+        QFETCH(QString, text);
+        KDSendMessage message;
+        for (const QString &address : added)
+            message.addRecipient(address);
+        message.setSubject(subject);
+        message.setText(text);
+        const QUrl url = message.mailtoUrl();
+        QCOMPARE(url.scheme(), QStringLiteral("mailto"));
+        QStringList recipients;
+        for (const QString &part : url.path(QUrl::FullyEncoded).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            recipients << QUrl::fromPercentEncoding(part.toLatin1());
+        QTEST(recipients, "recipients");
+        QStringList fields;
+        for (const auto &item : QUrlQuery(url).queryItems(QUrl::FullyDecoded))
+            fields << item.first + QLatin1Char('=') + item.second;
+        QTEST(fields, "fields");
+        // Only the unreserved characters stay as they are.
+        const QByteArray encoded = url.toEncoded();
+        const QByteArray query = encoded.mid(encoded.indexOf('?') + 1);
+        for (const char c : query)
+            QVERIFY2(QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~%=&").contains(c),
+                     encoded.constData());
     }
 };
 
