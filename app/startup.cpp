@@ -113,7 +113,7 @@ void installTranslation(QCoreApplication &app)
 
 void createApplicationObjects()
 {
-    globalKDTheme();
+    KDTheme::provideThemeFonts(globalKDTheme());
     globalKDGlobalsHandler();
     globalMyDayHandler();
     globalPreferencesHandler();
