@@ -1171,6 +1171,31 @@ VARIANTS += [
 ]
 
 
+# ------------------------------------------------ printing and reports
+
+def list_mode_glyph():
+    """Three rows, each a dot and a line, for the list mode of the report
+    manager (20 x 20 grid)."""
+    ops = []
+    for y in (5.0, 10.0, 15.0):
+        ops.append(add(rect(3.0, y - 1.0, 5.0, y + 1.0)))
+        ops.append(add(rect(7.0, y - 1.0, 17.0, y + 1.0)))
+    return ops
+
+
+def icon_mode_glyph():
+    """Four tiles, for the picture mode of the report manager (20 x 20 grid)."""
+    return [add(rounded_rect(x, y, x + 6.0, y + 6.0, 1.0)) for x in (3.5, 10.5) for y in (3.5, 10.5)]
+
+
+ELEMENTS.update({
+    # The printed attachment mark, black on paper.
+    "IconSetPrint/png/PreviewAttachmentIconMono14px": (paper_clip_glyph, 14, 14, (0, 0, 0)),
+    "Elements/png/ToolbarListModeButton20px": (list_mode_glyph, 20, 20, SHARED_GREY_RGB),
+    "Elements/png/ToolbarIconModeButton20px": (icon_mode_glyph, 20, 20, SHARED_GREY_RGB),
+})
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else os.path.join(os.path.dirname(here), "resources")
