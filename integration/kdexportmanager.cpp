@@ -240,14 +240,8 @@ void KDExportManager::exportList()
                     tr("The currently selected Report Template does not exist. Please check your installation."));
         return;
     }
-    const QString html = KDDBHelper::getContentsOfExportTemplate(name);
-    if (html.isEmpty()) {
-        showMessage(tr("Report Template file not found"),
-                    tr("The currently selected Report Template file cannot be found. Please check your "
-                       "installation."));
-        return;
-    }
-    handOver(html);
+    handOver(KDDBHelper::getContentsOfExportTemplate(name), tr("Report Template file not found"),
+             tr("The currently selected Report Template file cannot be found. Please check your installation."));
 }
 
 void KDExportManager::chooseUDT()
@@ -256,18 +250,18 @@ void KDExportManager::chooseUDT()
                                                                      reportPath(), QString());
     if (path.isEmpty())
         return;
-    const QString html = KDDBHelper::getContentsOfUDTFile(path);
-    if (html.isEmpty()) {
-        showMessage(tr("User defined file does not contain template"),
-                    tr("The currently selected Report Template file cannot be used. Please check the selected "
-                       "template file."));
-        return;
-    }
-    handOver(html);
+    handOver(KDDBHelper::getContentsOfUDTFile(path), tr("User defined file does not contain template"),
+             tr("The currently selected Report Template file cannot be used. Please check the selected template "
+                "file."));
 }
 
-void KDExportManager::handOver(const QString &html)
+// An empty text is said with the title and text given; the dialog stays.
+void KDExportManager::handOver(const QString &html, const QString &emptyTitle, const QString &emptyText)
 {
+    if (html.isEmpty()) {
+        showMessage(emptyTitle, emptyText);
+        return;
+    }
     emit exportWithTemplateRequested(html, reportPath());
     accept();
 }

@@ -45,7 +45,7 @@ private:
     QLayout *buildPathGroup();
     QLayout *buildButtonRow();
     void appendEntry(const QHash<QString, QString> &entry, bool listMode);
-    void handOver(const QString &html);
+    void handOver(const QString &html, const QString &emptyTitle, const QString &emptyText);
     void showMessage(const QString &title, const QString &text);
 
     QListWidget *m_templateList = nullptr;

@@ -167,10 +167,12 @@ void KDPrintManager::enableSheetOptions()
     m_highContrastControl->setEnabled(sheet);
 }
 
-void KDPrintManager::repaintPreview()
+// The preview shows the new option at once; the control lets the keys go.
+void KDPrintManager::afterOptionChange(QWidget *control)
 {
     if (m_preview)
         m_preview->updatePreview();
+    control->clearFocus();
 }
 
 void KDPrintManager::layoutSelectionChanged(int newindex)
@@ -178,32 +180,28 @@ void KDPrintManager::layoutSelectionChanged(int newindex)
     Q_UNUSED(newindex)
     m_printLayout = m_listTypeControl->currentIndex();
     enableSheetOptions();
-    repaintPreview();
-    m_listTypeControl->clearFocus();
+    afterOptionChange(m_listTypeControl);
 }
 
 void KDPrintManager::fontSizeSelectionChanged(int newindex)
 {
     Q_UNUSED(newindex)
     m_fontSize = m_fontSizeControl->currentIndex();
-    repaintPreview();
-    m_fontSizeControl->clearFocus();
+    afterOptionChange(m_fontSizeControl);
 }
 
 void KDPrintManager::noteSizeSelectionChanged(int newindex)
 {
     Q_UNUSED(newindex)
     m_noteSize = m_noteSizeControl->currentIndex();
-    repaintPreview();
-    m_noteSizeControl->clearFocus();
+    afterOptionChange(m_noteSizeControl);
 }
 
 void KDPrintManager::noteColorSelectionChanged(int newindex)
 {
     Q_UNUSED(newindex)
     m_noteBlack = m_highContrastControl->isChecked();
-    repaintPreview();
-    m_highContrastControl->clearFocus();
+    afterOptionChange(m_highContrastControl);
 }
 
 // The preview works on the printer it was made with, so it goes first.

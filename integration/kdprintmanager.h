@@ -55,7 +55,7 @@ private:
     QLayout *buildButtonRow();
     void newPrinter();
     void dropPreview();
-    void repaintPreview();
+    void afterOptionChange(QWidget *control);
     void enableSheetOptions();
     void showOptionsInControls();
     // One print run; false when painting could not begin on the printer.

@@ -33,6 +33,28 @@ void addTasks(TaskFixture &fx, int count)
     fx.db.commit();
 }
 
+// A project of numbered tasks, its list and a print manager holding it.
+struct PrintedProject
+{
+    explicit PrintedProject(int tasks, const QString &engine = TestDatabase::sqlite())
+        : fx(engine)
+    {
+        fx.addProject("P", "Garden");
+        addTasks(fx, tasks);
+    }
+
+    KDPrintManager &managerOfList()
+    {
+        model = modelOf(listOf("P"), fx.db);
+        manager.setModel(model.get());
+        return manager;
+    }
+
+    TaskFixture fx;
+    std::unique_ptr<ActionModel> model;
+    KDPrintManager manager;
+};
+
 // The text's lines in order, blanks dropped.
 QStringList printedLines(const QString &path)
 {
@@ -159,12 +181,8 @@ private slots:
     void everyTaskOfALongListIsPrinted()
     {
         QFETCH(QString, engine);
-        TaskFixture fx(engine);
-        fx.addProject("P", "Garden");
-        addTasks(fx, 2000);
-        const auto model = modelOf(listOf("P"), fx.db);
-        KDPrintManager manager;
-        manager.setModel(model.get());
+        PrintedProject printed(2000, engine);
+        KDPrintManager &manager = printed.managerOfList();
         const QString path = m_dir->filePath("long.pdf");
         manager.printCurrentList(PrintFixture::pdfPrinter(path).get());
 
@@ -322,12 +340,8 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(QString, written);
-        TaskFixture fx(TestDatabase::sqlite());
-        fx.addProject("P", "Garden");
-        addTasks(fx, 3);
-        const auto model = modelOf(listOf("P"), fx.db);
-        KDPrintManager manager;
-        manager.setModel(model.get());
+        PrintedProject printed(3);
+        KDPrintManager &manager = printed.managerOfList();
         manager.showPrintPreview();
         UrlRecorder urls(QStringLiteral("file"));
         m_dialogs->fileAnswers << (answer.isEmpty() ? QString() : m_dir->filePath(answer));
@@ -367,12 +381,8 @@ private slots:
 
     void printThroughTheSystemDialog()
     {
-        TaskFixture fx(TestDatabase::sqlite());
-        fx.addProject("P", "Garden");
-        addTasks(fx, 20);
-        const auto model = modelOf(listOf("P"), fx.db);
-        KDPrintManager manager;
-        manager.setModel(model.get());
+        PrintedProject printed(20);
+        KDPrintManager &manager = printed.managerOfList();
         manager.showPrintPreview();
         m_printDialogs->pdfPath = m_dir->filePath("printed.pdf");
         manager.print();
@@ -386,12 +396,8 @@ private slots:
     // Each request's printer and preview go when the next one comes.
     void previewsLeaveNothingBehind()
     {
-        TaskFixture fx(TestDatabase::sqlite());
-        fx.addProject("P", "Garden");
-        addTasks(fx, 3);
-        const auto model = modelOf(listOf("P"), fx.db);
-        KDPrintManager manager;
-        manager.setModel(model.get());
+        PrintedProject printed(3);
+        KDPrintManager &manager = printed.managerOfList();
         manager.showPrintPreview();
         manager.reject();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
