@@ -31,6 +31,12 @@ void addEntries(QComboBox *box, const QList<QPair<QString, QString>> &entries)
         box->addItem(QIcon(), entry.second, entry.first);
 }
 
+// The panel's value where the control has that entry, else the default.
+int optionIndex(int value, int entries, int fallback)
+{
+    return value >= 0 && value < entries ? value : fallback;
+}
+
 QLabel *rightAligned(const QString &text)
 {
     auto *label = new QLabel(text);
@@ -260,9 +266,9 @@ void KDPrintManager::printDialogConfirmed()
 void KDPrintManager::printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack)
 {
     newPrinter();
-    m_printLayout = printLayout;
-    m_fontSize = fontSize;
-    m_noteSize = noteSize;
+    m_printLayout = printLayout == 0 ? 0 : 1;
+    m_fontSize = optionIndex(fontSize, m_fontSizeControl->count(), 1);
+    m_noteSize = optionIndex(noteSize, m_noteSizeControl->count(), 1);
     m_noteBlack = noteBlack;
     showOptionsInControls();
     print(false);

@@ -326,6 +326,29 @@ private slots:
         QVERIFY(!font->isEnabled());
     }
 
+    // Values the controls have no entry for print with the defaults.
+    void directRequestOptions_data()
+    {
+        QTest::addColumn<QList<int>>("asked");
+        QTest::addColumn<QList<int>>("stored");
+        QTest::newRow("as given") << QList<int>{1, 2, 3} << QList<int>{1, 2, 3};
+        QTest::newRow("beyond the lists") << QList<int>{5, 12, 7} << QList<int>{1, 1, 1};
+        QTest::newRow("negative") << QList<int>{-1, -1, -2} << QList<int>{1, 1, 1};
+    }
+
+    void directRequestOptions()
+    {
+        QFETCH(QList<int>, asked);
+        QFETCH(QList<int>, stored);
+        KDPrintManager manager;
+        manager.printCurrentList(asked.at(0), asked.at(1), asked.at(2), false);
+        QCOMPARE(QList<int>({manager.printLayout(), manager.fontSize(), manager.noteSize()}), stored);
+        const QList<QComboBox *> controls = manager.findChildren<QComboBox *>();
+        QCOMPARE(QList<int>({controls.at(0)->currentIndex(), controls.at(1)->currentIndex(),
+                             controls.at(2)->currentIndex()}),
+                 stored);
+    }
+
     void saveAsPdf_data()
     {
         QTest::addColumn<QString>("answer");
