@@ -68,4 +68,23 @@ inline bool near(const QColor &seen, const QColor &wanted, int tolerance = 40)
            && qAbs(seen.blue() - wanted.blue()) <= tolerance;
 }
 
+inline int countNear(const QImage &image, const QRect &area, const QColor &color, int tolerance = 30)
+{
+    int found = 0;
+    for (int y = qMax(0, area.top()); y <= qMin(image.height() - 1, area.bottom()); ++y)
+        for (int x = qMax(0, area.left()); x <= qMin(image.width() - 1, area.right()); ++x)
+            found += near(image.pixelColor(x, y), color, tolerance) ? 1 : 0;
+    return found;
+}
+
+// Anything darker than the paper in the area.
+inline bool inked(const QImage &image, const QRect &area)
+{
+    for (int y = qMax(0, area.top()); y <= qMin(image.height() - 1, area.bottom()); ++y)
+        for (int x = qMax(0, area.left()); x <= qMin(image.width() - 1, area.right()); ++x)
+            if (qGray(image.pixel(x, y)) < 235)
+                return true;
+    return false;
+}
+
 } // namespace PrintFixture

@@ -47,24 +47,6 @@ int heightOf(const KDPrintItemDelegate &painterFor, const QModelIndex &index)
     return painterFor.printSizeHint(&painter, option, index).height();
 }
 
-int countNear(const QImage &image, const QRect &area, const QColor &color, int tolerance = 30)
-{
-    int found = 0;
-    for (int y = qMax(0, area.top()); y <= qMin(image.height() - 1, area.bottom()); ++y)
-        for (int x = qMax(0, area.left()); x <= qMin(image.width() - 1, area.right()); ++x)
-            found += PrintFixture::near(image.pixelColor(x, y), color, tolerance) ? 1 : 0;
-    return found;
-}
-
-bool inked(const QImage &image, const QRect &area)
-{
-    for (int y = qMax(0, area.top()); y <= qMin(image.height() - 1, area.bottom()); ++y)
-        for (int x = qMax(0, area.left()); x <= qMin(image.width() - 1, area.right()); ++x)
-            if (qGray(image.pixel(x, y)) < 235)
-                return true;
-    return false;
-}
-
 QString lines(int count)
 {
     QStringList text;
@@ -74,6 +56,9 @@ QString lines(int count)
 }
 
 } // namespace
+
+using PrintFixture::countNear;
+using PrintFixture::inked;
 
 class TestPrintLayouts : public QObject
 {

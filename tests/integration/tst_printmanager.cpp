@@ -175,6 +175,44 @@ private slots:
                      qPrintable(QStringLiteral("row %1 at %2").arg(row).arg(firstInkX(pages.first(), row * 168 + 84))));
     }
 
+    // The first row as poppler draws the page: card and circle, five
+    // orange squares, the star then the rocket, and a long title cut
+    // before the attachment mark.
+    void printedRowOnThePage()
+    {
+        TaskFixture fx(TestDatabase::sqlite());
+        fx.addProject("P", "Garden");
+        fx.addTask("A", "P", {{"name", QStringLiteral("Repaint ") + QString(150, QLatin1Char('x')) + "END"},
+                              {"priority", 5}, {"flagged", 3}});
+        fx.insert("aiattachments", {{"uid", "L"}, {"itemuid", "A"}, {"link", "file:///tmp/x"}, {"att_type", "URL"}});
+        const auto model = modelOf(listOf("P"), fx.db);
+        QCOMPARE(uidsOf(*model), QStringList{"A"});
+        KDPrintManager manager;
+        manager.setModel(model.get());
+        const QString path = m_dir->filePath("row.pdf");
+        manager.printCurrentList(PrintFixture::pdfPrinter(path).get());
+        const QList<QImage> pages = PrintFixture::pages(path, m_dir->path());
+        QCOMPARE(pages.size(), 1);
+        const QImage &page = pages.first();
+        using PrintFixture::countNear;
+        using PrintFixture::inked;
+        QVERIFY(inked(page, QRect(26, 80, 4, 8)) && !inked(page, QRect(0, 0, 25, 168)));
+        QVERIFY(inked(page, QRect(2378, 80, 4, 8)) && !inked(page, QRect(2384, 0, 16, 168)));
+        QVERIFY(inked(page, QRect(45, 82, 5, 4)));
+        QCOMPARE(countNear(page, QRect(48, 40, 100, 88), QColor(0x4D, 0x9A, 0xDF)), 0);  // open: no check mark
+        for (int square = 0; square < 8; ++square) {
+            const QPoint centre(148 + square / 4 * 20 + 8, 108 - square % 4 * 20 + 8);
+            QVERIFY(PrintFixture::near(page.pixelColor(centre), QColor(square < 5 ? "#e7951d" : "#dedede"), 12));
+        }
+        QVERIFY(countNear(page, QRect(200, 92, 44, 44), QColor("#427afb"), 16) > 400);
+        QVERIFY(countNear(page, QRect(260, 92, 44, 44), QColor("#b32f34"), 16) > 400);
+        QVERIFY(countNear(page, QRect(2324, 56, 56, 56), Qt::black, 100) > 20);
+        QVERIFY(!inked(page, QRect(2321, 16, 3, 60)));
+        const QString text = PrintFixture::text(path);
+        QVERIFY2(text.contains(QStringLiteral("Repaint xxx")) && text.contains(QChar(0x2026)) && !text.contains("END"),
+                 qPrintable(text));
+    }
+
     // The walk reads the list's model, not the rows a view has made.
     void everyTaskOfALongListIsPrinted_data() { addEngineRows(); }
 
