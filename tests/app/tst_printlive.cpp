@@ -90,6 +90,8 @@ private slots:
         QVERIFY(manager);
         QVERIFY(QTest::qWaitForWindowExposed(manager));
         QCOMPARE(manager->size(), QSize(656, 600));
+        QCOMPARE(manager->windowTitle(), QStringLiteral("Tollibar Print Manager"));
+        QVERIFY(!manager->windowIcon().pixmap(16).isNull());
         QPrintPreviewWidget *preview = manager->preview();
         QVERIFY(preview && preview->isVisible());
         QTRY_COMPARE(preview->pageCount(), 2);  // 30 rows of 168 pixels on the default page
@@ -157,6 +159,8 @@ private slots:
         QVERIFY(manager);
         QVERIFY(QTest::qWaitForWindowExposed(manager));
         QCOMPARE(manager->templateList()->count(), 4);
+        QVERIFY(!manager->windowIcon().pixmap(16).isNull());
+        QVERIFY(!manager->findChild<QLabel *>("viewModeLabel2")->pixmap()->isNull());
         QVERIFY(manager->grab().save(artefact(QStringLiteral("report-pictures.png"))));
         QLabel *listMode = manager->findChild<QLabel *>("viewModeLabel1");
         QVERIFY(clickAt(listMode->mapToGlobal(listMode->rect().center())));
