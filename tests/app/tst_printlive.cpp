@@ -77,9 +77,12 @@ private slots:
         PrintDialogPresenter::setInstance(nullptr);
     }
 
+    void printCommandShowsTheDialogWithItsPreview_data() { addEngineRows(); }
+
     void printCommandShowsTheDialogWithItsPreview()
     {
-        QVERIFY(startOnNewDatabase({}));
+        QFETCH(QString, engine);
+        QVERIFY(startOnNewDatabase(engine, {}));
         QVERIFY(addProject());
         MainWindowHarness harness(mainDocument());
         QVERIFY(focusedContainer(harness));
@@ -96,12 +99,12 @@ private slots:
         QVERIFY(preview && preview->isVisible());
         QTRY_COMPARE(preview->pageCount(), 2);  // 30 rows of 168 pixels on the default page
         const QImage checklist = manager->grab().toImage();
-        QVERIFY(checklist.save(artefact(QStringLiteral("print-checklist.png"))));
+        QVERIFY(checklist.save(artefact(QStringLiteral("print-checklist-%1.png").arg(engine))));
 
         manager->findChildren<QComboBox *>().at(0)->setCurrentIndex(1);
         QCoreApplication::processEvents();
         QTRY_VERIFY(manager->grab().toImage() != checklist);
-        QVERIFY(manager->grab().save(artefact(QStringLiteral("print-tasksheet.png"))));
+        QVERIFY(manager->grab().save(artefact(QStringLiteral("print-tasksheet-%1.png").arg(engine))));
         QVERIFY(manager->findChildren<QComboBox *>().at(1)->isEnabled());
         manager->reject();
         QVERIFY(!manager->isVisible());
@@ -144,9 +147,12 @@ private slots:
         QVERIFY(hidden->noteBlack());
     }
 
+    void reportManagerInBothModesHandsItsReportOn_data() { addEngineRows(); }
+
     void reportManagerInBothModesHandsItsReportOn()
     {
-        QVERIFY(startOnNewDatabase({}));
+        QFETCH(QString, engine);
+        QVERIFY(startOnNewDatabase(engine, {}));
         QVERIFY(addProject());
         QTemporaryDir dir;
         MainWindowHarness harness(mainDocument());
@@ -161,11 +167,11 @@ private slots:
         QCOMPARE(manager->templateList()->count(), 4);
         QVERIFY(!manager->windowIcon().pixmap(16).isNull());
         QVERIFY(!manager->findChild<QLabel *>("viewModeLabel2")->pixmap()->isNull());
-        QVERIFY(manager->grab().save(artefact(QStringLiteral("report-pictures.png"))));
+        QVERIFY(manager->grab().save(artefact(QStringLiteral("report-pictures-%1.png").arg(engine))));
         QLabel *listMode = manager->findChild<QLabel *>("viewModeLabel1");
         QVERIFY(clickAt(listMode->mapToGlobal(listMode->rect().center())));
         QTRY_COMPARE(manager->viewMode(), 1);
-        QVERIFY(manager->grab().save(artefact(QStringLiteral("report-list.png"))));
+        QVERIFY(manager->grab().save(artefact(QStringLiteral("report-list-%1.png").arg(engine))));
 
         m_dialogs->fileAnswers << dir.path();
         manager->selectExportPath();
