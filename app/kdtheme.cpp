@@ -4,6 +4,7 @@
 #include "data/db/kddebugstream.h"
 #include "data/values/kdhelper.h"
 #include "platform/fontfamilycache.h"
+#include "platform/themefonts.h"
 #include "views/map/interfacestyletables.h"
 
 #include <QGuiApplication>
@@ -113,6 +114,19 @@ QFont KDTheme::labelFontForNode(bool isSectionHeader, int level, int scaledFontS
 QFont KDTheme::previewFontForNode(int scaledFontSize) const
 {
     return KDHelper::notesFontWithSize(scaledFontSize);
+}
+
+void KDTheme::provideThemeFonts(const KDTheme *theme)
+{
+    ThemeFonts::Source source;
+    source.labelFontForNode = [theme](bool isSectionHeader, int level, int pixelSize) {
+        return theme->labelFontForNode(isSectionHeader, level, pixelSize);
+    };
+    source.previewFontForNode = [theme](int pixelSize) { return theme->previewFontForNode(pixelSize); };
+    source.semiBoldFont = [theme](int pixelSize) { return theme->semiBoldFont(pixelSize); };
+    source.regularFont = [theme](int pixelSize) { return theme->regularFont(pixelSize); };
+    source.lightFont = [theme](int pixelSize) { return theme->lightFont(pixelSize); };
+    ThemeFonts::setSource(source);
 }
 
 QFont KDTheme::compactHeaderFontForView() const

@@ -32,6 +32,9 @@ public:
     Q_INVOKABLE QFont commentPreviewFont(int pixelSize) const;
     Q_INVOKABLE QFont labelFontForNode(bool isSectionHeader, int level, int scaledFontSize = -1) const;
     Q_INVOKABLE QFont previewFontForNode(int scaledFontSize) const;
+    // Lets the painters below this layer (ThemeFonts) draw in the theme's
+    // fonts; the theme must outlive their use.
+    static void provideThemeFonts(const KDTheme *theme);
     Q_INVOKABLE QFont compactHeaderFontForView() const;
     Q_INVOKABLE QFont compactSectionHeaderFontForList(int adjustSize = 0) const;
     Q_INVOKABLE QFont headerFontForPopOver() const;

@@ -95,6 +95,7 @@ MainWindowQMLIntegrated::~MainWindowQMLIntegrated()
     delete m_googleTasksImportManager;
     delete m_quickAddInspector;
     delete m_quickAddPopover;
+    delete m_printManager;
     delete m_printModel;
     delete m_settingsDialog;
     delete m_aboutDialog;

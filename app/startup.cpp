@@ -115,7 +115,7 @@ void installTranslation(QCoreApplication &app)
 
 void createApplicationObjects()
 {
-    globalKDTheme();
+    KDTheme::provideThemeFonts(globalKDTheme());
     globalKDGlobalsHandler();
     globalMyDayHandler();
     globalPreferencesHandler();

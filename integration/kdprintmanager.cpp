@@ -1,18 +1,349 @@
 #include "integration/kdprintmanager.h"
 
+#include "data/tasks/actionmodel.h"
+#include "integration/print/kdprintchecklistviewdelegate.h"
+#include "integration/print/kdprinttasklistviewdelegate.h"
+#include "integration/print/printdialogpresenter.h"
+#include "integration/print/printwalk.h"
+#include "platform/dialogservice.h"
+#include "platform/urlopener.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+const int kResolution = 300;
+
+void addEntries(QComboBox *box, const QList<QPair<QString, QString>> &entries)
+{
+    for (const auto &entry : entries)
+        box->addItem(QIcon(), entry.second, entry.first);
+}
+
+// The panel's value where the control has that entry, else the default.
+int optionIndex(int value, int entries, int fallback)
+{
+    return value >= 0 && value < entries ? value : fallback;
+}
+
+QLabel *rightAligned(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+} // namespace
+
 KDPrintManager::KDPrintManager(QWidget *parent)
     : QDialog(parent)
 {
+    buildDialog();
+}
+
+KDPrintManager::~KDPrintManager() = default;
+
+void KDPrintManager::buildDialog()
+{
+    auto *host = new QWidget(this);
+    m_previewHostLayout = new QVBoxLayout(host);
+    m_previewHostLayout->setContentsMargins(0, 0, 0, 0);
+
+    auto *leftColumn = new QVBoxLayout();
+    leftColumn->addSpacing(20);
+    leftColumn->addWidget(host);
+    leftColumn->addSpacing(20);
+
+    auto *topRow = new QHBoxLayout();
+    topRow->addSpacing(22);
+    topRow->addLayout(leftColumn, 100);
+    topRow->addSpacing(10);
+    topRow->addLayout(buildOptionColumn());
+    topRow->addSpacing(20);
+
+    auto *main = new QVBoxLayout(this);
+    main->addLayout(topRow);
+    main->addLayout(buildButtonRow());
+    main->addSpacing(12);
+    for (QBoxLayout *layout : {static_cast<QBoxLayout *>(leftColumn), static_cast<QBoxLayout *>(topRow),
+                               static_cast<QBoxLayout *>(main)})
+        layout->setContentsMargins(0, 0, 0, 0);
+
+    setFixedSize(656, 600);
+    setSizeGripEnabled(false);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(tr("Tollibar Print Manager"));
+    setWindowIcon(QIcon(QStringLiteral(":Elements/png/Checkmark16blue.png")));
+    enableSheetOptions();
+
+    connect(m_listTypeControl, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &KDPrintManager::layoutSelectionChanged);
+    connect(m_fontSizeControl, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &KDPrintManager::fontSizeSelectionChanged);
+    connect(m_noteSizeControl, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &KDPrintManager::noteSizeSelectionChanged);
+    connect(m_highContrastControl, &QCheckBox::stateChanged, this, &KDPrintManager::noteColorSelectionChanged);
+    connect(m_pdfButton, &QPushButton::clicked, this, &KDPrintManager::saveAsPDF);
+    connect(m_printButton, &QPushButton::clicked, this, QOverload<>::of(&KDPrintManager::print));
+    connect(m_cancelButton, &QPushButton::clicked, this, &KDPrintManager::reject);
+}
+
+QLayout *KDPrintManager::buildOptionColumn()
+{
+    m_listTypeControl = new QComboBox(this);
+    addEntries(m_listTypeControl, {{QStringLiteral("CHECKLIST"), tr("Checklist")},
+                                   {QStringLiteral("TASKSHEET"), tr("Tasksheet")}});
+    m_fontSizeControl = new QComboBox(this);
+    addEntries(m_fontSizeControl, {{QStringLiteral("LARGE"), tr("Large")},
+                                   {QStringLiteral("NORMAL"), tr("Normal")},
+                                   {QStringLiteral("SMALL"), tr("Small")}});
+    m_noteSizeControl = new QComboBox(this);
+    addEntries(m_noteSizeControl, {{QStringLiteral("LARGE"), tr("Large")},
+                                   {QStringLiteral("NORMAL"), tr("Normal")},
+                                   {QStringLiteral("SMALL"), tr("Small")},
+                                   {QStringLiteral("NONE"), tr("None")}});
+    m_highContrastControl = new QCheckBox(tr("High Contrast"), this);
+    showOptionsInControls();
+
+    auto *grid = new QGridLayout();
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(rightAligned(tr("List Type:")), 0, 0);
+    grid->addWidget(m_listTypeControl, 0, 1);
+    grid->addWidget(rightAligned(tr("Font Size:")), 1, 0);
+    grid->addWidget(m_fontSizeControl, 1, 1);
+    grid->addWidget(rightAligned(tr("Note Size:")), 2, 0);
+    grid->addWidget(m_noteSizeControl, 2, 1);
+    grid->addWidget(m_highContrastControl, 3, 1);
+
+    auto *column = new QVBoxLayout();
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addSpacing(20);
+    column->addLayout(grid);
+    column->addStretch(100);
+    return column;
+}
+
+QLayout *KDPrintManager::buildButtonRow()
+{
+    m_pdfButton = new QPushButton(tr("Save as PDF..."), this);
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
+    m_printButton = new QPushButton(tr("Print"), this);
+    m_printButton->setDefault(true);
+    auto *row = new QHBoxLayout();
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addSpacing(20);
+    row->addWidget(m_pdfButton);
+    row->addStretch(100);
+    row->addWidget(m_cancelButton);
+    row->addWidget(m_printButton);
+    row->addSpacing(20);
+    return row;
+}
+
+// The controls show the stored options; no slot runs meanwhile.
+void KDPrintManager::showOptionsInControls()
+{
+    const QSignalBlocker blockType(m_listTypeControl);
+    const QSignalBlocker blockFont(m_fontSizeControl);
+    const QSignalBlocker blockNote(m_noteSizeControl);
+    const QSignalBlocker blockContrast(m_highContrastControl);
+    m_listTypeControl->setCurrentIndex(m_printLayout);
+    m_fontSizeControl->setCurrentIndex(m_fontSize);
+    m_noteSizeControl->setCurrentIndex(m_noteSize);
+    m_highContrastControl->setChecked(m_noteBlack);
+    enableSheetOptions();
+}
+
+void KDPrintManager::enableSheetOptions()
+{
+    const bool sheet = m_printLayout == 1;
+    m_fontSizeControl->setEnabled(sheet);
+    m_noteSizeControl->setEnabled(sheet);
+    m_highContrastControl->setEnabled(sheet);
+}
+
+// The preview shows the new option at once; the control lets the keys go.
+void KDPrintManager::afterOptionChange(QWidget *control)
+{
+    if (m_preview)
+        m_preview->updatePreview();
+    control->clearFocus();
+}
+
+void KDPrintManager::layoutSelectionChanged(int newindex)
+{
+    Q_UNUSED(newindex)
+    m_printLayout = m_listTypeControl->currentIndex();
+    enableSheetOptions();
+    afterOptionChange(m_listTypeControl);
+}
+
+void KDPrintManager::fontSizeSelectionChanged(int newindex)
+{
+    Q_UNUSED(newindex)
+    m_fontSize = m_fontSizeControl->currentIndex();
+    afterOptionChange(m_fontSizeControl);
+}
+
+void KDPrintManager::noteSizeSelectionChanged(int newindex)
+{
+    Q_UNUSED(newindex)
+    m_noteSize = m_noteSizeControl->currentIndex();
+    afterOptionChange(m_noteSizeControl);
+}
+
+void KDPrintManager::noteColorSelectionChanged(int newindex)
+{
+    Q_UNUSED(newindex)
+    m_noteBlack = m_highContrastControl->isChecked();
+    afterOptionChange(m_highContrastControl);
+}
+
+// The preview works on the printer it was made with, so it goes first.
+void KDPrintManager::newPrinter()
+{
+    dropPreview();
+    m_printer.reset(new QPrinter(QPrinter::HighResolution));
+    m_printer->setResolution(kResolution);
+}
+
+void KDPrintManager::dropPreview()
+{
+    if (!m_preview)
+        return;
+    m_previewHostLayout->removeWidget(m_preview);
+    delete m_preview;
+    m_preview = nullptr;
 }
 
 void KDPrintManager::showPrintPreview()
 {
+    newPrinter();
+    m_preview = new QPrintPreviewWidget(m_printer.get(), this);
+    connect(m_preview, &QPrintPreviewWidget::paintRequested, this,
+            QOverload<QPrinter *>::of(&KDPrintManager::printCurrentList));
+    m_previewHostLayout->addWidget(m_preview);
+    m_printLayout = 0;
+    showOptionsInControls();
+    show();
+    m_listTypeControl->clearFocus();
+    m_fontSizeControl->clearFocus();
+    m_noteSizeControl->clearFocus();
+}
+
+void KDPrintManager::print(bool attachToWindow)
+{
+    if (!m_printer)
+        newPrinter();
+    PrintDialogPresenter::instance()->open(m_printer.get(), attachToWindow ? this : nullptr,
+                                           [this] { printDialogConfirmed(); });
+}
+
+void KDPrintManager::print()
+{
+    print(true);
+}
+
+void KDPrintManager::printDialogConfirmed()
+{
+    if (m_printer)
+        printRun(m_printer.get());
+    dropPreview();
+    hide();
 }
 
 void KDPrintManager::printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack)
 {
-    Q_UNUSED(printLayout)
-    Q_UNUSED(fontSize)
-    Q_UNUSED(noteSize)
-    Q_UNUSED(noteBlack)
+    newPrinter();
+    m_printLayout = printLayout == 0 ? 0 : 1;
+    m_fontSize = optionIndex(fontSize, m_fontSizeControl->count(), 1);
+    m_noteSize = optionIndex(noteSize, m_noteSizeControl->count(), 1);
+    m_noteBlack = noteBlack;
+    showOptionsInControls();
+    print(false);
+}
+
+void KDPrintManager::printCurrentList(QPrinter *printer)
+{
+    printRun(printer);
+}
+
+std::unique_ptr<KDPrintItemDelegate> KDPrintManager::makeRowPainter() const
+{
+    if (m_printLayout == 0)
+        return std::make_unique<KDPrintChecklistViewDelegate>();
+    auto sheet = std::make_unique<KDPrintTasklistViewDelegate>();
+    sheet->setFontSize(m_fontSize);
+    sheet->setNoteSize(m_noteSize);
+    sheet->setNoteBlack(m_noteBlack);
+    return sheet;
+}
+
+bool KDPrintManager::printRun(QPrinter *printer)
+{
+    printer->setResolution(kResolution);
+    QPainter painter;
+    if (!painter.begin(printer))
+        return false;
+    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
+    const std::unique_ptr<KDPrintItemDelegate> rowPainter = makeRowPainter();
+    PrintWalk::printRows(&painter, m_model.data(), *rowPainter, page.width(), page.height(),
+                         [printer] { printer->newPage(); });
+    painter.end();
+    return true;
+}
+
+void KDPrintManager::saveAsPDF()
+{
+    QString fileName = DialogService::instance()->getSaveFileName(
+        this, tr("Save as PDF"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        tr("PDF (*.pdf)"));
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fileName);
+    printer.setResolution(kResolution);
+    if (!printRun(&printer)) {
+        showUnwrittenPDF(fileName);
+        return;
+    }
+    dropPreview();
+    hide();
+    UrlOpener::open(QUrl::fromLocalFile(fileName));
+}
+
+// QPainter gives no reason of its own; the file system's answer for the
+// same file names it.
+void KDPrintManager::showUnwrittenPDF(const QString &fileName)
+{
+    QFile probe(fileName);
+    QString reason = tr("The file cannot be written.");
+    if (!probe.open(QIODevice::Append))
+        reason = probe.errorString();
+    MessageDialogRequest request;
+    request.windowTitle = tr("Save as PDF");
+    request.text = tr("The PDF file was not saved");
+    request.informativeText = tr("\"%1\": %2").arg(fileName, reason);
+    request.confirmButton = tr("Close");
+    DialogService::instance()->execMessageDialog(request);
+}
+
+void KDPrintManager::reject()
+{
+    dropPreview();
+    QDialog::reject();
 }

@@ -1,24 +1,81 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
+
+#include <memory>
 
 class ActionModel;
+class KDPrintItemDelegate;
+class QCheckBox;
+class QComboBox;
+class QPrinter;
+class QPrintPreviewWidget;
+class QPushButton;
+class QVBoxLayout;
 
-// The print options dialog. Not built yet: it keeps the model it is given
-// and prints nothing.
+// The print dialog: a live preview of the current list on the left, the
+// options on the right; prints to a printer or saves a PDF. A direct
+// request with its options chosen opens only the system print dialog.
+// Pages hold the rows alone: no header, footer or page number.
 class KDPrintManager : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit KDPrintManager(QWidget *parent = nullptr);
+    ~KDPrintManager() override;
 
+    // The model of the next request; the caller keeps it.
     void setModel(ActionModel *model) { m_model = model; }
+    void showPrintPreview();
+
+    int printLayout() const { return m_printLayout; }
+    int fontSize() const { return m_fontSize; }
+    int noteSize() const { return m_noteSize; }
+    bool noteBlack() const { return m_noteBlack; }
+    QPrintPreviewWidget *preview() const { return m_preview; }
 
 public slots:
-    void showPrintPreview();
+    void layoutSelectionChanged(int newindex);
+    void fontSizeSelectionChanged(int newindex);
+    void noteSizeSelectionChanged(int newindex);
+    void noteColorSelectionChanged(int newindex);
+    void saveAsPDF();
+    void print(bool attachToWindow);
+    void print();
+    void printDialogConfirmed();
     void printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack);
+    void printCurrentList(QPrinter *printer);
+    void reject() override;
 
 private:
-    ActionModel *m_model = nullptr;
+    void buildDialog();
+    QLayout *buildOptionColumn();
+    QLayout *buildButtonRow();
+    void newPrinter();
+    void dropPreview();
+    void afterOptionChange(QWidget *control);
+    void enableSheetOptions();
+    void showOptionsInControls();
+    // One print run; false when painting could not begin on the printer.
+    bool printRun(QPrinter *printer);
+    std::unique_ptr<KDPrintItemDelegate> makeRowPainter() const;
+    void showUnwrittenPDF(const QString &fileName);
+
+    QPointer<ActionModel> m_model;
+    std::unique_ptr<QPrinter> m_printer;
+    QVBoxLayout *m_previewHostLayout = nullptr;
+    QPrintPreviewWidget *m_preview = nullptr;
+    QComboBox *m_listTypeControl = nullptr;
+    QComboBox *m_fontSizeControl = nullptr;
+    QComboBox *m_noteSizeControl = nullptr;
+    QCheckBox *m_highContrastControl = nullptr;
+    QPushButton *m_printButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QPushButton *m_pdfButton = nullptr;
+    int m_printLayout = 0;
+    int m_fontSize = 1;
+    int m_noteSize = 1;
+    bool m_noteBlack = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflectedpixmap.h"
+
 #include <QObject>
 #include <QPixmap>
 #include <QString>
@@ -136,8 +138,3 @@ private:
 };
 
 Q_DECLARE_METATYPE(KDQMLHelper *)
-
-// The picture with a faded mirror image below it, for template previews:
-// w x trunc(1.25 h), the mirror from row h + 2 on. Empty when the file
-// cannot be read.
-QPixmap createReflectedPixmap(const QString &path);

@@ -7,6 +7,7 @@
 #include "integration/kdexportmanager.h"
 #include "platform/atomicfile.h"
 #include "platform/htmlsanitizer.h"
+#include "platform/privatefiles.h"
 #include "platform/urlopener.h"
 #include "views/dock/reporttemplate.h"
 #include "views/viewclock.h"
@@ -98,7 +99,7 @@ void AIActionDockWidget::exportWithManager()
     connect(manager, &KDExportManager::exportWithTemplateRequested, this,
             &AIActionDockWidget::exportWithTemplateRequested);
     manager->show();
-    manager->loadTemplateList(0);
+    manager->loadTemplateList(-1);
 }
 
 void AIActionDockWidget::exportWithTemplateRequested(const QString &html, const QString &exportdest)
@@ -124,14 +125,16 @@ void AIActionDockWidget::exportWithTemplateRequested(const QString &html, const 
     UrlOpener::open(QUrl::fromLocalFile(path));
 }
 
-// The folder is made when missing; the title cannot lead out of it.
+// The folder is made when missing, readable by this user alone as the
+// database's is: reports hold the same task data. The title cannot lead
+// out of it.
 QString AIActionDockWidget::reportFilePath(const QString &folder, QString *errorText) const
 {
     if (folder.trimmed().isEmpty()) {
         *errorText = tr("No report folder is set.");
         return QString();
     }
-    if (!QDir().mkpath(folder)) {
+    if (!PrivateFiles::makeFolders(folder)) {
         *errorText = tr("The report folder \"%1\" could not be created.").arg(folder);
         return QString();
     }

@@ -119,6 +119,9 @@ private slots:
         QCOMPARE(bytes, QByteArray("\xEF\xBB\xBF<h1>Garden</h1>\n<li>T1</li>\n<li>T2</li>\n</html>\n"));
         QCOMPARE(opened.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
         QVERIFY(dialogs->shownMessages.isEmpty());
+        const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        for (const QString &made : {dir.filePath("reports"), folder})
+            QCOMPARE(QFileInfo(made).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), ownerOnly);
     }
 
     void titleGivesASafeFileName_data()
@@ -273,6 +276,44 @@ private slots:
             QRegularExpression::CaseInsensitiveOption);
         QVERIFY2(!survivors.match(report).hasMatch(), qPrintable(report));
         QVERIFY2(report.contains("ok"), qPrintable(report));
+    }
+
+    // Our own templates, filled for notes that try to run or load
+    // something, keep none of it; they hold no script or remote address
+    // themselves.
+    void builtInTemplatesKeepHostileNotesOut_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char *language : {"de", "en", "fr"})
+            for (const char *name : {"ActionListHTMLMail2", "ActionListFull", "ActionTableRACI", "ActionTableFull"})
+                QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(language, name)))
+                    << QStringLiteral(":/QMLUI/Templates/%1/Export/%2.html").arg(language, name);
+    }
+
+    void builtInTemplatesKeepHostileNotesOut()
+    {
+        QFETCH(QString, path);
+        const QString html = QString::fromUtf8(fileBytes(path));
+        // Inside a tag: escaped text may show the same words harmlessly.
+        static const QRegularExpression outside(
+            QStringLiteral("<script|<[^>]*\\b(on[a-z]+\\s*=|src\\s*=|href\\s*=\\s*\"?\\s*javascript:)|https?:|url\\("),
+            QRegularExpression::CaseInsensitiveOption);
+        QVERIFY2(!outside.match(html).hasMatch(), qPrintable(outside.match(html).captured(0)));
+        StagedListTest t;
+        QVERIFY2(t.loadError.isEmpty(), qPrintable(t.loadError));
+        t.tasks.addProject("P9", "Trip");
+        t.tasks.addTask("A1", "P9", {{"name", "a"}, {"delegatedto", "1"},
+                                     {"comment", "<p>ok</p><script>alert(1)</script>"
+                                                 "<img src=\"https://x.example/a.png\" onerror=\"alert(2)\">"
+                                                 "<a href=\"javascript:alert(3)\">link</a>"}});
+        t.tasks.addTask("A2", "P9", {{"name", "<script>alert(4)</script>"}, {"comment", "<img src=x onerror=y>"}});
+        t.choose("P9");
+        setTitle(t, "Trip");
+        const QString report = t.list->composeHTMLFromTemplate(html);
+        QCOMPARE(report.contains("<p>ok</p>"), html.contains("##ACTIONCOMMENT##"));
+        const QRegularExpressionMatch found = outside.match(report);
+        QVERIFY2(!found.hasMatch(), qPrintable(report.mid(qMax(0, found.capturedStart() - 200), 400)));
+        QVERIFY2(!report.contains("x.example"), qPrintable(report));
     }
 
     void noteOfTheEditorReadsBackTheSame()

@@ -1,0 +1,127 @@
+// Printing and the report manager on the heavy-user database
+// (bench/heavydb.h): the first 2,000 open tasks of Everything (about 120
+// checklist pages).
+//
+// One print run to a PDF file: under 2 s (20 ms a page). The preview's
+// re-render after an option change (the task sheet's font size): under
+// 2 s. The report manager opened from the real main window as its report
+// command opens it, until its list is loaded and shown: under 100 ms.
+
+#include "app/kdtheme.h"
+#include "app/startupglobals.h"
+#include "bench/heavylists.h"
+#include "bench/realmainwindow.h"
+#include "integration/kdexportmanager.h"
+#include "integration/kdprintmanager.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const int kRows = 2000;
+
+ActionModel *printedList()
+{
+    static std::unique_ptr<ActionModel> model = HeavyLists::everything(QStringLiteral("print.tdb"), kRows);
+    return model.get();
+}
+
+int rowsOf(const QAbstractItemModel *model, const QModelIndex &parent = QModelIndex())
+{
+    int rows = model->rowCount(parent);
+    for (int row = 0, count = rows; row < count; ++row)
+        rows += rowsOf(model, model->index(row, 0, parent));
+    return rows;
+}
+
+void BM_PrintToPdf(benchmark::State &state)
+{
+    KDPrintManager manager;
+    manager.setModel(printedList());
+    QTemporaryDir dir;
+    int pageHeight = 0;
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("list.pdf")));
+        manager.printCurrentList(&printer);
+        pageHeight = printer.pageLayout().paintRectPixels(300).height();
+    }
+    // Checklist rows are 168 pixels high and never reach a page's bottom.
+    const int rows = rowsOf(printedList());
+    const int perPage = (pageHeight - 1) / 168;
+    state.counters["rows"] = rows;
+    state.counters["pages"] = (rows + perPage - 1) / perPage;
+}
+
+// The preview shows the task sheet; each step changes its font size.
+void BM_PreviewRerender(benchmark::State &state)
+{
+    KDPrintManager manager;
+    manager.setModel(printedList());
+    manager.showPrintPreview();
+    manager.findChildren<QComboBox *>().at(0)->setCurrentIndex(1);
+    QComboBox *fontSize = manager.findChildren<QComboBox *>().at(1);
+    int step = 0;
+    for (auto _ : state)
+        fontSize->setCurrentIndex(++step % 3);
+    state.counters["pages"] = manager.preview()->pageCount();
+    manager.reject();
+}
+
+struct Window : RealMainWindow
+{
+    KDExportManager *shownManager() const
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *manager = qobject_cast<KDExportManager *>(widget); manager && manager->isVisible())
+                return manager;
+        return nullptr;
+    }
+};
+
+Window &shared()
+{
+    static Window *window = new Window();
+    return *window;
+}
+
+void BM_ReportManagerOpen(benchmark::State &state)
+{
+    Window &w = shared();
+    for (auto _ : state) {
+        emit w.scene()->exportAsReportButtonPressed();
+        KDExportManager *manager = w.shownManager();
+        if (!manager || !waitFor([manager] { return manager->isVisible() && manager->templateList()->count() == 4; })) {
+            state.SkipWithError("the report manager did not show its templates");
+            break;
+        }
+        state.PauseTiming();
+        manager->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PreviewRerender)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReportManagerOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+int main(int argc, char **argv)
+{
+    return runRealWindowBenchmarks(argc, argv, [] {
+        KDTheme::provideThemeFonts(globalKDTheme());
+        printedList();
+        HeavyLists::heavyUserDatabase(QStringLiteral("print.tdb"));
+        shared();
+    });
+}
