@@ -9,7 +9,7 @@
 #include "platform/htmlsanitizer.h"
 #include "platform/urlopener.h"
 #include "views/dock/reporttemplate.h"
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 #include <QDir>
 #include <QFileInfo>
