@@ -13,7 +13,7 @@
 #include "data/values/kdhelper.h"
 #include "integration/kdgoogletasksimportmanager.h"
 #include "integration/kdimportmanager.h"
-#include "integration/kdloadremindersfromdatabase.h"
+#include "integration/reminders/kdloadremindersfromdatabase.h"
 #include "integration/kdprintmanager.h"
 #include "integration/kdwinsupport.h"
 #include "integration/windowstaskbar.h"

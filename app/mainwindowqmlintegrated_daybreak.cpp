@@ -4,7 +4,7 @@
 #include "app/startupglobals.h"
 #include "data/db/kddebugstream.h"
 #include "data/tasks/actionmodel.h"
-#include "integration/kdloadremindersfromdatabase.h"
+#include "integration/reminders/kdloadremindersfromdatabase.h"
 #include "integration/windowstaskbar.h"
 #include "platform/localzonecache.h"
 #include "views/dock/aiactiondockwidget.h"

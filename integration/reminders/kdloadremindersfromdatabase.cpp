@@ -1,4 +1,4 @@
-#include "integration/kdloadremindersfromdatabase.h"
+#include "integration/reminders/kdloadremindersfromdatabase.h"
 
 KDLoadRemindersFromDatabase::KDLoadRemindersFromDatabase(QObject *parent)
     : QObject(parent)
