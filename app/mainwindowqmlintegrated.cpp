@@ -232,6 +232,8 @@ void MainWindowQMLIntegrated::createCollaborators()
     m_reminders = new KDLoadRemindersFromDatabase();
     connect(m_reminders, &KDLoadRemindersFromDatabase::reminderPopupActivated, this,
             &MainWindowQMLIntegrated::goToReviewForTask);
+    connect(m_reminders, &KDLoadRemindersFromDatabase::dailyBriefingActivated, this,
+            &MainWindowQMLIntegrated::goToReviewNextStepsForDate);
     registerWithShell();
     updateMenuEdit();
     updateMenuView();

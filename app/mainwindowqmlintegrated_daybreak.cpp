@@ -79,14 +79,24 @@ void MainWindowQMLIntegrated::applicationStateChanged(Qt::ApplicationState state
         dayBreakUpdate();
 }
 
+// Every count, date and title signal asks; an edit or a drop sends several
+// at once. Posted events are delivered before timers in the same pass, so
+// the registration comes before the reminder timer can fire again.
 void MainWindowQMLIntegrated::reloadReminders()
 {
     kdDebug() << "MainWindowQMLIntegrated::reloadReminders";
-    if (!m_reminders)
+    if (!m_reminders || m_remindersReloadPending)
         return;
-    m_reminders->clearAllRegisteredNotifications();
-    m_reminders->registerNotifications();
-    m_reminders->registerDailyBriefing();
+    m_remindersReloadPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            m_remindersReloadPending = false;
+            m_reminders->clearAllRegisteredNotifications();
+            m_reminders->registerNotifications();
+            m_reminders->registerDailyBriefing();
+        },
+        Qt::QueuedConnection);
 }
 
 int MainWindowQMLIntegrated::appBadgeCount(int mode) const
