@@ -14,6 +14,7 @@
 #include "tests/app/appfixture.h"
 #include "tests/app/mainwindowharness.h"
 #include "tests/data/actionmodelfixture.h"
+#include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
 
 #include <QItemSelectionModel>
@@ -49,6 +50,7 @@ struct Started : Database, MainWindowHarness
     }
 
     AIActionMapWidget *scene() const { return controller.sceneController(); }
+    AIActionDockWidget *list() const { return controller.listController(); }
 
     QString selectedUID() const
     {
@@ -124,12 +126,14 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, uid);
         Started s(count);
-        s.controller.goToProject(QStringLiteral("P"));
+        s.controller.goToInbox();
         s.controller.reminders()->showNotification(uid, QStringLiteral("Garden"), QString(), uid);
         KDOfficePopupWindow *popup = ManagerPopup::instance()->openPopups().value(0);
         QVERIFY(popup);
         click(popup, QPoint(200, 50));
         QCOMPARE(s.scene()->currentProjectUID(), SpecialLists::InternalReviewNextSteps);
+        // Next Steps loads once its date bar has settled.
+        QTRY_VERIFY(s.list()->model()->currentProjectUID() == SpecialLists::InternalReviewNextSteps);
         QCOMPARE(s.selectedUID(), uid == QLatin1String("gone") ? QString() : uid);
         QVERIFY(ManagerPopup::instance()->openPopups().isEmpty());
     }
