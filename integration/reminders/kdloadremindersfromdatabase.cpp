@@ -65,17 +65,25 @@ qint64 KDLoadRemindersFromDatabase::msecsUntil(const QDateTime &time)
     return qBound<qint64>(0, ViewClock::currentDateTime().msecsTo(time), std::numeric_limits<int>::max());
 }
 
+// A new precise timer to that time in place of the one before, which may be
+// the timer whose handler runs now.
+ViewTimer *KDLoadRemindersFromDatabase::replaceTimer(ViewTimer *previous, const QDateTime &time,
+                                                     void (KDLoadRemindersFromDatabase::*handler)())
+{
+    if (previous) {
+        previous->stop();
+        previous->deleteLater();
+    }
+    auto *timer = new ViewTimer(this);
+    timer->setTimerType(Qt::PreciseTimer);
+    connect(timer, &ViewTimer::timeout, this, handler);
+    timer->start(int(msecsUntil(time)));
+    return timer;
+}
+
 void KDLoadRemindersFromDatabase::setNextReminderTimer(const QDateTime &time)
 {
-    // The one before may be the timer whose handler runs now.
-    if (m_timer) {
-        m_timer->stop();
-        m_timer->deleteLater();
-    }
-    m_timer = new ViewTimer(this);
-    m_timer->setTimerType(Qt::PreciseTimer);
-    connect(m_timer, &ViewTimer::timeout, this, &KDLoadRemindersFromDatabase::nextReminderTimerFired);
-    m_timer->start(int(msecsUntil(time)));
+    m_timer = replaceTimer(m_timer, time, &KDLoadRemindersFromDatabase::nextReminderTimerFired);
 }
 
 void KDLoadRemindersFromDatabase::nextReminderTimerFired()
@@ -124,14 +132,7 @@ void KDLoadRemindersFromDatabase::registerDailyBriefing()
     const QDateTime time = DailyBriefing::briefingTime(ViewClock::currentDateTime());
     const std::unique_ptr<ActionModel> model = nextStepsModel(time.date(), ReminderRules::settingsMask());
     m_briefing = DailyBriefing::compose(time, model->getNotificationListForModel());
-    if (m_briefingTimer) {
-        m_briefingTimer->stop();
-        m_briefingTimer->deleteLater();
-    }
-    m_briefingTimer = new ViewTimer(this);
-    m_briefingTimer->setTimerType(Qt::PreciseTimer);
-    connect(m_briefingTimer, &ViewTimer::timeout, this, &KDLoadRemindersFromDatabase::deliverDailyBriefing);
-    m_briefingTimer->start(int(msecsUntil(time)));
+    m_briefingTimer = replaceTimer(m_briefingTimer, time, &KDLoadRemindersFromDatabase::deliverDailyBriefing);
 }
 
 bool KDLoadRemindersFromDatabase::isBriefingWaiting() const

@@ -54,6 +54,7 @@ signals:
 private:
     void loadNextReminderTimerFromQueue();
     void setNextReminderTimer(const QDateTime &time);
+    ViewTimer *replaceTimer(ViewTimer *previous, const QDateTime &time, void (KDLoadRemindersFromDatabase::*handler)());
     void deliverDailyBriefing();
     void briefingInvoked(const QString &tag);
     static std::unique_ptr<ActionModel> nextStepsModel(const QDate &day, int mask);

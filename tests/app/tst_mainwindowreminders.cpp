@@ -14,11 +14,11 @@
 #include "tests/app/appfixture.h"
 #include "tests/app/mainwindowharness.h"
 #include "tests/data/actionmodelfixture.h"
+#include "tests/integration/popupfixture.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
 
 #include <QItemSelectionModel>
-#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -58,15 +58,6 @@ struct Started : Database, MainWindowHarness
         return current.sibling(current.row(), ActionModel::UIDColumn).data().toString();
     }
 };
-
-void click(QWidget *widget, const QPoint &at)
-{
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &event);
-    }
-}
 }
 
 class TestMainWindowReminders : public QObject
@@ -85,9 +76,7 @@ private slots:
 
     void cleanup()
     {
-        for (KDOfficePopupWindow *popup : ManagerPopup::instance()->openPopups())
-            popup->closePopup();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        PopupFixture::closeAll();
         TestDatabase::closeAll();
         DesktopNotifications::setInstance(nullptr);
         TaskbarLocator::setInstance(nullptr);
@@ -130,7 +119,7 @@ private slots:
         s.controller.reminders()->showNotification(uid, QStringLiteral("Garden"), QString(), uid);
         KDOfficePopupWindow *popup = ManagerPopup::instance()->openPopups().value(0);
         QVERIFY(popup);
-        click(popup, QPoint(200, 50));
+        PopupFixture::click(popup, QPoint(200, 50));
         QCOMPARE(s.scene()->currentProjectUID(), SpecialLists::InternalReviewNextSteps);
         // Next Steps loads once its date bar has settled.
         QTRY_VERIFY(s.list()->model()->currentProjectUID() == SpecialLists::InternalReviewNextSteps);

@@ -7,6 +7,7 @@
 #include "integration/reminders/kdofficepopupwindow.h"
 #include "integration/reminders/managerpopup.h"
 #include "tests/app/livefixture.h"
+#include "tests/integration/popupfixture.h"
 #include "views/dock/aiactiondockwidget.h"
 
 #include <QGuiApplication>
@@ -48,8 +49,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        for (KDOfficePopupWindow *popup : ManagerPopup::instance()->openPopups())
-            popup->closePopup();
+        PopupFixture::closeAll();
         m_harness.reset();
     }
 

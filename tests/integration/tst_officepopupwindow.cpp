@@ -3,6 +3,7 @@
 #include "integration/reminders/managerpopup.h"
 #include "platform/fixedtaskbarlocator.h"
 #include "platform/viewclock.h"
+#include "tests/integration/popupfixture.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -13,6 +14,9 @@
 
 // The reminder pop-ups: where they stand and stack, the drag strip, the
 // cross, hover and the display time, on a frozen clock with a fixed taskbar.
+using PopupFixture::click;
+using PopupFixture::send;
+
 class TestOfficePopupWindow : public QObject
 {
     Q_OBJECT
@@ -21,21 +25,6 @@ class TestOfficePopupWindow : public QObject
     {
         return KDOfficePopupWindow::showPopup(QIcon(), QStringLiteral("Review plan"), QStringLiteral("Garden"),
                                               QStringLiteral("Bring the seeds."), displayTime, closable);
-    }
-
-    static void send(QWidget *widget, QEvent::Type type, const QPoint &pos,
-                     Qt::MouseButton button = Qt::LeftButton)
-    {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-        QMouseEvent event(type, pos, widget->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : button,
-                          held, Qt::NoModifier);
-        QApplication::sendEvent(widget, &event);
-    }
-
-    static void click(QWidget *widget, const QPoint &pos)
-    {
-        send(widget, QEvent::MouseButtonPress, pos);
-        send(widget, QEvent::MouseButtonRelease, pos);
     }
 
     static void hover(QWidget *widget, bool enter)
@@ -82,10 +71,7 @@ private slots:
 
     void cleanup()
     {
-        for (KDOfficePopupWindow *popup : ManagerPopup::instance()->openPopups())
-            popup->closePopup();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ManagerPopup::instance()->setRememberedPosition(QPoint(-1, -1));
+        PopupFixture::closeAll();
         TaskbarLocator::setInstance(nullptr);
         ViewClock::release();
     }

@@ -7,8 +7,8 @@
 #include "platform/viewclock.h"
 #include "platform/viewtimer.h"
 #include "tests/data/actionmodelfixture.h"
+#include "tests/integration/popupfixture.h"
 
-#include <QMouseEvent>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -37,23 +37,6 @@ QDateTime today(const QString &time)
     return QDateTime(QDate::currentDate(), QTime::fromString(time, QStringLiteral("HH:mm")));
 }
 
-// Titles of the open pop-ups, oldest first.
-QStringList openTitles()
-{
-    QStringList titles;
-    for (KDOfficePopupWindow *popup : ManagerPopup::instance()->openPopups())
-        titles << popup->title();
-    return titles;
-}
-
-void closeAllPopups()
-{
-    for (KDOfficePopupWindow *popup : ManagerPopup::instance()->openPopups())
-        popup->closePopup();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ManagerPopup::instance()->setRememberedPosition(QPoint(-1, -1));
-}
-
 // The local time the scheduler's timer is armed to; invalid when none runs.
 QDateTime armedTime(const KDLoadRemindersFromDatabase &scheduler)
 {
@@ -62,16 +45,10 @@ QDateTime armedTime(const KDLoadRemindersFromDatabase &scheduler)
         return QDateTime();
     return ViewClock::currentDateTime().addMSecs(timer->deadline() - ViewClock::elapsedMs());
 }
+}
 
-void click(QWidget *widget, const QPoint &at)
-{
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &event);
-    }
-}
-}
+using PopupFixture::click;
+using PopupFixture::openTitles;
 
 class TestReminderScheduler : public QObject
 {
@@ -107,7 +84,7 @@ private slots:
 
     void cleanup()
     {
-        closeAllPopups();
+        PopupFixture::closeAll();
         TestDatabase::closeAll();
         DesktopNotifications::setInstance(nullptr);
         TaskbarLocator::setInstance(nullptr);
