@@ -101,6 +101,20 @@ private slots:
         QCOMPARE(reminders->registrations(), before + 2);
     }
 
+    void invokedBriefingShowsNextStepsOfItsDay()
+    {
+        auto *notifications = new RecordingDesktopNotifications();
+        DesktopNotifications::setInstance(notifications);
+        Started s(3);
+        KDLoadRemindersFromDatabase *reminders = s.controller.reminders();
+        reminders->registerDailyBriefing();
+        const DailyBriefing briefing = reminders->briefing();
+        s.controller.goToInbox();
+        notifications->invoke(briefing.storedTime);
+        QTRY_VERIFY(s.list()->model()->currentProjectUID() == SpecialLists::InternalReviewNextSteps);
+        QCOMPARE(s.list()->model()->fromDateTime(), QDateTime(briefing.day, QTime(0, 0)));
+    }
+
     void clickShowsNextStepsWithTheTaskSelected_data()
     {
         QTest::addColumn<int>("count");
