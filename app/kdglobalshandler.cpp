@@ -4,7 +4,7 @@
 #include "app/startupglobals.h"
 #include "platform/localfileurl.h"
 #include "platform/serviceaddresses.h"
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 #include <QDir>
 #include <QUrl>

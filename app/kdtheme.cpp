@@ -36,25 +36,15 @@ int KDTheme::scaled(int size)
     return int(KDHelper::pixelScaleFactor() * size);
 }
 
-// A family the font database knows is looked up by style name; the Windows
-// faces are not installed here and resolve through the substitutions made at
-// start-up, so they keep their family and style name for the matcher.
+// Made once per face and size: the documents ask for a font for nearly every
+// label they make.
 QFont KDTheme::themeFont(const QString &family, const QString &styleName, int pixelSize) const
 {
     const QString key = family + QLatin1Char('|') + styleName + QLatin1Char('|') + QString::number(pixelSize);
     const auto made = m_fonts.constFind(key);
     if (made != m_fonts.constEnd())
         return made.value();
-    QFont font;
-    if (FontFamilyCache::hasFamily(family)) {
-        font = m_fontDatabase.font(family, styleName, 11);
-        font.setFamily(family);
-    } else {
-        font = QFont(family);
-        if (!styleName.isEmpty())
-            font.setStyleName(styleName);
-    }
-    font.setPixelSize(qMax(kMinimumPixelSize, pixelSize));
+    const QFont font = ThemeFonts::font(family, styleName, qMax(kMinimumPixelSize, pixelSize));
     m_fonts.insert(key, font);
     return font;
 }

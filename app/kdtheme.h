@@ -108,7 +108,6 @@ private:
     QFont themeFont(const QString &family, const QString &styleName, int pixelSize) const;
     static int scaled(int size);
 
-    QFontDatabase m_fontDatabase;
     // Each font made once: a list asks for a handful of fonts in every row.
     mutable QHash<QString, QFont> m_fonts;
     int m_accessibleCount = 0;

@@ -13,7 +13,7 @@
 #include "data/values/kdhelper.h"
 #include "integration/kdgoogletasksimportmanager.h"
 #include "integration/kdimportmanager.h"
-#include "integration/kdloadremindersfromdatabase.h"
+#include "integration/reminders/kdloadremindersfromdatabase.h"
 #include "integration/kdprintmanager.h"
 #include "integration/kdwinsupport.h"
 #include "integration/windowstaskbar.h"
@@ -233,6 +233,8 @@ void MainWindowQMLIntegrated::createCollaborators()
     m_reminders = new KDLoadRemindersFromDatabase();
     connect(m_reminders, &KDLoadRemindersFromDatabase::reminderPopupActivated, this,
             &MainWindowQMLIntegrated::goToReviewForTask);
+    connect(m_reminders, &KDLoadRemindersFromDatabase::dailyBriefingActivated, this,
+            &MainWindowQMLIntegrated::goToReviewNextStepsForDate);
     registerWithShell();
     updateMenuEdit();
     updateMenuView();

@@ -144,6 +144,7 @@ public:
     KDPrivateCloudSyncController *cloudController() const { return m_cloudController; }
     WindowsTaskBar *taskBar() const { return m_taskBar; }
     QTimer *daybreakTimer() const { return m_daybreakTimer; }
+    KDLoadRemindersFromDatabase *reminders() const { return m_reminders; }
     SyncServer *syncServer() const { return m_syncServer; }
     AIBonjourRegistrar *bonjourRegistrar() const { return m_bonjourRegistrar; }
     AIBonjourBrowser *bonjourBrowser() const { return m_bonjourBrowser; }
@@ -475,6 +476,8 @@ public slots:
 
     // --- not built yet (mainwindowqmlintegrated_features.cpp) ---
     // settings changes
+    // Triggers within one pass of the event loop register the reminders
+    // once, in the next pass.
     void reloadReminders();
     void privatecloudSyncStarted();
     void privatecloudSyncCompleted();
@@ -632,6 +635,7 @@ private:
     // memory only), put back when a switch away from it fails.
     QVariantMap m_openDatabaseSettings;
     KDLoadRemindersFromDatabase *m_reminders = nullptr;
+    bool m_remindersReloadPending = false;
     KDUpdateManager *m_updateManager = nullptr;
     KDWinSupport *m_winSupport = nullptr;
     KDImportManager *m_importManager = nullptr;

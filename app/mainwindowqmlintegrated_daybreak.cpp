@@ -4,7 +4,7 @@
 #include "app/startupglobals.h"
 #include "data/db/kddebugstream.h"
 #include "data/tasks/actionmodel.h"
-#include "integration/kdloadremindersfromdatabase.h"
+#include "integration/reminders/kdloadremindersfromdatabase.h"
 #include "integration/windowstaskbar.h"
 #include "platform/localzonecache.h"
 #include "views/dock/aiactiondockwidget.h"
@@ -79,14 +79,24 @@ void MainWindowQMLIntegrated::applicationStateChanged(Qt::ApplicationState state
         dayBreakUpdate();
 }
 
+// Every count, date and title signal asks; an edit or a drop sends several
+// at once. Posted events are delivered before timers in the same pass, so
+// the registration comes before the reminder timer can fire again.
 void MainWindowQMLIntegrated::reloadReminders()
 {
     kdDebug() << "MainWindowQMLIntegrated::reloadReminders";
-    if (!m_reminders)
+    if (!m_reminders || m_remindersReloadPending)
         return;
-    m_reminders->clearAllRegisteredNotifications();
-    m_reminders->registerNotifications();
-    m_reminders->registerDailyBriefing();
+    m_remindersReloadPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            m_remindersReloadPending = false;
+            m_reminders->clearAllRegisteredNotifications();
+            m_reminders->registerNotifications();
+            m_reminders->registerDailyBriefing();
+        },
+        Qt::QueuedConnection);
 }
 
 int MainWindowQMLIntegrated::appBadgeCount(int mode) const

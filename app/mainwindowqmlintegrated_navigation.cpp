@@ -88,7 +88,17 @@ void MainWindowQMLIntegrated::goToReviewOverdue() { goToList(0, "INTERNAL REVIEW
 void MainWindowQMLIntegrated::goToReviewEverything() { goToList(0, "INTERNAL REVIEW EVERYTHING"); }
 void MainWindowQMLIntegrated::goToReviewPriority() { goToList(0, "INTERNAL REVIEW PRIORITY"); }
 void MainWindowQMLIntegrated::goToReviewRepeating() { goToList(0, "INTERNAL REVIEW REPEATING"); }
-void MainWindowQMLIntegrated::goToReviewForTask(const QString &) { goToList(0, kNextSteps); }
+// The uid is no load filter (one would be read as a date): the list opens
+// as it is and the task is selected in it once loaded, made from the list's
+// plan where its row is not made yet.
+void MainWindowQMLIntegrated::goToReviewForTask(const QString &uid)
+{
+    kdDebug() << "MainWindowQMLIntegrated::goToReviewForTask" << uid;
+    if (!m_actionDockWidget)
+        return;
+    goToList(0, kNextSteps);
+    m_actionDockWidget->selectAfterNextReload(uid);
+}
 void MainWindowQMLIntegrated::goToProjects() { goToList(1, "INTERNAL PROJECTS", true); }
 void MainWindowQMLIntegrated::goToCompleted() { goToList(1, "GLOBAL COMPLETED"); }
 void MainWindowQMLIntegrated::goToTrash() { goToList(1, "GLOBAL DELETED"); }

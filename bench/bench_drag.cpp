@@ -26,6 +26,7 @@
 #include "bench/realmainwindow.h"
 #include "data/tasks/actionmodel.h"
 #include "data/values/kdhelper.h"
+#include "integration/reminders/kdloadremindersfromdatabase.h"
 #include "sync/kdprivatecloudsynccontroller.h"
 #include "tests/support/cloudstandin.h"
 #include "tests/support/pointereventsender.h"
@@ -339,9 +340,12 @@ void BM_DropSelectionOnProject(benchmark::State &state)
     int dropped = 0;
     QVector<double> drops;
     QVector<double> noticed;
+    int registrations = 0;
     for (auto _ : state) {
+        const int registeredBefore = w.controller.reminders()->registrations();
         clock.start();
         const qint64 drawn = firstDrop < 0 ? -1 : dropSelection(w, selection, at, clock);
+        registrations = w.controller.reminders()->registrations() - registeredBefore;
         if (drawn < 0) {
             state.SkipWithError("the selection did not arrive in the list");
             break;
@@ -357,6 +361,8 @@ void BM_DropSelectionOnProject(benchmark::State &state)
     state.counters["medianMs"] = medianOf(drops);
     state.counters["noticedMs"] = medianOf(noticed);
     state.counters["rows"] = w.scene()->nodes().size();
+    // Reminder registrations of the last drop, from the drop until drawn.
+    state.counters["registrations"] = registrations;
     // What the drops left to push: all of it without an account.
     state.counters["pushQueue"] = w.controller.cloudController()->syncBacklogCount();
 }

@@ -1,6 +1,6 @@
 #include "views/aidesktopinfoviewer.h"
 
-#include "views/viewtimer.h"
+#include "platform/viewtimer.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "views/aicommentinspectorhandler.h"
 #include "views/kdqmlhelper.h"
 #include "views/map/documentnames.h"
-#include "views/viewtimer.h"
+#include "platform/viewtimer.h"
 
 #include <QGuiApplication>
 #include <QQmlContext>

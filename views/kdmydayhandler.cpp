@@ -5,7 +5,7 @@
 #include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
 #include "data/values/kdwinhelper.h"
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 #include <QQuickItem>
 #include <QSettings>

@@ -8,7 +8,7 @@
 #include "data/tasks/taskadds.h"
 #include "data/tasks/taskcompletion.h"
 #include "data/values/kdhelper.h"
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 #include <QLocale>
 #include <QQuickItem>

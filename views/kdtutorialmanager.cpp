@@ -7,7 +7,7 @@
 #include "platform/dialogservice.h"
 #include "platform/urlopener.h"
 #include "sync/kdprivatecloudsynccontroller.h"
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 #include <QFile>
 #include <QSqlDatabase>

@@ -3,7 +3,7 @@
 #include "data/values/kdhelper.h"
 #include "platform/dialogservice.h"
 #include "platform/urlopener.h"
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 #include <QGuiApplication>
 #include <QLocale>

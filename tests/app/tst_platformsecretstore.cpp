@@ -1,5 +1,6 @@
 #include "platform/filesecretstore.h"
 #include "platform/keychainsecretstore.h"
+#include "tests/support/privatesessionbus.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -18,9 +19,8 @@ class TestPlatformSecretStore : public QObject
     Q_OBJECT
 
 private:
-    QProcess m_bus;
+    PrivateSessionBus m_bus;
     QProcess m_keyring;
-    QString m_address;
 
     bool waitForSecretService()
     {
@@ -36,26 +36,20 @@ private:
 private slots:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+        if (!PrivateSessionBus::daemonInstalled())
             QSKIP("dbus-daemon is not installed");
-        m_bus.start(QStringLiteral("dbus-daemon"),
-                    {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        QVERIFY(m_bus.waitForReadyRead(10000));
-        m_address = QString::fromLatin1(m_bus.readLine().trimmed());
-        QVERIFY(!m_address.isEmpty());
         // Before the first use of the session bus in this process.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toLatin1());
+        QVERIFY(m_bus.start());
         QVERIFY(QDBusConnection::sessionBus().isConnected());
     }
 
     void cleanupTestCase()
     {
-        for (QProcess *process : {&m_keyring, &m_bus}) {
-            if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished(5000);
-            }
+        if (m_keyring.state() != QProcess::NotRunning) {
+            m_keyring.kill();
+            m_keyring.waitForFinished(5000);
         }
+        m_bus.stop();
     }
 
     void withoutSecretServiceTheFileStoreIsChosen()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "views/items/dragstarter.h"
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 #include <QDateTime>
 #include <QDrag>

@@ -10,7 +10,7 @@
 #include "tests/support/tracecapture.h"
 #include "tests/support/urlrecorder.h"
 #include "views/aicommentinspectorhandler.h"
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 #include <QFontDatabase>
 #include <QLocale>

@@ -2,7 +2,7 @@
 // is made, and when it closes, by the views clock.
 
 #include "views/aidesktopinfoviewer.h"
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 #include <QLabel>
 #include <QtTest>

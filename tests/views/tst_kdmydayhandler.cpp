@@ -11,7 +11,7 @@
 #include "tests/data/recordingdispatcher.h"
 #include "tests/views/dock/listcontrollerfixture.h"
 #include "views/kdmydayhandler.h"
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 #include <QLocale>
 #include <QPointer>

@@ -7,7 +7,7 @@
 #include "tests/app/appfixture.h"
 #include "tests/support/urlrecorder.h"
 #include "views/kdtexteditorhandler.h"
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 #include <QLocale>
 #include <QQmlComponent>

@@ -8,7 +8,7 @@
 #include "tests/data/actionmodelfixture.h"
 #include "tests/support/urlrecorder.h"
 #include "views/kdtutorialmanager.h"
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 #include "data/values/kdhelper.h"
 #include "views/dock/contextmenuvalues.h"
 #include "views/map/rowselection.h"
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 #include <QItemSelectionModel>
 #include <QLocale>

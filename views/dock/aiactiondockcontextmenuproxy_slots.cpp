@@ -5,8 +5,8 @@
 #include "data/values/kdhelper.h"
 #include "views/dock/contextmenuvalues.h"
 #include "views/map/rowselection.h"
-#include "views/viewclock.h"
-#include "views/viewtimer.h"
+#include "platform/viewclock.h"
+#include "platform/viewtimer.h"
 
 #include <QAction>
 #include <QItemSelectionModel>

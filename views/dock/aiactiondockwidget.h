@@ -172,6 +172,9 @@ public slots:
     void updateAndSelect(const QModelIndex &index, bool enableEdit);
     void updateAndSelect(const QModelIndex &index);
     void updateAndSelect(const QString &uid, bool enableEdit);
+    // The task of that uid is selected once the list the dock is about to
+    // load has its model (Next Steps loads after its date bar settles).
+    void selectAfterNextReload(const QString &uid) { m_selectAfterReload = uid; }
     void deselectAll();
     void delSelectedItem();
     // False when the write failed.
@@ -403,6 +406,7 @@ private:
     AIActionMapWidget *m_mapWidget;
     ActionModel *m_model = nullptr;
     QString m_lastSelectionUID;
+    QString m_selectAfterReload;
     AIActionDockContextMenuProxy *m_contextMenuProxy;
     AIProjectDockContextMenuProxy *m_libraryContextMenuProxy;
     KDWinSupport *m_winSupport = nullptr;

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QSettings>
 
+#include <utility>
+
 // The filtered reload: the filter state becomes a new task model.
 
 void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool savePosition)
@@ -46,6 +48,8 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
     emit actionModelChanged(model);
     scene->updateTopViewTotals();
     replaceModel(replaced);
+    if (!m_selectAfterReload.isEmpty())
+        scene->selectItemByUID(std::exchange(m_selectAfterReload, QString()), false);
 }
 
 // Every list builds a new model (Everything holds some 50 MB): the one it

@@ -10,7 +10,7 @@
 #include "platform/privatefiles.h"
 #include "platform/urlopener.h"
 #include "views/dock/reporttemplate.h"
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 #include <QDir>
 #include <QFileInfo>

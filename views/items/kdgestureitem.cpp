@@ -2,8 +2,8 @@
 
 #include "data/values/kdhelper.h"
 #include "platform/assignproperty.h"
-#include "views/viewclock.h"
-#include "views/viewtimer.h"
+#include "platform/viewclock.h"
+#include "platform/viewtimer.h"
 
 KDGestureItem::KDGestureItem(QQuickItem *parent)
     : QQuickItem(parent)

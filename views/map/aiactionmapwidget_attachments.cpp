@@ -9,7 +9,7 @@
 #include "platform/urlopener.h"
 #include "views/map/attachmentoptionrows.h"
 #include "views/map/documentnames.h"
-#include "views/viewtimer.h"
+#include "platform/viewtimer.h"
 
 #include <QCoreApplication>
 #include <QDir>

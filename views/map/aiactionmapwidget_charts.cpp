@@ -3,7 +3,7 @@
 #include "data/library/projectlistmodel.h"
 #include "views/map/completionchartspan.h"
 #include "views/map/documentnames.h"
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 #include <QDateTime>
 #include <QQuickItem>

@@ -6,7 +6,7 @@
 #include "data/tasks/speciallists.h"
 #include "views/map/documentnames.h"
 #include "views/map/filterbarperiod.h"
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>

@@ -8,7 +8,7 @@
 #include "views/dock/aiactiondockcontextmenuproxy.h"
 #include "views/dock/aiprojectdockcontextmenuproxy.h"
 #include "views/map/documentnames.h"
-#include "views/viewtimer.h"
+#include "platform/viewtimer.h"
 
 #include <QMenu>
 #include <QQuickItem>

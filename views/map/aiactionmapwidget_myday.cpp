@@ -3,7 +3,7 @@
 #include "data/values/kdwinhelper.h"
 #include "views/kdqmlhelper.h"
 #include "views/map/documentnames.h"
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 #include <QQmlEngine>
 

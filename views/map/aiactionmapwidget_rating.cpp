@@ -5,7 +5,7 @@
 #include "platform/serviceaddresses.h"
 #include "platform/urlopener.h"
 #include "views/map/documentnames.h"
-#include "views/viewtimer.h"
+#include "platform/viewtimer.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>

@@ -16,7 +16,7 @@
 #include "views/dock/aiactiondockwidget.h"
 #include "views/kdmydayhandler.h"
 #include "views/map/aiactionmapwidget.h"
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 #include <QApplication>
 #include <QFile>

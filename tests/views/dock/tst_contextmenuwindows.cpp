@@ -7,7 +7,7 @@
 #include "data/library/projectlistmodel.h"
 #include "tests/views/dock/menutest.h"
 #include "views/dock/aiprojectdockcontextmenuproxy.h"
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -8,7 +8,7 @@
 #include "integration/kdexportmanager.h"
 #include "views/dock/addlinkform.h"
 #include "views/dock/reporttemplate.h"
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 #include <QApplication>
 #include <QRegularExpression>

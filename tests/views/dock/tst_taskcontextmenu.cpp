@@ -6,7 +6,7 @@
 #include "data/tasks/speciallists.h"
 #include "tests/views/dock/menutest.h"
 #include "views/dock/contextmenuvalues.h"
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -5,7 +5,7 @@
 #include "tests/views/items/gesturewindow.h"
 #include "data/values/kdhelper.h"
 #include "views/items/kdquickitemswipehandler.h"
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 #include <QMouseEvent>
 #include <QSettings>

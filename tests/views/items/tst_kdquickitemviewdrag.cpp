@@ -6,7 +6,7 @@
 #include "data/values/kdhelper.h"
 #include "tests/views/items/recordingdragstarter.h"
 #include "views/items/kdquickitemviewdrag.h"
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 #include <QSettings>
 #include <QStandardItemModel>

@@ -2,7 +2,7 @@
 // the Eisenhower matrix, built on the stub documents over a task database.
 
 #include "tests/views/map/scenetestfixture.h"
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 #include <QItemSelectionModel>
 #include <QPointer>

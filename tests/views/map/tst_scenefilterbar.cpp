@@ -7,7 +7,7 @@
 #include "data/pickers/contextmodel.h"
 #include "tests/views/map/scenetestfixture.h"
 #include "views/undoredoobject.h"
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 #include <QItemSelectionModel>
 #include <QQmlContext>

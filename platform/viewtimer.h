@@ -3,8 +3,9 @@
 #include <QObject>
 #include <QTimer>
 
-// A single-shot timer on the views clock: a QTimer normally; while the clock
-// is frozen it fires only when a test moves the clock past its deadline.
+// A single-shot timer on the program's clock: a QTimer normally; while the
+// clock is frozen it fires only when a test moves the clock past its
+// deadline.
 class ViewTimer : public QObject
 {
     Q_OBJECT
@@ -16,6 +17,9 @@ public:
     void start(int ms);
     void stop();
     bool isActive() const;
+    // Reminders ask for a precise timer; the default is coarse.
+    void setTimerType(Qt::TimerType type) { m_timer.setTimerType(type); }
+    Qt::TimerType timerType() const { return m_timer.timerType(); }
     int interval() const { return m_interval; }
     qint64 deadline() const { return m_deadline; }
 

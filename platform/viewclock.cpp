@@ -1,6 +1,6 @@
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
-#include "views/viewtimer.h"
+#include "platform/viewtimer.h"
 
 #include <QElapsedTimer>
 #include <QList>

@@ -5,10 +5,10 @@
 
 class ViewTimer;
 
-// The one clock of the views layer: wall time for what the user reads and a
-// monotonic millisecond counter for gestures and delays. Tests freeze it and
-// move it on by hand, which also fires the due ViewTimers, so nothing in a
-// test waits for real time.
+// The one clock of the program: wall time for what the user reads and a
+// monotonic millisecond counter for gestures, delays and reminders. Tests
+// freeze it and move it on by hand, which also fires the due ViewTimers, so
+// nothing in a test waits for real time.
 class ViewClock
 {
 public:

@@ -1,6 +1,6 @@
-#include "views/viewtimer.h"
+#include "platform/viewtimer.h"
 
-#include "views/viewclock.h"
+#include "platform/viewclock.h"
 
 ViewTimer::ViewTimer(QObject *parent)
     : QObject(parent)

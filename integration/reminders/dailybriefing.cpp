@@ -1,0 +1,45 @@
+#include "integration/reminders/dailybriefing.h"
+
+#include "data/values/kdhelper.h"
+
+#include <QCoreApplication>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("KDLoadRemindersFromDatabase", text);
+}
+
+const QTime kBriefingTime(8, 55);
+}
+
+QDateTime DailyBriefing::briefingTime(const QDateTime &now)
+{
+    const QDateTime local = now.toLocalTime();
+    const QDate day = local.time() < kBriefingTime ? local.date() : local.date().addDays(1);
+    return QDateTime(day, kBriefingTime);
+}
+
+DailyBriefing DailyBriefing::compose(const QDateTime &time, const QList<ActionModel::NotificationEvent> &events)
+{
+    DailyBriefing briefing;
+    briefing.day = time.date();
+    briefing.time = time;
+    briefing.storedTime = KDHelper::dateTimeToSQLString(time);
+    briefing.title = tr("Daily Briefing");
+    if (events.isEmpty())
+        briefing.countText = tr("You have no events today.");
+    else if (events.size() == 1)
+        briefing.countText = tr("You have one event today.");
+    else
+        briefing.countText = tr("You have %1 events today.").arg(events.size());
+    briefing.body = tr("Tap to access your daily briefing.");
+    if (!events.isEmpty()) {
+        const ActionModel::NotificationEvent &first = events.first();
+        const QString name = first.name.isEmpty() ? tr("untitled") : first.name;
+        briefing.body = tr("Your first event is ") + QLatin1Char('\'') + name + QLatin1Char('\'') + QLatin1Char(' ')
+            + tr("at") + QLatin1Char(' ') + first.reviewDate.toString(QStringLiteral("HH:mm"))
+            + QStringLiteral(". ") + briefing.body;
+    }
+    return briefing;
+}
