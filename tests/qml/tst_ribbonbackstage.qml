@@ -268,9 +268,11 @@ DocumentTestCase {
                 [6, ["settingsPanelNetwork_"]])
         backstage.preselectSettingsSection("network")
         compare([backstage.sectionSettings.selectedButton, shownPanels(backstage.sectionSettings)], [0, []])
-        qmlTestHarness.traceDocuments(true)
+        var rows = part(backstage.sectionSettings.panels.integration, "settingsOptionsColumn").children
+        QtPreferencesHandler.setIntForSettings("calsidebarFilterEnabledSelection", 1)
         backstage.reloadSettingsForCalendar()
-        compare(linesWith("SettingsPanelIntegration reloadSettings"), 1)
+        compare(rows[rows.length - 1].control.segmentSelected, 1)
+        qmlTestHarness.removeSetting("calsidebarFilterEnabledSelection")
         compare(backstage.sectionSettings.selectedButton, 0)
     }
 
