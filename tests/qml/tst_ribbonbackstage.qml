@@ -395,6 +395,8 @@ DocumentTestCase {
         compare([menu.selectedButton, panel.visible], [1, true])
         tryCompare(panel.anchors, "leftMargin", 0, 1000)
         compare(origin(menu, panel).x, 0, "the panel covers the column")
+        compare([panel.optionsColumn.children[0].label, panel.optionsColumn.children[0].currentSegmentSelection],
+                ["List Type", 0])
         choose(menu, "printMenuToPrinterButton")
         compare([menu.selectedButton, panel.visible, hideSpy.count], [1, true, 0])
         // The panel's back button uncovers the column.
