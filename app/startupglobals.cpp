@@ -10,6 +10,7 @@
 #include "integration/kdwinsupport.h"
 #include "views/kdmydayhandler.h"
 #include "views/kdqmlhelper.h"
+#include "data/values/productidentity.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -178,17 +179,6 @@ void setGlobalActiveLanguage(const QString &languageCode)
 QString globalAppFontFamily()
 {
     return KDHelper::appFontFamily();
-}
-
-QString globalAccentColor()
-{
-    return QStringLiteral("#3e84d4");
-}
-
-QString globalProductLabel()
-{
-    const QString major = QString::fromLatin1(kApplicationVersion).section(QLatin1Char('.'), 0, 0);
-    return QStringLiteral("Tollibar:Me ") + major;
 }
 
 QString shortVersionString(const QString &applicationName, const QString &version)

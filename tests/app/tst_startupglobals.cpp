@@ -13,6 +13,7 @@
 #include "tests/app/appfixture.h"
 #include "views/kdmydayhandler.h"
 #include "views/kdqmlhelper.h"
+#include "data/values/productidentity.h"
 
 #include <QQmlContext>
 #include <QQuickItem>
@@ -176,9 +177,9 @@ private slots:
 
     void fixedTexts()
     {
-        QCOMPARE(globalProductLabel(), QStringLiteral("Tollibar:Me 4"));
+        QCOMPARE(productLabel(), QStringLiteral("Tollibar:Me 4"));
         QCOMPARE(globalShortVersionString(), QStringLiteral("TollibarMe 4.9"));
-        QCOMPARE(globalAccentColor(), QStringLiteral("#3e84d4"));
+        QCOMPARE(productAccentColor(), QStringLiteral("#3e84d4"));
     }
 
     void startupWindowRect_data()
