@@ -1,4 +1,5 @@
 import QtQuick 2.10
+import com.kandrovell.DocumentTrace 1.0
 
 // The Integration section: the system calendar's use, the calendar preview
 // and the My Day calendar sidebar; the choice of calendars where the
@@ -12,6 +13,7 @@ SettingsPanelFrame {
 
     // The selection row also while it is hidden.
     function reloadSettings() {
+        DocumentTrace.write("SettingsPanelIntegration reloadSettings")
         _settingsOptionIntegrationCalPreviewEnabled.reload()
         _settingsOptionIntegrationCalPreviewSelection.reload()
     }
