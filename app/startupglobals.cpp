@@ -305,10 +305,14 @@ void initCalendarAccess()
     const bool granted = PreferencesHandler::settingValue(kCalendarScopeKey, 1).toInt() == 1;
     if (globals().winSupport)
         globals().winSupport->registerEventStoreChangeHandler(granted);
-    if (granted)
+    // Access given again reads the calendar again: what was shown while
+    // it was refused is empty.
+    if (granted) {
         globalMyDayHandler()->setGlobalEventStoreEnabled(true);
-    else
+        globalMyDayHandler()->reloadCalendar();
+    } else {
         globalMyDayHandler()->setEventStore(nullptr);
+    }
 }
 
 void globalIOSCalendarRequestAccessGranted()
