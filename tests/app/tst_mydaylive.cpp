@@ -259,15 +259,25 @@ private slots:
         QVERIFY(mainWindow->grabWindow().save(artefact(QStringLiteral("main-window-overdue.png"))));
     }
 
-    // With the main window in front: Disabled, then Enabled, clicked in
-    // its backstage's Integration panel.
+    // With the main window in front on Next Steps: Disabled, then Enabled,
+    // clicked in its backstage's Integration panel, for My Day's calendar
+    // and the calendar preview above the next steps.
     void calendarAccessOffAndOnInTheIntegrationPanel()
     {
         QQuickItem *root = shownContainer(*m_harness);
         QVERIFY(root);
+        AIActionMapWidget *scene = m_harness->controller.sceneController();
+        m_harness->controller.goToReviewNextStepsForDate(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
+                                                         + QStringLiteral(" 00:00:00"));
+        const auto previewEvents = [scene] {
+            QQuickItem *preview = scene->calendarPreviewItem();
+            QQuickItem *list = preview ? preview->findChild<QQuickItem *>(QStringLiteral("calendarPreviewList")) : nullptr;
+            return list && preview->isVisible() ? list->property("count").toInt() : 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(previewEvents() == 2, 10000);
         QQuickItem *loader = root->findChild<QQuickItem *>(QStringLiteral("mapExtRibbonBackstageLoader_"));
         QTRY_VERIFY_WITH_TIMEOUT(loader->property("item").value<QQuickItem *>(), 20000);
-        m_harness->controller.sceneController()->showPreferences(QStringLiteral("INTEGRATION"));
+        scene->showPreferences(QStringLiteral("INTEGRATION"));
         QTRY_VERIFY_WITH_TIMEOUT(loader->isVisible(), 20000);
         auto *backstage = loader->property("item").value<QQuickItem *>();
         auto *settings = backstage->property("sectionSettings").value<QQuickItem *>();
@@ -280,10 +290,14 @@ private slots:
         QVERIFY(shown > 0);
         QVERIFY(clickWhenSettled([access] { return settingsSegment(access, 0); }));
         QTRY_COMPARE(list->property("count").toInt(), 0);
+        QTRY_COMPARE(previewEvents(), 0);
         keep("calendar-disabled.png");
         QVERIFY(clickWhenSettled([access] { return settingsSegment(access, 1); }));
         QTRY_COMPARE(list->property("count").toInt(), shown);
+        QTRY_COMPARE(previewEvents(), 2);
         keep("calendar-enabled.png");
+        QVERIFY(qobject_cast<QQuickWindow *>(m_harness->root)->grabWindow().save(
+            artefact(QStringLiteral("next-steps-calendar-enabled.png"))));
     }
 };
 
