@@ -9,8 +9,15 @@
 // calendar list (the platform named "winrt", manual selection) over 1,000
 // fixture calendars; "entries" counts the list's rows that are made,
 // which stay near what the view holds.
+//
+// Calendar access Disabled, then Enabled, as the access row writes and
+// announces them, with Next Steps open over 28 days of 40 fixture events
+// (the period set to four weeks), until the frame with the calendar
+// preview back is drawn: under 200 ms of the main thread, both changes
+// together (cpuMs). Each change also rebuilds My Day's calendar model.
 
 #include "app/preferenceshandler.h"
+#include "app/startupglobals.h"
 #include "bench/heavylists.h"
 #include "bench/settingsbackstage.h"
 #include "platform/calendargateway.h"
@@ -23,6 +30,8 @@
 namespace {
 
 const int kCalendars = 1000;
+const int kEventDays = 28;
+const int kEventsADay = 40;
 
 struct Window : RealMainWindow
 {
@@ -51,8 +60,21 @@ Window &window()
         for (int i = 0; i < kCalendars; ++i)
             calendars->addCalendar({QString(), QStringLiteral("Calendar %1").arg(i), QStringLiteral("cal-%1").arg(i),
                                     QColor(QStringLiteral("#336699"))});
+        const QDate today = QDate::currentDate();
+        for (int day = 0; day < kEventDays; ++day) {
+            for (int i = 0; i < kEventsADay; ++i) {
+                CalendarEvent event;
+                event.subject = QStringLiteral("Event %1 of day %2").arg(i).arg(day);
+                event.entryId = QStringLiteral("BENCH-EVENT-%1-%2").arg(day).arg(i);
+                event.start = QDateTime(today.addDays(day), QTime(6, 0)).addSecs(i * 900);
+                event.end = event.start.addSecs(900);
+                calendars->addEvent(event);
+            }
+        }
         CalendarGateway::setInstance(calendars);
-        PreferencesHandler::storeSettings({{QStringLiteral("calsidebarFilterEnabledSelection"), 1}});
+        PreferencesHandler::storeSettings({{QStringLiteral("calsidebarFilterEnabledSelection"), 1},
+                                           {QStringLiteral("calsidebarPeriodeSelection"), 4},
+                                           {QStringLiteral("calsidebarScopeSelection"), 1}});
         HeavyLists::heavyUserDatabase(QStringLiteral("settingsintegration.tdb"));
         shared = new Window();
     }
@@ -138,8 +160,48 @@ void BM_ShowAboutPanelUntilDrawn(benchmark::State &state)
 
 // The settings first: the backstage opens at them from closed.
 BENCHMARK(BM_ShowIntegrationPanelUntilDrawn)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+int previewEvents(AIActionMapWidget *scene)
+{
+    QQuickItem *preview = scene->calendarPreviewItem();
+    QQuickItem *list = preview ? preview->findChild<QQuickItem *>(QStringLiteral("calendarPreviewList")) : nullptr;
+    return list && preview->isVisible() ? list->property("count").toInt() : 0;
+}
+
+void chooseAccess(int value)
+{
+    PreferencesHandler *prefs = globalPreferencesHandler();
+    prefs->setIntForSettings(QStringLiteral("calsidebarScopeSelection"), value);
+    prefs->defaultCalSidebarSettingsChanged();
+}
+
+void BM_CalendarAccessOffAndOnUntilDrawn(benchmark::State &state)
+{
+    Window &w = window();
+    AIActionMapWidget *scene = w.scene();
+    w.controller.goToReviewNextStepsForDate(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
+                                            + QStringLiteral(" 00:00:00"));
+    if (!QTest::qWaitFor([scene] { return previewEvents(scene) > 0; }, 20000) || !w.nextFrame()) {
+        state.SkipWithError("Next Steps showed no calendar preview");
+        return;
+    }
+    const int shown = previewEvents(scene);
+    QVector<double> cpu;
+    QVector<double> drawn;
+    for (auto _ : state) {
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            w.window, [] { chooseAccess(0); chooseAccess(1); },
+            [scene, shown] { return previewEvents(scene) == shown; });
+        if (!RealMainWindow::timeStep(state, cost, "the calendar preview was not drawn again", cpu, drawn))
+            break;
+    }
+    state.counters["cpuMs"] = medianOf(cpu);
+    state.counters["drawnMs"] = medianOf(drawn);
+    state.counters["previewEvents"] = shown;
+}
+
 BENCHMARK(BM_ShowPrintPanelUntilDrawn)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowAboutPanelUntilDrawn)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalendarAccessOffAndOnUntilDrawn)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 }
 
 int main(int argc, char **argv)
