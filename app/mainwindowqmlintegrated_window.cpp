@@ -9,6 +9,7 @@
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
 #include "views/aiquickaddinspector.h"
+#include "data/values/productidentity.h"
 
 #include <QApplication>
 #include <QFile>
@@ -189,7 +190,7 @@ void MainWindowQMLIntegrated::spaceDidChangeInfo()
 
 QString MainWindowQMLIntegrated::windowTitle() const
 {
-    return globalProductLabel();
+    return productLabel();
 }
 
 void MainWindowQMLIntegrated::performActionForShortcutItem(const QString &action)

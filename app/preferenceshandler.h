@@ -45,7 +45,7 @@ public:
     Q_INVOKABLE void revealDatabaseFile();
     Q_INVOKABLE void revealBackupPath();
 
-    // --- calendar filter list (no system calendar store on this platform) ---
+    // --- calendar filter list: the calendars of CalendarGateway::instance() ---
     Q_INVOKABLE QVariantList getListOfSystemCalendars() const;
     Q_INVOKABLE QVariantList calendarList(QObject *target = nullptr) const;
     Q_INVOKABLE void reloadSystemCalendarModel(QObject *target) const;
@@ -120,6 +120,7 @@ signals:
 private:
     bool confirm(const QString &title, const QString &informativeText, const QString &confirmButton);
     void revealFolder(const QString &folder, const QString &missingText, const QString &missingInformativeText);
+    QVariantList systemCalendarsFor(QObject *owner) const;
 
     void *m_eventStore = nullptr;
 };

@@ -5,10 +5,13 @@
 #include "data/db/kddebugstream.h"
 #include "data/values/kdhelper.h"
 #include "data/db/preferencesdbhandlerlocal.h"
+#include "data/pickers/kdcalendarmodel.h"
+#include "platform/calendargateway.h"
 #include "platform/dialogservice.h"
 
 #include "platform/urlopener.h"
 #include <QFileInfo>
+#include <QQmlEngine>
 #include <QTimer>
 #include <QUrl>
 
@@ -135,16 +138,36 @@ void PreferencesHandler::revealBackupPath()
                     "when you create a backup."));
 }
 
+// The calendars of the user's calendar service, in its order, each marked
+// "YES" when its identifier is among the ticked ones. A target owns the
+// objects it is given and lets go of those of its last list; without
+// one, the script that asked owns them.
+QVariantList PreferencesHandler::systemCalendarsFor(QObject *owner) const
+{
+    if (owner) {
+        for (CalendarObject *old : owner->findChildren<CalendarObject *>(QString(), Qt::FindDirectChildrenOnly))
+            old->deleteLater();
+    }
+    const QStringList ticked = KDHelper::readEnabledCalendarIdentifiers();
+    QVariantList calendars;
+    for (CalendarInfo info : CalendarGateway::instance()->calendars()) {
+        info.displayCalendar = ticked.contains(info.calendarIdentifier) ? QStringLiteral("YES") : QStringLiteral("NO");
+        auto *calendar = new CalendarObject(info, owner);
+        if (!owner)
+            QQmlEngine::setObjectOwnership(calendar, QQmlEngine::JavaScriptOwnership);
+        calendars.append(QVariant::fromValue<QObject *>(calendar));
+    }
+    return calendars;
+}
+
 QVariantList PreferencesHandler::getListOfSystemCalendars() const
 {
-    return {};
+    return systemCalendarsFor(nullptr);
 }
 
 QVariantList PreferencesHandler::calendarList(QObject *target) const
 {
-    // Each system calendar would be listed with displayCalendar "YES" or "NO";
-    // this platform offers none.
-    const QVariantList calendars = getListOfSystemCalendars();
+    const QVariantList calendars = systemCalendarsFor(target);
     if (target)
         target->setProperty("calFilterModelItems", calendars.size());
     return calendars;
@@ -153,7 +176,7 @@ QVariantList PreferencesHandler::calendarList(QObject *target) const
 void PreferencesHandler::reloadSystemCalendarModel(QObject *target) const
 {
     if (target)
-        target->setProperty("calFilterModel", getListOfSystemCalendars());
+        target->setProperty("calFilterModel", systemCalendarsFor(target));
 }
 
 void PreferencesHandler::setDisplayCalendar(const QString &calendarIdentifier, bool enabled)

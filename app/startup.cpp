@@ -27,6 +27,7 @@
 #include "views/aialertviewer.h"
 #include "views/kdmydayhandler.h"
 #include "views/kdqmlhelper.h"
+#include "data/values/productidentity.h"
 
 #include <QFont>
 #include <QLocale>

@@ -10,6 +10,7 @@
 #include "integration/kdwinsupport.h"
 #include "views/kdmydayhandler.h"
 #include "views/kdqmlhelper.h"
+#include "data/values/productidentity.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -180,17 +181,6 @@ QString globalAppFontFamily()
     return KDHelper::appFontFamily();
 }
 
-QString globalAccentColor()
-{
-    return QStringLiteral("#3e84d4");
-}
-
-QString globalProductLabel()
-{
-    const QString major = QString::fromLatin1(kApplicationVersion).section(QLatin1Char('.'), 0, 0);
-    return QStringLiteral("Tollibar:Me ") + major;
-}
-
 QString shortVersionString(const QString &applicationName, const QString &version)
 {
     const QStringList parts = version.split(QLatin1Char('.'));
@@ -315,10 +305,14 @@ void initCalendarAccess()
     const bool granted = PreferencesHandler::settingValue(kCalendarScopeKey, 1).toInt() == 1;
     if (globals().winSupport)
         globals().winSupport->registerEventStoreChangeHandler(granted);
-    if (granted)
+    // Access given again reads the calendar again: what was shown while
+    // it was refused is empty.
+    if (granted) {
         globalMyDayHandler()->setGlobalEventStoreEnabled(true);
-    else
+        globalMyDayHandler()->reloadCalendar();
+    } else {
         globalMyDayHandler()->setEventStore(nullptr);
+    }
 }
 
 void globalIOSCalendarRequestAccessGranted()

@@ -16,8 +16,6 @@ class QQuickView;
 // objects are created on first use (the entry function asks for them in
 // its order) and kept until the process ends.
 
-const char kApplicationVersion[] = "4.9.54.0";
-
 // --- application-wide objects ---
 KDTheme *globalKDTheme();
 KDGlobalsHandler *globalKDGlobalsHandler();
@@ -38,9 +36,6 @@ void setGlobalWinSupport(KDWinSupport *winSupport);
 QString globalActiveLanguage();
 void setGlobalActiveLanguage(const QString &languageCode);
 QString globalAppFontFamily();
-QString globalAccentColor();
-// "Tollibar:Me 4": the product and its major version.
-QString globalProductLabel();
 // The application name and the first two parts of the version.
 QString globalShortVersionString();
 QString shortVersionString(const QString &applicationName, const QString &version);

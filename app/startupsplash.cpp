@@ -6,6 +6,7 @@
 #include "app/startupglobals.h"
 #include "data/db/kddebugstream.h"
 #include "views/kdqmlhelper.h"
+#include "data/values/productidentity.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -27,8 +28,8 @@ QFont splashFont(const QString &styleName, int pixelSize)
 void setRootProperties(QQuickItem *root, double s)
 {
     root->setProperty("pixelScaleFactor", s);
-    root->setProperty("baseColor", globalAccentColor());
-    root->setProperty("productLabel", globalProductLabel());
+    root->setProperty("baseColor", productAccentColor());
+    root->setProperty("productLabel", productLabel());
     root->setProperty("productLabelFont", splashFont(QStringLiteral("Thin"), int(48 * s)));
     root->setProperty("startupCompanyFont", splashFont(QStringLiteral("Normal"), int(18 * s)));
     root->setProperty("startupInfoFont", splashFont(QStringLiteral("Normal"), int(14 * s)));

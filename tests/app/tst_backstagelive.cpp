@@ -9,6 +9,12 @@
 // goes to the desktop over https, and the back button, a click beside the
 // panel and the Back key each close it. Nothing of this writes to the
 // database. Pictures are kept under artefacts/backstage.
+//
+// Then a user's print, about and calendar settings: To Printer with
+// Tasklist, Small and None printed hands those choices on; About this App
+// shows the product and the Xvfb screen; the Integration panel's Disabled
+// and Enabled are stored and read back. Pictures under artefacts/print,
+// artefacts/about and artefacts/settings-integration.
 
 #include "app/modernsettingsdialog.h"
 #include "platform/scripteddialogservice.h"
@@ -18,6 +24,7 @@
 #include "tests/support/urlrecorder.h"
 #include "tests/views/scenestage.h"
 
+#include <QDir>
 #include <QLoggingCategory>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -100,6 +107,38 @@ bool rateThisApp(AIActionMapWidget *scene, QQuickItem *loader, QQuickItem *backs
         return false;
     }
     return true;
+}
+
+// A picture of the window kept in a folder of the artefacts beside the
+// backstage's own.
+bool keep(QQuickItem *root, const QString &folder, const QString &name)
+{
+    const QString path = QStringLiteral(TOLLIBAR_ARTEFACTS_DIR "/../") + folder;
+    QDir().mkpath(path);
+    return root->window()->grabWindow().save(path + QLatin1Char('/') + name);
+}
+
+// The backstage shown again, on its list, and one of its sections chosen
+// by its button; the section's menu once it stands.
+QQuickItem *openSection(AIActionMapWidget *scene, QQuickItem *loader, QQuickItem *backstage, const char *button,
+                        const char *section)
+{
+    scene->showBackstage();
+    auto *menu = backstage->property(section).value<QQuickItem *>();
+    if (!QTest::qWaitFor([loader] { return loader->isVisible(); }, 20000)) {
+        qWarning("the backstage did not show");
+        return nullptr;
+    }
+    if (!clickWhenSettled([backstage, button] { return child(backstage, button); })) {
+        qWarning("%s did not settle", button);
+        return nullptr;
+    }
+    if (!QTest::qWaitFor([menu] { return menu->isVisible() && menu->property("x").toDouble() == 0.0; }, 20000)) {
+        qWarning("%s stayed at %g, shown %d, selected %d", section, menu->property("x").toDouble(), menu->isVisible(),
+                 backstage->property("selectedButton").toInt());
+        return nullptr;
+    }
+    return menu;
 }
 
 // What the backstage's actions could have written.
@@ -252,6 +291,83 @@ private slots:
 
         QCOMPARE(databaseRows(), before);
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    void printAboutAndCalendarSettings()
+    {
+        QVERIFY(startOnNewDatabase({}));
+        DialogService::setInstance(new ScriptedDialogService);
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = focusedContainer(harness);
+        QVERIFY(root);
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QQuickItem *loader = child(root, "mapExtRibbonBackstageLoader_");
+        QTRY_VERIFY_WITH_TIMEOUT(loader->property("item").value<QQuickItem *>(), 20000);
+        auto *backstage = loader->property("item").value<QQuickItem *>();
+        QSignalSpy printed(globalPreferencesHandler(), &PreferencesHandler::printCurrentList);
+        const QVariantList before = databaseRows();
+
+        // File, Print, To Printer: Tasklist, Small, None, Print Now.
+        QQuickItem *print = openSection(scene, loader, backstage, "ribbonBackstagePrintButton", "sectionPrint");
+        QVERIFY(print);
+        QVERIFY(clickOn(child(print, "printMenuToPrinterButton")));
+        QQuickItem *panel = child(print, "settingsMenuGeneral");
+        QTRY_VERIFY(panel->isVisible());
+        QTRY_COMPARE(panel->property("x").toDouble(), 0.0);
+        QVERIFY(clickOn(settingsSegment(settingsRow(panel, "ToPrinterOptionListTypeSelector"), 1)));
+        QQuickItem *fontSize = settingsRow(panel, "ToPrinterOptionFontSize");
+        QTRY_VERIFY(fontSize->isVisible());
+        QVERIFY(clickWhenSettled([fontSize] { return settingsSegment(fontSize, 2); }));
+        QQuickItem *noteSize = settingsRow(panel, "ToPrinterOptionNoteSize");
+        QVERIFY(clickWhenSettled([noteSize] { return settingsSegment(noteSize, 3); }));
+        QVERIFY(clickWhenSettled([panel] { return visualItem(panel, "printNowButton"); }));
+        QTRY_COMPARE(printed.size(), 1);
+        QCOMPARE(printed.first(), (QVariantList{1, 2, 3, false}));
+        QVERIFY(keep(root, QStringLiteral("print"), QStringLiteral("to-printer-tasklist.png")));
+        QVERIFY(panel->isVisible());
+
+        // Back to the backstage's list, a step at a time, then About this
+        // App: the product, and the screen Xvfb gives.
+        QVERIFY(clickOn(child(panel, "ribbonBackstagePanelBackButton")));
+        QTRY_COMPARE(print->property("selectedButton").toInt(), 0);
+        QVERIFY(clickOn(child(child(print, "ribbonBackstageButtonBar"), "ribbonBackstageBackButton")));
+        QTRY_COMPARE(backstage->property("selectedButton").toInt(), 0);
+        QQuickItem *info = openSection(scene, loader, backstage, "ribbonBackstageAboutButton", "sectionInfo");
+        QVERIFY(info);
+        QVERIFY(clickOn(child(info, "infoMenuAboutThisAppButton")));
+        QQuickItem *about = child(info, "infoPanelAbout");
+        QTRY_VERIFY(about->isVisible());
+        QTRY_COMPARE(about->property("x").toDouble(), 0.0);
+        const auto line = [about](const char *name) {
+            return child(child(about, name), "settingsLabelTitle")->property("text").toString();
+        };
+        QCOMPARE(child(about, "infoAboutAppName")->property("text").toString(), QStringLiteral("Tollibar:Me 4"));
+        QCOMPARE(child(about, "infoAboutVersion")->property("text").toString(), QStringLiteral("TollibarMe 4.9.54.0"));
+        QVERIFY2(line("infoAboutDimensions").startsWith(QStringLiteral("Dimensions 1080 (")), qPrintable(line("infoAboutDimensions")));
+        QVERIFY2(line("infoAboutDimensions").contains(QStringLiteral(") x  1920 (")), qPrintable(line("infoAboutDimensions")));
+        QCOMPARE(line("infoAboutOrientation"), QStringLiteral("Orientation 2"));
+        QVERIFY(keep(root, QStringLiteral("about"), QStringLiteral("about-this-app.png")));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("XF86Back")}));
+        QTRY_VERIFY(!loader->isVisible());
+
+        // File, Settings, Integration: Disabled, then Enabled, each stored
+        // and shown.
+        scene->showPreferences(QStringLiteral("INTEGRATION"));
+        QTRY_VERIFY(loader->isVisible());
+        auto *settings = backstage->property("sectionSettings").value<QQuickItem *>();
+        QTRY_COMPARE(shownSettingsPanels(settings), QStringLiteral("_settingsPanelIntegration"));
+        QQuickItem *integration = child(settings, "_settingsPanelIntegration");
+        QTRY_COMPARE(integration->property("x").toDouble(), 0.0);
+        QQuickItem *access = settingsRow(integration, "SettingsOptionIntegratonCalPreviewEnabled");
+        auto *picker = access->property("control").value<QQuickItem *>();
+        for (int choice : {0, 1}) {
+            QVERIFY(clickWhenSettled([access, choice] { return settingsSegment(access, choice); }));
+            QTRY_COMPARE(PreferencesHandler::settingValue(QStringLiteral("calsidebarScopeSelection"), -1).toInt(), choice);
+            QCOMPARE(picker->property("segmentSelected").toInt(), choice);
+            QVERIFY(keep(root, QStringLiteral("settings-integration"),
+                         choice == 0 ? QStringLiteral("disabled.png") : QStringLiteral("enabled.png")));
+        }
+        QCOMPARE(databaseRows(), before);
     }
 
     // "Rate this App" opens the program's own rating dialog with five

@@ -15,6 +15,7 @@
 #include "platform/dialogservice.h"
 #include "tests/app/appfixture.h"
 #include "tests/support/tracecapture.h"
+#include "data/values/productidentity.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -130,7 +131,7 @@ private slots:
         auto *info = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("startupInfoLabel"));
         QCOMPARE(info->property("text").toString(), QStringLiteral("Loading Startup Files..."));
         const QImage first = view->grabWindow();
-        QCOMPARE(first.pixelColor(size.width() / 2, size.height() - 4), globalAccentColor());
+        QCOMPARE(first.pixelColor(size.width() / 2, size.height() - 4), productAccentColor());
         QCOMPARE(first.pixelColor(0, 0), QColor(Qt::white));
 
         StartupSplash::showProgress(view.get(), "Loading Resources...");

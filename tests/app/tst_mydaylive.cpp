@@ -7,7 +7,9 @@
 // task with its change-log and push-queue rows and a second reopens it; a
 // click on INBOX shows the Inbox; a link dragged from another program onto
 // TODAY becomes a task reviewed today; a double click on OVERDUE brings
-// the main window to the front on the Overdue list. Pictures are kept
+// the main window to the front on the Overdue list; calendar access
+// switched off in the Integration panel of the main window's backstage
+// empties the calendar list, and on again fills it. Pictures are kept
 // under artefacts/myday-lists.
 
 #include "app/kdglobalshandler.h"
@@ -255,6 +257,47 @@ private slots:
         QTRY_COMPARE(scene->currentProjectUID(), QStringLiteral("INTERNAL REVIEW OVERDUE"));
         QTRY_COMPARE(QGuiApplication::topLevelAt(overlap), static_cast<QWindow *>(mainWindow));
         QVERIFY(mainWindow->grabWindow().save(artefact(QStringLiteral("main-window-overdue.png"))));
+    }
+
+    // With the main window in front on Next Steps: Disabled, then Enabled,
+    // clicked in its backstage's Integration panel, for My Day's calendar
+    // and the calendar preview above the next steps.
+    void calendarAccessOffAndOnInTheIntegrationPanel()
+    {
+        QQuickItem *root = shownContainer(*m_harness);
+        QVERIFY(root);
+        AIActionMapWidget *scene = m_harness->controller.sceneController();
+        m_harness->controller.goToReviewNextStepsForDate(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
+                                                         + QStringLiteral(" 00:00:00"));
+        const auto previewEvents = [scene] {
+            QQuickItem *preview = scene->calendarPreviewItem();
+            QQuickItem *list = preview ? preview->findChild<QQuickItem *>(QStringLiteral("calendarPreviewList")) : nullptr;
+            return list && preview->isVisible() ? list->property("count").toInt() : 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(previewEvents() == 2, 10000);
+        QQuickItem *loader = root->findChild<QQuickItem *>(QStringLiteral("mapExtRibbonBackstageLoader_"));
+        QTRY_VERIFY_WITH_TIMEOUT(loader->property("item").value<QQuickItem *>(), 20000);
+        scene->showPreferences(QStringLiteral("INTEGRATION"));
+        QTRY_VERIFY_WITH_TIMEOUT(loader->isVisible(), 20000);
+        auto *backstage = loader->property("item").value<QQuickItem *>();
+        auto *settings = backstage->property("sectionSettings").value<QQuickItem *>();
+        QQuickItem *integration = settings->findChild<QQuickItem *>(QStringLiteral("_settingsPanelIntegration"));
+        QTRY_VERIFY(integration->isVisible());
+        QTRY_COMPARE(integration->property("x").toDouble(), 0.0);
+        QQuickItem *access = settingsRow(integration, "SettingsOptionIntegratonCalPreviewEnabled");
+        QQuickItem *list = named("calendarGridList_");
+        const int shown = list->property("count").toInt();
+        QVERIFY(shown > 0);
+        QVERIFY(clickWhenSettled([access] { return settingsSegment(access, 0); }));
+        QTRY_COMPARE(list->property("count").toInt(), 0);
+        QTRY_COMPARE(previewEvents(), 0);
+        keep("calendar-disabled.png");
+        QVERIFY(clickWhenSettled([access] { return settingsSegment(access, 1); }));
+        QTRY_COMPARE(list->property("count").toInt(), shown);
+        QTRY_COMPARE(previewEvents(), 2);
+        keep("calendar-enabled.png");
+        QVERIFY(qobject_cast<QQuickWindow *>(m_harness->root)->grabWindow().save(
+            artefact(QStringLiteral("next-steps-calendar-enabled.png"))));
     }
 };
 

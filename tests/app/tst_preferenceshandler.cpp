@@ -1,6 +1,8 @@
 #include "app/preferenceshandler.h"
 #include "app/startupglobals.h"
+#include "data/pickers/kdcalendarmodel.h"
 #include "data/values/kdhelper.h"
+#include "platform/calendargateway.h"
 #include "platform/filesecretstore.h"
 #include "platform/scripteddialogservice.h"
 #include "platform/secretstore.h"
@@ -499,6 +501,36 @@ private slots:
         QVERIFY(handler.calendarList(&target).isEmpty());
         QCOMPARE(target.property("calFilterModelItems").toInt(), 0);
         QVERIFY(handler.calendarList().isEmpty());
+    }
+
+    // The service's calendars in its order, marked by the ticked
+    // identifiers; the target owns them and lets go of its last list.
+    void calendarListMarksTheTickedCalendars()
+    {
+        auto *gateway = new FixtureCalendarGateway;
+        gateway->addCalendar({QString(), QStringLiteral("Work"), QStringLiteral("w"), QColor(Qt::red)});
+        gateway->addCalendar({QStringLiteral("YES"), QStringLiteral("Home"), QStringLiteral("h"), QColor(Qt::blue)});
+        CalendarGateway::setInstance(gateway);
+        KDHelper::writeEnabledCalendarIdentifiers({QStringLiteral("gone"), QStringLiteral("w")});
+        QObject target;
+        PreferencesHandler handler;
+        const QVariantList first = handler.calendarList(&target);
+        QStringList seen;
+        for (const QVariant &entry : first) {
+            auto *calendar = qobject_cast<CalendarObject *>(entry.value<QObject *>());
+            QVERIFY(calendar);
+            QCOMPARE(calendar->parent(), &target);
+            seen << calendar->title() + "/" + calendar->calendarIdentifier() + "/" + calendar->displayCalendar();
+        }
+        QCOMPARE(seen, QStringList({"Work/w/YES", "Home/h/NO"}));
+        QCOMPARE(target.property("calFilterModelItems").toInt(), 2);
+        QPointer<QObject> old = first.first().value<QObject *>();
+        handler.calendarList(&target);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(old.isNull());
+        QCOMPARE(target.findChildren<CalendarObject *>().size(), 2);
+        CalendarGateway::setInstance(nullptr);
+        KDHelper::writeEnabledCalendarIdentifiers({});
     }
 
     void displayCalendarEditsTheEnabledList_data()

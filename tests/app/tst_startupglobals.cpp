@@ -8,11 +8,14 @@
 #include "app/startup.h"
 #include "app/startupglobals.h"
 #include "app/webenginestart.h"
+#include "data/pickers/kdcalendarmodel.h"
 #include "integration/kdwinsupport.h"
+#include "platform/calendargateway.h"
 #include "platform/platformos.h"
 #include "tests/app/appfixture.h"
 #include "views/kdmydayhandler.h"
 #include "views/kdqmlhelper.h"
+#include "data/values/productidentity.h"
 
 #include <QQmlContext>
 #include <QQuickItem>
@@ -178,9 +181,9 @@ private slots:
 
     void fixedTexts()
     {
-        QCOMPARE(globalProductLabel(), QStringLiteral("Tollibar:Me 4"));
+        QCOMPARE(productLabel(), QStringLiteral("Tollibar:Me 4"));
         QCOMPARE(globalShortVersionString(), QStringLiteral("TollibarMe 4.9"));
-        QCOMPARE(globalAccentColor(), QStringLiteral("#3e84d4"));
+        QCOMPARE(productAccentColor(), QStringLiteral("#3e84d4"));
     }
 
     void startupWindowRect_data()
@@ -432,6 +435,38 @@ private slots:
         QCOMPARE(globalMyDayHandler()->globalEventStoreEnabled(), hooked);
         QCOMPARE(myDayRootProperty("_globalEventStoreEnabled").toBool(), hooked);
         setGlobalWinSupport(nullptr);
+        CalendarGateway::setInstance(nullptr);
+    }
+
+    // Refused, the My Day calendar empties; granted again, it is read
+    // again at once.
+    void calendarAccessGrantedAgainReadsTheCalendar()
+    {
+        auto *calendar = new FixtureCalendarGateway;
+        CalendarEvent event;
+        event.subject = QStringLiteral("Standup");
+        event.start = QDateTime(QDate::currentDate(), QTime(9, 0));
+        event.end = QDateTime(QDate::currentDate(), QTime(10, 0));
+        calendar->addEvent(event);
+        CalendarGateway::setInstance(calendar);
+        KDCalendarModel model{QDateTime(), QDateTime()};
+        globalMyDayHandler()->setKDCalendarModel(&model);
+        const auto events = [&model] {
+            int count = 0;
+            for (int row = 0; row < model.rowCount(); ++row)
+                count += model.index(row, 0).data(KDCalendarModel::NameRole).toString() == QLatin1String("Standup");
+            return count;
+        };
+
+        storeAll({{"calsidebarScopeSelection", 0}});
+        initCalendarAccess();
+        globalMyDayHandler()->reloadCalendar();
+        QCOMPARE(events(), 0);
+        storeAll({{"calsidebarScopeSelection", 1}});
+        initCalendarAccess();
+        QCOMPARE(events(), 1);
+
+        globalMyDayHandler()->setKDCalendarModel(nullptr);
         CalendarGateway::setInstance(nullptr);
     }
 

@@ -1,5 +1,7 @@
 #include "app/qmltypes.h"
 #include "data/pickers/calendarbarlist.h"
+#include "data/values/kdhelper.h"
+#include "platform/calendargateway.h"
 #include "platform/documenttrace.h"
 #include "platform/scripteddialogservice.h"
 #include "tests/qml/fixturefiles.h"
@@ -25,6 +27,32 @@ class FilterBarSets : public QObject
 public:
     using QObject::QObject;
     Q_INVOKABLE QObject *create(int mode) { return new CalendarBarList(mode, this); }
+};
+
+// The user's calendar service as a test sets it: use() installs a fixture
+// gateway with those calendars ({title, identifier, color}), clear() the
+// default one that has none. The ticked identifiers are read from the
+// settings file and written there.
+class CalendarFixture : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~CalendarFixture() override { CalendarGateway::setInstance(nullptr); }
+    Q_INVOKABLE void use(const QVariantList &calendars)
+    {
+        auto *gateway = new FixtureCalendarGateway;
+        for (const QVariant &entry : calendars) {
+            const QVariantMap calendar = entry.toMap();
+            gateway->addCalendar({QString(), calendar.value(QStringLiteral("title")).toString(),
+                                  calendar.value(QStringLiteral("identifier")).toString(),
+                                  QColor(calendar.value(QStringLiteral("color")).toString())});
+        }
+        CalendarGateway::setInstance(gateway);
+    }
+    Q_INVOKABLE void clear() { CalendarGateway::setInstance(nullptr); }
+    Q_INVOKABLE QStringList ticked() const { return KDHelper::readEnabledCalendarIdentifiers(); }
+    Q_INVOKABLE void tick(const QStringList &identifiers) { KDHelper::writeEnabledCalendarIdentifiers(identifiers); }
 };
 
 // A web server on 127.0.0.1 for the documents to be pointed at: a test
@@ -142,6 +170,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("qmlGestureSeams"), new GestureSeams(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("qmlFixtureFiles"), new FixtureFiles(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("qmlStandInService"), new StandInService(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("qmlCalendars"), new CalendarFixture(engine));
         // The note editors' formatting handler, as every window that hosts one publishes it.
         auto *commentHandler = new AICommentInspectorHandler(engine);
         engine->rootContext()->setContextProperty(QStringLiteral("QtCommentHandler"), commentHandler);

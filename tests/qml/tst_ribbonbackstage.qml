@@ -268,9 +268,11 @@ DocumentTestCase {
                 [6, ["settingsPanelNetwork_"]])
         backstage.preselectSettingsSection("network")
         compare([backstage.sectionSettings.selectedButton, shownPanels(backstage.sectionSettings)], [0, []])
-        qmlTestHarness.traceDocuments(true)
+        var rows = part(backstage.sectionSettings.panels.integration, "settingsOptionsColumn").children
+        QtPreferencesHandler.setIntForSettings("calsidebarFilterEnabledSelection", 1)
         backstage.reloadSettingsForCalendar()
-        compare(linesWith("SettingsPanelIntegration reloadSettings"), 1)
+        compare(rows[rows.length - 1].control.segmentSelected, 1)
+        qmlTestHarness.removeSetting("calsidebarFilterEnabledSelection")
         compare(backstage.sectionSettings.selectedButton, 0)
     }
 
@@ -393,6 +395,8 @@ DocumentTestCase {
         compare([menu.selectedButton, panel.visible], [1, true])
         tryCompare(panel.anchors, "leftMargin", 0, 1000)
         compare(origin(menu, panel).x, 0, "the panel covers the column")
+        compare([panel.optionsColumn.children[0].label, panel.optionsColumn.children[0].currentSegmentSelection],
+                ["List Type", 0])
         choose(menu, "printMenuToPrinterButton")
         compare([menu.selectedButton, panel.visible, hideSpy.count], [1, true, 0])
         // The panel's back button uncovers the column.

@@ -113,8 +113,8 @@ DocumentTestCase {
         compare(linesWith("preselectSection " + data.section), data.kind === "window" ? 1 : 0)
     }
 
-    // Both hosts hand the calendar reload to the Integration panel once,
-    // the section staying.
+    // Both hosts hand the calendar reload to the Integration panel, which
+    // reads its calendar rows again, the section staying.
     function test_calendarReload_data() {
         return [ { tag: "window", kind: "window" }, { tag: "page", kind: "page" } ]
     }
@@ -122,9 +122,15 @@ DocumentTestCase {
     function test_calendarReload(data) {
         var host = makeHost(data.kind)
         host.preselectSection("INTEGRATION")
-        qmlTestHarness.traceDocuments(true)
+        var panel = findChild(host, "_settingsPanelIntegration")
+        QtPreferencesHandler.setIntForSettings("calsidebarScopeSelection", 0)
+        QtPreferencesHandler.setIntForSettings("calsidebarFilterEnabledSelection", 1)
         host.reloadSettingsForCalendar()
-        compare([linesWith("SettingsPanelIntegration reloadSettings"), host.selectedButton], [1, 11])
+        var rows = part(panel, "settingsOptionsColumn").children
+        compare([rows[1].control.segmentSelected, rows[rows.length - 1].control.segmentSelected, host.selectedButton],
+                [0, 1, 11])
+        qmlTestHarness.removeSetting("calsidebarScopeSelection")
+        qmlTestHarness.removeSetting("calsidebarFilterEnabledSelection")
     }
 
     // ---------------------------------------------------------- window

@@ -9,6 +9,7 @@
 #include <QVariantList>
 #include <QWindow>
 
+#include "data/values/productidentity.h"
 #include "views/map/datepickerlists.h"
 
 // Stand-ins for the controller objects the documents call by name. Each call
@@ -1021,7 +1022,9 @@ public:
     Q_INVOKABLE bool processRatingLinkAppStore() const { return m_ratingLink; }
     Q_INVOKABLE void setRatingLinkAppStore(bool on) { m_ratingLink = on; }
     Q_INVOKABLE QString getShortVersionString() const { return QStringLiteral("TollibarMe 4.9"); }
-    Q_INVOKABLE QString getFullAppName() const { return QStringLiteral("Tollibar:Me 4"); }
+    Q_INVOKABLE QString getFullAppName() const { return productLabel(); }
+    Q_INVOKABLE QString getFullVersionString() const { return productFullVersionString(); }
+    Q_INVOKABLE QString getAppSignatureColorCode() const { return productAccentColor(); }
     Q_INVOKABLE void disableRateMeForCurrentVersion() { record(QStringLiteral("disableRateMeForCurrentVersion")); }
     Q_INVOKABLE void addFocus() { record(QStringLiteral("addFocus")); }
     // The section header menu: the list set with setPickerList.

@@ -2,6 +2,7 @@
 
 #include "data/pickers/calendarbarlist.h"
 #include "data/tasks/actionmodel.h"
+#include "data/values/productidentity.h"
 #include "sync/aicloudlogininspectorhandler.h"
 #include "views/map/documentnames.h"
 #include "views/map/nodelookupcache.h"
@@ -155,7 +156,17 @@ QString AIActionMapWidget::getShortVersionString() const
 
 QString AIActionMapWidget::getFullAppName() const
 {
-    return QStringLiteral("Tollibar:Me ") + QCoreApplication::applicationVersion().section(QLatin1Char('.'), 0, 0);
+    return productLabel();
+}
+
+QString AIActionMapWidget::getFullVersionString() const
+{
+    return productFullVersionString();
+}
+
+QString AIActionMapWidget::getAppSignatureColorCode() const
+{
+    return productAccentColor();
 }
 
 void AIActionMapWidget::closingWindow()

@@ -793,6 +793,10 @@ public slots:
     QString getShortVersionString() const;
     // The product and its major version, "Tollibar:Me 4".
     QString getFullAppName() const;
+    // The application name and its whole version, "TollibarMe 4.9.54.0".
+    QString getFullVersionString() const;
+    // The colour of the about panel's band.
+    QString getAppSignatureColorCode() const;
 
     // --- cloud log-in pickers ---
     void defaultResetAllTablesRequested();

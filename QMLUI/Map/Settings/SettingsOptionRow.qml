@@ -41,6 +41,8 @@ Rectangle {
     property alias buttonCount: settingsPicker.buttonCount
     // How a label too long for its band is cut.
     property alias labelElide: settingsLabelTitle.elide
+    // Room a row adds below its control for parts of its own.
+    property int extraHeight: 0
 
     // Empty for a row without a setting.
     property string settingsKey
@@ -68,6 +70,7 @@ Rectangle {
         layOutWhenShown()
     }
     onWidthChanged: layOutWhenShown()
+    onExtraHeightChanged: layOutWhenShown()
     onLabelChanged: {
         if (labelOptional)
             layOutWhenShown()
@@ -187,7 +190,7 @@ Rectangle {
         }
         var tall = variant === SettingsOptionRow.TallPicker
         var labelLine = !wideLayout && !(labelOptional && label === "")
-        height = (tall ? 2 : 1) * lineHeight + (labelLine ? compactLineHeight : 0)
+        height = (tall ? 2 : 1) * lineHeight + (labelLine ? compactLineHeight : 0) + extraHeight
         settingsLabel.x = leftSpacing
         if (variant === SettingsOptionRow.Info) {
             settingsLabel.width = width - leftSpacing - rightSpacing

@@ -1,5 +1,4 @@
 import QtQuick 2.10
-import QtQuick.Controls 2.3
 import com.kandrovell.KDTheme 1.0
 import ".."
 
@@ -23,7 +22,7 @@ RibbonBackstageSlidingMenu {
     property string backButtonLabel: qsTr("BACK")
     property color basicBackgroundColor: "#4394fd"
 
-    default property alias rows: settingsOptionsColumn.data
+    default property alias rows: settingsMenuScrollview.rows
 
     slideDistance: typeof navLayoutWidth === "undefined" ? Math.floor(188 * pixelScaleFactor) : navLayoutWidth
     wideSideMargin: 32 * pixelScaleFactor
@@ -33,7 +32,7 @@ RibbonBackstageSlidingMenu {
 
     // The rows' metrics follow their scale; a row made later gets it too.
     function handOutScale() {
-        var rows = settingsOptionsColumn.children
+        var rows = settingsMenuScrollview.column.children
         for (var i = 0; i < rows.length; ++i) {
             if (rows[i].pixelScaleFactor !== undefined)
                 rows[i].pixelScaleFactor = pixelScaleFactor
@@ -62,38 +61,13 @@ RibbonBackstageSlidingMenu {
             onTriggered: settingsMenuGeneral.leave()
         }
 
-        Flickable {
+        RibbonBackstageOptionsColumn {
             id: settingsMenuScrollview
-            objectName: "settingsMenuScrollview"
             anchors.top: settingsMenuGeneral.displayBackButton ? ribbonBackstageBackButton.bottom : parent.top
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            focus: true
-            clip: true
-            pixelAligned: true
-            contentWidth: width
-            contentHeight: settingsOptionsColumn.implicitHeight
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: verticalScrollbar_.enabled ? verticalScrollbar_ : null
-
-            Column {
-                id: settingsOptionsColumn
-                objectName: "settingsOptionsColumn"
-                width: parent.width
-                height: implicitHeight
-                onChildrenChanged: settingsMenuGeneral.handOutScale()
-            }
-        }
-
-        // A touch-optimised interface flicks without a bar.
-        ScrollBar {
-            id: verticalScrollbar_
-            objectName: "verticalScrollbar_"
-            parent: settingsMenuScrollview
-            enabled: !KDTheme.uiFeatureTouchOptimized()
-            visible: enabled
-            interactive: enabled
+            onRowsAddedOrRemoved: settingsMenuGeneral.handOutScale()
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include "data/db/kddbhelper.h"
 #include "data/tasks/speciallists.h"
+#include "data/values/productidentity.h"
 #include "platform/scripteddialogservice.h"
 #include "platform/secretstore.h"
 #include "platform/tooltippresenter.h"
@@ -168,6 +169,18 @@ private slots:
     {
         AIActionMapWidget controller;
         QVERIFY(controller.topBarDarkStyle());
+    }
+
+    // The backstage and the about panel name the product as the window
+    // title and the splash do, from one place.
+    void productTexts()
+    {
+        AIActionMapWidget controller;
+        QCOMPARE((QStringList{controller.getFullAppName(), controller.getFullVersionString(),
+                              controller.getAppSignatureColorCode()}),
+                 (QStringList{"Tollibar:Me 4", "TollibarMe 4.9.54.0", "#3e84d4"}));
+        QCOMPARE(controller.getFullAppName(), productLabel());
+        QCOMPARE(controller.getAppSignatureColorCode(), productAccentColor());
     }
 
     // Dark glass is light on a tiny screen, and the inspector is solid there.

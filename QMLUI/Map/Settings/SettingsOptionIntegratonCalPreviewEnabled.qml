@@ -1,0 +1,25 @@
+import QtQuick 2.10
+import ".."
+
+// Whether the program reads the system calendar, which fills the My Day
+// calendar and the calendar preview; applied at once. The panel calls
+// reload() after every calendar change.
+SettingsOptionRow {
+    id: settingsMenuOption
+
+    label: kdPlatformOS === "osx" ? qsTr("OSX Calendar")
+         : kdPlatformOS === "windows" ? qsTr("Outlook Calendar")
+         : kdPlatformOS === "ios" ? qsTr("iOS Calendar")
+         : kdPlatformOS === "android" ? qsTr("Android Calendar")
+         : qsTr("Calendar Preview")
+    settingsKey: "calsidebarScopeSelection"
+    settingsDefault: 1
+    notification: "defaultCalSidebarSettingsChanged"
+
+    MapExtInspectorInlinePicker2Elements {
+        id: _inlinePicker
+        objectName: "_inlinePicker"
+        segment0Title: qsTr("Disabled")
+        segment1Title: qsTr("Enabled")
+    }
+}
