@@ -1,5 +1,7 @@
 #include "platform/fixturecalendargateway.h"
 
+#include "platform/viewclock.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -9,7 +11,7 @@ namespace {
 // Whole seconds, as the reader's texts count them.
 QDateTime nowInSeconds()
 {
-    QDateTime now = QDateTime::currentDateTime();
+    QDateTime now = ViewClock::currentDateTime();
     return now.addMSecs(-now.time().msec());
 }
 

@@ -4,7 +4,7 @@
 
 // Serves fixture folders, tasks, appointments and a selection, and counts
 // what is asked. Restriction texts are evaluated as the program would,
-// with "today(N)" as the system clock's now plus N seconds.
+// with "today(N)" as the view clock's now plus N seconds.
 class FixtureCalendarGateway : public CalendarGateway
 {
 public:

@@ -3,6 +3,7 @@
 #include "data/db/kddebugstream.h"
 #include "data/values/kdhelper.h"
 #include "platform/calendargateway.h"
+#include "platform/viewclock.h"
 
 #include <QSettings>
 
@@ -111,7 +112,7 @@ QList<CalendarItem *> KDWinHelper::calendarEventList(const QDateTime &start, con
     CalendarGateway *gateway = CalendarGateway::instance();
     if (!start.isValid() || !end.isValid() || !gateway->isAvailable() || !gateway->openCalendar())
         return rows;
-    for (const QString &filter : restrictionTexts(start, QDateTime::currentDateTime())) {
+    for (const QString &filter : restrictionTexts(start, ViewClock::currentDateTime())) {
         for (const CalendarEvent &event : gateway->restrictCalendar(filter))
             rows.append(new CalendarItem(parseAppointmentItem(event).toVector(), nullptr));
     }

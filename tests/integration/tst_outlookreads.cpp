@@ -7,6 +7,7 @@
 #include "data/values/kdwinhelper.h"
 #include "integration/kdwinsupport.h"
 #include "platform/fixturecalendargateway.h"
+#include "platform/viewclock.h"
 
 #include <QtTest>
 
@@ -184,6 +185,25 @@ private slots:
         QVERIFY(m_outlook->filters().at(1).contains(QLatin1String(" > today(")));
         QVERIFY(helper.calendarEventList(QDateTime(), today(1)).isEmpty());
         QCOMPARE(m_outlook->filters().size(), 2);
+    }
+
+    // The program reads the texts against the same clock as the reader.
+    void calendarIsAskedWithTheTextsOfTheMoment()
+    {
+        const QDate day(2026, 5, 12);
+        ViewClock::freezeAt(QDateTime(day, QTime(14, 30)).toUTC());
+        m_outlook->addEvent(appointment(QStringLiteral("Lunch"), QDateTime(day, QTime(12, 0)),
+                                        QDateTime(day, QTime(13, 0))));
+        m_outlook->addEvent(appointment(QStringLiteral("Night"), QDateTime(day.addDays(-1), QTime(23, 0)),
+                                        QDateTime(day, QTime(15, 0))));
+        const QList<CalendarItem *> rows = KDWinHelper().calendarEventList(QDateTime(day, QTime(0, 0)),
+                                                                           QDateTime(day.addDays(1), QTime(0, 0)));
+        ViewClock::release();
+        QCOMPARE(subjects(rows), (QStringList{"Night", "Lunch"}));
+        qDeleteAll(rows);
+        QCOMPARE(m_outlook->filters(),
+                 KDWinHelper::restrictionTexts(QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(14, 30))));
+        QVERIFY(m_outlook->filters().at(0).endsWith(QLatin1String("> today(0)")));
     }
 
     void appointmentValues_data()
