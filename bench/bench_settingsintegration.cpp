@@ -20,7 +20,7 @@
 #include "app/startupglobals.h"
 #include "bench/heavylists.h"
 #include "bench/settingsbackstage.h"
-#include "platform/calendargateway.h"
+#include "platform/fixturecalendargateway.h"
 
 #include <QQuickItem>
 #include <QTest>

@@ -2,7 +2,7 @@
 #include "app/startupglobals.h"
 #include "data/pickers/kdcalendarmodel.h"
 #include "data/values/kdhelper.h"
-#include "platform/calendargateway.h"
+#include "platform/fixturecalendargateway.h"
 #include "platform/filesecretstore.h"
 #include "platform/scripteddialogservice.h"
 #include "platform/secretstore.h"

@@ -1,7 +1,7 @@
 #include "app/qmltypes.h"
 #include "data/pickers/calendarbarlist.h"
 #include "data/values/kdhelper.h"
-#include "platform/calendargateway.h"
+#include "platform/fixturecalendargateway.h"
 #include "platform/documenttrace.h"
 #include "platform/scripteddialogservice.h"
 #include "tests/qml/fixturefiles.h"
