@@ -48,6 +48,7 @@ KDPrivateCloudSyncController::~KDPrivateCloudSyncController() = default;
 void KDPrivateCloudSyncController::setDatabase(QSqlDatabase db)
 {
     m_db = db;
+    _arrivingRows.reset();
 }
 
 QSqlDatabase KDPrivateCloudSyncController::database() const

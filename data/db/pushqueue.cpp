@@ -116,3 +116,13 @@ QVector<QSqlRecord> PushQueue::recordRows(QSqlDatabase db, const QString &table,
         rows << query.record();
     return rows;
 }
+
+bool PushQueue::isQueued(QSqlDatabase db, const QString &table, const QString &uid)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const QString sql = QStringLiteral("select count(*) from aisyncdispatch where tablename = ? and uid = ?");
+    if (!SqlDialect::execBound(query, sql, {table, uid}) || !query.next())
+        return true;
+    return query.value(0).toInt() > 0;
+}

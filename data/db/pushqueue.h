@@ -45,6 +45,10 @@ public:
     // rows for a table the cloud does not keep.
     static QVector<QSqlRecord> recordRows(QSqlDatabase db, const QString &table, const QString &uid);
     static bool isPushedTable(const QString &table);
+    // True when a change of the record waits to be pushed, set aside or
+    // not, and when the queue cannot be read: a local edit must not be
+    // overwritten by what arrives for it.
+    static bool isQueued(QSqlDatabase db, const QString &table, const QString &uid);
 
     static const int kMaxAside = 500;
 
