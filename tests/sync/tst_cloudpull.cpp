@@ -2,7 +2,10 @@
 // which change id is stored, and how a run that meets a failure ends so
 // that the next cycle applies what was left.
 
+#include "tests/data/actionmodelfixture.h"
 #include "tests/sync/cloudfixture.h"
+
+#include <sys/stat.h>
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -282,6 +285,31 @@ private slots:
                  QStringLiteral("mine"));
         QVERIFY(pull(fx));
         QCOMPARE(nameOf(fx.db, "T1"), QStringLiteral("mine"));
+    }
+
+    // A link is text: an attachment naming a FIFO is pulled, pushed and
+    // listed without the FIFO being opened, which would block.
+    void attachmentLinkIsNeverOpened()
+    {
+        Fixture fx;
+        const QString fifo = QDir(qEnvironmentVariable("TMPDIR", QDir::tempPath())).filePath("pull.fifo");
+        QFile::remove(fifo);
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(fx.standIn.control().putRecord(CloudStandIn::kToken, "aiprojects", "P", {{"uid", "P"}, {"name", "p"}, {"type", "P"}}, kOther));
+        QVERIFY(fx.standIn.control().putRecord(CloudStandIn::kToken, "aiitems", "T1",
+                                                {{"uid", "T1"}, {"name", "t"}, {"aiprojects_uid", "P"}, {"priority", 1}}, kOther));
+        QVERIFY(fx.standIn.control().putRecord(CloudStandIn::kToken, "aiattachments", "A1",
+                                                {{"uid", "A1"}, {"itemuid", "T1"}, {"link", fifo}, {"att_type", "file"}},
+                                                kOther));
+        QVERIFY(pull(fx));
+        QCOMPARE(TestDatabase::scalar(fx.db, "select link from aiattachments where uid = 'A1'").toString(), fifo);
+        fx.queue(QStringLiteral("UPDATE"), QStringLiteral("aiattachments"), QStringLiteral("A1"));
+        QVERIFY(fx.drain());
+        QCOMPARE(fx.standIn.control().store(CloudStandIn::kToken).value("aiattachments|A1").toObject().value("link").toString(),
+                 fifo);
+        const auto list = modelOf(listOf(QStringLiteral("P")), fx.db);
+        QCOMPARE(uidsOf(*list), QStringList{"T1"});
+        QFile::remove(fifo);
     }
 
     // Record replies the service should never send.

@@ -1,10 +1,12 @@
 // Rows that arrive from elsewhere, on both engines: what an update and an
 // insert write, the tables and columns nothing may reach, the share end,
-// the local edit that waits to be pushed, and a record refused half-way.
+// the local edit that waits to be pushed, a record refused half-way, and
+// links stored as they come that the lists must still build over.
 
 #include "data/db/arrivingrows.h"
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
+#include "tests/data/projectlistfixture.h"
 #include "tests/support/testdatabase.h"
 
 #include <QSqlRecord>
@@ -251,6 +253,41 @@ private slots:
                  ArrivingRows::Result::Failed);
         QVERIFY(!committed);
         QCOMPARE(rowsOf(db, QStringLiteral("aiitemprogress"), QStringLiteral("uid, results")), QStringList{"P|old"});
+    }
+
+    // Parents that loop are stored as they come (refusing them would make
+    // the two sides differ); the list, the library and its counts still build.
+    void loopingLinksStillBuild_data() { addEngineRows(); }
+
+    void loopingLinksStillBuild()
+    {
+        QFETCH(QString, engine);
+        TaskFixture fx(engine);
+        QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(", ")));
+        ArrivingRows rows(fx.db);
+        const auto project = [](const char *uid, const char *parent) {
+            return QVariantMap{{"uid", uid}, {"name", uid}, {"super_uid", parent}, {"type", "P"}};
+        };
+        const auto task = [](const char *uid, const char *parent) {
+            return QVariantMap{{"uid", uid}, {"name", uid}, {"super_uid", parent}, {"aiprojects_uid", "X"},
+                               {"priority", 1}};
+        };
+        for (const QVariantMap &row : {project("X", "Y"), project("Y", "X"), project("Z", "Z")})
+            QCOMPARE(rows.write(QStringLiteral("aiprojects"), {row}), ArrivingRows::Result::Written);
+        for (const QVariantMap &row : {task("A", "B"), task("B", "A"), task("C", "C"), task("D", "")})
+            QCOMPARE(rows.write(QStringLiteral("aiitems"), {row}), ArrivingRows::Result::Written);
+        QCOMPARE(fx.rows("select uid, super_uid from aiitems order by uid"),
+                 (QStringList{"A|B", "B|A", "C|C", "D|"}));
+
+        const auto list = modelOf(listOf(QStringLiteral("X")), fx.db);
+        QVERIFY(list);
+        QVERIFY(outline(*list).join(' ').contains(QLatin1String("D")));
+        for (const auto type : {ProjectListModel::ProjectTree, ProjectListModel::FocusTree}) {
+            const auto library = libraryModel(fx.db, type);
+            QVERIFY(library->rowCount() > 0);
+            for (int row = 0; row < library->rowCount(); ++row)
+                library->index(row, ProjectListModel::CountColumn).data();
+        }
     }
 };
 
