@@ -203,6 +203,9 @@ private:
     QHash<int, int> _pullRefusals;
     int _pullApplied = 0;
     std::unique_ptr<ArrivingRows> _arrivingRows;
+    // Record reads share a manager of their own, so that they share its
+    // connection: a new one per read costs a TLS handshake each.
+    QNetworkAccessManager *_pullRecordNetworkManager = nullptr;
     QNetworkAccessManager *_invitationListNetworkManager = nullptr;
     QNetworkAccessManager *_invitationNetworkManager = nullptr;
     int _resumeCheckFrequency = -1;

@@ -184,12 +184,7 @@ void KDPrivateCloudSyncController::processCloudPullRecord(const QString &table, 
         failPendingEntry();
         return;
     }
-    auto *manager = new QNetworkAccessManager(this);
-    connect(manager, &QNetworkAccessManager::finished, this,
-            &KDPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished);
-    connect(manager, &QNetworkAccessManager::sslErrors, this,
-            &KDPrivateCloudSyncController::replyprocessCloudPullRecordSslErrors);
-    post(manager, url, QByteArray());
+    post(_pullRecordNetworkManager, url, QByteArray());
 }
 
 // No certificate error is accepted: the read is aborted and ends as a
@@ -206,11 +201,17 @@ void KDPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
 {
     if (!pReply)
         return;
-    QNetworkAccessManager *manager = pReply->manager();
-    if (manager)
-        manager->deleteLater();
+    // Only the read of the pending entry is answered; a reply of a run
+    // that already ended is released unread.
+    const QUrlQuery query(pReply->url());
+    if (_pendingPullRecords.isEmpty()
+        || query.queryItemValue(QStringLiteral("TABLE"), QUrl::FullyDecoded) != tableOf(_pendingPullRecords.first().toMap())
+        || query.queryItemValue(QStringLiteral("UID"), QUrl::FullyDecoded) != uidOf(_pendingPullRecords.first().toMap())) {
+        pReply->close();
+        pReply->deleteLater();
+        return;
+    }
     if (pReply->error() != QNetworkReply::NoError) {
-        const QUrlQuery query(pReply->request().url());
         kdDebug() << "NETWORK ACCESS ERROR " << int(pReply->error()) << " " << pReply->errorString();
         kdDebug() << "FAILED TO GET: " << query.queryItemValue(QStringLiteral("TABLE"), QUrl::FullyDecoded) << " "
                   << query.queryItemValue(QStringLiteral("UID"), QUrl::FullyDecoded);
@@ -221,9 +222,6 @@ void KDPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
     const QVariantMap envelope = readEnvelope(pReply);
     pReply->close();
     pReply->deleteLater();
-    // A reply for a run that already ended finds nothing to apply.
-    if (_pendingPullRecords.isEmpty())
-        return;
     if (!isSuccess(envelope)) {
         refusePendingEntry();
         return;

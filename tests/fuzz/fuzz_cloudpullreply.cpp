@@ -86,7 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         cloud.dispatchProcessNextPullRequest();
         if (cloud.pendingPullCount() != 1)
             __builtin_trap();
-        cloud.replyprocessCloudPullRecordRequestFinished(CloudReplyFuzz::replyFrom(reply, std::size_t(bytes.size())));
+        const QUrl read(QStringLiteral("https://127.0.0.1/nimba4/readupdate.php?TABLE=aiitems&UID=F1&VERSION=7"));
+        cloud.replyprocessCloudPullRecordRequestFinished(
+            CloudReplyFuzz::replyFrom(reply, std::size_t(bytes.size()), read));
+        if (cloud.pendingPullCount() != 0)
+            __builtin_trap();
     } else {
         cloud.replyProcessCloudUpdateListRequestFinished(CloudReplyFuzz::replyFrom(reply, std::size_t(bytes.size())));
     }
