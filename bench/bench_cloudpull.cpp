@@ -6,11 +6,11 @@
 //   the run is over. At the program's pace of 200 ms a step the pauses
 //   alone take 2,000 s.
 
+#include "bench/cloudbench.h"
 #include "bench/heavylists.h"
 #include "data/db/arrivingrows.h"
 #include "data/values/json.h"
 #include "sync/kdprivatecloudsynccontroller.h"
-#include "tests/support/cloudstandin.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -25,13 +25,9 @@
 
 namespace {
 
-const int kEntries = 10000;
+using CloudBench::standIn;
 
-CloudStandIn &standIn()
-{
-    static CloudStandIn standIn;
-    return standIn;
-}
+const int kEntries = 10000;
 
 QStringList taskUids(QSqlDatabase db, int limit)
 {
@@ -135,13 +131,5 @@ BENCHMARK(BM_Pull10000ChangesOverTls)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char **argv)
 {
-    BenchRun::isolate();
-    QCoreApplication app(argc, argv);
-    LocalZoneCache::install(&app);
-    if (!standIn().isRunning())
-        return 3;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return CloudBench::run(argc, argv);
 }
