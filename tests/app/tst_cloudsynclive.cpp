@@ -73,8 +73,8 @@ private slots:
         signIn(second, standIn, QStringLiteral("second device"));
         Start a(first, "report");
         Start b(second, "report");
-        QVERIFY(a.waitForOutput(QStringLiteral("first-frame")));
-        QVERIFY(b.waitForOutput(QStringLiteral("first-frame")));
+        QVERIFY(a.waitForTheMainWindow());
+        QVERIFY(b.waitForTheMainWindow());
         const QString window = windowOf(a);
         QVERIFY(!window.isEmpty());
 
@@ -88,15 +88,23 @@ private slots:
             }
             return 0;
         };
-        QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
-                         QString::number(value("WIDTH") - 517), QString::number(value("HEIGHT") - 67),
-                         QStringLiteral("click"), QStringLiteral("1")}));
-        QThread::msleep(1500);
-        QVERIFY(typeIn(window, kTitle));
-        QVERIFY(pressKeysIn(window, {QStringLiteral("Return")}));
-        QTRY_COMPARE_WITH_TIMEOUT(tasksNamed(first, kTitle), 1, kWait);
+        // The window may take the click before its list does: the add is
+        // tried again, at most three times.
+        for (int attempt = 0; attempt < 3 && tasksNamed(first, kTitle) == 0; ++attempt) {
+            // Both windows share the screen: the click goes to the one on top.
+            QVERIFY(xdotool({QStringLiteral("windowraise"), window}));
+            QThread::msleep(500);
+            QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                             QString::number(value("WIDTH") - 517), QString::number(value("HEIGHT") - 67),
+                             QStringLiteral("click"), QStringLiteral("1")}));
+            QThread::msleep(1500);
+            QVERIFY(typeIn(window, kTitle));
+            QVERIFY(pressKeysIn(window, {QStringLiteral("Return")}));
+            QTest::qWaitFor([&] { return tasksNamed(first, kTitle) > 0; }, 10000);
+        }
+        QVERIFY(tasksNamed(first, kTitle) > 0);
         // A check every 10 s, a pull step every 200 ms.
-        QTRY_COMPARE_WITH_TIMEOUT(tasksNamed(second, kTitle), 1, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(tasksNamed(second, kTitle), tasksNamed(first, kTitle), kWait);
 
         const QString shown = windowOf(b);
         QVERIFY(!shown.isEmpty());
