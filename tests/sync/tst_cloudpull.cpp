@@ -195,6 +195,7 @@ private slots:
         QTest::addColumn<bool>("reported");
         QTest::newRow("list error") << Fault{"updatelist.php", "status500"} << true;
         QTest::newRow("list not JSON") << Fault{"updatelist.php", "notjson"} << false;
+        QTest::newRow("oversized list") << Fault{"updatelist.php", "oversized"} << true;
         QTest::newRow("dropped read") << Fault{"readupdate.php", "noreply"} << true;
         QTest::newRow("oversized read") << Fault{"readupdate.php", "oversized"} << true;
         QTest::newRow("refused read") << Fault{"readupdate.php", "failure"} << false;
