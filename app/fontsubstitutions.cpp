@@ -21,6 +21,8 @@ void install()
                                {QStringLiteral("Open Sans Semibold"), openSans});
     QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
     QFont::insertSubstitutions(QStringLiteral("Calibri"), {QStringLiteral("Liberation Sans")});
+    // The theme's Mac face, which the stand-alone pop-overs and My Day name.
+    QFont::insertSubstitutions(QStringLiteral("Helvetica Neue"), {QStringLiteral("Liberation Sans")});
 }
 
 QString appFontFamilyFrom(const QStringList &installedFamilies)

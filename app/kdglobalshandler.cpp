@@ -4,6 +4,7 @@
 #include "app/startupglobals.h"
 #include "platform/localfileurl.h"
 #include "platform/serviceaddresses.h"
+#include "views/viewclock.h"
 
 #include <QDir>
 #include <QUrl>
@@ -67,6 +68,16 @@ QString KDGlobalsHandler::activeLanguage() const
 QString KDGlobalsHandler::serviceAddress(const QString &name) const
 {
     return ServiceAddresses::text(name);
+}
+
+bool KDGlobalsHandler::isSafeToSend(const QString &address) const
+{
+    return ServiceAddresses::isSafeToSend(QUrl(address));
+}
+
+QDateTime KDGlobalsHandler::currentDateTime() const
+{
+    return ViewClock::currentDateTime();
 }
 
 QString KDGlobalsHandler::webPageAddress(const QString &path) const

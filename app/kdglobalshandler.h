@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDateTime>
 #include <QLocale>
 #include <QObject>
 #include <QString>
@@ -31,6 +32,9 @@ public:
     Q_INVOKABLE QString activeLanguage() const;
     // Where a web page of the maker is ("support" ...), from the settings.
     Q_INVOKABLE QString serviceAddress(const QString &name) const;
+    // Whether a request may go to that address: https, or plain http to
+    // this machine's loopback.
+    Q_INVOKABLE bool isSafeToSend(const QString &address) const;
     // The https address of a page of the maker's site ("/support.php");
     // empty when the site's setting names no valid host.
     Q_INVOKABLE QString webPageAddress(const QString &path) const;
@@ -44,6 +48,8 @@ public:
     // The same folder as the folder list model's folder.
     Q_INVOKABLE QString folderListUrl(const QVariant &pathOrUrl) const;
     Q_INVOKABLE QString homeFolderUrl() const;
+    // The wall time the documents show (the views' clock, which tests pin).
+    Q_INVOKABLE QDateTime currentDateTime() const;
 
 public slots:
     void setRootObject(QQuickItem *item);

@@ -567,6 +567,7 @@ private:
     void setRootGeometry(const QRect &rect);
     void closeOpenPickers();
     void rememberOpenDatabase();
+    void restoreOpenDatabaseSettings();
     int appBadgeCount(int mode) const;
     void setMenuChecked(MenuAction row, bool checked);
     void setMenuEnabled(MenuAction row, bool enabled);
@@ -624,8 +625,9 @@ private:
     SyncServer *m_syncServer = nullptr;
     AIBonjourRegistrar *m_bonjourRegistrar = nullptr;
     AIBonjourBrowser *m_bonjourBrowser = nullptr;
-    QVariant m_openDatabaseSelection;
-    QVariant m_openDatabaseName;
+    // The settings naming the open database, its password among them (in
+    // memory only), put back when a switch away from it fails.
+    QVariantMap m_openDatabaseSettings;
     KDLoadRemindersFromDatabase *m_reminders = nullptr;
     KDUpdateManager *m_updateManager = nullptr;
     KDWinSupport *m_winSupport = nullptr;

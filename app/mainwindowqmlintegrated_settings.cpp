@@ -38,12 +38,28 @@ QString textSetting(const char *key, const QString &defaultValue = QString())
 {
     return PreferencesHandler::settingValue(QLatin1String(key), defaultValue).toString();
 }
+
+// The password among them goes to and comes from the secret store.
+const char *const kOpenDatabaseKeys[] = {"prefDBDatabaseSelection", "prefDBServerAddress", "prefDBDatabaseName",
+                                          "prefDBLoginUser", "prefDBLoginPassword"};
 }
 
 void MainWindowQMLIntegrated::rememberOpenDatabase()
 {
-    m_openDatabaseSelection = PreferencesHandler::settingValue(QStringLiteral("prefDBDatabaseSelection"));
-    m_openDatabaseName = PreferencesHandler::settingValue(QStringLiteral("prefDBDatabaseName"));
+    m_openDatabaseSettings.clear();
+    for (const char *key : kOpenDatabaseKeys)
+        m_openDatabaseSettings.insert(QLatin1String(key), PreferencesHandler::settingValue(QLatin1String(key)));
+}
+
+// A setting that was absent is taken away again.
+void MainWindowQMLIntegrated::restoreOpenDatabaseSettings()
+{
+    for (auto it = m_openDatabaseSettings.cbegin(); it != m_openDatabaseSettings.cend(); ++it) {
+        if (it.value().isValid())
+            PreferencesHandler::storeSetting(it.key(), it.value());
+        else
+            PreferencesHandler::removeSetting(it.key());
+    }
 }
 
 // A file that cannot be opened does not leave the views on a closed
@@ -52,6 +68,9 @@ void MainWindowQMLIntegrated::rememberOpenDatabase()
 void MainWindowQMLIntegrated::databasePreferencesChanged()
 {
     kdDebug() << "MainWindowQMLIntegrated::databasePreferencesChanged";
+    // A note held in the inspector belongs to the database it was typed for.
+    if (AIActionMapWidget *scene = sceneController())
+        scene->saveCachedUpdate();
     closeAllCommentInspectors();
     // Records name rows of the database they were made on.
     clearUndoStacks();
@@ -62,12 +81,14 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
         rememberOpenDatabase();
     } else {
         kdDebug() << "database switch failed; reopening the previous database";
-        PreferencesHandler::storeSetting(QStringLiteral("prefDBDatabaseSelection"), m_openDatabaseSelection);
-        PreferencesHandler::storeSetting(QStringLiteral("prefDBDatabaseName"), m_openDatabaseName);
+        restoreOpenDatabaseSettings();
         if (!handler.createAndOpenMasterDBConnection())
             kdDebug() << "previous database could not be reopened";
     }
     const QSqlDatabase master = KDDBHelper::masterDatabase();
+    // The lists made from now on read the new database.
+    if (m_actionDockWidget)
+        m_actionDockWidget->setDatabase(master);
     if (AIActionMapWidget *scene = sceneController()) {
         scene->changeDB(master);
         reloadAfterSync();

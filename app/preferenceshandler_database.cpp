@@ -1,5 +1,6 @@
 #include "app/preferenceshandler.h"
 
+#include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
 #include "data/values/kdhelper.h"
@@ -74,7 +75,7 @@ void PreferencesHandler::_defaultResetAllTablesAndCreateTourRequested()
 
 QString PreferencesHandler::pathForActiveDatabaseFile() const
 {
-    return KDDBHelper::pathForActiveDatabaseFile(false);
+    return DBHandler::activeDatabaseDescription();
 }
 
 void PreferencesHandler::selectDatabaseFile()
@@ -114,8 +115,11 @@ void PreferencesHandler::revealFolder(const QString &folder, const QString &miss
     DialogService::instance()->execMessageDialog(notice);
 }
 
+// A server's database has no folder here to show.
 void PreferencesHandler::revealDatabaseFile()
 {
+    if (settingValue(QStringLiteral("prefDBDatabaseSelection"), 0).toInt() != 0)
+        return;
     revealFolder(QFileInfo(pathForActiveDatabaseFile()).absolutePath(), tr("Database Folder does not exist"),
                  tr("The currently selected Database folder does not exist. It seems the database file or "
                     "location has been modified outside Tollibar. Please create a new database or select an "

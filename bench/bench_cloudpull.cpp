@@ -50,7 +50,7 @@ QJsonObject taskRow(const QString &uid, int round)
 void BM_ApplyOnePulledTaskRow(benchmark::State &state)
 {
     QSqlDatabase db = HeavyLists::heavyUserDatabase(QStringLiteral("cloudpull.tdb"));
-    ArrivingRows rows(db);
+    ArrivingRows rows(db, ArrivingRows::cloudRules());
     const QStringList uids = taskUids(db, 1000);
     int round = 0;
     for (auto _ : state) {

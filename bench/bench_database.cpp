@@ -1,14 +1,19 @@
 // Database operations on a heavy user's data: the upgrade of a first-form
-// database, the clean-up of the task tree and (for information) writing the
+// database, the clean-up of the task tree with its compaction and the reset
+// (each under 3 s: rare, whole-file), the backup copy of the file (under
+// 1 s; it blocks the window by design) and (for information) writing the
 // heavy-user database itself.
 
 #include "bench/benchrun.h"
 #include "bench/heavydb.h"
 #include "data/db/dbhandler.h"
+#include "data/db/kddbhelper.h"
 #include "platform/localzonecache.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -125,6 +130,35 @@ void BM_CleanUpHeavyDatabase(benchmark::State &state)
     state.counters["tasks"] = kTasks;
 }
 
+void BM_ResetHeavyDatabase(benchmark::State &state)
+{
+    const QString source = brokenHeavyTemplate();
+    onFreshCopy(state, source, [](QSqlDatabase db) { return DBHandler().resetAllTables(db); });
+    state.counters["tasks"] = kTasks;
+}
+
+// "Backup Now" on the heavy file, each copy into a folder of its own so
+// that no copy of the same second is refused.
+void BM_BackupHeavyDatabase(benchmark::State &state)
+{
+    const QString source = brokenHeavyTemplate();
+    QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
+    settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
+    settings.setValue(QStringLiteral("prefDBDatabaseName"), source);
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString folder = pathIn(QStringLiteral("backups-%1").arg(round++));
+        QDir().mkpath(folder);
+        settings.setValue(QStringLiteral("prefBackupPath"), folder);
+        settings.sync();
+        state.ResumeTiming();
+        if (!KDDBHelper::backupDatabase())
+            state.SkipWithError("the backup was refused");
+    }
+    state.counters["MB"] = QFile(source).size() / 1e6;
+}
+
 void BM_GenerateHeavyDatabase(benchmark::State &state)
 {
     const QString path = pathIn(QStringLiteral("generated.tdb"));
@@ -144,6 +178,8 @@ void BM_GenerateHeavyDatabase(benchmark::State &state)
 
 BENCHMARK(BM_UpgradeVersion1Database)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CleanUpHeavyDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ResetHeavyDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BackupHeavyDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_GenerateHeavyDatabase)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char **argv)

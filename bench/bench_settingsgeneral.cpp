@@ -22,6 +22,7 @@
 #include "bench/benchdatabase.h"
 #include "bench/heavydb.h"
 #include "bench/realmainwindow.h"
+#include "bench/settingsbackstage.h"
 #include "platform/recordingtaskbarsurface.h"
 
 #include <QQmlComponent>
@@ -51,6 +52,7 @@ bool fill(QSqlDatabase db)
 struct Window : RealMainWindow
 {
     RecordingTaskbarSurface *surface = new RecordingTaskbarSurface();
+    SettingsBackstage backstage{*this};
     QQuickItem *settings = nullptr;
     QQuickItem *panel = nullptr;
 
@@ -65,33 +67,16 @@ struct Window : RealMainWindow
     // The backstage open at its settings, with no section chosen.
     bool openSettings()
     {
-        QQuickItem *loader = item("mapExtRibbonBackstageLoader_");
-        scene()->showPreferences(QString());
-        if (!waitFor([loader] { return loader->isVisible() && loader->property("item").value<QQuickItem *>(); },
-                     20000))
+        if (!backstage.open())
             return false;
-        auto *backstage = loader->property("item").value<QQuickItem *>();
-        settings = backstage->property("sectionSettings").value<QQuickItem *>();
-        panel = settings ? settings->property("panelGeneral").value<QQuickItem *>() : nullptr;
-        return panel && waitFor([this] { return settings->isVisible() && settings->x() == 0; }) && nextFrame();
+        settings = backstage.settings;
+        panel = settings->property("panelGeneral").value<QQuickItem *>();
+        return panel != nullptr;
     }
 
-    void choose(const char *section) { QMetaObject::invokeMethod(settings, "preselectSection", Q_ARG(QVariant, section)); }
+    bool leavePanel() { return backstage.leave(panel); }
 
-    // The panel left, its slide-out of 140 ms run, and the list of
-    // sections drawn.
-    bool leavePanel()
-    {
-        choose("");
-        QTest::qWait(250);
-        return !panel->isVisible() && panel->state() == QLatin1String("collapsed") && nextFrame();
-    }
-
-    bool showPanel()
-    {
-        choose("GENERAL");
-        return waitFor([this] { return panel->isVisible() && panel->x() == 0; }) && nextFrame();
-    }
+    bool showPanel() { return backstage.show("GENERAL", panel); }
 
     // A new General panel over the list, 480 wide, as the settings menu
     // makes it; null when its document does not load.
@@ -172,25 +157,7 @@ void BM_ShowGeneralPanelUntilDrawn(benchmark::State &state)
         state.SkipWithError("the settings did not show");
         return;
     }
-    QVector<double> cpu;
-    QVector<double> drawn;
-    for (auto _ : state) {
-        QQuickItem *panel = w.panel;
-        QQuickItem *area = w.settings;
-        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
-            w.window, [&w] { w.choose("GENERAL"); },
-            [panel, area] { return panel->isVisible() && panel->x() < area->width(); });
-        if (!RealMainWindow::timeStep(state, cost, "the General panel was not drawn", cpu, drawn))
-            break;
-        state.PauseTiming();
-        if (!w.showPanel() || !w.leavePanel()) {
-            state.SkipWithError("the panel did not slide");
-            break;
-        }
-        state.ResumeTiming();
-    }
-    state.counters["cpuMs"] = medianOf(cpu);
-    state.counters["drawnMs"] = medianOf(drawn);
+    w.backstage.timeShowing(state, "GENERAL", w.panel, "the General panel was not drawn");
 }
 
 // One step of a slide's width on a shown panel, its rows laid out anew,

@@ -37,6 +37,8 @@
 #include "data/tasks/taskadds.h"
 #include "data/values/kdhelper.h"
 #include "app/qmltypes.h"
+#include "app/kdglobalshandler.h"
+#include "app/startupglobals.h"
 #include "platform/calendargateway.h"
 #include "views/aicommentinspector.h"
 #include "views/aicommentinspectorhandler.h"
@@ -92,12 +94,13 @@ struct MyDayWindow
     KDMyDayHandler handler;
     QQuickView view;
 
-    MyDayWindow()
+    explicit MyDayWindow(const char *document = MYDAY_HOST)
     {
         HeavyLists::database();
         view.rootContext()->setContextProperty(QStringLiteral("QtMyDayHandler"), &handler);
+        view.rootContext()->setContextProperty(QStringLiteral("kdGlobalsHandler"), globalKDGlobalsHandler());
         KDQMLHelper::prepareEngine(view.engine());
-        view.setSource(QUrl::fromLocalFile(QStringLiteral(MYDAY_HOST)));
+        view.setSource(QUrl::fromLocalFile(QString::fromUtf8(document)));
         if (!view.rootObject())
             qFatal("the My Day lists did not load");
         view.setResizeMode(QQuickView::SizeRootObjectToView);
@@ -184,6 +187,48 @@ void BM_MyDayTabSwitch(benchmark::State &state, int tab)
             [&w, tab] { QMetaObject::invokeMethod(w.panel(), "changeTabBarSelection", Q_ARG(QVariant, tab)); });
         if (!times.take(state, cost, "the tab's list was not drawn"))
             break;
+    }
+    state.counters["rows"] = w.handler.taskModel()->rowCount();
+    times.report(state);
+}
+
+// The real window resized across the narrow threshold and back, each step
+// until its new layout is drawn.
+void BM_MyDayResizeAcrossNarrow(benchmark::State &state)
+{
+    MyDayWindow w(MYDAY_DOCUMENT);
+    if (!w.item("contentPanel_"))
+        qFatal("the My Day window's own document did not load");
+    w.show(KDMyDayHandler::TodayTab);
+    QObject *root = w.view.rootObject();
+    FrameTimes times;
+    for (auto _ : state) {
+        const bool narrow = root->property("displayCalBoxAsOverlay").toBool();
+        const int width = narrow ? 900 : 600;
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            &w.view, [&w, width] { w.view.resize(width, 640); },
+            [root, narrow] { return root->property("displayCalBoxAsOverlay").toBool() != narrow; });
+        if (!times.take(state, cost, "the new layout was not drawn"))
+            break;
+    }
+    times.report(state);
+}
+
+// A task typed into the real window's quick add until its list shows it.
+void BM_MyDayQuickAdd(benchmark::State &state)
+{
+    MyDayWindow w(MYDAY_DOCUMENT);
+    w.show(KDMyDayHandler::InboxTab);
+    FrameTimes times;
+    int added = 0;
+    for (auto _ : state) {
+        const QString name = QStringLiteral("Quick add %1").arg(++added);
+        if (!times.take(state, w.costUntilNewRows([&w, name] { w.handler.addTaskFromMyDay(name); }),
+                        "the added task was not drawn"))
+            break;
+        state.PauseTiming();
+        dropReleased();
+        state.ResumeTiming();
     }
     state.counters["rows"] = w.handler.taskModel()->rowCount();
     times.report(state);
@@ -310,6 +355,8 @@ BENCHMARK_CAPTURE(BM_MyDayTabSwitch, Inbox, int(KDMyDayHandler::InboxTab))
 BENCHMARK_CAPTURE(BM_MyDayTabSwitch, Overdue, int(KDMyDayHandler::OverdueTab))
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
+BENCHMARK(BM_MyDayResizeAcrossNarrow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_MyDayQuickAdd)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_MyDayScrollStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(200);
 BENCHMARK(BM_MyDayOverdueMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MyDayCalendarFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AICalendarPicker</name>
+    <message>
+        <source>Next Review</source>
+        <translation>Wiedervorlage</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Starttermin</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Endtermin</translation>
+    </message>
+</context>
+<context>
     <name>KDTextInputDialogInplace</name>
     <message>
         <source>Cancel</source>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AICalendarPicker</name>
+    <message>
+        <source>Next Review</source>
+        <translation>Prochaine révision</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Date de début</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Échéance</translation>
+    </message>
+</context>
+<context>
     <name>KDTextInputDialogInplace</name>
     <message>
         <source>Cancel</source>

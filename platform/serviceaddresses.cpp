@@ -22,6 +22,7 @@ const QHash<QString, QString> &defaults()
         {QStringLiteral("account"), QStringLiteral("https://cloud.kandrovell.example")},
         {QStringLiteral("rating"), QStringLiteral("https://ratings.kandrovell.example")},
         {QStringLiteral("cloud"), QStringLiteral("https://nimba.kandrovell.example")},
+        {QStringLiteral("quotes"), QStringLiteral("https://quotes.kandrovell.example")},
     };
     return table;
 }

@@ -19,7 +19,7 @@ public:
     static QUrl address(const QString &name);
     // "account" the base of the cloud account pages, "rating" the base of
     // the rating service, "cloud" the cloud sync service when the account
-    // names no server.
+    // names no server, "quotes" the quote of the day.
     // The same as text; also "supportMail", the support mail address.
     static QString text(const QString &name);
     // Whether something may be sent there: https, or plain http to this

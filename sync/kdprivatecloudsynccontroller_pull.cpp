@@ -66,7 +66,7 @@ ArrivingRows &KDPrivateCloudSyncController::arrivingRows()
 {
     const QSqlDatabase db = database();
     if (!_arrivingRows || _arrivingRows->database().connectionName() != db.connectionName())
-        _arrivingRows.reset(new ArrivingRows(db));
+        _arrivingRows.reset(new ArrivingRows(db, ArrivingRows::cloudRules()));
     return *_arrivingRows;
 }
 
@@ -141,7 +141,7 @@ void KDPrivateCloudSyncController::dispatchProcessNextPullRequest()
     bool numbered = false;
     const int id = changeIdOf(entry, &numbered);
     const bool own = partner == _accessUID;
-    if (numbered && !own && ArrivingRows::isArrivingTable(table) && !uid.isEmpty()) {
+    if (numbered && !own && arrivingRows().takesTable(table) && !uid.isEmpty()) {
         if (textOf(entry, QStringLiteral("changetype")) == kDelete) {
             kdDebug() << "DELETE" << table << uid << "SYNC: " << partner << "LOCAL: " << _accessUID;
             // Only sorting rows are removed by a listed removal; another

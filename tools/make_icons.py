@@ -231,6 +231,14 @@ def duration_glyph():
     ]
 
 
+def progress_glyph():
+    # A ring filled from twelve o'clock round to six: half done.
+    return [
+        add(ring(12, 12, 9.5, 7.5)),
+        add(arc(12, 12, 7.5, 0, 270, 90)),
+    ]
+
+
 def review_flagged_glyph():
     return flag_ops(5.5, 3.0, 18.0) + [cut(rect(5.5, 3.0, 24, 3.0))]
 
@@ -485,6 +493,8 @@ ELEMENTS = {
     "DialogAndEditorIcons/png/DialogIcon72px": (dialog_glyph, 72, 72, TICK_RGB),
     "DialogAndEditorIcons/png/CheckmarkWhite75px": (dialog_badge_check_glyph, 75, 75, WHITE_RGB),
     "Elements/png/PanelCloseButton14": (panel_close_glyph, 14, 14, SHARED_GREY_RGB),
+    # The stand-alone calendar's close picture, on its dark ground.
+    "Elements/png/PanelCloseButtonWhite14": (panel_close_glyph, 14, 14, WHITE_RGB),
     "welcome/QMLUI/Welcome/pics/KDStartupCheck22px": (startup_check_glyph, 22, 22, WHITE_RGB),
     "Elements/png/kdMenuFlapDown": (menu_flap_glyph, 8, 8, FLAP_RGB),
     "IconSetScreenDark/Small/png/isbFind": (magnifier_glyph, 16, 16, SEARCH_DARK_RGB),
@@ -838,7 +848,8 @@ VARIANTS += [
 ELEMENTS.update({
     "Elements/png/PickerTab%s14px" % name: (lambda make=make: shifted(make(), 0, 0, 14 / 24), 14, 14, WHITE_RGB)
     for name, make in (("Start", start_tab_glyph), ("End", end_tab_glyph), ("Duration", duration_glyph),
-                       ("Project", project_glyph), ("Kanban", kanban_glyph))
+                       ("Project", project_glyph), ("Kanban", kanban_glyph),
+                       ("Progress", progress_glyph))
 })
 
 # ---------------------------------------------------- task inspector rows

@@ -46,6 +46,9 @@ public:
     ~KDMyDayHandler() override;
 
     ActionModel *taskModel() const { return m_taskModel; }
+    // The list let go, so that nothing of My Day holds the database while
+    // it is replaced; the next showing builds it anew.
+    void releaseTaskModel();
     KDCalendarModel *calendarModel() const { return m_calendarModel; }
     QQuickItem *rootObject() const { return m_rootObject; }
     void setPrivateCloudSyncController(QObject *controller);
@@ -69,7 +72,8 @@ public:
 
     Q_INVOKABLE void updateModelForMyDay();
     Q_INVOKABLE bool hasOpenSubtasks(const QString &uid) const;
-    Q_INVOKABLE void addTaskFromMyDay(const QString &task);
+    // Whether the task was stored.
+    Q_INVOKABLE bool addTaskFromMyDay(const QString &task);
     // The task's completion state after the call: a refused change reports
     // the state the task kept.
     Q_INVOKABLE bool setCompletedStateForUID(bool completed, const QString &uid);
@@ -119,6 +123,7 @@ signals:
 private:
     void setRootProperty(const char *name, const QVariant &value);
     QQuickItem *taskPanel() const;
+    bool windowIsHidden() const;
     // Takes the model for the panel; a model built here before goes once
     // the panel holds its successor.
     void takeTaskModel(ActionModel *model);

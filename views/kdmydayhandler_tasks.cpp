@@ -5,12 +5,14 @@
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/listmodelrequest.h"
 #include "data/tasks/speciallists.h"
+#include "data/tasks/taskadds.h"
 #include "data/tasks/taskcompletion.h"
 #include "data/values/kdhelper.h"
 #include "views/viewclock.h"
 
 #include <QLocale>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSqlDatabase>
 #include <QVariant>
 
@@ -92,15 +94,34 @@ void KDMyDayHandler::instantiateModel()
         takeTaskModel(ListModelRequest().build(db));
 }
 
+// A hidden window's list is built again when it is next shown (every
+// showing asks for it), not for each change made while it is hidden.
+bool KDMyDayHandler::windowIsHidden() const
+{
+    const QQuickWindow *window = m_rootObject ? m_rootObject->window() : nullptr;
+    return window && !window->isVisible();
+}
+
+void KDMyDayHandler::releaseTaskModel()
+{
+    if (QQuickItem *panel = taskPanel())
+        panel->setProperty("model", QVariant::fromValue<QObject *>(nullptr));
+    ActionModel *model = m_taskModel;
+    m_taskModel = nullptr;
+    if (model && model->QObject::parent() == this)
+        delete model;
+}
+
 void KDMyDayHandler::reloadModelRequested(const QString &modifiedTaskUID)
 {
     Q_UNUSED(modifiedTaskUID)
-    updateModelForMyDay();
+    reloadModelRequested();
 }
 
 void KDMyDayHandler::reloadModelRequested()
 {
-    updateModelForMyDay();
+    if (!windowIsHidden())
+        updateModelForMyDay();
 }
 
 // --- tasks ---
@@ -121,23 +142,34 @@ QDateTime KDMyDayHandler::reviewTimeForNewTask(int tab, const QDateTime &now)
     return QDateTime(now.date(), QTime(hour, 0));
 }
 
-void KDMyDayHandler::addTaskFromMyDay(const QString &task)
+// One call into the data layer: the task inserted with its review time,
+// its change-log and queue rows in one transaction. A refused add reloads nothing and tells
+// no one, so the field keeps what was typed.
+bool KDMyDayHandler::addTaskFromMyDay(const QString &task)
 {
     if (!m_rootObject)
-        return;
+        return false;
     if (!m_taskModel)
         instantiateModel();
     const QQuickItem *panel = taskPanel();
     if (!m_taskModel || !panel)
-        return;
-    const QDateTime review = reviewTimeForNewTask(tabOf(panel), ViewClock::currentDateTime());
+        return false;
+    TaskAdds::Beside request;
+    request.aidType = 0;
+    request.name = task;
     // The model of no list would give the task no project at all.
-    const QString project = m_taskModel->currentProjectUID().isEmpty() ? SpecialLists::GlobalInbox : QString();
-    const QString uid = m_taskModel->appendRowAsSibling(-1, QModelIndex(), 0, task, QString(),
-                                                        KDHelper::dateTimeToSQLString(review), project, true);
+    request.project = m_taskModel->currentProjectUID().isEmpty() ? SpecialLists::GlobalInbox : QString();
+    const QDateTime review = reviewTimeForNewTask(tabOf(panel), ViewClock::currentDateTime());
+    if (review.isValid())
+        request.review = KDHelper::dateTimeToSQLString(review);
+    const TaskAdds::Outcome outcome = TaskAdds(m_taskModel).addBeside(request);
+    if (!outcome.written)
+        return false;
     updateModelForMyDay();
-    emit invalidateProject(SpecialLists::GlobalInbox);
-    emit invalidateTask(uid, true);
+    for (const QString &project : outcome.projects)
+        emit invalidateProject(project);
+    emit invalidateTask(outcome.uid(), true);
+    return true;
 }
 
 bool KDMyDayHandler::hasOpenSubtasks(const QString &uid) const

@@ -1,5 +1,7 @@
 #include "views/localonlynetwork.h"
 
+#include "platform/serviceaddresses.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QNetworkAccessManager>
@@ -94,10 +96,21 @@ public:
 
 }
 
+namespace {
+// The one service a document asks itself: the quote of the day, at the
+// origin of its setting, and only where a request may go at all.
+bool isQuoteService(const QUrl &url)
+{
+    const QUrl base(ServiceAddresses::text(QStringLiteral("quotes")));
+    return ServiceAddresses::isSafeToSend(url) && ServiceAddresses::isSafeToSend(base)
+        && url.scheme() == base.scheme() && url.host() == base.host() && url.port(-1) == base.port(-1);
+}
+}
+
 bool LocalOnlyNetwork::isAllowed(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("qrc") || scheme == QLatin1String("data"))
+    if (scheme == QLatin1String("qrc") || scheme == QLatin1String("data") || isQuoteService(url))
         return true;
     // A file address with a host names another machine's share.
     return scheme == QLatin1String("file") && (url.host().isEmpty() || url.host() == QLatin1String("localhost"));

@@ -8,7 +8,8 @@ class QUrl;
 // note was read. An engine given this loads resources only from the
 // program's own resources, data addresses and local files; every other
 // request is answered at once with an empty picture, without touching the
-// network. The text itself keeps its addresses.
+// network. The text itself keeps its addresses. The quote service the My
+// Day window asks is the one address of the network let through.
 class LocalOnlyNetwork
 {
 public:

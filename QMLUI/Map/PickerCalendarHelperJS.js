@@ -48,18 +48,8 @@ function fieldName() {
     return pickerCalendar.pickerType_ === 0 ? "review_dt" : pickerCalendar.pickerType_ === 1 ? "start_dt" : "end_dt"
 }
 
-// The chosen day at the time given, with the offset in force then: a summer
-// date picked in winter keeps its summer offset.
 function composeText(time) {
-    var y = pickerCalendar.theYear
-    var m = pickerCalendar.theMonth
-    var d = pickerCalendar.theDay
-    var hours = parseInt(time.substr(0, 2), 10)
-    var minutes = parseInt(time.substr(3, 2), 10)
-    var local = KDCalCommon.localDay(y, m, d)
-    local.setHours(hours, minutes, 0, 0)
-    return zeroPad(y, 4) + "-" + zeroPad(m, 2) + "-" + zeroPad(d, 2) + " " + zeroPad(hours, 2) + ":"
-            + zeroPad(minutes, 2) + ":00" + KDCalCommon.offsetSuffix(local)
+    return KDCalCommon.storedText(pickerCalendar.theYear, pickerCalendar.theMonth, pickerCalendar.theDay, time)
 }
 
 // The stored text, or the empty text without a date. A day pick makes the
@@ -107,23 +97,8 @@ function dateDeselected() {
     QtHandler.dateChanged(fieldName(), pickerCalendar.sqlDTS, pickerCalendar.targetType === 1)
 }
 
-// A stored text names a moment by its offset ("+0000" from the container,
-// "+0530" from this picker): read it as that moment in local time. A text
-// without an offset is local time already.
 function dateOfText(text) {
-    var match = /^(\d{4})-(\d{2})-(\d{2})[ T](\d{2}):(\d{2})(?::(\d{2}))?\s*([+-])(\d{2}):?(\d{2})$/.exec(text)
-    if (match) {
-        var utc = Date.UTC(+match[1], +match[2] - 1, +match[3], +match[4], +match[5], +(match[6] || 0))
-        var offset = (+match[8] * 60 + +match[9]) * (match[7] === "-" ? -1 : 1)
-        return new Date(utc - offset * 60000)
-    }
-    var date = new Date()
-    date.setFullYear(parseInt(text.substr(0, 4), 10), parseInt(text.substr(5, 2), 10) - 1,
-                     parseInt(text.substr(8, 2), 10))
-    date.setHours(parseInt(text.substr(11, 2), 10))
-    date.setMinutes(parseInt(text.substr(14, 2), 10))
-    date.setSeconds(parseInt(text.substr(17, 2), 10))
-    return date
+    return KDCalCommon.dateOfStoredText(text)
 }
 
 function setDatePickerFromString(text) {
@@ -177,66 +152,12 @@ function loadSelectedTime() {
 }
 
 function buildCal(m, y) {
-    var first = KDCalCommon.localDay(y, m, 1)
-    first.od = first.getDay() + 1
-    var days = KDCalCommon.daysInMonth(m, y)
-    var now = new Date()
-    var today = now.getFullYear() === y && now.getMonth() + 1 === m ? now.getDate() : 0
-    var chosen = 0
-    if (pickerCalendar.enabled) {
-        var selected = KDCalCommon.localDay(pickerCalendar.theYear, pickerCalendar.theMonth, pickerCalendar.theDay)
-        if (selected.getFullYear() === y && selected.getMonth() + 1 === m)
-            chosen = selected.getDate()
-    }
-    pickerCalendar.currentMonth = KDCalCommon.monthNames()[m - 1]
-    pickerCalendar.currentYear = "" + y
-    var labels = KDCalCommon.weekdayLabels()
-    labelCells().forEach(function(cell, i) { cell.operation = labels[i] })
-    dayCells().forEach(function(cell, i) {
-        var k = i + 1 - first.od
-        if (k >= 0 && k < days) {
-            cell.operation = k + 1
-            cell.opcode = "d"
-            cell.enabled = true
-            cell.framed = today !== 0 && today === k + 1
-            cell.selected = chosen !== 0 && chosen === k + 1
-        } else {
-            cell.operation = ""
-            cell.opcode = ""
-            cell.enabled = false
-            cell.selected = false
-            cell.framed = false
-        }
-    })
+    KDCalCommon.fillMonth(pickerCalendar, labelCells(), dayCells(), m, y)
 }
 
 function buildClock() {
     trace("PickerCalendarHelperJS: buildClock")
-    var h = -1
-    var s = -1
-    if (timePicker.enabled && pickerCalendar.theTime !== "") {
-        h = parseInt(pickerCalendar.theTime.substr(0, 2), 10)
-        s = Math.floor(parseInt(pickerCalendar.theTime.substr(3, 2), 10) / 5)
-    }
-    hourCells().forEach(function(cell, i) {
-        var v = i >= 12 ? i - 12 : i
-        cell.operation = v === 0 ? 12 : v
-        cell.opcode = i >= 12 ? "p" : "a"
-        cell.enabled = true
-        cell.framed = false
-        cell.selected = i === h
-    })
-    minuteCells().forEach(function(cell, j) {
-        cell.operation = j * 5
-        cell.opcode = "m"
-        cell.enabled = true
-        cell.framed = false
-        cell.selected = j === s
-    })
-}
-
-function withHour(hour) {
-    return zeroPad(hour, 2) + ":" + pickerCalendar.theTime.substr(3, 2) + ":00"
+    KDCalCommon.fillClock(hourCells(), minuteCells(), pickerCalendar.theTime, timePicker.enabled)
 }
 
 function doOp(opcode, operation) {
@@ -246,15 +167,8 @@ function doOp(opcode, operation) {
         pickerCalendar.theMonth = pickerCalendar.displayMonth
         pickerCalendar.theDay = value
         pickerCalendar.enabled = true
-    } else if (opcode === "h" || opcode === "a" || opcode === "p" || opcode === "m") {
-        if (opcode === "h")
-            pickerCalendar.theTime = withHour(value)
-        else if (opcode === "a")
-            pickerCalendar.theTime = withHour(value === 12 ? 0 : value)
-        else if (opcode === "p")
-            pickerCalendar.theTime = withHour(value === 12 ? 12 : value + 12)
-        else
-            pickerCalendar.theTime = pickerCalendar.theTime.substr(0, 2) + ":" + zeroPad(value, 2) + ":00"
+    } else if (KDCalCommon.isClockOp(opcode)) {
+        pickerCalendar.theTime = KDCalCommon.timeAfterClockOp(pickerCalendar.theTime, opcode, value)
         pickerCalendar.enabled = true
         timePicker.enabled = true
     }

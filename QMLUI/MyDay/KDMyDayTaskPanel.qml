@@ -84,18 +84,18 @@ Item {
         property int buttonCount: 3
         property int buttonWidth: Math.floor(width / buttonCount)
 
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.right: parent.right
+        anchors.left: taskPanel.left
+        anchors.top: taskPanel.top
+        anchors.right: taskPanel.right
         height: taskPanel.tabBarHeight
         color: taskPanel.boxFillColor
 
         KDMyDayTaskPanelTab {
             id: tabLeft_
             objectName: "tabLeft_"
-            anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
+            anchors.left: tabBar_.left
+            anchors.top: tabBar_.top
+            anchors.bottom: tabBar_.bottom
             width: tabBar_.buttonWidth
             text: qsTr("TODAY")
             font: taskPanel.tabFont
@@ -119,8 +119,8 @@ Item {
             objectName: "tabCenter_"
             anchors.left: tabLeft_.right
             anchors.right: tabRight_.left
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
+            anchors.top: tabBar_.top
+            anchors.bottom: tabBar_.bottom
             text: qsTr("INBOX")
             font: taskPanel.tabFont
             color: taskPanel.textColor
@@ -141,9 +141,9 @@ Item {
         KDMyDayTaskPanelTab {
             id: tabRight_
             objectName: "tabRight_"
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
+            anchors.right: tabBar_.right
+            anchors.top: tabBar_.top
+            anchors.bottom: tabBar_.bottom
             width: tabBar_.buttonWidth
             text: qsTr("OVERDUE")
             font: taskPanel.tabFont
@@ -166,10 +166,10 @@ Item {
     Rectangle {
         id: taskView_
         objectName: "taskView_"
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.left: taskPanel.left
+        anchors.right: taskPanel.right
         anchors.top: tabBar_.bottom
-        anchors.bottom: parent.bottom
+        anchors.bottom: taskPanel.bottom
         color: "transparent"
 
         ListView {
@@ -202,8 +202,8 @@ Item {
 
         Text {
             objectName: "noTasksText"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: parent.top
+            anchors.horizontalCenter: taskView_.horizontalCenter
+            anchors.top: taskView_.top
             anchors.topMargin: 48 * taskPanel.pixelScaleFactor
             opacity: 0.82
             font: taskPanel.infoFont

@@ -43,9 +43,9 @@ Text {
 
     KDMyDayTaskPanelButton {
         objectName: tab.dropButtonName
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
+        anchors.left: tab.left
+        anchors.top: tab.top
+        anchors.bottom: tab.bottom
         anchors.topMargin: 2 * tab.pixelScaleFactor
         anchors.bottomMargin: 2 * tab.pixelScaleFactor
         width: height
@@ -64,9 +64,9 @@ Text {
 
     KDMyDayTaskPanelButton {
         objectName: tab.goToButtonName
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
+        anchors.right: tab.right
+        anchors.top: tab.top
+        anchors.bottom: tab.bottom
         anchors.topMargin: 2 * tab.pixelScaleFactor
         anchors.bottomMargin: 2 * tab.pixelScaleFactor
         width: height
@@ -81,9 +81,9 @@ Text {
 
     Rectangle {
         objectName: "tabUnderline"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.left: tab.left
+        anchors.right: tab.right
+        anchors.bottom: tab.bottom
         height: 1
         color: tab.color
         visible: tab.selected

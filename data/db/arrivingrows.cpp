@@ -9,28 +9,28 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QVariantMap>
 
 namespace {
 
 const QString kUid = QStringLiteral("uid");
 const QString kMembers = QStringLiteral("aisyncmembers");
+const QString kSorting = QStringLiteral("aiitemsorting");
 
-// Columns an empty value leaves without a value rather than with an empty text.
-bool isNullWhenEmpty(const QString &column)
+QString valueOf(const ArrivingRows::Values &values, const QString &column)
 {
-    static const QSet<QString> columns = {
-        QStringLiteral("completed_dt"), QStringLiteral("review_dt"), QStringLiteral("end_dt"),
-        QStringLiteral("start_dt"),     QStringLiteral("repeat"),    QStringLiteral("super_uid"),
-        QStringLiteral("deleted_flag"),
-    };
-    return columns.contains(column.toLower());
+    for (const auto &value : values) {
+        if (value.first.compare(column, Qt::CaseInsensitive) == 0)
+            return value.second;
+    }
+    return QString();
 }
 
-// The local row keeps its own id and owner whatever arrives; an update keeps its uid.
-bool isKeptColumn(const QString &column, bool update)
+// The local row keeps its own id and owner whatever arrives.
+bool isKeptColumn(const QString &column)
 {
-    const QString name = column.toLower();
-    return name == QLatin1String("id") || name == QLatin1String("userdbname") || (update && name == kUid);
+    return column.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0
+        || column.compare(QLatin1String("userdbname"), Qt::CaseInsensitive) == 0;
 }
 
 QString textOf(const QVariant &value)
@@ -40,155 +40,224 @@ QString textOf(const QVariant &value)
     return value.toString();
 }
 
+// A row as the cloud sends it, as the columns the schema names; false
+// for one with fewer than three members or no uid.
+bool cloudValues(const QString &table, QVariantMap row, ArrivingRows::Values *values)
+{
+    if (row.size() < 3 || textOf(row.value(kUid)).isEmpty())
+        return false;
+    if (table == kMembers) {
+        row.remove(QStringLiteral("ownerdbname"));
+        row.remove(QStringLiteral("informonprogress"));
+    }
+    if (table == QLatin1String("aiitems") && row.contains(QStringLiteral("repeatpattern")))
+        row.insert(QStringLiteral("repeat"), row.take(QStringLiteral("repeatpattern")));
+    for (auto it = row.cbegin(); it != row.cend(); ++it) {
+        QString text = textOf(it.value());
+        // The service keeps an attachment's Base64 text percent-encoded.
+        if (table == QLatin1String("aiattachments") && it.key().toLower() == QLatin1String("attachment"))
+            text = QString::fromUtf8(QByteArray::fromPercentEncoding(text.toUtf8()));
+        values->append({it.key(), text});
+    }
+    return true;
+}
+
 bool run(QSqlDatabase db, const QString &sql, const QVariantList &values)
 {
     QSqlQuery query(db);
     return SqlDialect::execBound(query, sql, values);
 }
 
-}
+} // namespace
 
-ArrivingRows::ArrivingRows(QSqlDatabase db)
+ArrivingRows::ArrivingRows(QSqlDatabase db, Rules rules)
     : m_db(db)
+    , m_rules(std::move(rules))
 {
 }
 
-bool ArrivingRows::isArrivingTable(const QString &table)
+ArrivingRows::Rules ArrivingRows::cloudRules()
 {
-    return PushQueue::isPushedTable(table);
+    return Rules{PushQueue::pushedTables(), emptyAsNullColumns(), true};
 }
 
-bool ArrivingRows::uidExists(const QString &table, const QString &uid) const
+const QStringList &ArrivingRows::emptyAsNullColumns()
 {
-    if (!isArrivingTable(table))
+    static const QStringList names{QStringLiteral("completed_dt"), QStringLiteral("review_dt"),
+                                   QStringLiteral("end_dt"),       QStringLiteral("start_dt"),
+                                   QStringLiteral("repeat"),       QStringLiteral("super_uid"),
+                                   QStringLiteral("deleted_flag")};
+    return names;
+}
+
+bool ArrivingRows::addRecord(const QString &table, const Values &values)
+{
+    if (!takesTable(table) || valueOf(values, kUid).isEmpty())
         return false;
+    const Columns &columns = columnsOf(table);
+    Record record{table, {}, false};
+    for (const auto &value : values) {
+        if (isKeptColumn(value.first))
+            continue;
+        const QString column = columns.stored.value(value.first.toLower());
+        if (column.isEmpty()) {
+            kdDebug() << "ArrivingRows: a record names a column" << table << "lacks; not written";
+            return false;
+        }
+        record.values.append({column, value.second});
+    }
+    m_records.append(record);
+    return true;
+}
+
+bool ArrivingRows::addDelete(const QString &table, const QString &uid)
+{
+    if (!takesTable(table) || uid.isEmpty())
+        return false;
+    m_records.append(Record{table, {{kUid, uid}}, true});
+    return true;
+}
+
+ArrivingRows::Result ArrivingRows::write(const std::function<bool()> &also, const std::function<void()> &then)
+{
+    const QVector<Record> records = std::move(m_records);
+    m_records.clear();
+    SqlTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return Result::Failed;
+    bool heldBack = false;
+    for (const Record &record : records) {
+        const RecordResult result = writeRecord(record);
+        if (result == RecordResult::Failed)
+            return Result::Failed;
+        heldBack = heldBack || result == RecordResult::HeldBack;
+    }
+    if (also && !also())
+        return Result::Failed;
+    if (then)
+        SqlTransaction::afterCommit(m_db, then);
+    if (!transaction.commit())
+        return Result::Failed;
+    return heldBack ? Result::HeldBack : Result::Written;
+}
+
+ArrivingRows::Result ArrivingRows::write(const QString &table, const QVariantList &rows,
+                                         const std::function<void()> &committed)
+{
+    if (!takesTable(table)) {
+        if (committed)
+            committed();
+        return Result::Written;
+    }
+    for (const QVariant &element : rows) {
+        Values values;
+        if (element.userType() == QMetaType::QVariantMap && cloudValues(table, element.toMap(), &values))
+            addRecord(table, values);
+    }
+    return write({}, committed);
+}
+
+ArrivingRows::Result ArrivingRows::remove(const QString &table, const QString &uid,
+                                          const std::function<void()> &committed)
+{
+    if (!addDelete(table, uid)) {
+        if (committed)
+            committed();
+        return Result::Written;
+    }
+    return write({}, committed);
+}
+
+ArrivingRows::RecordResult ArrivingRows::writeRecord(const Record &record)
+{
+    const QString uid = valueOf(record.values, kUid);
+    if (m_rules.keepQueued && PushQueue::isQueued(m_db, record.table, uid))
+        return RecordResult::HeldBack;
+    bool ok = true;
+    const bool exists = uidExists(record.table, uid, &ok);
+    if (ok && record.remove)
+        ok = deleteRecord(record, exists);
+    else if (ok)
+        ok = endShare(record) && (exists ? updateRecord(record, uid) : insertRecord(record));
+    return ok ? RecordResult::Written : RecordResult::Failed;
+}
+
+bool ArrivingRows::uidExists(const QString &table, const QString &uid)
+{
+    bool ok = true;
+    return takesTable(table) && uidExists(table, uid, &ok);
+}
+
+bool ArrivingRows::uidExists(const QString &table, const QString &uid, bool *ok)
+{
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (!SqlDialect::execBound(query, QStringLiteral("select uid from %1 where uid = ?").arg(table), {uid}))
-        return false;
-    while (query.next()) {
+    *ok = SqlDialect::execBound(query, QStringLiteral("select uid from %1 where uid = ?").arg(table), {uid});
+    while (*ok && query.next()) {
         if (query.value(0).toString() == uid)
             return true;
     }
     return false;
 }
 
-ArrivingRows::Result ArrivingRows::remove(const QString &table, const QString &uid,
-                                          const std::function<void()> &committed)
+// A member row marked deleted ends the share of its project.
+bool ArrivingRows::endShare(const Record &record)
 {
-    if (!isArrivingTable(table) || uid.isEmpty())
-        return finish(true, false, committed);
-    SqlTransaction transaction(m_db);
-    if (!transaction.isActive())
-        return Result::Failed;
-    if (PushQueue::isQueued(m_db, table, uid))
-        return finish(transaction.commit(), true, committed);
-    // Sorting rows may share a uid; they go without a test.
-    bool ok = true;
-    if (table == QLatin1String("aiitemsorting") || uidExists(table, uid))
-        ok = run(m_db, QStringLiteral("delete from %1 where uid = ?").arg(table), {uid});
-    if (ok && committed)
-        SqlTransaction::afterCommit(m_db, committed);
-    return finish(ok && transaction.commit(), false, {});
+    if (record.table != kMembers || valueOf(record.values, QStringLiteral("deleted_flag")).toInt() != 1)
+        return true;
+    return ShareEndRemoval::removeSharedProject(m_db, valueOf(record.values, QStringLiteral("accessuid")));
 }
 
-ArrivingRows::Result ArrivingRows::write(const QString &table, const QVariantList &rows,
-                                         const std::function<void()> &committed)
+QVariant ArrivingRows::storedValue(const QString &table, const QString &column, const QString &value)
 {
-    if (!isArrivingTable(table))
-        return finish(true, false, committed);
-    SqlTransaction transaction(m_db);
-    if (!transaction.isActive())
-        return Result::Failed;
-    bool heldBack = false;
-    for (const QVariant &element : rows) {
-        if (element.userType() != QMetaType::QVariantMap)
-            continue;
-        const QVariantMap row = element.toMap();
-        if (PushQueue::isQueued(m_db, table, textOf(row.value(kUid)))) {
-            heldBack = true;
-            continue;
-        }
-        if (writeRow(table, row) == RowResult::Failed)
-            return Result::Failed;
-    }
-    if (committed)
-        SqlTransaction::afterCommit(m_db, committed);
-    return finish(transaction.commit(), heldBack, {});
-}
-
-ArrivingRows::Result ArrivingRows::finish(bool ok, bool heldBack, const std::function<void()> &committed)
-{
-    if (!ok)
-        return Result::Failed;
-    if (committed)
-        committed();
-    return heldBack ? Result::HeldBack : Result::Written;
-}
-
-ArrivingRows::RowResult ArrivingRows::writeRow(const QString &table, QVariantMap row)
-{
-    const QString uid = textOf(row.value(kUid));
-    if (row.size() < 3 || uid.isEmpty())
-        return RowResult::Skipped;
-    if (table == kMembers) {
-        if (row.contains(QStringLiteral("deleted_flag")) && row.value(QStringLiteral("deleted_flag")).toInt() == 1
-            && !ShareEndRemoval::removeSharedProject(m_db, textOf(row.value(QStringLiteral("accessuid")))))
-            return RowResult::Failed;
-        row.remove(QStringLiteral("ownerdbname"));
-        row.remove(QStringLiteral("informonprogress"));
-    }
-    if (table == QLatin1String("aiitems") && row.contains(QStringLiteral("repeatpattern")))
-        row.insert(QStringLiteral("repeat"), row.take(QStringLiteral("repeatpattern")));
-    const bool update = uidExists(table, uid);
-    QStringList names;
-    QVariantList values;
-    if (!boundColumns(table, row, update, names, values)) {
-        kdDebug() << "ArrivingRows: a row names a column" << table << "lacks; not written";
-        return RowResult::Skipped;
-    }
-    if (names.isEmpty())
-        return RowResult::Skipped;
-    QString sql;
-    if (update) {
-        sql = QStringLiteral("update %1 set %2 = ? where uid = ?").arg(table, names.join(QStringLiteral(" = ?, ")));
-        values << uid;
-    } else {
-        const QString marks = QStringLiteral("?, ").repeated(names.size() - 1) + QLatin1Char('?');
-        sql = QStringLiteral("insert into %1 (%2) values (%3)").arg(table, names.join(QStringLiteral(", ")), marks);
-    }
-    return run(m_db, sql, values) ? RowResult::Written : RowResult::Failed;
-}
-
-bool ArrivingRows::boundColumns(const QString &table, const QVariantMap &row, bool update, QStringList &names,
-                                QVariantList &values)
-{
-    const Columns &columns = columnsOf(table);
-    for (auto it = row.cbegin(); it != row.cend(); ++it) {
-        if (isKeptColumn(it.key(), update))
-            continue;
-        const QString stored = columns.stored.value(it.key().toLower());
-        if (stored.isEmpty())
-            return false;
-        names << stored;
-        values << boundValue(table, stored, columns.types.value(stored, QVariant::String), it.value());
-    }
-    return true;
-}
-
-QVariant ArrivingRows::boundValue(const QString &table, const QString &column, QVariant::Type type,
-                                  const QVariant &value) const
-{
-    QString text = textOf(value);
-    // The service keeps an attachment's Base64 text percent-encoded.
-    if (table == QLatin1String("aiattachments") && column.toLower() == QLatin1String("attachment"))
-        text = QString::fromUtf8(QByteArray::fromPercentEncoding(text.toUtf8()));
-    if (text.isEmpty() && isNullWhenEmpty(column))
+    if (value.isEmpty() && m_rules.nullableColumns.contains(column, Qt::CaseInsensitive))
         return QVariant(QVariant::String);
     // A null text would be bound as NULL.
-    if (text.isNull())
-        text = QStringLiteral("");
+    const QString text = value.isNull() ? QStringLiteral("") : value;
+    const auto type = QVariant::Type(columnsOf(table).types.value(column, QVariant::String));
     return SqlDialect::arrivingText(SqlDialect::engineOf(m_db), type, text);
+}
+
+bool ArrivingRows::insertRecord(const Record &record)
+{
+    QStringList columns;
+    QVariantList values;
+    for (const auto &value : record.values) {
+        columns << value.first;
+        values << storedValue(record.table, value.first, value.second);
+    }
+    const QString marks = QStringLiteral("?, ").repeated(columns.size() - 1) + QLatin1Char('?');
+    return run(m_db,
+               QStringLiteral("insert into %1 (%2) values (%3)")
+                   .arg(record.table, columns.join(QStringLiteral(", ")), marks),
+               values);
+}
+
+bool ArrivingRows::updateRecord(const Record &record, const QString &uid)
+{
+    QStringList sets;
+    QVariantList values;
+    for (const auto &value : record.values) {
+        if (value.first.compare(kUid, Qt::CaseInsensitive) == 0)
+            continue;
+        sets << value.first + QStringLiteral(" = ?");
+        values << storedValue(record.table, value.first, value.second);
+    }
+    if (sets.isEmpty())
+        return true;
+    values << uid;
+    return run(m_db,
+               QStringLiteral("update %1 set %2 where uid = ?").arg(record.table, sets.join(QStringLiteral(", "))),
+               values);
+}
+
+// Sorting rows may share a uid; they go without a test.
+bool ArrivingRows::deleteRecord(const Record &record, bool exists)
+{
+    if (!exists && record.table != kSorting)
+        return true;
+    return run(m_db, QStringLiteral("delete from %1 where uid = ?").arg(record.table),
+               {valueOf(record.values, kUid)});
 }
 
 const ArrivingRows::Columns &ArrivingRows::columnsOf(const QString &table)
@@ -201,6 +270,6 @@ const ArrivingRows::Columns &ArrivingRows::columnsOf(const QString &table)
         columns.stored.insert(name.toLower(), name);
     const QSqlRecord record = m_db.record(table);
     for (int i = 0; i < record.count(); ++i)
-        columns.types.insert(columns.stored.value(record.fieldName(i).toLower()), record.field(i).type());
+        columns.types.insert(columns.stored.value(record.fieldName(i).toLower()), int(record.field(i).type()));
     return *m_columns.insert(table, columns);
 }

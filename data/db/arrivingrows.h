@@ -1,67 +1,105 @@
 #pragma once
 
 #include <QHash>
-#include <QSet>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
-#include <QVariantMap>
+#include <QVector>
 
 #include <functional>
 
-// The one writer of rows that arrive from elsewhere (the cloud, a paired
-// device). A record is one call and one transaction: the presence test, the
-// write and the removal of a project whose share ended. What arrives is
+// The one writer of rows that arrive from another copy of the database
+// (the cloud, a paired device). Records are gathered, then written in one
+// transaction with whatever else the sender's step needs. What arrives is
 // never logged in aisynclog nor queued in aisyncdispatch, so it is not sent
-// back. Only the synchronised tables are written, only columns the schema
-// has, every value bound; a record whose change still waits in the push
-// queue is left alone, so that the local edit goes out and wins.
+// back. Only the tables of the sender's rules take rows, only columns the
+// schema has, every value bound; the local `id` is never written. A project
+// whose share ended goes with its tasks in the same transaction.
 class ArrivingRows
 {
 public:
+    using Values = QVector<QPair<QString, QString>>;
+
+    struct Rules
+    {
+        QStringList tables;
+        // An empty value of these is stored as NULL; compared without regard to case.
+        QStringList nullableColumns;
+        // A record whose change still waits in the push queue is left alone,
+        // so that the local edit goes out and wins.
+        bool keepQueued = false;
+    };
+
     enum class Result {
         // Committed; also when there was nothing to write.
         Written,
-        // The record has an unpushed local change: nothing written.
+        // Committed, but a record with a queued local change was left alone.
         HeldBack,
-        // The database refused a statement: every row as it was.
+        // A statement or the sender's step failed: every row as it was.
         Failed,
     };
 
-    explicit ArrivingRows(QSqlDatabase db);
+    ArrivingRows(QSqlDatabase db, Rules rules);
+
+    // The cloud's: the tables it keeps, queued local edits kept.
+    static Rules cloudRules();
+    // The columns whose empty value means none.
+    static const QStringList &emptyAsNullColumns();
 
     QSqlDatabase database() const { return m_db; }
+    bool takesTable(const QString &table) const { return m_rules.tables.contains(table); }
 
+    // False, and nothing kept, for a table outside the rules, a record
+    // without a uid or one naming an unknown column.
+    bool addRecord(const QString &table, const Values &values);
+    bool addDelete(const QString &table, const QString &uid);
+    int recordCount() const { return m_records.size(); }
+
+    // Every record gathered in one transaction, and then also(), in the
+    // same one; then() runs once it is committed. The records are dropped
+    // whatever the outcome.
+    Result write(const std::function<bool()> &also = {}, const std::function<void()> &then = {});
+
+    // One record as the cloud sends it, in one call: its rows as column
+    // name and value (a member that is an object or a list reads as the
+    // empty text); elements that are no usable row are not written.
     // committed runs once the record's transaction has committed.
-    Result remove(const QString &table, const QString &uid, const std::function<void()> &committed = {});
-    // Each element a row as column name and value; elements that are no
-    // usable row (not an object, fewer than three members, no uid, a column
-    // the table lacks) are not written.
     Result write(const QString &table, const QVariantList &rows, const std::function<void()> &committed = {});
+    Result remove(const QString &table, const QString &uid, const std::function<void()> &committed = {});
 
-    // Exactly that uid, in a synchronised table.
-    bool uidExists(const QString &table, const QString &uid) const;
-    static bool isArrivingTable(const QString &table);
+    // Exactly that uid, in a table of the rules.
+    bool uidExists(const QString &table, const QString &uid);
 
 private:
+    struct Record
+    {
+        QString table;
+        Values values;
+        bool remove = false;
+    };
+
     struct Columns
     {
         // Lower-case name to the name as the engine stores it.
         QHash<QString, QString> stored;
-        QHash<QString, QVariant::Type> types;
+        QHash<QString, int> types;
     };
 
-    enum class RowResult { Written, Skipped, Failed };
+    enum class RecordResult { Written, HeldBack, Failed };
 
     const Columns &columnsOf(const QString &table);
-    RowResult writeRow(const QString &table, QVariantMap row);
-    // Column names as stored and their bound values, in the order of the
-    // members' names; false when a member names no column of the table.
-    bool boundColumns(const QString &table, const QVariantMap &row, bool update, QStringList &names,
-                      QVariantList &values);
-    QVariant boundValue(const QString &table, const QString &column, QVariant::Type type, const QVariant &value) const;
-    Result finish(bool ok, bool heldBack, const std::function<void()> &committed);
+    RecordResult writeRecord(const Record &record);
+    bool uidExists(const QString &table, const QString &uid, bool *ok);
+    bool insertRecord(const Record &record);
+    bool updateRecord(const Record &record, const QString &uid);
+    bool deleteRecord(const Record &record, bool exists);
+    bool endShare(const Record &record);
+    QVariant storedValue(const QString &table, const QString &column, const QString &value);
 
     QSqlDatabase m_db;
+    Rules m_rules;
+    QVector<Record> m_records;
     QHash<QString, Columns> m_columns;
 };

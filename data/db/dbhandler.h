@@ -21,6 +21,9 @@ public:
     // True when MASTER is open and ready; false when the user quit (or no
     // dialog could be shown). The dialog names the database and the error.
     bool createAndOpenMasterDBConnection();
+    // The database the settings name: the file's path, or on a server the
+    // server, database and user (never the password).
+    static QString activeDatabaseDescription();
     bool checkTableExists(QSqlDatabase db, const QString &table);
     bool checkTableHasColumn(QSqlDatabase db, const QString &table, const QString &column);
 
@@ -74,7 +77,8 @@ public:
     // --- maintenance (dbhandler_maintenance.cpp) ---
     // The clean-up and the deletes of the reset each run in one transaction:
     // false, with nothing changed, when one of their statements failed. The
-    // reset is also false when the built-in rows could not be put back.
+    // reset is also false when the built-in rows could not be put back. Both
+    // compact the file after their commit.
     bool cleanUpDatabase(QSqlDatabase db);
     QString getCircularReferenceForUID(const QString &uid, QSqlDatabase db);
     QString getSuperUIDForUID(const QString &uid, QSqlDatabase db);
@@ -99,5 +103,8 @@ public:
     bool importProjectFromIncludedTemplateFile(const QString &projectuid, const QString &templatename);
 
 private:
+    // The clean-up's repairs with their change-log rows, in one transaction.
+    bool repairTaskTree(QSqlDatabase db);
+
     QStringList treestack_;
 };

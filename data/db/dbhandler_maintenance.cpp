@@ -88,7 +88,19 @@ const char *const kResetTables[] = {
 // Works on the (uid, super_uid) pairs read once, so a large database costs
 // one read plus one update per repair; the repairs are those of checking
 // each linked task against the table in id order.
+//
+// The file is compacted once the repairs are committed (neither engine
+// compacts inside a transaction); a failed compaction keeps them.
 bool DBHandler::cleanUpDatabase(QSqlDatabase db)
+{
+    if (!repairTaskTree(db))
+        return false;
+    if (!SqlDialect::compact(db))
+        kdDebug() << "clean-up: compacting the database failed";
+    return true;
+}
+
+bool DBHandler::repairTaskTree(QSqlDatabase db)
 {
     SqlTransaction transaction(db);
     TaskLinks links;

@@ -124,6 +124,16 @@ QString displayAddress(const ServerAddress &address)
     return host + QLatin1Char(':') + QString::number(address.port);
 }
 
+// The server, its database and its user as the user is told of them;
+// never the password.
+QString serverPlace(const QSettings &settings)
+{
+    const ServerAddress address = parseServerAddress(settings.value(QStringLiteral("prefDBServerAddress")).toString());
+    return trText("Server: %1, database: %2, user: %3")
+        .arg(displayAddress(address), settings.value(QStringLiteral("prefDBDatabaseName")).toString(),
+             settings.value(QStringLiteral("prefDBLoginUser"), QStringLiteral("sm8")).toString());
+}
+
 void dropMasterConnection()
 {
     const QString name = KDDBHelper::masterConnectionName();
@@ -166,7 +176,7 @@ bool openServerMaster(OpenFailure *failure)
     const ServerAddress address = parseServerAddress(settings.value(QStringLiteral("prefDBServerAddress")).toString());
     const QString name = settings.value(QStringLiteral("prefDBDatabaseName")).toString();
     const QString user = settings.value(QStringLiteral("prefDBLoginUser"), QStringLiteral("sm8")).toString();
-    failure->place = trText("Server: %1, database: %2, user: %3").arg(displayAddress(address), name, user);
+    failure->place = serverPlace(settings);
     failure->onServer = true;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), KDDBHelper::masterConnectionName());
     db.setHostName(address.host);
@@ -300,4 +310,12 @@ bool DBHandler::createAndOpenMasterDBConnection()
             return false;
         }
     }
+}
+
+QString DBHandler::activeDatabaseDescription()
+{
+    const QSettings settings = appSettings();
+    if (settings.value(QStringLiteral("prefDBDatabaseSelection"), 0).toInt() != 0)
+        return serverPlace(settings);
+    return KDDBHelper::pathForActiveDatabaseFile(false);
 }

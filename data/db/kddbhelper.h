@@ -77,6 +77,7 @@ public:
     // What choosing a file does to the server's address, user and password.
     enum ServerSettings { ClearServerSettings, KeepServerSettings };
     static QString selectDatabaseFile(QWidget *parent = nullptr, ServerSettings server = ClearServerSettings);
+    // The path switched to; empty when cancelled or when the file cannot be made a database.
     static QString createDatabaseFile(QWidget *parent = nullptr, ServerSettings server = ClearServerSettings);
     // True when the copy was made.
     static bool backupDatabase();

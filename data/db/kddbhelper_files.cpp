@@ -141,7 +141,9 @@ QString KDDBHelper::createDatabaseFile(QWidget *parent, ServerSettings server)
         parent, trText("Create Tollibar Database"), dialogStartPath(), databaseFileFilter());
     if (path.isEmpty())
         return QString();
-    PreferencesDBHandlerLocal().createDatabaseWithPath(path);
+    // A file that cannot be made a database is not switched to.
+    if (!PreferencesDBHandlerLocal().createDatabaseWithPath(path))
+        return QString();
     useDatabaseFile(path, server);
     return path;
 }

@@ -3,6 +3,7 @@
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
+#include "data/db/sqltransaction.h"
 #include "platform/privatefiles.h"
 
 #include <QSqlError>
@@ -47,6 +48,9 @@ bool PreferencesDBHandlerLocal::createDatabaseWithPath(const QString &path)
     if (hasTables)
         return true;
 
+    // One transaction: a file never holds the tables without the built-in rows.
+    SqlTransaction transaction(db);
     DBHandler handler;
-    return handler.createSQLiteTablesOnConnection(db) && handler.preloadTablesOnConnection(db);
+    return transaction.isActive() && handler.createSQLiteTablesOnConnection(db)
+           && handler.preloadTablesOnConnection(db) && transaction.commit();
 }

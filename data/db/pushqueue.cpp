@@ -11,8 +11,14 @@ namespace {
 const QString kInsert = QStringLiteral("INSERT");
 const QString kUpdate = QStringLiteral("UPDATE");
 
-// The tables the cloud keeps; no other name reaches a statement.
-const QStringList &pushedTables()
+bool isInsertOrUpdate(const QString &action)
+{
+    return action == kInsert || action == kUpdate;
+}
+
+}
+
+const QStringList &PushQueue::pushedTables()
 {
     static const QStringList tables = {
         QStringLiteral("aiprojects"),        QStringLiteral("aicontexts"),       QStringLiteral("aiitemcontext"),
@@ -21,13 +27,6 @@ const QStringList &pushedTables()
         QStringLiteral("aikanbanstreams"),   QStringLiteral("aikanbanstreamsorting"), QStringLiteral("aisyncmembers"),
     };
     return tables;
-}
-
-bool isInsertOrUpdate(const QString &action)
-{
-    return action == kInsert || action == kUpdate;
-}
-
 }
 
 QString PushQueue::asideClause(QVariantList &values) const

@@ -45,7 +45,7 @@ TaskAdds::Outcome TaskAdds::addBeside(const Beside &request)
         SqlTransaction transaction(m_model->database());
         if (!transaction.isActive())
             return Outcome();
-        uid = m_model->appendRowAsSibling(-1, request.anchor, request.aidType, request.name, request.url, QString(),
+        uid = m_model->appendRowAsSibling(-1, request.anchor, request.aidType, request.name, request.url, request.review,
                                           request.project, request.shown);
         const bool steps = !uid.isEmpty() && writeFields(uid, request.fields, request.shown)
             && (request.lane.isEmpty() || m_model->setSwimLaneForTaskUID(request.lane, uid))

@@ -32,6 +32,7 @@ public:
         QString name;
         QString url;
         QString project; // empty: the anchor's or the list's project
+        QString review;  // stored review time, written with the insert
         bool shown = true;
         // Written on the new row in this order: through the shown row, or
         // by uid when the task does not join the list.

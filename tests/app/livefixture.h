@@ -8,6 +8,7 @@
 #include "app/fontsubstitutions.h"
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
+#include "app/startupglobals.h"
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
 #include "data/tasks/actionmodel.h"
@@ -16,6 +17,7 @@
 #include "tests/app/mainwindowharness.h"
 #include "tests/support/testdatabase.h"
 #include "views/dock/aiactiondockwidget.h"
+#include "views/kdmydayhandler.h"
 #include "views/map/aiactionmapwidget.h"
 
 #include <QColor>
@@ -101,6 +103,10 @@ inline void setUpLiveDocuments()
 // so its connection can be made anew without one still in use.
 inline void removeMasterDatabase()
 {
+    // The My Day window outlives each test's main window, and its list
+    // holds the database.
+    if (globalMyDayView())
+        globalMyDayHandler()->releaseTaskModel();
     QSqlDatabase previous = KDDBHelper::masterDatabase();
     if (!previous.isOpen())
         return;

@@ -23,6 +23,7 @@ private slots:
         QTest::newRow("Segoe UI Semibold") << QFont(QStringLiteral("Segoe UI Semibold")) << "Open Sans" << "Semibold";
         QTest::newRow("Arial") << QFont(QStringLiteral("Arial")) << "Liberation Sans" << "Regular";
         QTest::newRow("Calibri") << QFont(QStringLiteral("Calibri")) << "Liberation Sans" << "Regular";
+        QTest::newRow("Helvetica Neue") << QFont(QStringLiteral("Helvetica Neue")) << "Liberation Sans" << "Regular";
         KDTheme theme;
         QTest::newRow("theme light") << theme.lightFont(13) << "Open Sans" << "Light";
         QTest::newRow("theme base") << theme.baseFont(13) << "Open Sans" << "Regular";

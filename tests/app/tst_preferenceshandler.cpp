@@ -5,6 +5,7 @@
 #include "platform/scripteddialogservice.h"
 #include "platform/secretstore.h"
 #include "tests/app/appfixture.h"
+#include "tests/support/testdatabase.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -437,6 +438,40 @@ private slots:
         const QUrl expected = QUrl::fromLocalFile(QFileInfo(folder.path()).absoluteFilePath());
         QCOMPARE(m_urls.opened, (QList<QUrl>{expected, expected}));
         QVERIFY(m_dialogs->shownMessages.isEmpty());
+    }
+
+    // The line names the database in use: a file by its path, a server by
+    // its address, database and user, never by its password. A server's
+    // database has no folder to show and no file to copy.
+    void databaseInUseIsNamedWithoutItsPassword_data() { addEngineRows(); }
+
+    void databaseInUseIsNamedWithoutItsPassword()
+    {
+        QFETCH(QString, engine);
+        QTemporaryDir folder;
+        QSqlDatabase db = TestDatabase::openEmpty(engine);
+        TestDatabase::writeSettingsFor(engine, db);
+        PreferencesHandler handler;
+        handler.setStringForSettings(QStringLiteral("prefBackupPath"), folder.path());
+
+        const QString shown = handler.pathForActiveDatabaseFile();
+        handler.revealDatabaseFile();
+        handler.backupDatabase();
+
+        if (engine == TestDatabase::sqlite()) {
+            QCOMPARE(shown, db.databaseName());
+            QCOMPARE(m_urls.opened, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(shown).absolutePath())});
+            QVERIFY(!handler.getStringFromSettings(QStringLiteral("lastBackup")).isEmpty());
+        } else {
+            QCOMPARE(shown, QStringLiteral("Server: %1:%2, database: %3, user: %4")
+                                .arg(db.hostName()).arg(db.port()).arg(db.databaseName(), db.userName()));
+            QVERIFY(!db.password().isEmpty() && !shown.contains(db.password()));
+            QVERIFY(m_urls.opened.isEmpty());
+            QVERIFY(m_dialogs->shownMessages.isEmpty());
+            QVERIFY(handler.getStringFromSettings(QStringLiteral("lastBackup")).isEmpty());
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+        }
+        TestDatabase::closeAll();
     }
 
     void missingBackupFolderIsReportedAndNotCreated()

@@ -4,6 +4,7 @@
 
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
+#include "app/qmltypes.h"
 #include "app/startup.h"
 #include "app/startupglobals.h"
 #include "app/webenginestart.h"
@@ -62,6 +63,8 @@ class TestStartupGlobals : public QObject
     Q_OBJECT
 
 private slots:
+    // The start-up registers the interface types before it opens My Day.
+    void initTestCase() { QmlTypes::registerAll(); }
     void init() { resetAppStores(); }
 
     void startupCounters_data()

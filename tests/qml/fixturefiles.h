@@ -1,9 +1,15 @@
 #pragma once
 
+#include "tests/support/filerights.h"
+
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -49,6 +55,44 @@ public:
         const QString previous = QDir::currentPath();
         QDir::setCurrent(path);
         return previous;
+    }
+    // The owner's, group's and others' rights as the octal digits of a mode.
+    Q_INVOKABLE int fileMode(const QString &path) const
+    {
+        const QFile::Permissions rights = FileRights::of(path);
+        int mode = 0;
+        const QFile::Permission bits[] = {QFile::ReadOwner, QFile::WriteOwner, QFile::ExeOwner,
+                                          QFile::ReadGroup, QFile::WriteGroup, QFile::ExeGroup,
+                                          QFile::ReadOther, QFile::WriteOther, QFile::ExeOther};
+        for (const QFile::Permission bit : bits)
+            mode = mode * 2 + (rights.testFlag(bit) ? 1 : 0);
+        return mode;
+    }
+    // A digest of the file's bytes: the same before and after when nothing wrote.
+    Q_INVOKABLE QString digest(const QString &path) const
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        return QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
+    }
+    // The rows of a table of an SQLite file; -1 when it has no such table.
+    Q_INVOKABLE int rowCount(const QString &path, const QString &table) const
+    {
+        int count = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixtureCount"));
+            db.setDatabaseName(path);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (db.open()) {
+                QSqlQuery query(db);
+                if (query.exec(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)) && query.next())
+                    count = query.value(0).toInt();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("fixtureCount"));
+        return count;
     }
     // What an address handed on decodes to, as the controller decodes it.
     Q_INVOKABLE QString localPathOf(const QString &url) const { return QUrl(url).toLocalFile(); }

@@ -125,7 +125,23 @@ DocumentTestCase {
             delegate: Loader { source: filterBarListView.document }
         }
     }
-    readonly property var delegateHosts: ({ "qrc:/QMLUI/Map/MapExtButtonFilterBarItemView.qml": filterBarEntryHost })
+    // The progress picker's row, over rows of its picker's one role.
+    Component {
+        id: progressRowHost
+        ListView {
+            id: progressRowListView
+            property url document
+            width: testCase.width
+            height: testCase.height
+            model: ListModel {
+                ListElement { label: "00% - Not started" }
+                ListElement { label: "05% - Started" }
+            }
+            delegate: Loader { source: progressRowListView.document }
+        }
+    }
+    readonly property var delegateHosts: ({ "qrc:/QMLUI/Map/MapExtButtonFilterBarItemView.qml": filterBarEntryHost,
+                                            "qrc:/QMLUI/DurationPickerItem.qml": progressRowHost })
 
     // The parts split out of a document take that document as a property:
     // they are given a real one, itself loaded as its table row loads it.
@@ -305,7 +321,8 @@ DocumentTestCase {
         var documents = qmlTestHarness.shippedDocuments()
         verify(documents.indexOf("qrc:/QMLUI/mainWindows.qml") >= 0)
         ;["KDMyDayOverlay", "KDMyDayTaskPanel", "KDMyDayTaskPanelButton", "KDMyDayCalendarGridView",
-          "KDMyDayCalendarGridItemView", "KDMyDayCalendarGridSectionHeaderView"].forEach(function(name) {
+          "KDMyDayCalendarGridItemView", "KDMyDayCalendarGridSectionHeaderView", "KDMyDayTabBar", "KDMyDayTabBarTab",
+          "KDMyDayDTSPanel", "KDMyDayQOTDPanel", "KDMyDayQuickAddPanel", "KDMyDayQuickAddAction"].forEach(function(name) {
             verify(documents.indexOf("qrc:/myday/QMLUI/MyDay/" + name + ".qml") >= 0, name)
         })
         verify(documents.indexOf("qrc:/welcome/QMLUI/Welcome/Splash.qml") >= 0)

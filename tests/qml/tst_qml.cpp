@@ -46,7 +46,8 @@ private:
 // What a click on a note's link reaches: the message dialogs are
 // answered from a script (cancel unless told), and the addresses handed to
 // the desktop for files, mail and scripts are recorded instead of opened
-// (web pages: qmlTestHarness.openedUrls()).
+// (web pages: qmlTestHarness.openedUrls()). The file dialogs answer from
+// the same script (cancel unless told); published as qmlDialogs too.
 class NoteLinkSeams : public QObject
 {
     Q_OBJECT
@@ -65,12 +66,20 @@ public:
     }
     Q_INVOKABLE void confirmNextMessage() { m_dialogs->messageAnswers.enqueue(DialogService::Confirm); }
     Q_INVOKABLE int shownMessages() const { return m_dialogs->shownMessages.size(); }
+    Q_INVOKABLE QString lastMessageTitle() const
+    {
+        return m_dialogs->shownMessages.isEmpty() ? QString() : m_dialogs->shownMessages.last().windowTitle;
+    }
+    Q_INVOKABLE void answerNextFile(const QString &path) { m_dialogs->fileAnswers.enqueue(path); }
+    Q_INVOKABLE QStringList fileDialogTitles() const { return m_dialogs->fileDialogTitles; }
     Q_INVOKABLE QStringList opened() const { return m_opened; }
     Q_INVOKABLE void clear()
     {
         m_opened.clear();
         m_dialogs->shownMessages.clear();
         m_dialogs->messageAnswers.clear();
+        m_dialogs->fileAnswers.clear();
+        m_dialogs->fileDialogTitles.clear();
     }
 
 public slots:
@@ -138,7 +147,9 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("QtCommentHandler"), commentHandler);
         engine->rootContext()->setContextProperty(QStringLiteral("qmlNoteLoader"),
                                                   new NoteLoader(commentHandler, engine));
-        engine->rootContext()->setContextProperty(QStringLiteral("qmlNoteLinks"), new NoteLinkSeams(engine));
+        auto *noteLinks = new NoteLinkSeams(engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("qmlNoteLinks"), noteLinks);
+        engine->rootContext()->setContextProperty(QStringLiteral("qmlDialogs"), noteLinks);
         m_guard.watch(engine);
     }
 

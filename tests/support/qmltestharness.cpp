@@ -103,6 +103,12 @@ QmlTestHarness *QmlTestHarness::install(QQmlEngine *engine)
     // What the quick-add window gives its document.
     context->setContextProperty(QStringLiteral("qtInputTitle"), QStringLiteral("Quick Add Window"));
     context->setContextProperty(QStringLiteral("qtWindowGotFocus"), QStringLiteral("0"));
+    // The stand-alone pop-overs' host values: no pointer, the background's own side.
+    context->setContextProperty(QStringLiteral("qtPickerShowHandle"), false);
+    context->setContextProperty(QStringLiteral("qtPickerDirection"), 3);
+    context->setContextProperty(QStringLiteral("qtScopeModel"), QStringList());
+    for (const char *date : {"qtSqlDTS1", "qtSqlDTS2", "qtSqlDTS3"})
+        context->setContextProperty(QLatin1String(date), QString());
     context->setContextProperty(QStringLiteral("qtItemType"), QStringLiteral("T"));
     context->setContextProperty(QStringLiteral("qtItemUID"), QString());
     context->setContextProperty(QStringLiteral("qtItemTitle"), QString());

@@ -32,3 +32,10 @@ int RecordingQtHandler::pickerSelection(const QString &name)
     record(name);
     return m_pickerSelections.value(name, -1);
 }
+
+void RecordingPopOverHandler::hide()
+{
+    record(QStringLiteral("hide"));
+    if (m_window)
+        m_window->hide();
+}

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
+#include <QWindow>
 
 #include "views/map/datepickerlists.h"
 
@@ -49,6 +50,13 @@ public:
     Q_INVOKABLE void moveTrigger(double x, double y) { record(QStringLiteral("moveTrigger"), {x, y}); }
     Q_INVOKABLE void reviewDataChanged() { record(QStringLiteral("reviewDataChanged")); }
     Q_INVOKABLE void hide() { record(QStringLiteral("hide")); }
+
+    // The stand-alone pop-overs' results.
+    Q_INVOKABLE void progressAssignmentChanged(int percent)
+    {
+        record(QStringLiteral("progressAssignmentChanged"), {percent});
+    }
+    Q_INVOKABLE void scopeSelected(int index) { record(QStringLiteral("scopeSelected"), {index}); }
 
     // The quick-add window's own commands.
     Q_INVOKABLE void closeAllPicker() { record(QStringLiteral("closeAllPicker")); }
@@ -127,6 +135,13 @@ public:
         return m_swimLaneSnapX < 0 ? swipeX : m_swimLaneSnapX;
     }
     Q_INVOKABLE void setSwimLaneSnapX(int x) { m_swimLaneSnapX = x; }
+    // Answers what a test set with setWideDevice (wide until then).
+    Q_INVOKABLE bool isWideDevice()
+    {
+        record(QStringLiteral("isWideDevice"));
+        return m_wideDevice;
+    }
+    Q_INVOKABLE void setWideDevice(bool wide) { m_wideDevice = wide; }
 
     // The right side bar and its task inspector.
     Q_INVOKABLE void endEdit(bool success) { record(QStringLiteral("endEdit"), {success}); }
@@ -1243,6 +1258,7 @@ private:
     bool m_ratingLink = false;
     double m_scaleFactor = 1.0;
     int m_swimLaneSnapX = -1;
+    bool m_wideDevice = true;
     int m_automateLists = 0;
     int m_rootObjectWidth = 0;
     QString m_helpText;
@@ -1262,6 +1278,33 @@ private:
 
 // QtApplicationHandler: the main window controller's commands that the
 // main container's keyboard shortcuts run.
+// QtHandler of a stand-alone pop-over's window: each result is recorded,
+// and hide() hides the window as the window's controller would.
+class RecordingPopOverHandler : public RecordingObject
+{
+    Q_OBJECT
+public:
+    explicit RecordingPopOverHandler(QWindow *window, QObject *parent = nullptr)
+        : RecordingObject(parent)
+        , m_window(window)
+    {
+    }
+
+    Q_INVOKABLE void hide();
+    Q_INVOKABLE void progressAssignmentChanged(int percent)
+    {
+        record(QStringLiteral("progressAssignmentChanged"), {percent});
+    }
+    Q_INVOKABLE void scopeSelected(int index) { record(QStringLiteral("scopeSelected"), {index}); }
+    Q_INVOKABLE void dateChanged(const QString &field, const QString &text)
+    {
+        record(QStringLiteral("dateChanged"), {field, text});
+    }
+
+private:
+    QPointer<QWindow> m_window;
+};
+
 class RecordingApplicationHandler : public RecordingObject
 {
     Q_OBJECT

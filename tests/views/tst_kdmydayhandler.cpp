@@ -8,6 +8,7 @@
 #include "data/tasks/actionmodel.h"
 #include "data/values/kdhelper.h"
 #include "tests/data/actionmodelfixture.h"
+#include "tests/data/recordingdispatcher.h"
 #include "tests/views/dock/listcontrollerfixture.h"
 #include "views/kdmydayhandler.h"
 #include "views/viewclock.h"
@@ -17,6 +18,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -24,6 +26,12 @@
 
 namespace {
 const QDate kToday(2026, 3, 10);
+
+// The cloud controller as the handler hands it to its models.
+class RecordingCloud : public QObject, public RecordingDispatcher
+{
+    Q_OBJECT
+};
 
 class MainWindowStandIn : public QObject
 {
@@ -37,8 +45,8 @@ public slots:
 // The handler on the stand-in document over a small task database.
 struct MyDay
 {
-    MyDay()
-        : tasks(TestDatabase::sqlite())
+    explicit MyDay(const QString &databaseEngine = TestDatabase::sqlite())
+        : tasks(databaseEngine)
     {
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/myday/QMLUI/MyDay/KDMyDayOverlay.qml")));
         root.reset(qobject_cast<QQuickItem *>(component.create()));
@@ -124,6 +132,24 @@ private slots:
         QCOMPARE(m.panelModel(), model);
     }
 
+    // Changes made while the window is hidden build no list; the next
+    // request once it is shown does.
+    void aHiddenWindowBuildsNoList()
+    {
+        MyDay m;
+        QQuickWindow window;
+        m.root->setParentItem(window.contentItem());
+        m.handler.reloadModelRequested(QStringLiteral("any"));
+        m.handler.reloadModelRequested();
+        QVERIFY(!m.handler.taskModel());
+
+        window.show();
+        m.handler.reloadModelRequested();
+        QVERIFY(m.handler.taskModel());
+        QCOMPARE(m.panelModel(), m.handler.taskModel());
+        m.root->setParentItem(nullptr);
+    }
+
     void withoutItsDocumentNothingIsBuilt()
     {
         TaskFixture tasks(TestDatabase::sqlite());
@@ -195,6 +221,64 @@ private slots:
         const QString uid = m.uidOf(QStringLiteral("water plants"));
         QCOMPARE(m.field(uid, QStringLiteral("review_dt")), review);
         QCOMPARE(m.field(uid, QStringLiteral("aiprojects_uid")), QStringLiteral("GLOBAL INBOX"));
+    }
+
+    // One call into the data layer per task: the task with its review time,
+    // one change-log and one queue row, sync told once after the commit; a
+    // refused queue row stores nothing, tells no one and answers false.
+    void quickAddIsOneWrite_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("review");
+        for (const QString &engine : TestDatabase::engines()) {
+            QTest::newRow(qPrintable(engine + QStringLiteral(" today"))) << engine << 0 << false
+                                                                          << storedLocal(kToday, 12);
+            QTest::newRow(qPrintable(engine + QStringLiteral(" inbox"))) << engine << 1 << false << QString();
+            QTest::newRow(qPrintable(engine + QStringLiteral(" overdue")))
+                << engine << 2 << false << storedLocal(kToday.addDays(-1), 9);
+            QTest::newRow(qPrintable(engine + QStringLiteral(" refused"))) << engine << 0 << true << QString();
+        }
+    }
+    void quickAddIsOneWrite()
+    {
+        QFETCH(QString, engine);
+        QFETCH(int, tab);
+        QFETCH(bool, refused);
+        QFETCH(QString, review);
+        MyDay m(engine);
+        RecordingCloud cloud;
+        m.handler.setPrivateCloudSyncController(&cloud);
+        m.selectTab(tab);
+        m.handler.updateModelForMyDay();
+        freezeLocal(kToday, QTime(10, 30));
+        if (refused)
+            QVERIFY(m.tasks.refuseInserts(QStringLiteral("aisyncdispatch"), QStringLiteral("1 = 1")));
+        QSignalSpy projects(&m.handler, &KDMyDayHandler::invalidateProject);
+        QSignalSpy tasks(&m.handler, &KDMyDayHandler::invalidateTask);
+
+        QCOMPARE(m.handler.addTaskFromMyDay(QStringLiteral("Call Anna")), !refused);
+
+        const QString uid = m.uidOf(QStringLiteral("Call Anna"));
+        if (refused) {
+            QVERIFY(uid.isEmpty());
+            QCOMPARE(m.tasks.count("select count(*) from aiitems"), 0);
+            QCOMPARE(m.tasks.logRows(), QStringList());
+            QCOMPARE(projects.count() + tasks.count(), 0);
+            QCOMPARE(cloud.requests, QStringList());
+            return;
+        }
+        QVERIFY(!uid.isEmpty());
+        QCOMPARE(m.field(uid, QStringLiteral("review_dt")), review);
+        QCOMPARE(m.field(uid, QStringLiteral("aiprojects_uid")), QStringLiteral("GLOBAL INBOX"));
+        QCOMPARE(m.tasks.logRows().filter(uid).size(), 1);
+        QCOMPARE(m.tasks.queueRows().filter(uid).size(), 1);
+        QCOMPARE(cloud.requests.filter(uid).size(), 1);
+        QCOMPARE(projects.count(), 1);
+        QCOMPARE(projects.first().first().toString(), QStringLiteral("GLOBAL INBOX"));
+        QCOMPARE(tasks.count(), 1);
+        QCOMPARE(tasks.first(), (QVariantList{uid, true}));
     }
 
     // The answer is the task's state afterwards: false when completing is

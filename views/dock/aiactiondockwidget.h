@@ -49,6 +49,8 @@ public:
 
     AIActionMapWidget *mapWidget() const { return m_mapWidget; }
     ActionModel *model() const { return m_model; }
+    // The database the next lists are read from, after a switch to another.
+    void setDatabase(QSqlDatabase db) { m_db = db; }
     AIActionDockContextMenuProxy *contextMenuProxy() const { return m_contextMenuProxy; }
     AIProjectDockContextMenuProxy *libraryContextMenuProxy() const { return m_libraryContextMenuProxy; }
 

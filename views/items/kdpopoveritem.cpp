@@ -17,6 +17,7 @@ KDPopOverItem::KDPopOverItem(QQuickItem *parent)
 void KDPopOverItem::setColor(const QColor &color)
 {
     m_color = color;
+    update();
     emit colorChanged();
 }
 
@@ -31,7 +32,8 @@ void KDPopOverItem::setDirection(int direction)
 
 void KDPopOverItem::setShowHandle(bool show)
 {
-    assignProperty(this, m_showHandle, show, &KDPopOverItem::showHandleChanged);
+    if (assignProperty(this, m_showHandle, show, &KDPopOverItem::showHandleChanged))
+        update();
 }
 
 void KDPopOverItem::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)

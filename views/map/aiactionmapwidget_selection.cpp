@@ -421,9 +421,11 @@ void AIActionMapWidget::_syncDisplayWithSelectionModel()
         }
     }
     applyNodeSelection(count);
-    invokeOnItem(SideBarRight::kObject, SideBarRight::kSetSelectionCount, {count, _readOnly});
+    QQuickItem *sideBar = namedItem(SideBarRight::kObject);
+    invokeOnItem(sideBar, SideBarRight::kSetSelectionCount, {count, _readOnly});
+    if (sideBar && count == 0 && autohideTaskInspector())
+        hideTaskInspector();
     clearMultiSelectionDrag();
-    // Not built yet: the inspector's autohide.
     const bool again = syncAgain;
     syncRunning = false;
     if (again)

@@ -39,6 +39,8 @@ Rectangle {
     // while it is.
     property bool labelOptional: false
     property alias buttonCount: settingsPicker.buttonCount
+    // How a label too long for its band is cut.
+    property alias labelElide: settingsLabelTitle.elide
 
     // Empty for a row without a setting.
     property string settingsKey
@@ -47,6 +49,9 @@ Rectangle {
     // none. Some take the value just stored.
     property string notification
     property bool notificationTakesValue: false
+    // A key that the themes also set: a choice here leaves no theme
+    // chosen, so the appearance pop-over marks none.
+    property bool clearsTheme: false
     // The control the setting goes into: the first child unless the row
     // names another.
     property Item control: null
@@ -118,6 +123,8 @@ Rectangle {
             QtPreferencesHandler.setStringForSettings(settingsKey, stored)
         else
             QtPreferencesHandler.setIntForSettings(settingsKey, stored)
+        if (clearsTheme)
+            QtPreferencesHandler.setStringForSettings("displayUIThemeIntegratedSelection", "")
         if (notification !== "") {
             if (notificationTakesValue)
                 QtPreferencesHandler[notification](stored)

@@ -1,9 +1,24 @@
 import QtQuick 2.10
 
 // The Library section: the library sidebar's tabs, font, start-up and auto-
-// hide.
-// Not built yet: its rows (tab size, font size, sidebar at start-up, hiding
-// after a choice); this form is the frame with an empty column.
+// hide. Each row reads its own setting whenever it shows.
 SettingsPanelFrame {
     id: settingsMenuGeneral
+
+    SettingsOptionSectionHeader {
+        label: qsTr("Display Theme Options")
+    }
+    SettingsOptionLibraryUITabSize {
+    }
+    SettingsOptionLibraryUIFontSize {
+    }
+    SettingsOptionSectionSpacer {
+    }
+    SettingsOptionSectionHeader {
+        label: qsTr("Library Sidebar Behaviour")
+    }
+    SettingsOptionLibrarySidebarShowOnStartup {
+    }
+    SettingsOptionLibrarySidebarAutohide {
+    }
 }

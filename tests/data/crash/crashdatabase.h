@@ -31,6 +31,15 @@ struct Writer
 };
 
 void say(const QString &text);
+// A writer's statements that break a file, from its table of them.
+template <size_t N>
+QStringList statements(const char *const (&table)[N])
+{
+    QStringList list;
+    for (const char *statement : table)
+        list << QString::fromLatin1(statement);
+    return list;
+}
 // Points the settings at path (a missing file is made) and opens it as
 // MASTER; false, with the start-up's messages said, when it does not open.
 bool openAsTheProgramDoes(const QString &path);

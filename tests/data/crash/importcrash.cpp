@@ -154,8 +154,5 @@ QStringList problems(QSqlDatabase db, QString *summary)
 
 int main(int argc, char **argv)
 {
-    QStringList breaks;
-    for (const char *statement : kBreaks)
-        breaks << QString::fromLatin1(statement);
-    return CrashDatabase::run(argc, argv, {write, problems, breaks});
+    return CrashDatabase::run(argc, argv, {write, problems, CrashDatabase::statements(kBreaks)});
 }

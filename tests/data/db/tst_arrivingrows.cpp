@@ -95,7 +95,7 @@ private slots:
         TestDatabase::run(db, QStringLiteral("insert into aiitems (uid, name, start_dt, repeat, priority, comment) "
                                              "values ('T1', 'local', '2026-01-02', 'weekly', 1, 'kept')"));
         bool committed = false;
-        QCOMPARE(ArrivingRows(db).write(QStringLiteral("aiitems"), {row}, [&] { committed = true; }),
+        QCOMPARE(ArrivingRows(db, ArrivingRows::cloudRules()).write(QStringLiteral("aiitems"), {row}, [&] { committed = true; }),
                  ArrivingRows::Result::Written);
         QVERIFY(committed);
         QCOMPARE(rowsOf(db, QStringLiteral("aiitems"), QString(columns).replace('|', ',')), rows);
@@ -110,7 +110,7 @@ private slots:
         QFETCH(QString, engine);
         QSqlDatabase db = openSchema(engine);
         const QVariantMap row{{"uid", "A1"}, {"itemuid", "T1"}, {"attachment", "aGk%2Beg%3D%3D"}, {"link", "/tmp/fifo"}};
-        QCOMPARE(ArrivingRows(db).write(QStringLiteral("aiattachments"), {row}), ArrivingRows::Result::Written);
+        QCOMPARE(ArrivingRows(db, ArrivingRows::cloudRules()).write(QStringLiteral("aiattachments"), {row}), ArrivingRows::Result::Written);
         QCOMPARE(rowsOf(db, QStringLiteral("aiattachments"), QStringLiteral("uid, attachment, link")),
                  QStringList{"A1|aGk+eg==|/tmp/fifo"});
     }
@@ -141,7 +141,7 @@ private slots:
         };
         const QStringList before = snapshot();
         const QVariantMap row{{"uid", "X"}, {"id", 1}, {"name", "x"}, {"success", "x"}, {"action", "x"}, {"tablename", "x"}};
-        ArrivingRows rows(db);
+        ArrivingRows rows(db, ArrivingRows::cloudRules());
         QCOMPARE(rows.write(table, {row}), ArrivingRows::Result::Written);
         QCOMPARE(rows.remove(table, QStringLiteral("X")), ArrivingRows::Result::Written);
         QCOMPARE(snapshot(), before);
@@ -156,7 +156,7 @@ private slots:
         QSqlDatabase db = openSchema(engine);
         TestDatabase::run(db, QStringLiteral("insert into aiitemsorting (uid, itemuid) values ('S', 'a'), ('S', 'b'), ('s', 'c')"));
         TestDatabase::run(db, QStringLiteral("insert into aiitems (uid, name) values ('T', 't'), ('t', 'u')"));
-        ArrivingRows rows(db);
+        ArrivingRows rows(db, ArrivingRows::cloudRules());
         QCOMPARE(rows.remove(QStringLiteral("aiitemsorting"), QStringLiteral("S")), ArrivingRows::Result::Written);
         QCOMPARE(rows.remove(QStringLiteral("aiitems"), QStringLiteral("T")), ArrivingRows::Result::Written);
         QCOMPARE(rows.remove(QStringLiteral("aiitems"), QStringLiteral("missing")), ArrivingRows::Result::Written);
@@ -195,7 +195,7 @@ private slots:
         TestDatabase::run(db, QStringLiteral("insert into aiprojectcontext (uid, projectuid) values ('PC', 'P')"));
         const QVariantMap member{{"uid", "M"}, {"accessuid", "P"}, {"deleted_flag", 1}, {"ownerdbname", "db"},
                                  {"informonprogress", "x"}, {"email", "me@example.org"}};
-        QCOMPARE(ArrivingRows(db).write(QStringLiteral("aisyncmembers"), {member}), ArrivingRows::Result::Written);
+        QCOMPARE(ArrivingRows(db, ArrivingRows::cloudRules()).write(QStringLiteral("aisyncmembers"), {member}), ArrivingRows::Result::Written);
         QCOMPARE(countOf(db, QStringLiteral("aiprojects")), projects + left);
         QCOMPARE(countOf(db, QStringLiteral("aiitems")), 1 + 2 * left);
         QCOMPARE(countOf(db, QStringLiteral("aiattachments")), 1 + left);
@@ -216,7 +216,7 @@ private slots:
         QSqlDatabase db = openSchema(engine);
         TestDatabase::run(db, QStringLiteral("insert into aiitems (uid, name) values ('T1', 'local'), ('T2', 'other')"));
         QVERIFY(KDDBHelper::appendDispatchRow(db, QStringLiteral("UPDATE"), QStringLiteral("aiitems"), QStringLiteral("T1")));
-        ArrivingRows rows(db);
+        ArrivingRows rows(db, ArrivingRows::cloudRules());
         bool committed = false;
         const QVariantList arriving{QVariantMap{{"uid", "T1"}, {"name", "cloud"}, {"priority", 1}},
                                     QVariantMap{{"uid", "T2"}, {"name", "cloud"}, {"priority", 1}}};
@@ -249,7 +249,7 @@ private slots:
         const QVariantList arriving{QVariantMap{{"uid", "P"}, {"itemuid", "T"}, {"results", "new"}},
                                     QVariantMap{{"uid", "Q"}, {"itemuid", "T"}, {"results", "bad"}}};
         bool committed = false;
-        QCOMPARE(ArrivingRows(db).write(QStringLiteral("aiitemprogress"), arriving, [&] { committed = true; }),
+        QCOMPARE(ArrivingRows(db, ArrivingRows::cloudRules()).write(QStringLiteral("aiitemprogress"), arriving, [&] { committed = true; }),
                  ArrivingRows::Result::Failed);
         QVERIFY(!committed);
         QCOMPARE(rowsOf(db, QStringLiteral("aiitemprogress"), QStringLiteral("uid, results")), QStringList{"P|old"});
@@ -264,7 +264,7 @@ private slots:
         QFETCH(QString, engine);
         TaskFixture fx(engine);
         QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(", ")));
-        ArrivingRows rows(fx.db);
+        ArrivingRows rows(fx.db, ArrivingRows::cloudRules());
         const auto project = [](const char *uid, const char *parent) {
             return QVariantMap{{"uid", uid}, {"name", uid}, {"super_uid", parent}, {"type", "P"}};
         };

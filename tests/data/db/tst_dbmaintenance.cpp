@@ -1,7 +1,9 @@
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
+#include "data/db/sqldialect.h"
 #include "data/db/sqltransaction.h"
 #include "platform/scripteddialogservice.h"
+#include "tests/data/actionmodelfixture.h"
 #include "tests/support/testdatabase.h"
 
 #include <QSqlQuery>
@@ -35,6 +37,27 @@ QStringList columnOf(QSqlDatabase db, const QString &sql)
 int countRows(QSqlDatabase db, const QString &table)
 {
     return columnOf(db, QStringLiteral("select count(*) from %1").arg(table)).value(0).toInt();
+}
+
+// Free pages in an SQLite file, the times PostgreSQL vacuumed the task
+// table: a compaction changes it.
+QString compactionMark(QSqlDatabase db)
+{
+    if (SqlDialect::engineOf(db) == SqlDialect::SQLite)
+        return QStringLiteral("free pages ") + columnOf(db, QStringLiteral("pragma freelist_count")).value(0);
+    return QStringLiteral("vacuums ")
+           + columnOf(db, QStringLiteral("select vacuum_count from pg_stat_user_tables where relname = 'aiitems'"))
+                 .value(0);
+}
+
+// Leaves free pages behind in an SQLite file.
+void leaveFreePages(QSqlDatabase db)
+{
+    QVERIFY(KDDBHelper::runSQLOnDatabase(QStringLiteral("create table filler (b text)"), db));
+    for (int i = 0; i < 50; ++i)
+        QVERIFY(KDDBHelper::runSQLOnDatabase(QStringLiteral("insert into filler (b) values (?)"), db,
+                                             {QString(4000, QLatin1Char('x'))}));
+    QVERIFY(KDDBHelper::runSQLOnDatabase(QStringLiteral("drop table filler"), db));
 }
 
 // Tasks as "uid", "uid>super" or "uid!" (soft-deleted), inserted in this order.
@@ -170,8 +193,10 @@ private slots:
     void cleanUpRepairsTheTaskTree();
     void cleanUpMatchesTaskByTaskCheck_data();
     void cleanUpMatchesTaskByTaskCheck();
-    void cleanUpKeepsNoRepairWithoutItsLogRow_data() { addEngineRows(); }
+    void cleanUpKeepsNoRepairWithoutItsLogRow_data();
     void cleanUpKeepsNoRepairWithoutItsLogRow();
+    void cleanUpCompactsAfterItsRepairs_data() { addEngineRows(); }
+    void cleanUpCompactsAfterItsRepairs();
 
     void resetAllTablesLeavesBuiltInRows_data() { addEngineRows(); }
     void resetAllTablesLeavesBuiltInRows();
@@ -277,15 +302,49 @@ void TstDbMaintenance::cleanUpMatchesTaskByTaskCheck()
     QCOMPARE(loggedRepairs(actual), loggedRepairs(expected));
 }
 
+void TstDbMaintenance::cleanUpKeepsNoRepairWithoutItsLogRow_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<bool>("refusedByTrigger");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::newRow(qPrintable(engine + QStringLiteral("/no log table"))) << engine << false;
+        QTest::newRow(qPrintable(engine + QStringLiteral("/log row refused"))) << engine << true;
+    }
+}
+
 void TstDbMaintenance::cleanUpKeepsNoRepairWithoutItsLogRow()
 {
     QFETCH(QString, engine);
-    QSqlDatabase db = openSchema(engine);
+    QFETCH(bool, refusedByTrigger);
+    TaskFixture fixture(engine);
+    QSqlDatabase db = fixture.db;
     insertTasks(db, {"A>A", "B>gone"});
-    QVERIFY(KDDBHelper::runSQLOnDatabase(QStringLiteral("drop table aisynclog"), db));
+    if (refusedByTrigger)
+        QVERIFY(fixture.refuseInserts(QStringLiteral("aisynclog"), QStringLiteral("new.uid = 'B'")));
+    else
+        QVERIFY(KDDBHelper::runSQLOnDatabase(QStringLiteral("drop table aisynclog"), db));
+    leaveFreePages(db);
+    const QString mark = compactionMark(db);
 
     QVERIFY(!DBHandler().cleanUpDatabase(db));
     QCOMPARE(tasksOf(db), (QStringList{"A>A", "B>gone"}));
+    QCOMPARE(compactionMark(db), mark);
+}
+
+void TstDbMaintenance::cleanUpCompactsAfterItsRepairs()
+{
+    QFETCH(QString, engine);
+    QSqlDatabase db = openSchema(engine);
+    insertTasks(db, {"A>A", "B>gone", "C>B"});
+    leaveFreePages(db);
+    const QString mark = compactionMark(db);
+
+    QVERIFY(DBHandler().cleanUpDatabase(db));
+    QCOMPARE(tasksOf(db), (QStringList{"A", "B", "C>B"}));
+    QCOMPARE(loggedRepairs(db), (QStringList{"UPDATE aiitems B", "UPDATE aiitems A"}));
+    QVERIFY2(compactionMark(db) != mark, qPrintable(mark));
+    if (engine == TestDatabase::sqlite())
+        QCOMPARE(compactionMark(db), QStringLiteral("free pages 0"));
 }
 
 void TstDbMaintenance::resetAllTablesLeavesBuiltInRows()

@@ -8,14 +8,21 @@
 #include "tests/data/actionmodelfixture.h"
 #include "tests/qml/gestureseams.h"
 #include "tests/support/qmltestharness.h"
+#include "tests/support/standinserver.h"
+#include "tests/support/testcertificates.h"
 #include "tests/support/qmlwarningguard.h"
 #include "tests/views/dock/listcontrollerfixture.h"
 #include "views/aidesktopinfoviewer.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/kdmydayhandler.h"
 #include "views/map/aiactionmapwidget.h"
+#include "views/viewclock.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QInputMethodEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -86,6 +93,8 @@ public:
     // An empty database and fresh records, the Inbox shown again.
     Q_INVOKABLE void reset()
     {
+        ViewClock::release();
+        stopQuoteService();
         for (const char *table : {"aiitems", "aisynclog", "aisyncdispatch", "aiattachments"})
             TestDatabase::run(m_tasks.db, QStringLiteral("delete from %1").arg(QLatin1String(table)));
         QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
@@ -140,6 +149,53 @@ public:
         }
         return ok ? db.commit() : (db.rollback(), false);
     }
+
+    // The quote service: a TLS stand-in on 127.0.0.1 with a throw-away
+    // certificate this process trusts, answering the replies set for its
+    // paths (404 for any other) and logging each request line.
+    Q_INVOKABLE bool startQuoteService()
+    {
+        const TestCertificates &certificates = TestCertificates::instance();
+        QFile certificate(certificates.certificateFile(true));
+        QFile key(certificates.keyFile(true));
+        if (!certificates.isValid() || !certificate.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly))
+            return false;
+        certificates.trustInThisProcess();
+        const QByteArray keyText = key.readAll();
+        QSslKey serverKey(keyText, QSsl::Ec);
+        if (serverKey.isNull())
+            serverKey = QSslKey(keyText, QSsl::Rsa);
+        m_quotes = std::make_unique<StandInServer>(QSslCertificate(certificate.readAll()), serverKey);
+        m_quotes->setRouter([this](const StandInRequest &request) {
+            StandInAnswer answer;
+            const QVariantMap reply = m_quoteReplies.value(QString::fromUtf8(request.path)).toMap();
+            answer.status = reply.isEmpty() ? 404 : reply.value(QStringLiteral("status")).toInt();
+            answer.body = reply.value(QStringLiteral("body")).toString().toUtf8();
+            return answer;
+        });
+        setSetting(QStringLiteral("services/quotes"), m_quotes->baseUrl());
+        return true;
+    }
+    Q_INVOKABLE void setQuoteReply(const QString &path, int status, const QString &body)
+    {
+        m_quoteReplies.insert(path, QVariantMap{{QStringLiteral("status"), status}, {QStringLiteral("body"), body}});
+    }
+    Q_INVOKABLE QStringList quoteRequests() const { return m_quotes ? m_quotes->log : QStringList(); }
+    Q_INVOKABLE void stopQuoteService()
+    {
+        m_quotes.reset();
+        m_quoteReplies.clear();
+    }
+
+    // An input method's composition, not committed yet, in the item.
+    Q_INVOKABLE void compose(QObject *item, const QString &preedit)
+    {
+        QInputMethodEvent event(preedit, {});
+        QCoreApplication::sendEvent(item, &event);
+    }
+
+    // The documents' wall clock stands still at that moment.
+    Q_INVOKABLE void freezeClockAt(const QDateTime &moment) { ViewClock::freezeAt(moment.toUTC()); }
 
     // The stored text of a local time days from today.
     Q_INVOKABLE QString storedLocal(int days, int hour, int minute) const
@@ -208,6 +264,13 @@ public:
         return m_refusing;
     }
 
+    // Every push-queue row is refused, so no task can be stored.
+    Q_INVOKABLE bool refuseAllQueueRows()
+    {
+        m_refusing = m_tasks.refuseInserts(QStringLiteral("aisyncdispatch"), QStringLiteral("1 = 1"));
+        return m_refusing;
+    }
+
     // The calendar switch as start-up gives it to the handler.
     Q_INVOKABLE void enableCalendar(bool enabled) { m_handler.setGlobalEventStoreEnabled(enabled); }
     Q_INVOKABLE int calendarPreferencesAsked() const { return m_preferencesAsked; }
@@ -273,6 +336,8 @@ private:
     int m_raised = 0;
     int m_preferencesAsked = 0;
     bool m_refusing = false;
+    std::unique_ptr<StandInServer> m_quotes;
+    QVariantMap m_quoteReplies;
 };
 
 // The program's types and documents, the harness of the QML tests, the

@@ -72,6 +72,30 @@ private slots:
         QVERIFY(showsNear(image, QPoint(300 + 75, 20 + 50), blue));
         QCOMPARE(image.pixelColor(300 + 25, 20 + 25), white);
     }
+
+    // A host's values change after the first frame: the popover shows the
+    // new colour and pointer in the next one.
+    void changesAfterTheFirstFrameAreDrawn()
+    {
+        QQuickWindow window;
+        window.setColor(Qt::white);
+        window.resize(300, 200);
+        auto *popOver = new KDPopOverItem(window.contentItem());
+        popOver->setPosition(QPointF(20, 20));
+        popOver->setSize(QSizeF(200, 100));
+        popOver->setColor(Qt::red);
+        popOver->setDirection(4);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.grabWindow().pixelColor(20 + 196, 20 + 50), QColor(Qt::red));
+        QCOMPARE(window.grabWindow().pixelColor(20 + 196, 20 + 30), QColor(Qt::red));
+        popOver->setColor(Qt::blue);
+        popOver->setShowHandle(true);
+        const QImage image = window.grabWindow();
+        QCOMPARE(image.pixelColor(120, 70), QColor(Qt::blue));
+        QCOMPARE(image.pixelColor(20 + 196, 20 + 50), QColor(Qt::blue));
+        QCOMPARE(image.pixelColor(20 + 196, 20 + 30), QColor(Qt::white));
+    }
 };
 
 int main(int argc, char **argv)

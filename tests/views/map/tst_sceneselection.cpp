@@ -133,6 +133,43 @@ private slots:
         QVERIFY(nodeCalls(t.controller().nodeForUID("a")).contains("select(false)"));
     }
 
+    // A selection change that leaves nothing selected hides the inspector
+    // only while the autohide setting is on.
+    void anEmptiedSelectionHidesTheInspectorWithAutohide_data()
+    {
+        QTest::addColumn<int>("autohide");
+        QTest::addColumn<bool>("switchList");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::newRow("control-click, autohide on") << 1 << false << false;
+        QTest::newRow("control-click, autohide off") << 0 << false << true;
+        QTest::newRow("list switch, autohide on") << 1 << true << false;
+        QTest::newRow("list switch, autohide off") << 0 << true << true;
+    }
+
+    void anEmptiedSelectionHidesTheInspectorWithAutohide()
+    {
+        QFETCH(int, autohide);
+        QFETCH(bool, switchList);
+        QFETCH(bool, staysOpen);
+        sceneSettings().setValue(QStringLiteral("itemUIAutohideInspector"), autohide);
+        SceneTest t;
+        ActionModel *model = showList(t);
+        t.tasks.addProject(QStringLiteral("P2"), QStringLiteral("Other"));
+        click(t, model, "a");
+        QTRY_COMPARE(t.stage.item("mapSideBarRight")->property("selectionCount").toInt(), 1);
+        t.controller().showTaskInspector();
+        QVERIFY(t.controller().isInspectorExpanded());
+
+        if (switchList)
+            t.show(QStringLiteral("P2"), ListKind::Project, listOf(QStringLiteral("P2")));
+        else
+            click(t, model, "a", kControl);
+
+        QVERIFY(pendingDisplaySyncsRan());
+        QCOMPARE(t.stage.item("mapSideBarRight")->property("selectionCount").toInt(), 0);
+        QCOMPARE(t.controller().isInspectorExpanded(), staysOpen);
+    }
+
     void aClickBeforeTheRebuildOfAResetModelSelectsNothing_data()
     {
         QTest::addColumn<QString>("handedTo");

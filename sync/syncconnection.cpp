@@ -1,0 +1,75 @@
+#include "sync/syncconnection.h"
+
+#include <QTcpSocket>
+
+SyncConnection::SyncConnection(QTcpSocket *socket, int silenceLimitMs, QObject *parent)
+    : QObject(parent)
+    , m_socket(socket)
+{
+    m_socket->setParent(this);
+    m_silence.setSingleShot(true);
+    m_silence.setInterval(silenceLimitMs);
+    connect(&m_silence, &QTimer::timeout, this, &SyncConnection::silent);
+    m_silence.start();
+}
+
+SyncConnection::~SyncConnection() = default;
+
+bool SyncConnection::readArrived(int limit)
+{
+    const QByteArray arrived = m_socket->readAll();
+    if (!arrived.isEmpty())
+        m_silence.start();
+    m_buffer += arrived;
+    const int end = m_buffer.lastIndexOf('\n');
+    return m_buffer.size() - (end + 1) <= limit;
+}
+
+bool SyncConnection::takeLine(QString *line, int *bytes)
+{
+    const int end = m_buffer.indexOf('\n');
+    if (end < 0)
+        return false;
+    int length = end;
+    if (length > 0 && m_buffer.at(length - 1) == '\r')
+        --length;
+    *line = QString::fromUtf8(m_buffer.constData(), length);
+    if (bytes)
+        *bytes = length;
+    m_buffer.remove(0, end + 1);
+    return true;
+}
+
+bool SyncConnection::takeRemainder(QString *line)
+{
+    if (m_buffer.isEmpty())
+        return false;
+    if (m_buffer.endsWith('\r'))
+        m_buffer.chop(1);
+    *line = QString::fromUtf8(m_buffer);
+    m_buffer.clear();
+    return true;
+}
+
+void SyncConnection::send(const QByteArray &bytes)
+{
+    m_socket->write(bytes);
+}
+
+void SyncConnection::finish()
+{
+    m_silence.stop();
+    m_socket->flush();
+    m_socket->disconnectFromHost();
+}
+
+void SyncConnection::drop()
+{
+    m_silence.stop();
+    m_socket->abort();
+}
+
+bool SyncConnection::isOpen() const
+{
+    return m_socket->state() == QAbstractSocket::ConnectedState;
+}

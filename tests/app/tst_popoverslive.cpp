@@ -1,0 +1,263 @@
+// The stand-alone pop-overs in a host window of their own under Xvfb, as
+// their hosts would show them: the pointer on each side or none, the focus
+// flag following the window's activation, and the choices reaching the
+// host's QtHandler by real clicks. Pictures are kept under
+// artefacts/popovers.
+
+#include "app/fontsubstitutions.h"
+#include "app/qmltypes.h"
+#include "platform/documenttrace.h"
+#include "tests/support/popoverhost.h"
+#include "tests/support/recordinghandlers.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontInfo>
+#include <QSGRendererInterface>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString artefact(const QString &name)
+{
+    QDir().mkpath(QStringLiteral(TOLLIBAR_ARTEFACTS_DIR));
+    return QStringLiteral(TOLLIBAR_ARTEFACTS_DIR "/") + name;
+}
+
+// The window's own ground, which no pop-over paints.
+const QColor kGround(255, 0, 255);
+
+struct Shown
+{
+    std::unique_ptr<PopOverHost> host;
+    QImage picture;
+};
+
+Shown show(const QString &document, const PopOverHost::Options &options, const QSize &size)
+{
+    Shown shown;
+    shown.host = std::make_unique<PopOverHost>(document, options);
+    shown.host->setColor(kGround);
+    shown.host->resize(size);
+    shown.host->show();
+    if (QTest::qWaitForWindowExposed(shown.host.get()))
+        shown.picture = shown.host->grabWindow();
+    return shown;
+}
+
+// A point just inside the pointer's tip, at the middle of its side; for no
+// pointer the same point of the left side.
+QPoint tipPoint(int direction, const QSize &size)
+{
+    switch (direction) {
+    case 1:
+        return {size.width() / 2, 3};
+    case 2:
+        return {size.width() / 2, size.height() - 4};
+    case 4:
+        return {size.width() - 4, size.height() / 2};
+    default:
+        return {3, size.height() / 2};
+    }
+}
+
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+int countOf(const RecordingObject *handler, const QString &name)
+{
+    return handler->callNames().count(name);
+}
+
+}
+
+class TestPopOversLive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QQuickWindow probe;
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&probe));
+        QCOMPARE(probe.rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+        FontSubstitutions::install();
+        QmlTypes::registerAll();
+        DocumentTrace::applyRules(QString());
+    }
+
+    void pointerOnEachSide_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("showHandle");
+        QTest::addColumn<int>("direction");
+        const QList<QPair<QString, QSize>> documents{{QStringLiteral("AIProgressPicker"), QSize(320, 420)},
+                                                     {QStringLiteral("AIScopePicker"), QSize(240, 320)},
+                                                     {QStringLiteral("AICalendarPicker"), QSize(420, 260)}};
+        for (const auto &document : documents) {
+            QTest::addRow("%s without a pointer", qPrintable(document.first))
+                << document.first << document.second << false << 3;
+            for (int direction = 1; direction <= 4; ++direction)
+                QTest::addRow("%s pointer %d", qPrintable(document.first), direction)
+                    << document.first << document.second << true << direction;
+        }
+    }
+
+    // With a pointer, its tip is painted and the corner beside it is not;
+    // without one the body reaches the side.
+    void pointerOnEachSide()
+    {
+        QFETCH(QString, document);
+        QFETCH(QSize, size);
+        QFETCH(bool, showHandle);
+        QFETCH(int, direction);
+        PopOverHost::Options options;
+        options.showHandle = showHandle;
+        options.direction = direction;
+        options.context.insert(QStringLiteral("qtScopeModel"), QStringList{QStringLiteral("Inbox"),
+                                                                           QStringLiteral("Work")});
+        Shown shown = show(document + QStringLiteral(".qml"), options, size);
+        QVERIFY(!shown.picture.isNull());
+        QCOMPARE(shown.host->warnings(), QStringList());
+        shown.picture.save(artefact(QStringLiteral("%1-%2.png")
+                                        .arg(document, showHandle ? QString::number(direction)
+                                                                  : QStringLiteral("none"))));
+        const QPoint tip = tipPoint(direction, shown.picture.size() / shown.picture.devicePixelRatio());
+        QVERIFY2(shown.picture.pixelColor(tip) != kGround, "the pointer's tip is not painted");
+        if (showHandle) {
+            // Beside the tip along its side, the body starts 8 pixels in.
+            const QPoint beside = (direction <= 2) ? QPoint(6, tip.y()) : QPoint(tip.x(), 6);
+            QCOMPARE(shown.picture.pixelColor(beside), kGround);
+        }
+    }
+
+    void progressSetReachesTheHostAndHides()
+    {
+        PopOverHost::Options options;
+        options.properties.insert(QStringLiteral("progress"), 37);
+        Shown shown = show(QStringLiteral("AIProgressPicker.qml"), options, QSize(320, 420));
+        QVERIFY(!shown.picture.isNull());
+        QQuickItem *list = shown.host->part(QStringLiteral("progressList"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("currentIndex").toInt(), 4);
+        QCOMPARE(shown.host->rootObject()->property("progress").toInt(), 30);
+        // The buttons' Mac face is drawn in its stand-in.
+        QQuickItem *label = shown.host->part(QStringLiteral("setProgressButton"))->findChild<QQuickItem *>(
+            QStringLiteral("buttonLabel"));
+        QVERIFY(label);
+        QVERIFY2(QFontInfo(label->property("font").value<QFont>()).family().startsWith(QLatin1String("Liberation Sans")),
+                 qPrintable(QFontInfo(label->property("font").value<QFont>()).family()));
+        QTest::mouseClick(shown.host.get(), Qt::LeftButton, {},
+                          centreOf(shown.host->part(QStringLiteral("clearProgressButton"))));
+        QTest::mouseClick(shown.host.get(), Qt::LeftButton, {},
+                          centreOf(shown.host->part(QStringLiteral("setProgressButton"))));
+        QCOMPARE(shown.host->handler()->callNames(),
+                 (QStringList{QStringLiteral("progressAssignmentChanged"), QStringLiteral("progressAssignmentChanged"),
+                              QStringLiteral("hide")}));
+        const QVariantList calls = shown.host->handler()->calls();
+        QCOMPARE(calls.at(0).toMap().value(QStringLiteral("args")).toList(), QVariantList{0});
+        QCOMPARE(calls.at(1).toMap().value(QStringLiteral("args")).toList(), QVariantList{30});
+        QVERIFY(!shown.host->isVisible());
+        QCOMPARE(shown.host->warnings(), QStringList());
+    }
+
+    // The focus flag follows the window: losing the activation hides the
+    // scope picker through one hide(), gaining it hides nothing.
+    void scopePickerHidesWhenTheWindowLosesTheFocus()
+    {
+        PopOverHost::Options options;
+        options.context.insert(QStringLiteral("qtScopeModel"),
+                               QStringList{QStringLiteral("Inbox"), QStringLiteral("Home"), QStringLiteral("Work")});
+        Shown shown = show(QStringLiteral("AIScopePicker.qml"), options, QSize(240, 320));
+        QVERIFY(!shown.picture.isNull());
+        shown.host->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(shown.host.get()));
+        QCOMPARE(shown.host->rootContext()->contextProperty("qtWindowGotFocus").toString(), QStringLiteral("1"));
+        QCOMPARE(countOf(shown.host->handler(), QStringLiteral("hide")), 0);
+
+        QQuickItem *list = shown.host->part(QStringLiteral("themeGridScrollView"));
+        QVERIFY(list);
+        QQuickItem *third = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, third), Q_ARG(int, 2));
+        QVERIFY(third);
+        QTest::mouseClick(shown.host.get(), Qt::LeftButton, {}, centreOf(third));
+        QCOMPARE(shown.host->handler()->callNames(), QStringList{QStringLiteral("scopeSelected")});
+        QVERIFY(shown.host->isVisible());
+
+        QWindow other;
+        other.resize(100, 100);
+        other.setPosition(600, 600);
+        other.show();
+        other.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTRY_VERIFY(!shown.host->isVisible());
+        QCOMPARE(countOf(shown.host->handler(), QStringLiteral("hide")), 1);
+        QCOMPARE(shown.host->warnings(), QStringList());
+    }
+
+    // The host publishes the three dates and shows the start date's tab; a
+    // day pressed goes to the host as that tab's field.
+    void calendarPickReachesTheHost()
+    {
+        PopOverHost::Options options;
+        options.context.insert(QStringLiteral("qtSqlDTS2"), QStringLiteral("2025-03-10 09:00:00 +0000"));
+        Shown shown = show(QStringLiteral("AICalendarPicker.qml"), options, QSize(420, 260));
+        QVERIFY(!shown.picture.isNull());
+        QMetaObject::invokeMethod(shown.host->rootObject(), "selectStartDate");
+        QCOMPARE(shown.host->rootObject()->property("selectedTab").toInt(), 1);
+        // 2025-03-01 is a Saturday: the 13th stands in row 2, column 5.
+        QQuickItem *day = shown.host->part(QStringLiteral("xld25"));
+        QVERIFY(day);
+        QCOMPARE(day->property("operation").toString(), QStringLiteral("13"));
+        QTest::mouseClick(shown.host.get(), Qt::LeftButton, {}, centreOf(day));
+        QCOMPARE(shown.host->handler()->callNames(), QStringList{QStringLiteral("dateChanged")});
+        const QVariantList args = shown.host->handler()->calls().at(0).toMap().value(QStringLiteral("args")).toList();
+        QCOMPARE(args.value(0).toString(), QStringLiteral("start_dt"));
+        QVERIFY2(args.value(1).toString().startsWith(QLatin1String("2025-03-13 ")), qPrintable(args.value(1).toString()));
+        QCOMPARE(shown.host->warnings(), QStringList());
+    }
+
+    void startHereAtTwoScales_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QSize>("card");
+        QTest::newRow("@1") << 1.0 << QSize(230, 170);
+        QTest::newRow("@1.5") << 1.5 << QSize(345, 255);
+    }
+
+    void startHereAtTwoScales()
+    {
+        QFETCH(double, scale);
+        QFETCH(QSize, card);
+        PopOverHost::Options options;
+        options.properties.insert(QStringLiteral("pixelScaleFactor"), scale);
+        options.properties.insert(QStringLiteral("manualPositioning"), true);
+        Shown shown = show(QStringLiteral("AIStartHere.qml"), options, card + QSize(40, 40));
+        QVERIFY(!shown.picture.isNull());
+        QCOMPARE(shown.host->warnings(), QStringList());
+        QQuickItem *selection = shown.host->part(QStringLiteral("selectionRect"));
+        QVERIFY(selection);
+        QCOMPARE(selection->size().toSize(), card);
+        shown.picture.save(artefact(QStringLiteral("AIStartHere-%1.png").arg(scale)));
+    }
+};
+
+// The pop-overs' background is drawn by scene-graph geometry, which the
+// software renderer leaves out: the pictures are drawn by OpenGL.
+int main(int argc, char **argv)
+{
+    qunsetenv("QT_QUICK_BACKEND");
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::OpenGL);
+    QApplication app(argc, argv);
+    TestPopOversLive test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_popoverslive.moc"

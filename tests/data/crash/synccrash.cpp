@@ -1,0 +1,201 @@
+// The local-network sync server on a file, killed at random moments while a
+// paired device pushes to it again and again, or the check of the file
+// such a kill left behind: every push the device saw answered with
+// "-REQUEST ATTACHMENTS" is there whole, and the partner has one row.
+//
+//   tst_synccrash_helper FILE             serves the device until killed
+//   tst_synccrash_helper --rounds N FILE  serves N exchanges, then ends
+//   tst_synccrash_helper --check FILE     exit 0 when the file is sound
+//   tst_synccrash_helper --breaks         what the checker must refuse
+//   tst_synccrash_helper --peer PORT FILE [N]   the device (own process)
+//
+// The device writes the uids of every answered push to a file beside FILE; it
+// outlives the server's kill and ends when its connection does.
+
+#include "data/db/kddbhelper.h"
+#include "data/db/syncpartners.h"
+#include "sync/syncserver.h"
+#include "tests/data/crash/crashdatabase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <csignal>
+#include <cstring>
+
+namespace {
+
+using namespace CrashDatabase;
+
+const int kTasksPerPush = 20;
+const int kWaitMs = 10000;
+const QString kPartner = QStringLiteral("tablet");
+
+const char *const kBreaks[] = {
+    "delete from aiitems where id = (select max(id) from aiitems where uid like 'crash-%')",
+    "insert into aisync (syncpartner, lastsync, success) values ('tablet', '', 'YES')",
+    "update aiitems set name = 'half' where id = (select max(id) from aiitems where uid like 'crash-%')",
+};
+
+// Beside the file, one for its folder, so that the kill loop's broken
+// copies are checked against the same pushes.
+QString answeredPath(const QString &database)
+{
+    return QFileInfo(database).dir().filePath(QStringLiteral("answered-pushes"));
+}
+
+QString peerPath(const QString &database)
+{
+    return QFileInfo(database).dir().filePath(QStringLiteral("device-pid"));
+}
+
+bool readUntil(QTcpSocket &socket, QByteArray *buffer, const QByteArray &marker)
+{
+    for (int waits = 0; waits < 100 && !buffer->contains(marker); ++waits) {
+        if (!socket.waitForReadyRead(kWaitMs / 100) && socket.state() != QAbstractSocket::ConnectedState)
+            return false;
+        *buffer += socket.readAll();
+    }
+    const int at = buffer->indexOf(marker);
+    if (at < 0)
+        return false;
+    buffer->remove(0, at + marker.size());
+    return true;
+}
+
+// One whole exchange with a push of new tasks; their uids are kept once
+// the push is answered.
+bool exchange(quint16 port, const QString &database, int *made)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(kWaitMs))
+        return false;
+    QByteArray buffer;
+    socket.write("+GET SYNC tablet\n");
+    if (!readUntil(socket, &buffer, "-GET SYNC\n"))
+        return false;
+    QStringList uids;
+    QByteArray push = "+PUSH SYNC\n<SYNC Sender=\"ME\" Version=\"1.1\"><INSERT_UPDATE><aiitems>\n";
+    for (int i = 0; i < kTasksPerPush; ++i) {
+        uids << QStringLiteral("crash-%1-%2").arg(QCoreApplication::applicationPid()).arg((*made)++);
+        push += QStringLiteral("<RECORD uid=\"%1\" name=\"pushed %1\"/>\n").arg(uids.last()).toUtf8();
+    }
+    socket.write(push + "</aiitems></INSERT_UPDATE></SYNC>\n-PUSH SYNC\n");
+    if (!readUntil(socket, &buffer, "-REQUEST ATTACHMENTS\n"))
+        return false;
+    QFile answered(answeredPath(database));
+    if (!answered.open(QIODevice::Append) || answered.write((uids.join('\n') + '\n').toUtf8()) <= 0)
+        return false;
+    answered.close();
+    socket.write("+GET ATTACHMENTS\n");
+    if (!readUntil(socket, &buffer, "+PUSH ATTACHMENTS\n"))
+        return false;
+    socket.write("-PUSH ATTACHMENTS\n");
+    return socket.state() != QAbstractSocket::ConnectedState || socket.waitForDisconnected(kWaitMs);
+}
+
+int runPeer(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() < 4)
+        return Usage;
+    const quint16 port = quint16(arguments.at(2).toUInt());
+    const int rounds = arguments.size() > 4 ? arguments.at(4).toInt() : -1;
+    int made = 0;
+    for (int round = 0; rounds < 0 || round < rounds; ++round) {
+        if (!exchange(port, arguments.at(3), &made))
+            return rounds < 0 ? Sound : NotWritten;
+    }
+    return Sound;
+}
+
+int serve(const QString &path, int rounds)
+{
+    if (!QFile::exists(path))
+        QFile::remove(answeredPath(path));
+    if (!openAsTheProgramDoes(path))
+        return NotOpened;
+    QSqlDatabase db = KDDBHelper::masterDatabase();
+    if (!SyncPartners::pair(db, kPartner))
+        return NotWritten;
+    SyncServer server;
+    server.setDatabase(db);
+    if (!server.listen(QHostAddress::LocalHost, 0))
+        return NotWritten;
+    QProcess peer;
+    peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments{QStringLiteral("--peer"), QString::number(server.serverPort()), path};
+    if (rounds >= 0)
+        arguments << QString::number(rounds);
+    qint64 pid = 0;
+    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments, QString(), &pid))
+        return NotWritten;
+    QFile peerFile(peerPath(path));
+    if (peerFile.open(QIODevice::WriteOnly))
+        peerFile.write(QByteArray::number(pid));
+    peerFile.close();
+    // Until killed, or until the device has made its rounds.
+    while (rounds < 0 || ::kill(pid_t(pid), 0) == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    return Sound;
+}
+
+// The device may still be writing what it heard just before the kill.
+void waitForThePeer(const QString &path)
+{
+    QFile peerFile(peerPath(path));
+    if (!peerFile.open(QIODevice::ReadOnly))
+        return;
+    const pid_t pid = pid_t(peerFile.readAll().toLongLong());
+    for (int waits = 0; pid > 0 && waits < 500 && ::kill(pid, 0) == 0; ++waits)
+        QThread::msleep(10);
+}
+
+QStringList problems(QSqlDatabase db, QString *summary)
+{
+    waitForThePeer(db.databaseName());
+    QStringList found;
+    QFile answered(answeredPath(db.databaseName()));
+    QStringList uids;
+    if (answered.open(QIODevice::ReadOnly))
+        uids = QString::fromUtf8(answered.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QSqlQuery query(db);
+    query.exec(QStringLiteral("select uid, name from aiitems where uid like 'crash-%'"));
+    QHash<QString, QString> names;
+    while (query.next())
+        names.insert(query.value(0).toString(), query.value(1).toString());
+    for (const QString &uid : qAsConst(uids)) {
+        if (!names.contains(uid))
+            found << QStringLiteral("an answered push's task %1 is missing").arg(uid);
+    }
+    for (auto it = names.constBegin(); it != names.constEnd(); ++it) {
+        if (it.value() != QStringLiteral("pushed ") + it.key())
+            found << QStringLiteral("task %1 is not as pushed: %2").arg(it.key(), it.value());
+    }
+    query.exec(QStringLiteral("select count(*) from aisync where syncpartner = 'tablet'"));
+    const int partners = query.next() ? query.value(0).toInt() : -1;
+    if (partners > 1)
+        found << QStringLiteral("the partner has %1 rows").arg(partners);
+    *summary = QStringLiteral("%1 answered tasks, %2 pushed tasks stored").arg(uids.size()).arg(names.size());
+    return found;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--peer") == 0)
+        return runPeer(argc, argv);
+    QStringList breaks;
+    for (const char *statement : kBreaks)
+        breaks << QString::fromLatin1(statement);
+    return CrashDatabase::run(argc, argv, {serve, problems, breaks, {}});
+}
