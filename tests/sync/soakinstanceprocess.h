@@ -8,11 +8,9 @@
 // instances on one machine would make the same uids.
 
 #include "tests/support/cloudstandin.h"
+#include "tests/support/freshuser.h"
 
-#include <QDir>
-#include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <csignal>
 #include <sys/types.h>
@@ -25,28 +23,18 @@ public:
         , m_device(device)
         , m_settleFile(settleFile)
     {
-        for (const char *folder : {"home", "config", "data", "cache", "runtime", "tmp"})
-            QDir(m_root.path()).mkpath(QLatin1String(folder));
-        QFile::setPermissions(path("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     ~SoakInstanceProcess() { stop(); }
 
-    QString path(const char *name) const { return m_root.filePath(QLatin1String(name)); }
-    QString databaseFile() const { return path("home") + QStringLiteral("/Documents/TollibarMe/soak.tdb"); }
-    QString journalFile() const { return path("journal"); }
+    QString databaseFile() const { return m_user.databaseFile(); }
+    QString journalFile() const { return m_user.path("journal"); }
     QProcess &process() { return m_process; }
 
     void start(int edits, quint32 seed, int capMs)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), path("home"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), path("data"));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), path("cache"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("runtime"));
-        env.insert(QStringLiteral("TMPDIR"), path("tmp"));
-        env.remove(QStringLiteral("TOLLIBAR_TRACE"));
+        QProcessEnvironment env = m_user.environment("");
+        env.remove(QStringLiteral("TOLLIBAR_FIRST_FRAME"));
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         QStringList arguments{QStringLiteral(TOLLIBAR_CLOUDSOAK),
@@ -110,7 +98,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_root;
+    FreshUser m_user;
     QString m_server;
     QString m_device;
     QString m_settleFile;

@@ -78,11 +78,47 @@ bool settles(SoakInstanceProcess &instance)
     return done && instance.process().exitStatus() == QProcess::NormalExit && instance.process().exitCode() == 0;
 }
 
-void makeFile(const QString &path)
+QString said(SoakInstanceProcess &instance)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
+    return instance.output().trimmed().replace(QLatin1Char('\n'), QLatin1String("; "));
 }
+
+// Two instances on one stand-in account, the settle file they wait for.
+struct SoakPair
+{
+    SoakPair()
+        : settle(shared.filePath(QStringLiteral("settle")))
+        , first(standIn, kFirst, settle)
+        , second(standIn, kSecond, settle)
+    {
+    }
+
+    // Faults while they edit, then quiet; what differs once both are
+    // quiet, or why they did not get there.
+    QStringList differencesOnceQuiet(quint32 seed, bool secondKilled)
+    {
+        editWithFaults(standIn, {&first, &second}, seed);
+        QFile(settle).open(QIODevice::WriteOnly);
+        for (SoakInstanceProcess *instance : {&first, &second}) {
+            if (!settles(*instance))
+                return {QStringLiteral("not quiet: ") + said(*instance)};
+        }
+        const QJsonObject store = standIn.control().store(CloudStandIn::kToken);
+        qInfo().noquote() << said(first) << "/" << said(second) << "/ records stored:" << store.size();
+        if (store.size() < editsPerInstance() / 2)
+            return {QStringLiteral("only %1 records stored").arg(store.size())};
+        return SoakComparison({{QStringLiteral("first"), first.databaseFile(), first.journalFile()},
+                               {QStringLiteral("second"), second.databaseFile(), second.journalFile(), secondKilled}},
+                              store)
+            .differences();
+    }
+
+    CloudStandIn standIn;
+    QTemporaryDir shared;
+    QString settle;
+    SoakInstanceProcess first;
+    SoakInstanceProcess second;
+};
 
 }
 
@@ -93,64 +129,31 @@ class TestCloudSoak : public QObject
 private slots:
     void editsOnBothSidesConverge()
     {
-        CloudStandIn standIn;
-        QVERIFY(standIn.isRunning());
-        QTemporaryDir shared;
-        const QString settle = shared.filePath(QStringLiteral("settle"));
-        SoakInstanceProcess first(standIn, kFirst, settle);
-        SoakInstanceProcess second(standIn, kSecond, settle);
-        first.start(editsPerInstance(), 11, capMs());
-        second.start(editsPerInstance(), 22, capMs());
-
-        editWithFaults(standIn, {&first, &second}, 33);
-        makeFile(settle);
-        QVERIFY2(settles(first), qPrintable(first.output()));
-        QVERIFY2(settles(second), qPrintable(second.output()));
-
-        const QJsonObject store = standIn.control().store(CloudStandIn::kToken);
-        qInfo().noquote() << first.output().trimmed().replace(QLatin1Char('\n'), QLatin1String("; ")) << "/" << second.output().trimmed().replace(QLatin1Char('\n'), QLatin1String("; ")) << "/ records stored:"
-                          << store.size();
-        QVERIFY(store.size() > editsPerInstance() / 2);
-        const QStringList differences =
-            SoakComparison({{QStringLiteral("first"), first.databaseFile(), first.journalFile()},
-                            {QStringLiteral("second"), second.databaseFile(), second.journalFile()}},
-                           store)
-                .differences();
+        SoakPair soak;
+        QVERIFY(soak.standIn.isRunning());
+        soak.first.start(editsPerInstance(), 11, capMs());
+        soak.second.start(editsPerInstance(), 22, capMs());
+        const QStringList differences = soak.differencesOnceQuiet(33, false);
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
     }
 
     void killedInstanceCatchesUp()
     {
-        CloudStandIn standIn;
-        QVERIFY(standIn.isRunning());
-        QTemporaryDir shared;
-        const QString settle = shared.filePath(QStringLiteral("settle"));
-        SoakInstanceProcess steady(standIn, kFirst, settle);
-        SoakInstanceProcess killed(standIn, kSecond, settle);
-        steady.start(editsPerInstance(), 44, capMs());
-
+        SoakPair soak;
+        QVERIFY(soak.standIn.isRunning());
+        soak.first.start(editsPerInstance(), 44, capMs());
         // Killed while it opens, edits, pushes or applies; each start edits on.
         QRandomGenerator random(55);
         for (int kill = 0; kill < kKills; ++kill) {
-            killed.start(editsPerInstance() * 10, 100 + quint32(kill), capMs());
+            soak.second.start(editsPerInstance() * 10, 100 + quint32(kill), capMs());
             QTest::qWait(int(random.bounded(50, 1500)));
-            killed.crash();
-            const QStringList problems = SoakComparison::fileProblems(killed.databaseFile());
+            soak.second.crash();
+            const QStringList problems = SoakComparison::fileProblems(soak.second.databaseFile());
             QVERIFY2(problems.isEmpty(),
                      qPrintable(QStringLiteral("after kill %1: ").arg(kill + 1) + problems.join(QLatin1Char('\n'))));
         }
-        killed.start(editsPerInstance() / 4, 99, capMs());
-        editWithFaults(standIn, {&steady, &killed}, 66);
-        makeFile(settle);
-        QVERIFY2(settles(steady), qPrintable(steady.output()));
-        QVERIFY2(settles(killed), qPrintable(killed.output()));
-
-        qInfo().noquote() << steady.output().trimmed().replace(QLatin1Char('\n'), QLatin1String("; ")) << "/" << killed.output().trimmed().replace(QLatin1Char('\n'), QLatin1String("; "));
-        const QStringList differences =
-            SoakComparison({{QStringLiteral("steady"), steady.databaseFile(), steady.journalFile()},
-                            {QStringLiteral("killed"), killed.databaseFile(), killed.journalFile(), true}},
-                           standIn.control().store(CloudStandIn::kToken))
-                .differences();
+        soak.second.start(editsPerInstance() / 4, 99, capMs());
+        const QStringList differences = soak.differencesOnceQuiet(66, true);
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
     }
 };
