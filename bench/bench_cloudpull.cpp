@@ -4,7 +4,9 @@
 // - a change list of 10,000 entries decoded as the list's reply is;
 // - 10,000 changes listed, read and applied at a pace of 0 ms, timed until
 //   the run is over. At the program's pace of 200 ms a step the pauses
-//   alone take 2,000 s.
+//   alone take 2,000 s. localMsPerStep is a pull step's local work: the
+//   process's CPU time per entry (the step, its read sent, its reply read
+//   and applied), the stand-in's own work apart.
 
 #include "bench/cloudbench.h"
 #include "bench/heavylists.h"
@@ -21,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -85,6 +88,14 @@ void BM_DecodeChangeListOf10000(benchmark::State &state)
 }
 BENCHMARK(BM_DecodeChangeListOf10000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// CPU seconds of this process so far, its every thread.
+double processCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
+
 bool waitForRunEnd(KDPrivateCloudSyncController &cloud)
 {
     const QDeadlineTimer deadline(300000);
@@ -112,11 +123,14 @@ void BM_Pull10000ChangesOverTls(benchmark::State &state)
     CloudPace pace;
     pace.stepMs = 0;
     cloud->setPace(pace);
+    double cpuSeconds = 0;
     for (auto _ : state) {
         cloud->resetLastSyncId();
+        const double cpuBefore = processCpuSeconds();
         cloud->processCloudUpdateList();
         if (!waitForRunEnd(*cloud))
             state.SkipWithError("the pull did not end");
+        cpuSeconds += processCpuSeconds() - cpuBefore;
     }
     const int stored = QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"))
                            .value(QStringLiteral("prefPrivateCloudLastSyncID")).toInt();
@@ -124,6 +138,8 @@ void BM_Pull10000ChangesOverTls(benchmark::State &state)
         state.SkipWithError("not every change was applied");
     state.SetItemsProcessed(state.iterations() * kEntries);
     state.counters["pacedSeconds"] = kEntries * CloudPace().stepMs / 1000.0;
+    // The stand-in is a process of its own: this is the program's side.
+    state.counters["localMsPerStep"] = cpuSeconds * 1000 / (state.iterations() * kEntries);
 }
 BENCHMARK(BM_Pull10000ChangesOverTls)->Unit(benchmark::kMillisecond)->Iterations(1);
 
