@@ -94,23 +94,27 @@ struct SoakPair
     }
 
     // Faults while they edit, then quiet; what differs once both are
-    // quiet, or why they did not get there.
+    // quiet, and why they did not get there if they did not.
     QStringList differencesOnceQuiet(quint32 seed, bool secondKilled)
     {
         editWithFaults(standIn, {&first, &second}, seed);
         QFile(settle).open(QIODevice::WriteOnly);
+        QStringList found;
         for (SoakInstanceProcess *instance : {&first, &second}) {
-            if (!settles(*instance))
-                return {QStringLiteral("not quiet: ") + said(*instance)};
+            if (!settles(*instance)) {
+                found << QStringLiteral("not quiet: ") + said(*instance);
+                instance->stop();
+            }
         }
         const QJsonObject store = standIn.control().store(CloudStandIn::kToken);
         qInfo().noquote() << said(first) << "/" << said(second) << "/ records stored:" << store.size();
         if (store.size() < editsPerInstance() / 2)
-            return {QStringLiteral("only %1 records stored").arg(store.size())};
-        return SoakComparison({{QStringLiteral("first"), first.databaseFile(), first.journalFile()},
-                               {QStringLiteral("second"), second.databaseFile(), second.journalFile(), secondKilled}},
-                              store)
-            .differences();
+            found << QStringLiteral("only %1 records stored").arg(store.size());
+        return found
+            + SoakComparison({{QStringLiteral("first"), first.databaseFile(), first.journalFile()},
+                              {QStringLiteral("second"), second.databaseFile(), second.journalFile(), secondKilled}},
+                             store)
+                  .differences();
     }
 
     CloudStandIn standIn;
