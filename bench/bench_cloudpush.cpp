@@ -5,10 +5,10 @@
 // - 10,000 changes pushed at a pace of 0 ms, timed until the queue is empty.
 //   At the program's pace of 200 ms a step the pauses alone take 2,000 s.
 
+#include "bench/cloudbench.h"
 #include "bench/heavylists.h"
 #include "data/db/kddbhelper.h"
 #include "sync/kdprivatecloudsynccontroller.h"
-#include "tests/support/cloudstandin.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -21,14 +21,10 @@
 
 namespace {
 
+using CloudBench::standIn;
+
 const int kQueuedRows = 170000;
 const int kPushedChanges = 10000;
-
-CloudStandIn &standIn()
-{
-    static CloudStandIn standIn;
-    return standIn;
-}
 
 std::unique_ptr<KDPrivateCloudSyncController> signedInController(QSqlDatabase db)
 {
@@ -104,13 +100,5 @@ BENCHMARK(BM_Push10000ChangesOverTls)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char **argv)
 {
-    BenchRun::isolate();
-    QCoreApplication app(argc, argv);
-    LocalZoneCache::install(&app);
-    if (!standIn().isRunning())
-        return 3;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return CloudBench::run(argc, argv);
 }

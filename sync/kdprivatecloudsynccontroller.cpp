@@ -34,6 +34,9 @@ KDPrivateCloudSyncController::KDPrivateCloudSyncController(QObject *parent)
     connect(_checkNetworkManager, &M::sslErrors, this, &C::replyCheckCloudForUpdatesRequestSslErrors);
     connect(_updateListNetworkManager, &M::finished, this, &C::replyProcessCloudUpdateListRequestFinished);
     connect(_mergeListNetworkManager, &M::finished, this, &C::replyProcessCloudMergeListRequestFinished);
+    _pullRecordNetworkManager = new QNetworkAccessManager(this);
+    connect(_pullRecordNetworkManager, &M::finished, this, &C::replyprocessCloudPullRecordRequestFinished);
+    connect(_pullRecordNetworkManager, &M::sslErrors, this, &C::replyprocessCloudPullRecordSslErrors);
     connect(_invitationListNetworkManager, &M::finished, this, &C::replyCheckForInvitationsRequestFinished);
     connect(_invitationNetworkManager, &M::finished, this, &C::replyProcessInvitationRequestFinished);
     connect(_pushNetworkManager, &M::finished, this, &C::replyAccessCloudRequestFinished);
@@ -48,6 +51,7 @@ KDPrivateCloudSyncController::~KDPrivateCloudSyncController() = default;
 void KDPrivateCloudSyncController::setDatabase(QSqlDatabase db)
 {
     m_db = db;
+    _arrivingRows.reset();
 }
 
 QSqlDatabase KDPrivateCloudSyncController::database() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/db/arrivingrows.h"
 #include "data/db/pushqueue.h"
 #include "data/db/syncdispatcher.h"
 #include "sync/cloudpace.h"
@@ -7,6 +8,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QNetworkReply>
@@ -19,6 +21,10 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <map>
+#include <memory>
+#include <set>
+
 class QNetworkAccessManager;
 
 // The cloud synchronisation engine: it keeps the account's connection, asks
@@ -26,10 +32,11 @@ class QNetworkAccessManager;
 // pushes the push queue (aisyncdispatch) row by row, oldest first, removing
 // rows only when the service confirms them. Steps follow one another through
 // single-shot timers on the GUI thread; at most one request of a kind is in
-// flight.
-// Not built yet: the pull of the changes a check reports (change list,
-// record reads), the full merge, the backlog reset's second half and the
-// invitations; their slots stand, and the check only reports the changes.
+// flight. A check that reports changes pulls them: the change list, then
+// one record read and apply at a time; a failed read or write ends the run
+// and the next cycle lists again from the stored change id.
+// Not built yet: the full merge, the backlog reset's second half and the
+// invitations; their slots stand.
 class KDPrivateCloudSyncController : public QObject, public SyncDispatcher
 {
     Q_OBJECT
@@ -70,6 +77,11 @@ public:
     void removeSharedProjects();
     void resetSyncMember();
     void resetLastSyncId();
+    // Writes the stored change id, never lower than it is.
+    void storeLastSyncId(int lid);
+    // One arriving row of the table; its uid, or empty when it was not usable.
+    QString processInsertOrUpdateOnTable(const QString &table, const QVariantMap &recordmap);
+    bool uidExistsInTable(const QString &uid, const QString &table);
 
     // What the merge operations were asked to do, in order (their least
     // forms only record it).
@@ -78,6 +90,10 @@ public:
     bool isAutoUpdateActive() const { return _autoUpdateTimer->isActive(); }
     bool isPushOngoing() const { return _pushOngoing; }
     bool isCheckOngoing() const { return _checkOngoing; }
+    bool isUpdateOngoing() const { return _updateOngoing; }
+    bool isPullOngoing() const { return _pullOngoing; }
+    int pullQueueCount() const { return _pullQueue.size(); }
+    int pendingPullCount() const { return _pendingPullRecords.size(); }
     // Rows set aside in this session after the service refused them.
     int pushRowsSetAside() const { return _pushQueue.asideCount(); }
 
@@ -85,6 +101,9 @@ public:
     static const int kRefusalsBeforeSetAside = 3;
     // A reply larger than this is dropped as a network failure.
     static const qint64 kReplyLimit = 64 * 1024 * 1024;
+    // Cycles in a row in which the service refuses an entry's record before
+    // the entry is given up.
+    static const int kRefusalsBeforeGivingUp = 3;
 
 signals:
     void cloudSyncConnectionStatusChanged();
@@ -150,6 +169,21 @@ private:
     bool isConfirmationOfHead(const QVariantMap &envelope) const;
     bool noteRefusal();
     QString lastSyncIdText() const;
+    ArrivingRows &arrivingRows();
+    void startPullRun(const QVariantList &list);
+    // The run ends: both lists emptied, the flags cleared.
+    void endPullRun();
+    // The service refused the head entry's record: the run ends, unless
+    // the entry was refused often enough to be given up.
+    void refusePendingEntry();
+    // A read or write failed: the run ends; the entry is tried again.
+    void failPendingEntry();
+    void applyRecordReply(const QVariantMap &envelope);
+    void finishEntry(const QVariantMap &entry);
+    void dropToDo(int id);
+    // Stores the highest finished change id below every entry still to do.
+    void storeFinishedIds();
+    static int changeIdOf(const QVariantMap &entry, bool *ok = nullptr);
 
     QMutex _connectionMutex;
     QString _token;
@@ -161,6 +195,17 @@ private:
     QNetworkAccessManager *_mergeListNetworkManager = nullptr;
     QVariantList _pullQueue;
     QVariantList _pendingPullRecords;
+    // The run's change ids not finished yet (with their counts) and those
+    // finished, so that the stored id passes no entry still to apply.
+    std::map<int, int> _pullIdsToDo;
+    std::set<int> _pullIdsDone;
+    // Refusals of a change id's record in cycles running.
+    QHash<int, int> _pullRefusals;
+    int _pullApplied = 0;
+    std::unique_ptr<ArrivingRows> _arrivingRows;
+    // Record reads share a manager of their own, so that they share its
+    // connection: a new one per read costs a TLS handshake each.
+    QNetworkAccessManager *_pullRecordNetworkManager = nullptr;
     QNetworkAccessManager *_invitationListNetworkManager = nullptr;
     QNetworkAccessManager *_invitationNetworkManager = nullptr;
     int _resumeCheckFrequency = -1;

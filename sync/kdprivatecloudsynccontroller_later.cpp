@@ -3,16 +3,11 @@
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
 
-#include <QMutexLocker>
-#include <QSettings>
 
-// The flows that follow the check: the pull, the full merge with the backlog
-// reset, and the invitations.
-// Not built yet: the change list and the record reads are never requested
-// (a check that reports changes is traced), the merge only records that it
-// was asked for, the backlog reset empties the queue at once, and no
-// invitation is listed or answered. Replies that reach these slots are
-// released unread.
+// The full merge with the backlog reset, and the invitations.
+// Not built yet: the merge only records that it was asked for, the backlog
+// reset empties the queue at once, and no invitation is listed or answered.
+// Replies that reach these slots are released unread.
 
 namespace {
 void release(QNetworkReply *reply)
@@ -22,57 +17,6 @@ void release(QNetworkReply *reply)
     reply->close();
     reply->deleteLater();
 }
-}
-
-void KDPrivateCloudSyncController::processCloudUpdateList()
-{
-    kdDebug() << "KDPrivateCloudSyncController::processCloudUpdateList: changes wait on the service";
-}
-
-void KDPrivateCloudSyncController::replyProcessCloudUpdateListRequestFinished(QNetworkReply *pReply)
-{
-    release(pReply);
-}
-
-void KDPrivateCloudSyncController::dispatchProcessNextPullRequest()
-{
-    if (_pullOngoing)
-        return;
-    QMutexLocker lock(&_pullMutex);
-    _pullOngoing = false;
-}
-
-void KDPrivateCloudSyncController::processCloudPullRecord(const QString &table, const QString &uid,
-                                                          const QString &userdbname)
-{
-    Q_UNUSED(table)
-    Q_UNUSED(uid)
-    Q_UNUSED(userdbname)
-}
-
-void KDPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QNetworkReply *pReply)
-{
-    release(pReply);
-}
-
-void KDPrivateCloudSyncController::replyprocessCloudPullRecordSslErrors(QNetworkReply *reply,
-                                                                        const QList<QSslError> &errors)
-{
-    Q_UNUSED(errors)
-    if (reply && reply->error() == QNetworkReply::NoError)
-        reply->abort();
-}
-
-void KDPrivateCloudSyncController::finalizeProcessOngoing(const QString &actiontable, const QString &processedUID)
-{
-    Q_UNUSED(actiontable)
-    Q_UNUSED(processedUID)
-}
-
-void KDPrivateCloudSyncController::finalizeProcessNextPullRequest()
-{
-    QMutexLocker lock(&_pullMutex);
-    _pullOngoing = false;
 }
 
 void KDPrivateCloudSyncController::processCloudMergeList()
@@ -105,13 +49,6 @@ void KDPrivateCloudSyncController::resetSyncMember()
 {
     m_requestedOperations << QStringLiteral("resetSyncMember");
     KDDBHelper::runSQLOnDatabase(QStringLiteral("delete from aisyncmembers"), database(), {});
-}
-
-// The next pull starts from the beginning.
-void KDPrivateCloudSyncController::resetLastSyncId()
-{
-    m_requestedOperations << QStringLiteral("resetLastSyncId");
-    QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe")).remove(QStringLiteral("prefPrivateCloudLastSyncID"));
 }
 
 void KDPrivateCloudSyncController::removeSharedProjects()

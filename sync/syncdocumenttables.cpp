@@ -1,5 +1,7 @@
 #include "sync/syncdocumenttables.h"
 
+#include "data/db/arrivingrows.h"
+
 const QStringList &SyncDocumentTables::tables()
 {
     // aiitempredecessor names no table: its section is always empty.
@@ -22,11 +24,7 @@ const QStringList &SyncDocumentTables::writableTables()
 
 const QStringList &SyncDocumentTables::nullableColumns()
 {
-    static const QStringList names{QStringLiteral("completed_dt"), QStringLiteral("review_dt"),
-                                   QStringLiteral("end_dt"),       QStringLiteral("start_dt"),
-                                   QStringLiteral("repeat"),       QStringLiteral("super_uid"),
-                                   QStringLiteral("deleted_flag")};
-    return names;
+    return ArrivingRows::emptyAsNullColumns();
 }
 
 bool SyncDocumentTables::isNullable(const QString &column)

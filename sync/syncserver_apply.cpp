@@ -64,7 +64,7 @@ SyncServer::PushOutcome SyncServer::processPushedSyncDocument(const QString &par
             attachmentQueue->removeAll(decodeBase64(uid));
         }
     };
-    return rows.write(record, dropListed) ? PushOutcome::Applied : PushOutcome::Failed;
+    return rows.write(record, dropListed) == ArrivingRows::Result::Failed ? PushOutcome::Failed : PushOutcome::Applied;
 }
 
 bool SyncServer::completeSyncWithPartner(const QString &partner, const QDateTime &time)

@@ -1,33 +1,71 @@
 #include "data/db/arrivingrows.h"
 
-#include "data/db/dbhandler.h"
 #include "data/db/kddebugstream.h"
+#include "data/db/pushqueue.h"
 #include "data/db/sqldialect.h"
 #include "data/db/sqltransaction.h"
+#include "data/library/shareendremoval.h"
 
+#include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariantMap>
 
 namespace {
 
 const QString kUid = QStringLiteral("uid");
-const QString kId = QStringLiteral("id");
+const QString kMembers = QStringLiteral("aisyncmembers");
+const QString kSorting = QStringLiteral("aiitemsorting");
 
-QString uidOf(const ArrivingRows::Values &values)
+QString valueOf(const ArrivingRows::Values &values, const QString &column)
 {
     for (const auto &value : values) {
-        if (value.first == kUid)
+        if (value.first.compare(column, Qt::CaseInsensitive) == 0)
             return value.second;
     }
     return QString();
 }
 
-bool hasUid(const ArrivingRows::Values &values)
+// The local row keeps its own id and owner whatever arrives.
+bool isKeptColumn(const QString &column)
 {
-    for (const auto &value : values) {
-        if (value.first == kUid)
-            return true;
+    return column.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0
+        || column.compare(QLatin1String("userdbname"), Qt::CaseInsensitive) == 0;
+}
+
+QString textOf(const QVariant &value)
+{
+    if (value.isNull() || value.userType() == QMetaType::QVariantMap || value.userType() == QMetaType::QVariantList)
+        return QString();
+    return value.toString();
+}
+
+// A row as the cloud sends it, as the columns the schema names; false
+// for one with fewer than three members or no uid.
+bool cloudValues(const QString &table, QVariantMap row, ArrivingRows::Values *values)
+{
+    if (row.size() < 3 || textOf(row.value(kUid)).isEmpty())
+        return false;
+    if (table == kMembers) {
+        row.remove(QStringLiteral("ownerdbname"));
+        row.remove(QStringLiteral("informonprogress"));
     }
-    return false;
+    if (table == QLatin1String("aiitems") && row.contains(QStringLiteral("repeatpattern")))
+        row.insert(QStringLiteral("repeat"), row.take(QStringLiteral("repeatpattern")));
+    for (auto it = row.cbegin(); it != row.cend(); ++it) {
+        QString text = textOf(it.value());
+        // The service keeps an attachment's Base64 text percent-encoded.
+        if (table == QLatin1String("aiattachments") && it.key().toLower() == QLatin1String("attachment"))
+            text = QString::fromUtf8(QByteArray::fromPercentEncoding(text.toUtf8()));
+        values->append({it.key(), text});
+    }
+    return true;
+}
+
+bool run(QSqlDatabase db, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(db);
+    return SqlDialect::execBound(query, sql, values);
 }
 
 } // namespace
@@ -38,29 +76,35 @@ ArrivingRows::ArrivingRows(QSqlDatabase db, Rules rules)
 {
 }
 
-QString ArrivingRows::columnOf(const QString &table, const QString &name) const
+ArrivingRows::Rules ArrivingRows::cloudRules()
 {
-    const DBHandler::SchemaTable *schema = DBHandler::schemaTable(table);
-    if (!schema)
-        return QString();
-    for (const QString &column : schema->columnNames()) {
-        if (column.compare(name, Qt::CaseInsensitive) == 0)
-            return column;
-    }
-    return QString();
+    return Rules{PushQueue::pushedTables(), emptyAsNullColumns(), true};
+}
+
+const QStringList &ArrivingRows::emptyAsNullColumns()
+{
+    static const QStringList names{QStringLiteral("completed_dt"), QStringLiteral("review_dt"),
+                                   QStringLiteral("end_dt"),       QStringLiteral("start_dt"),
+                                   QStringLiteral("repeat"),       QStringLiteral("super_uid"),
+                                   QStringLiteral("deleted_flag")};
+    return names;
 }
 
 bool ArrivingRows::addRecord(const QString &table, const Values &values)
 {
-    if (!m_rules.tables.contains(table) || !hasUid(values))
+    if (!takesTable(table) || valueOf(values, kUid).isEmpty())
         return false;
+    const Columns &columns = columnsOf(table);
     Record record{table, {}, false};
     for (const auto &value : values) {
-        const QString column = columnOf(table, value.first);
-        if (column.isEmpty())
+        if (isKeptColumn(value.first))
+            continue;
+        const QString column = columns.stored.value(value.first.toLower());
+        if (column.isEmpty()) {
+            kdDebug() << "ArrivingRows: a record names a column" << table << "lacks; not written";
             return false;
-        if (column != kId)
-            record.values.append({column, value.second});
+        }
+        record.values.append({column, value.second});
     }
     m_records.append(record);
     return true;
@@ -68,43 +112,86 @@ bool ArrivingRows::addRecord(const QString &table, const Values &values)
 
 bool ArrivingRows::addDelete(const QString &table, const QString &uid)
 {
-    if (!m_rules.tables.contains(table))
+    if (!takesTable(table) || uid.isEmpty())
         return false;
     m_records.append(Record{table, {{kUid, uid}}, true});
     return true;
 }
 
-bool ArrivingRows::write(const std::function<bool()> &also, const std::function<void()> &then)
+ArrivingRows::Result ArrivingRows::write(const std::function<bool()> &also, const std::function<void()> &then)
 {
+    const QVector<Record> records = std::move(m_records);
+    m_records.clear();
     SqlTransaction transaction(m_db);
     if (!transaction.isActive())
-        return false;
-    for (const Record &record : qAsConst(m_records)) {
-        if (!writeRecord(record))
-            return false;
+        return Result::Failed;
+    bool heldBack = false;
+    for (const Record &record : records) {
+        const RecordResult result = writeRecord(record);
+        if (result == RecordResult::Failed)
+            return Result::Failed;
+        heldBack = heldBack || result == RecordResult::HeldBack;
     }
     if (also && !also())
-        return false;
+        return Result::Failed;
     if (then)
         SqlTransaction::afterCommit(m_db, then);
-    return transaction.commit();
+    if (!transaction.commit())
+        return Result::Failed;
+    return heldBack ? Result::HeldBack : Result::Written;
 }
 
-bool ArrivingRows::writeRecord(const Record &record)
+ArrivingRows::Result ArrivingRows::write(const QString &table, const QVariantList &rows,
+                                         const std::function<void()> &committed)
 {
-    const QString uid = uidOf(record.values);
+    if (!takesTable(table)) {
+        if (committed)
+            committed();
+        return Result::Written;
+    }
+    for (const QVariant &element : rows) {
+        Values values;
+        if (element.userType() == QMetaType::QVariantMap && cloudValues(table, element.toMap(), &values))
+            addRecord(table, values);
+    }
+    return write({}, committed);
+}
+
+ArrivingRows::Result ArrivingRows::remove(const QString &table, const QString &uid,
+                                          const std::function<void()> &committed)
+{
+    if (!addDelete(table, uid)) {
+        if (committed)
+            committed();
+        return Result::Written;
+    }
+    return write({}, committed);
+}
+
+ArrivingRows::RecordResult ArrivingRows::writeRecord(const Record &record)
+{
+    const QString uid = valueOf(record.values, kUid);
+    if (m_rules.keepQueued && PushQueue::isQueued(m_db, record.table, uid))
+        return RecordResult::HeldBack;
     bool ok = true;
     const bool exists = uidExists(record.table, uid, &ok);
-    if (!ok)
-        return false;
-    if (record.remove)
-        return !exists || deleteRecord(record);
-    return exists ? updateRecord(record, uid) : insertRecord(record);
+    if (ok && record.remove)
+        ok = deleteRecord(record, exists);
+    else if (ok)
+        ok = endShare(record) && (exists ? updateRecord(record, uid) : insertRecord(record));
+    return ok ? RecordResult::Written : RecordResult::Failed;
+}
+
+bool ArrivingRows::uidExists(const QString &table, const QString &uid)
+{
+    bool ok = true;
+    return takesTable(table) && uidExists(table, uid, &ok);
 }
 
 bool ArrivingRows::uidExists(const QString &table, const QString &uid, bool *ok)
 {
     QSqlQuery query(m_db);
+    query.setForwardOnly(true);
     *ok = SqlDialect::execBound(query, QStringLiteral("select uid from %1 where uid = ?").arg(table), {uid});
     while (*ok && query.next()) {
         if (query.value(0).toString() == uid)
@@ -113,34 +200,37 @@ bool ArrivingRows::uidExists(const QString &table, const QString &uid, bool *ok)
     return false;
 }
 
-QVariant ArrivingRows::storedValue(const QString &column, const QString &value) const
+// A member row marked deleted ends the share of its project.
+bool ArrivingRows::endShare(const Record &record)
 {
-    if (value.isEmpty()) {
-        for (const QString &nullable : m_rules.nullableColumns) {
-            if (nullable.compare(column, Qt::CaseInsensitive) == 0)
-                return QVariant(QVariant::String);
-        }
-        return QVariant(QStringLiteral(""));
-    }
-    return value;
+    if (record.table != kMembers || valueOf(record.values, QStringLiteral("deleted_flag")).toInt() != 1)
+        return true;
+    return ShareEndRemoval::removeSharedProject(m_db, valueOf(record.values, QStringLiteral("accessuid")));
+}
+
+QVariant ArrivingRows::storedValue(const QString &table, const QString &column, const QString &value)
+{
+    if (value.isEmpty() && m_rules.nullableColumns.contains(column, Qt::CaseInsensitive))
+        return QVariant(QVariant::String);
+    // A null text would be bound as NULL.
+    const QString text = value.isNull() ? QStringLiteral("") : value;
+    const auto type = QVariant::Type(columnsOf(table).types.value(column, QVariant::String));
+    return SqlDialect::arrivingText(SqlDialect::engineOf(m_db), type, text);
 }
 
 bool ArrivingRows::insertRecord(const Record &record)
 {
     QStringList columns;
-    QStringList marks;
     QVariantList values;
     for (const auto &value : record.values) {
         columns << value.first;
-        marks << QStringLiteral("?");
-        values << storedValue(value.first, value.second);
+        values << storedValue(record.table, value.first, value.second);
     }
-    QSqlQuery query(m_db);
-    return SqlDialect::execBound(query,
-                                 QStringLiteral("insert into %1 (%2) values (%3)")
-                                     .arg(record.table, columns.join(QStringLiteral(", ")),
-                                          marks.join(QStringLiteral(", "))),
-                                 values);
+    const QString marks = QStringLiteral("?, ").repeated(columns.size() - 1) + QLatin1Char('?');
+    return run(m_db,
+               QStringLiteral("insert into %1 (%2) values (%3)")
+                   .arg(record.table, columns.join(QStringLiteral(", ")), marks),
+               values);
 }
 
 bool ArrivingRows::updateRecord(const Record &record, const QString &uid)
@@ -148,23 +238,38 @@ bool ArrivingRows::updateRecord(const Record &record, const QString &uid)
     QStringList sets;
     QVariantList values;
     for (const auto &value : record.values) {
-        if (value.first == kUid)
+        if (value.first.compare(kUid, Qt::CaseInsensitive) == 0)
             continue;
         sets << value.first + QStringLiteral(" = ?");
-        values << storedValue(value.first, value.second);
+        values << storedValue(record.table, value.first, value.second);
     }
     if (sets.isEmpty())
         return true;
     values << uid;
-    QSqlQuery query(m_db);
-    return SqlDialect::execBound(
-        query, QStringLiteral("update %1 set %2 where uid = ?").arg(record.table, sets.join(QStringLiteral(", "))),
-        values);
+    return run(m_db,
+               QStringLiteral("update %1 set %2 where uid = ?").arg(record.table, sets.join(QStringLiteral(", "))),
+               values);
 }
 
-bool ArrivingRows::deleteRecord(const Record &record)
+// Sorting rows may share a uid; they go without a test.
+bool ArrivingRows::deleteRecord(const Record &record, bool exists)
 {
-    QSqlQuery query(m_db);
-    return SqlDialect::execBound(query, QStringLiteral("delete from %1 where uid = ?").arg(record.table),
-                                 {uidOf(record.values)});
+    if (!exists && record.table != kSorting)
+        return true;
+    return run(m_db, QStringLiteral("delete from %1 where uid = ?").arg(record.table),
+               {valueOf(record.values, kUid)});
+}
+
+const ArrivingRows::Columns &ArrivingRows::columnsOf(const QString &table)
+{
+    auto found = m_columns.find(table);
+    if (found != m_columns.end())
+        return *found;
+    Columns columns;
+    for (const QString &name : SqlDialect::columnsOf(m_db, table))
+        columns.stored.insert(name.toLower(), name);
+    const QSqlRecord record = m_db.record(table);
+    for (int i = 0; i < record.count(); ++i)
+        columns.types.insert(columns.stored.value(record.fieldName(i).toLower()), int(record.field(i).type()));
+    return *m_columns.insert(table, columns);
 }

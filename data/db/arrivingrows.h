@@ -1,18 +1,22 @@
 #pragma once
 
+#include <QHash>
 #include <QPair>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVector>
 
 #include <functional>
 
-// Rows that arrive from another copy of the database, written as they
-// arrive and with no change-log or push-queue row, so they are never sent
-// back where they came from. The sender's rules say which tables take rows
-// and which columns store an empty value as NULL; the local key `id` is
-// never written, and a record naming a column its table lacks is left out.
+// The one writer of rows that arrive from another copy of the database
+// (the cloud, a paired device). Records are gathered, then written in one
+// transaction with whatever else the sender's step needs. What arrives is
+// never logged in aisynclog nor queued in aisyncdispatch, so it is not sent
+// back. Only the tables of the sender's rules take rows, only columns the
+// schema has, every value bound; the local `id` is never written. A project
+// whose share ended goes with its tasks in the same transaction.
 class ArrivingRows
 {
 public:
@@ -21,23 +25,52 @@ public:
     struct Rules
     {
         QStringList tables;
-        // Compared without regard to case.
+        // An empty value of these is stored as NULL; compared without regard to case.
         QStringList nullableColumns;
+        // A record whose change still waits in the push queue is left alone,
+        // so that the local edit goes out and wins.
+        bool keepQueued = false;
+    };
+
+    enum class Result {
+        // Committed; also when there was nothing to write.
+        Written,
+        // Committed, but a record with a queued local change was left alone.
+        HeldBack,
+        // A statement or the sender's step failed: every row as it was.
+        Failed,
     };
 
     ArrivingRows(QSqlDatabase db, Rules rules);
+
+    // The cloud's: the tables it keeps, queued local edits kept.
+    static Rules cloudRules();
+    // The columns whose empty value means none.
+    static const QStringList &emptyAsNullColumns();
+
+    QSqlDatabase database() const { return m_db; }
+    bool takesTable(const QString &table) const { return m_rules.tables.contains(table); }
 
     // False, and nothing kept, for a table outside the rules, a record
     // without a uid or one naming an unknown column.
     bool addRecord(const QString &table, const Values &values);
     bool addDelete(const QString &table, const QString &uid);
-
     int recordCount() const { return m_records.size(); }
 
-    // Every record in one transaction, and then also(), in the same one;
-    // false with nothing kept when a statement or also() failed. then()
-    // runs once the transaction is committed.
-    bool write(const std::function<bool()> &also = {}, const std::function<void()> &then = {});
+    // Every record gathered in one transaction, and then also(), in the
+    // same one; then() runs once it is committed. The records are dropped
+    // whatever the outcome.
+    Result write(const std::function<bool()> &also = {}, const std::function<void()> &then = {});
+
+    // One record as the cloud sends it, in one call: its rows as column
+    // name and value (a member that is an object or a list reads as the
+    // empty text); elements that are no usable row are not written.
+    // committed runs once the record's transaction has committed.
+    Result write(const QString &table, const QVariantList &rows, const std::function<void()> &committed = {});
+    Result remove(const QString &table, const QString &uid, const std::function<void()> &committed = {});
+
+    // Exactly that uid, in a table of the rules.
+    bool uidExists(const QString &table, const QString &uid);
 
 private:
     struct Record
@@ -47,15 +80,26 @@ private:
         bool remove = false;
     };
 
-    bool writeRecord(const Record &record);
+    struct Columns
+    {
+        // Lower-case name to the name as the engine stores it.
+        QHash<QString, QString> stored;
+        QHash<QString, int> types;
+    };
+
+    enum class RecordResult { Written, HeldBack, Failed };
+
+    const Columns &columnsOf(const QString &table);
+    RecordResult writeRecord(const Record &record);
     bool uidExists(const QString &table, const QString &uid, bool *ok);
     bool insertRecord(const Record &record);
     bool updateRecord(const Record &record, const QString &uid);
-    bool deleteRecord(const Record &record);
-    QVariant storedValue(const QString &column, const QString &value) const;
-    QString columnOf(const QString &table, const QString &name) const;
+    bool deleteRecord(const Record &record, bool exists);
+    bool endShare(const Record &record);
+    QVariant storedValue(const QString &table, const QString &column, const QString &value);
 
     QSqlDatabase m_db;
     Rules m_rules;
     QVector<Record> m_records;
+    QHash<QString, Columns> m_columns;
 };

@@ -1,6 +1,7 @@
 #include "data/db/dbhandler.h"
 
 #include "data/db/kddbhelper.h"
+#include "data/db/sqltransaction.h"
 #include "data/db/kddebugstream.h"
 #include "data/db/sqldialect.h"
 #include "platform/dialogservice.h"
@@ -233,7 +234,11 @@ bool prepareMaster(DBHandler &handler, int engine, OpenFailure *failure)
         failure->error = trText("The database could not be brought to the current version.");
         return false;
     }
-    if (handler.createSQLiteTablesOnConnection(db) && handler.preloadTablesOnConnection(db))
+    // The tables and their built-in rows in one commit: a file with tables
+    // alone would only be upgraded by the next open.
+    SqlTransaction transaction(db);
+    if (transaction.isActive() && handler.createSQLiteTablesOnConnection(db) && handler.preloadTablesOnConnection(db)
+        && transaction.commit())
         return true;
     failure->error = trText("The tables of the new database could not be made.");
     return false;

@@ -11,8 +11,14 @@ namespace {
 const QString kInsert = QStringLiteral("INSERT");
 const QString kUpdate = QStringLiteral("UPDATE");
 
-// The tables the cloud keeps; no other name reaches a statement.
-const QStringList &pushedTables()
+bool isInsertOrUpdate(const QString &action)
+{
+    return action == kInsert || action == kUpdate;
+}
+
+}
+
+const QStringList &PushQueue::pushedTables()
 {
     static const QStringList tables = {
         QStringLiteral("aiprojects"),        QStringLiteral("aicontexts"),       QStringLiteral("aiitemcontext"),
@@ -21,13 +27,6 @@ const QStringList &pushedTables()
         QStringLiteral("aikanbanstreams"),   QStringLiteral("aikanbanstreamsorting"), QStringLiteral("aisyncmembers"),
     };
     return tables;
-}
-
-bool isInsertOrUpdate(const QString &action)
-{
-    return action == kInsert || action == kUpdate;
-}
-
 }
 
 QString PushQueue::asideClause(QVariantList &values) const
@@ -115,4 +114,14 @@ QVector<QSqlRecord> PushQueue::recordRows(QSqlDatabase db, const QString &table,
     while (query.next())
         rows << query.record();
     return rows;
+}
+
+bool PushQueue::isQueued(QSqlDatabase db, const QString &table, const QString &uid)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const QString sql = QStringLiteral("select count(*) from aisyncdispatch where tablename = ? and uid = ?");
+    if (!SqlDialect::execBound(query, sql, {table, uid}) || !query.next())
+        return true;
+    return query.value(0).toInt() > 0;
 }

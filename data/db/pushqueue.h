@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVector>
 
@@ -44,7 +45,13 @@ public:
     // Every column of the record's rows, in the table's column order; no
     // rows for a table the cloud does not keep.
     static QVector<QSqlRecord> recordRows(QSqlDatabase db, const QString &table, const QString &uid);
+    // The tables the cloud keeps; no other name reaches a statement.
+    static const QStringList &pushedTables();
     static bool isPushedTable(const QString &table);
+    // True when a change of the record waits to be pushed, set aside or
+    // not, and when the queue cannot be read: a local edit must not be
+    // overwritten by what arrives for it.
+    static bool isQueued(QSqlDatabase db, const QString &table, const QString &uid);
 
     static const int kMaxAside = 500;
 

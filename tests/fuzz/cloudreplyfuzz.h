@@ -39,7 +39,8 @@ inline void initialize(const char *name)
     DBHandler().createSQLiteTablesOnConnection(db);
 }
 
-inline FinishedReply *replyFrom(const std::uint8_t *data, std::size_t size)
+inline FinishedReply *replyFrom(const std::uint8_t *data, std::size_t size,
+                                const QUrl &url = QUrl(QStringLiteral("https://127.0.0.1/nimba4/fuzz.php")))
 {
     static const int statuses[] = {200, 200, 200, 200, 201, 204, 301, 404, 500, 503};
     static const QNetworkReply::NetworkError errors[] = {
@@ -51,7 +52,7 @@ inline FinishedReply *replyFrom(const std::uint8_t *data, std::size_t size)
                                                        : QNetworkReply::NoError;
     const QByteArray body = size > 2 ? QByteArray(reinterpret_cast<const char *>(data + 2), int(size - 2))
                                      : QByteArray();
-    return new FinishedReply(QUrl(QStringLiteral("https://127.0.0.1/nimba4/fuzz.php")), status, body, error);
+    return new FinishedReply(url, status, body, error);
 }
 
 // Runs what the handler left for later: timers of 0 ms and releases.

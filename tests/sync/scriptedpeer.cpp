@@ -88,5 +88,5 @@ bool ScriptedPeer::mirror(const QByteArray &document, QSqlDatabase db)
         for (const SyncFixture::Attributes &record : sections.value(QStringLiteral("DELETE/") + table))
             rows.addDelete(table, record.value(QStringLiteral("uid")));
     }
-    return rows.write();
+    return rows.write() != ArrivingRows::Result::Failed;
 }

@@ -3,7 +3,6 @@
 // the queue only when the service truly confirms it, and a reply too large
 // to read ends as a network failure.
 
-#include "tests/support/tracecapture.h"
 #include "tests/sync/cloudfixture.h"
 
 #include <QSignalSpy>
@@ -65,13 +64,11 @@ private slots:
         QVERIFY(fx.standIn.control().addFault(QStringLiteral("task/update.php"), kind, 1, 0, body));
         QSignalSpy failures(fx.cloud.get(), &KDPrivateCloudSyncController::cloudSyncFailed);
         QSignalSpy runs(fx.cloud.get(), &KDPrivateCloudSyncController::cloudSyncCompleted);
-        {
-            TraceCapture trace;
-            fx.cloud->checkCloudForUpdates();
-            QVERIFY(waitFor([&] { return !fx.cloud->isCheckOngoing(); }));
-            QTest::qWait(20);
-            QCOMPARE(trace.messages().filter(QStringLiteral("changes wait on the service")).size(), asksForChanges ? 1 : 0);
-        }
+        fx.cloud->checkCloudForUpdates();
+        QVERIFY(waitFor([&] { return !fx.cloud->isCheckOngoing(); }));
+        QTest::qWait(20);
+        QVERIFY(waitFor([&] { return !fx.cloud->isUpdateOngoing() && !fx.cloud->isPullOngoing(); }));
+        QCOMPARE(scriptsOf(fx.log()).count(QStringLiteral("updatelist.php")), asksForChanges ? 1 : 0);
         QCOMPARE(failures.count(), failed ? 1 : 0);
         QCOMPARE(runs.count(), checkSucceeds ? 1 : 0);
 

@@ -192,12 +192,15 @@ private slots:
     {
         Fixture fx;
         QSignalSpy runs(fx.cloud.get(), &KDPrivateCloudSyncController::cloudSyncCompleted);
+        // The change lists the check led to.
         const auto check = [&] {
-            TraceCapture trace;
+            const int before = requestsTo(fx.log(), QStringLiteral("updatelist.php"));
             fx.cloud->checkCloudForUpdates();
             [&] { QVERIFY(waitFor([&] { return !fx.cloud->isCheckOngoing() && !fx.cloud->isPushOngoing(); })); }();
             QTest::qWait(20);
-            return trace.messages().filter(QStringLiteral("changes wait on the service")).size();
+            [&] { QVERIFY(waitFor([&] { return !fx.cloud->isUpdateOngoing() && !fx.cloud->isPullOngoing()
+                                                && fx.cloud->pullQueueCount() == 0; })); }();
+            return requestsTo(fx.log(), QStringLiteral("updatelist.php")) - before;
         };
 
         QCOMPARE(check(), 0);
@@ -210,7 +213,8 @@ private slots:
         QVERIFY(fx.standIn.control().putRecord(CloudStandIn::kToken, QStringLiteral("aiitems"), QStringLiteral("R1"),
                                                 {{"uid", "R1"}}, QStringLiteral("another device")));
         QCOMPARE(check(), 1);
-        QCOMPARE(runs.count(), 2);
+        // The push run the check started again, and the pull.
+        QCOMPARE(runs.count(), 3);
         QCOMPARE(requestsTo(fx.log(), QStringLiteral("updatecheck.php")), 4);
     }
 
