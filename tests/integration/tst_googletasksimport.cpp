@@ -285,6 +285,44 @@ private slots:
         QCOMPARE(s.fx.rows(QStringLiteral("select count(*) from aiitems")), QStringList{"0"});
     }
 
+    // More than 100 pages or 10,000 tasks end the list; up to them it
+    // arrives whole, a name longer than its column cut with the whole text
+    // in the note.
+    void boundsEndTheList_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("pageSize");
+        QTest::addColumn<bool>("imported");
+        QTest::newRow("100 pages") << 100 << 1 << true;
+        QTest::newRow("101 pages") << 101 << 1 << false;
+        QTest::newRow("10,000 tasks") << 10000 << 10000 << true;
+        QTest::newRow("10,001 tasks") << 10001 << 10001 << false;
+    }
+
+    void boundsEndTheList()
+    {
+        QFETCH(int, count);
+        QFETCH(int, pageSize);
+        QFETCH(bool, imported);
+        Stage s;
+        QVERIFY(s.service.isReady());
+        const QString longName = QString(300, QLatin1Char('n'));
+        QJsonArray many;
+        for (int i = 0; i < count; ++i)
+            many << task(QStringLiteral("t%1").arg(i), i == 0 ? longName : QStringLiteral("Task %1").arg(i));
+        QVERIFY(s.service.serve({list(QStringLiteral("big"), longName, many)}, pageSize));
+        s.manager.startLogin();
+        QVERIFY(s.endsOn(imported ? KDGoogleTasksImportManager::CompletionPage : KDGoogleTasksImportManager::FailurePage));
+        QCOMPARE(s.fx.rows(QStringLiteral("select count(*) from aiitems")),
+                 QStringList{QString::number(imported ? count : 0)});
+        if (imported) {
+            QCOMPARE(s.fx.rows(QStringLiteral("select length(name), comment from aiitems order by id limit 1")),
+                     QStringList{QStringLiteral("255|") + longName});
+            QCOMPARE(s.fx.rows(QStringLiteral("select length(name) from aiprojects where comment = ?"), {longName}),
+                     QStringList{"255"});
+        }
+    }
+
     void anUntrustedCertificateShowsTheFailurePage()
     {
         CloudStandIn::Options untrusted;
