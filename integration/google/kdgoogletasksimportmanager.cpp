@@ -7,8 +7,6 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -34,15 +32,15 @@ QString pageHtml(const QString &text, bool lineBreaksAbove)
 
 KDGoogleTasksImportManager::KDGoogleTasksImportManager(QWidget *parent)
     : QDialog(parent)
+    , m_transfer(new GoogleTasksTransfer(this))
     , _parentWidget(parent)
-    , _authManager(new QNetworkAccessManager(this))
-    , _tasksManager(new QNetworkAccessManager(this))
 {
-    connect(_authManager, &QNetworkAccessManager::finished, this, &KDGoogleTasksImportManager::replyFinished);
-    connect(_tasksManager, &QNetworkAccessManager::finished, this,
-            &KDGoogleTasksImportManager::replyGoogleTasksFinished);
-    connect(_authManager, &QNetworkAccessManager::sslErrors, this, &KDGoogleTasksImportManager::handleSslErrors);
-    connect(_tasksManager, &QNetworkAccessManager::sslErrors, this, &KDGoogleTasksImportManager::handleSslErrors);
+    connect(m_transfer, &GoogleTasksTransfer::reloadAfterImport, this, &KDGoogleTasksImportManager::reloadAfterImport);
+    connect(m_transfer, &GoogleTasksTransfer::failed, this, &KDGoogleTasksImportManager::showFailure);
+    connect(m_transfer, &GoogleTasksTransfer::completed, this, [this] {
+        m_runDone = true;
+        QTimer::singleShot(1250, this, &KDGoogleTasksImportManager::resetBrowserViewOnFinished);
+    });
     setupWindow();
 }
 
@@ -93,7 +91,7 @@ void KDGoogleTasksImportManager::startLogin(QWidget *parent, bool bForce)
 {
     Q_UNUSED(parent)
     ++m_loginsStarted;
-    ++m_run;
+    m_transfer->startRun();
     m_runFailed = false;
     m_runDone = false;
     connect(_webView, &QWebEngineView::titleChanged, this, &KDGoogleTasksImportManager::titleChanged,
@@ -103,9 +101,9 @@ void KDGoogleTasksImportManager::startLogin(QWidget *parent, bool bForce)
     connect(_webView, &QWebEngineView::loadFinished, this, &KDGoogleTasksImportManager::loadFinished,
             Qt::UniqueConnection);
     _signInActive = true;
-    if (!_refreshToken.isEmpty() && !bForce) {
+    if (m_transfer->hasRefreshToken() && !bForce) {
         _signInActive = false;
-        getAccessTokenFromRefreshToken();
+        m_transfer->getAccessTokenFromRefreshToken();
         return;
     }
     setLoginUrl();
@@ -138,8 +136,7 @@ void KDGoogleTasksImportManager::urlChanged(const QUrl &url)
         break;
     case GoogleAuthorization::Return::AccessToken:
         _signInActive = false;
-        _accessToken = back.value;
-        accessTokenObtained();
+        m_transfer->takeAccessToken(back.value);
         break;
     case GoogleAuthorization::Return::Refused:
         _signInActive = false;
@@ -177,30 +174,8 @@ void KDGoogleTasksImportManager::codeObtained()
     _signInActive = false;
     QTimer::singleShot(200, this, &KDGoogleTasksImportManager::resetBrowserView);
     if (m_authorization)
-        sendToken(m_authorization->codeExchangeBody(_authCode));
+        m_transfer->exchangeCode(m_authorization->codeExchangeBody(_authCode));
     _authCode.clear();
-}
-
-void KDGoogleTasksImportManager::accessTokenObtained()
-{
-    loginDone();
-}
-
-void KDGoogleTasksImportManager::loginDone()
-{
-    getMyTaskLists(_accessToken);
-}
-
-void KDGoogleTasksImportManager::getAccessTokenFromRefreshToken()
-{
-    sendToken(GoogleAuthorization::renewalBody(_refreshToken));
-}
-
-void KDGoogleTasksImportManager::handleSslErrors(QNetworkReply *reply, const QList<QSslError> &errors)
-{
-    // Never ignored: the reply fails and shows the failure page.
-    Q_UNUSED(reply)
-    kdDebug() << "KDGoogleTasksImportManager: refused certificate," << errors.size() << "errors";
 }
 
 void KDGoogleTasksImportManager::loadStarted() {}

@@ -1,5 +1,4 @@
-// The token exchange, the Tasks service's pages and the writes of one import.
-#include "integration/google/kdgoogletasksimportmanager.h"
+#include "integration/google/googletaskstransfer.h"
 
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
@@ -7,25 +6,79 @@
 #include "data/values/json.h"
 #include "data/values/kdhelper.h"
 #include "integration/google/googleauthorization.h"
+#include "data/library/projectlistmodel.h"
+#include "data/tasks/actionmodel.h"
 #include "integration/google/googletasksreply.h"
 #include "platform/serviceaddresses.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTimer>
 #include <QUrlQuery>
 
 namespace {
 
-const char *const kRunProperty = "googleImportRun";
-const char *const kListProperty = "googleTaskList";
 // A request that gets no answer ends after this.
 const int kTransferTimeoutMs = 30000;
 
 } // namespace
 
-QString KDGoogleTasksImportManager::tasksBase() const
+const char *const GoogleTasksTransfer::kRunProperty = "googleImportRun";
+const char *const GoogleTasksTransfer::kListProperty = "googleTaskList";
+
+GoogleTasksTransfer::GoogleTasksTransfer(QObject *parent)
+    : QObject(parent)
+    , _authManager(new QNetworkAccessManager(this))
+    , _tasksManager(new QNetworkAccessManager(this))
+{
+    connect(_authManager, &QNetworkAccessManager::finished, this, &GoogleTasksTransfer::replyFinished);
+    connect(_tasksManager, &QNetworkAccessManager::finished, this, &GoogleTasksTransfer::replyGoogleTasksFinished);
+    connect(_authManager, &QNetworkAccessManager::sslErrors, this, &GoogleTasksTransfer::handleSslErrors);
+    connect(_tasksManager, &QNetworkAccessManager::sslErrors, this, &GoogleTasksTransfer::handleSslErrors);
+}
+
+void GoogleTasksTransfer::startRun()
+{
+    ++m_run;
+    m_runFailed = false;
+}
+
+void GoogleTasksTransfer::exchangeCode(const QByteArray &body)
+{
+    sendToken(body);
+}
+
+void GoogleTasksTransfer::takeAccessToken(const QString &token)
+{
+    _accessToken = token;
+    loginDone();
+}
+
+void GoogleTasksTransfer::getAccessTokenFromRefreshToken()
+{
+    sendToken(GoogleAuthorization::renewalBody(_refreshToken));
+}
+
+void GoogleTasksTransfer::loginDone()
+{
+    getMyTaskLists(_accessToken);
+}
+
+void GoogleTasksTransfer::fail()
+{
+    m_runFailed = true;
+    emit failed();
+}
+
+void GoogleTasksTransfer::handleSslErrors(QNetworkReply *reply, const QList<QSslError> &errors)
+{
+    // Never ignored: the reply fails.
+    Q_UNUSED(reply)
+    kdDebug() << "GoogleTasksTransfer: refused certificate," << errors.size() << "errors";
+}
+
+QString GoogleTasksTransfer::tasksBase() const
 {
     QString base = ServiceAddresses::text(QStringLiteral("googleTasks")).trimmed();
     while (base.endsWith(QLatin1Char('/')))
@@ -33,12 +86,12 @@ QString KDGoogleTasksImportManager::tasksBase() const
     return base;
 }
 
-QNetworkReply *KDGoogleTasksImportManager::send(QNetworkAccessManager *manager, QNetworkRequest request,
+QNetworkReply *GoogleTasksTransfer::send(QNetworkAccessManager *manager, QNetworkRequest request,
                                                 const QByteArray &body)
 {
     if (!ServiceAddresses::isSafeToSend(request.url())) {
-        kdDebug() << "KDGoogleTasksImportManager: a Google address is neither https nor loopback";
-        showFailure();
+        kdDebug() << "GoogleTasksTransfer: a Google address is neither https nor loopback";
+        fail();
         return nullptr;
     }
     request.setTransferTimeout(kTransferTimeoutMs);
@@ -53,7 +106,7 @@ QNetworkReply *KDGoogleTasksImportManager::send(QNetworkAccessManager *manager, 
     return reply;
 }
 
-bool KDGoogleTasksImportManager::readReply(QNetworkReply *reply, QByteArray &body) const
+bool GoogleTasksTransfer::readReply(QNetworkReply *reply, QByteArray &body) const
 {
     if (reply->property(kRunProperty).toInt() != m_run)
         return false;
@@ -65,7 +118,7 @@ bool KDGoogleTasksImportManager::readReply(QNetworkReply *reply, QByteArray &bod
     return true;
 }
 
-void KDGoogleTasksImportManager::sendToken(const QByteArray &body)
+void GoogleTasksTransfer::sendToken(const QByteArray &body)
 {
     QNetworkRequest request(ServiceAddresses::address(QStringLiteral("googleToken")));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
@@ -74,7 +127,7 @@ void KDGoogleTasksImportManager::sendToken(const QByteArray &body)
 
 // Token replies. A token that changes starts the import; nothing of a
 // failed reply is kept.
-void KDGoogleTasksImportManager::replyFinished(QNetworkReply *reply)
+void GoogleTasksTransfer::replyFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
     if (reply->property(kRunProperty).toInt() != m_run)
@@ -83,9 +136,9 @@ void KDGoogleTasksImportManager::replyFinished(QNetworkReply *reply)
     const QVariantMap answer = readReply(reply, body) ? Json().rawdecode(QString::fromUtf8(body)) : QVariantMap();
     const QString access = answer.value(QStringLiteral("access_token")).toString();
     if (access.isEmpty()) {
-        kdDebug() << "KDGoogleTasksImportManager: no access token, status"
+        kdDebug() << "GoogleTasksTransfer: no access token, status"
                   << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        showFailure();
+        fail();
         return;
     }
     const QString refresh = answer.value(QStringLiteral("refresh_token")).toString();
@@ -97,19 +150,17 @@ void KDGoogleTasksImportManager::replyFinished(QNetworkReply *reply)
     loginDone();
 }
 
-void KDGoogleTasksImportManager::getMyTaskLists(const QString &access_token)
+void GoogleTasksTransfer::getMyTaskLists(const QString &access_token)
 {
     Q_UNUSED(access_token)
     m_listEntries.clear();
     m_listPages = 0;
     m_lists.clear();
     m_listsOpen = 0;
-    m_runFailed = false;
-    m_runDone = false;
     requestListsPage(QString());
 }
 
-void KDGoogleTasksImportManager::requestListsPage(const QString &pageToken)
+void GoogleTasksTransfer::requestListsPage(const QString &pageToken)
 {
     QUrl address(tasksBase() + QStringLiteral("/tasks/v1/users/@me/lists"));
     if (!pageToken.isEmpty())
@@ -119,13 +170,13 @@ void KDGoogleTasksImportManager::requestListsPage(const QString &pageToken)
     send(_tasksManager, request);
 }
 
-void KDGoogleTasksImportManager::getMyTasks(const QString &access_token, const QString &taskListID)
+void GoogleTasksTransfer::getMyTasks(const QString &access_token, const QString &taskListID)
 {
     Q_UNUSED(access_token)
     requestTasksPage(taskListID, QString());
 }
 
-void KDGoogleTasksImportManager::requestTasksPage(const QString &listId, const QString &pageToken)
+void GoogleTasksTransfer::requestTasksPage(const QString &listId, const QString &pageToken)
 {
     QUrl address(tasksBase());
     address.setPath(address.path() + QStringLiteral("/tasks/v1/lists/")
@@ -139,7 +190,7 @@ void KDGoogleTasksImportManager::requestTasksPage(const QString &listId, const Q
         reply->setProperty(kListProperty, listId);
 }
 
-void KDGoogleTasksImportManager::replyGoogleTasksFinished(QNetworkReply *reply)
+void GoogleTasksTransfer::replyGoogleTasksFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
     if (reply->property(kRunProperty).toInt() != m_run)
@@ -147,12 +198,12 @@ void KDGoogleTasksImportManager::replyGoogleTasksFinished(QNetworkReply *reply)
     const QVariant listId = reply->property(kListProperty);
     QByteArray body;
     if (!readReply(reply, body)) {
-        kdDebug() << "KDGoogleTasksImportManager: a Tasks request failed, status"
+        kdDebug() << "GoogleTasksTransfer: a Tasks request failed, status"
                   << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() << reply->error();
         if (listId.isValid())
             listEnded(true);
         else
-            showFailure();
+            fail();
         return;
     }
     if (listId.isValid())
@@ -161,11 +212,11 @@ void KDGoogleTasksImportManager::replyGoogleTasksFinished(QNetworkReply *reply)
         takeListsPage(body);
 }
 
-void KDGoogleTasksImportManager::takeListsPage(const QByteArray &body)
+void GoogleTasksTransfer::takeListsPage(const QByteArray &body)
 {
     const GoogleTasksReply page(body, QLatin1String(GoogleTasksReply::kListsKind));
     if (!page.isValid() || ++m_listPages > kMostPages) {
-        showFailure();
+        fail();
         return;
     }
     m_listEntries += page.items();
@@ -178,18 +229,18 @@ void KDGoogleTasksImportManager::takeListsPage(const QByteArray &body)
 
 // The root project goes first, alone; each list's project is written with
 // its tasks once all their pages are in.
-void KDGoogleTasksImportManager::startListImports()
+void GoogleTasksTransfer::startListImports()
 {
     if (!_libraryModel) {
-        kdDebug() << "KDGoogleTasksImportManager: no library to import into";
+        kdDebug() << "GoogleTasksTransfer: no library to import into";
         return;
     }
     TaskImports::Records root;
     root.root = root.newUid();
-    root.projects << TaskImports::Project{root.root, tr("Google Tasks Import"), QString()};
+    root.projects << TaskImports::Project{root.root, QCoreApplication::translate("KDGoogleTasksImportManager", "Google Tasks Import"), QString()};
     const TaskImports::Outcome outcome = TaskImports(KDDBHelper::masterDatabase(), dispatcher()).write(root);
     if (!outcome.written) {
-        showFailure();
+        fail();
         return;
     }
     m_importRootUid = outcome.root;
@@ -214,7 +265,7 @@ void KDGoogleTasksImportManager::startListImports()
         getMyTasks(_accessToken, id);
 }
 
-void KDGoogleTasksImportManager::takeTasksPage(const QString &listId, const QByteArray &body)
+void GoogleTasksTransfer::takeTasksPage(const QString &listId, const QByteArray &body)
 {
     auto list = m_lists.find(listId);
     if (list == m_lists.end())
@@ -233,7 +284,7 @@ void KDGoogleTasksImportManager::takeTasksPage(const QString &listId, const QByt
     writeList(*list);
 }
 
-void KDGoogleTasksImportManager::writeList(const GoogleTaskList &list)
+void GoogleTasksTransfer::writeList(const GoogleTaskList &list)
 {
     const QString now = KDHelper::dateTimeToSQLString(QDateTime::currentDateTimeUtc());
     const TaskImports::Records records = list.records(m_importRootUid, tasksBase(), now);
@@ -251,19 +302,17 @@ void KDGoogleTasksImportManager::writeList(const GoogleTaskList &list)
     listEnded(false);
 }
 
-void KDGoogleTasksImportManager::listEnded(bool failed)
+void GoogleTasksTransfer::listEnded(bool failed)
 {
     if (failed)
-        showFailure();
+        fail();
     if (m_listsOpen > 0)
         --m_listsOpen;
-    if (m_listsOpen == 0 && !m_runFailed) {
-        m_runDone = true;
-        QTimer::singleShot(1250, this, &KDGoogleTasksImportManager::resetBrowserViewOnFinished);
-    }
+    if (m_listsOpen == 0 && !m_runFailed)
+        emit completed();
 }
 
-SyncDispatcher *KDGoogleTasksImportManager::dispatcher() const
+SyncDispatcher *GoogleTasksTransfer::dispatcher() const
 {
     return _taskModel ? _taskModel->privateCloudSyncController() : nullptr;
 }
