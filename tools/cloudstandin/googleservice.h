@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/cloudstandin/cloudservice.h"
 #include "tools/cloudstandin/standinrequest.h"
 
 #include <QHash>
@@ -23,15 +24,10 @@
 class GoogleService
 {
 public:
-    struct Fault
-    {
-        QString route;
-        // "noreply", "notjson", "empty", "wrongkind", "error" (400 with an
-        // error object), "status500", "delay", "oversized" (9 MiB).
-        QString kind;
-        int times = -1;
-        int delayMs = 0;
-    };
+    // The cloud service's faults; the kinds here are "noreply", "notjson",
+    // "empty", "wrongkind", "error" (400 with an error object),
+    // "status500", "delay" and "oversized" (9 MiB).
+    using Fault = CloudService::Fault;
 
     // Lists: [{"id", "title", "tasks": [task objects]}]; "pageSize" of
     // the tasks and "listsPageSize" of the lists (100 each by default);
