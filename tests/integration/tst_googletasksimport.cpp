@@ -32,14 +32,15 @@ const int kWaitMs = 30000;
 struct Stage
 {
     Service service;
-    TaskFixture fx{TestDatabase::sqlite()};
+    TaskFixture fx;
     ProjectListModel library{fx.db, QString(), QString(), 0, 99, ProjectListModel::ProjectTree, QString(), true, false};
     std::unique_ptr<ActionModel> tasks;
     RecordingDispatcher sync;
     KDGoogleTasksImportManager manager;
 
-    explicit Stage(const CloudStandIn::Options &options = {})
+    explicit Stage(const CloudStandIn::Options &options = {}, const QString &engine = TestDatabase::sqlite())
         : service(options)
+        , fx(engine)
     {
         fx.addProject(QStringLiteral("P"), QStringLiteral("Existing"));
         tasks = modelOf(listOf(QStringLiteral("P")), fx.db);
@@ -106,9 +107,12 @@ class TestGoogleTasksImport : public QObject
 private slots:
     void cleanup() { TestDatabase::closeAll(); }
 
+    void listsBecomeProjectsWithTheirTasks_data() { addEngineRows(); }
+
     void listsBecomeProjectsWithTheirTasks()
     {
-        Stage s;
+        QFETCH(QString, engine);
+        Stage s({}, engine);
         QVERIFY(s.service.isReady());
         QVERIFY(s.service.serve(workAndHome() << list(QStringLiteral("empty"), QStringLiteral("Empty"))));
         QSignalSpy reloads(&s.manager, &KDGoogleTasksImportManager::reloadAfterImport);
@@ -363,9 +367,12 @@ private slots:
     }
 
     // A list the database refuses hands nothing over; the one before it stays whole.
+    void aRefusedListLeavesTheOtherWhole_data() { addEngineRows(); }
+
     void aRefusedListLeavesTheOtherWhole()
     {
-        Stage s;
+        QFETCH(QString, engine);
+        Stage s({}, engine);
         QVERIFY(s.service.isReady());
         QVERIFY(s.service.serve(workAndHome()));
         QVERIFY(s.fx.refuseInserts(QStringLiteral("aiitems"), QStringLiteral("new.name = 'Home task'")));
