@@ -339,6 +339,28 @@ private slots:
         QCOMPARE(s.service.requests(QStringLiteral("token")).size(), 0);
     }
 
+    // The token service presents a certificate nothing trusts: the code
+    // goes nowhere and the failure page shows.
+    void anUntrustedTokenServiceShowsTheFailurePage()
+    {
+        Stage s;
+        QVERIFY(s.service.isReady());
+        QVERIFY(s.service.serve(workAndHome()));
+        CloudStandIn::Options untrusted;
+        untrusted.untrustedCertificate = true;
+        CloudStandIn other(untrusted);
+        QVERIFY(other.isRunning());
+        QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
+        settings.setValue(QStringLiteral("services/googleToken"),
+                          QStringLiteral("https://127.0.0.1:%1/o/oauth2/token").arg(other.httpsPort()));
+        settings.sync();
+        s.manager.startLogin();
+        QVERIFY(s.endsOn(KDGoogleTasksImportManager::FailurePage));
+        QCOMPARE(s.service.requests(QStringLiteral("auth")).size(), 1);
+        QCOMPARE(other.control().googleLog().size(), 0);
+        QCOMPARE(s.projects(), QStringList());
+    }
+
     void anUnsetLibraryImportsNothing()
     {
         Stage s;
