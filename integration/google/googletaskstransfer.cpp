@@ -125,8 +125,7 @@ void GoogleTasksTransfer::sendToken(const QByteArray &body)
     send(_authManager, request, body);
 }
 
-// Token replies. A token that changes starts the import; nothing of a
-// failed reply is kept.
+// Token replies; nothing of a failed reply is kept.
 void GoogleTasksTransfer::replyFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
@@ -136,16 +135,20 @@ void GoogleTasksTransfer::replyFinished(QNetworkReply *reply)
     const QVariantMap answer = readReply(reply, body) ? Json().rawdecode(QString::fromUtf8(body)) : QVariantMap();
     const QString access = answer.value(QStringLiteral("access_token")).toString();
     if (access.isEmpty()) {
-        kdDebug() << "GoogleTasksTransfer: no access token, status"
-                  << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        kdDebug() << "GoogleTasksTransfer: no access token, status" << status;
+        // A refresh token the service refuses (revoked, expired) is let go,
+        // so that the next start signs in again.
+        if (status == 400 || status == 401)
+            _refreshToken.clear();
         fail();
         return;
     }
     const QString refresh = answer.value(QStringLiteral("refresh_token")).toString();
     if (!refresh.isEmpty())
         _refreshToken = refresh;
-    if (access == _accessToken)
-        return;
+    // Only a start asks for a token, so every token starts its import,
+    // the same one as before too.
     _accessToken = access;
     loginDone();
 }

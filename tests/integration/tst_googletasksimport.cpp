@@ -217,6 +217,41 @@ private slots:
         QCOMPARE(s.fx.rows(QStringLiteral("select count(*) from aiitems where name = 'Home task'")), QStringList{"2"});
     }
 
+    // The service may renew with the token it gave before: the import runs
+    // all the same, since only a start asks for a token.
+    void aRenewalWithTheSameTokenImportsToo()
+    {
+        Stage s;
+        QVERIFY(s.service.isReady());
+        QVERIFY(s.service.control().googleSetUp(
+            {{QStringLiteral("lists"), workAndHome()}, {QStringLiteral("renewSameToken"), true}}));
+        s.manager.startLogin();
+        QVERIFY(s.endsOn(KDGoogleTasksImportManager::CompletionPage));
+        s.manager.startLogin();
+        QTRY_COMPARE_WITH_TIMEOUT(s.service.requests(QStringLiteral("token")).size(), 2, kWaitMs);
+        QVERIFY(s.endsOn(KDGoogleTasksImportManager::CompletionPage));
+        QCOMPARE(s.fx.rows(QStringLiteral("select count(*) from aiprojects where name = 'Google Tasks Import'")),
+                 QStringList{"2"});
+    }
+
+    // A refused renewal fails; the start after it signs in again.
+    void aRefusedRenewalSignsInAgainNextTime()
+    {
+        Stage s;
+        QVERIFY(s.service.isReady());
+        QVERIFY(s.service.serve(workAndHome()));
+        s.manager.startLogin();
+        QVERIFY(s.endsOn(KDGoogleTasksImportManager::CompletionPage));
+        QVERIFY(s.service.control().googleFault(QStringLiteral("token"), QStringLiteral("error"), 1));
+        s.manager.startLogin();
+        QVERIFY(s.endsOn(KDGoogleTasksImportManager::FailurePage));
+        s.manager.startLogin();
+        QVERIFY(s.endsOn(KDGoogleTasksImportManager::CompletionPage));
+        QCOMPARE(s.service.requests(QStringLiteral("auth")).size(), 2);
+        QCOMPARE(s.fx.rows(QStringLiteral("select count(*) from aiprojects where name = 'Google Tasks Import'")),
+                 QStringList{"2"});
+    }
+
     void signInForms_data()
     {
         QTest::addColumn<QString>("form");

@@ -191,6 +191,10 @@ StandInAnswer GoogleService::token(const QHash<QString, QString> &form)
     if (grant == QLatin1String("refresh_token")) {
         if (!m_refreshTokens.contains(form.value(QStringLiteral("refresh_token"))))
             return errorAnswer(QStringLiteral("invalid_grant"));
+        if (m_setup.value(QStringLiteral("renewSameToken")).toBool() && !m_lastAccessToken.isEmpty())
+            return jsonAnswer({{QStringLiteral("access_token"), m_lastAccessToken},
+                               {QStringLiteral("expires_in"), 3599},
+                               {QStringLiteral("token_type"), QStringLiteral("Bearer")}});
         return issue(false);
     }
     const QString code = form.value(QStringLiteral("code"));
@@ -208,6 +212,7 @@ StandInAnswer GoogleService::issue(bool withRefresh)
     ++m_issued;
     const QString access = QStringLiteral("ya29.standin-access-%1").arg(m_issued);
     m_tokens.insert(access);
+    m_lastAccessToken = access;
     QJsonObject reply{{QStringLiteral("access_token"), access},
                       {QStringLiteral("expires_in"), 3599},
                       {QStringLiteral("token_type"), QStringLiteral("Bearer")}};

@@ -32,7 +32,8 @@ public:
     // Lists: [{"id", "title", "tasks": [task objects]}]; "pageSize" of
     // the tasks and "listsPageSize" of the lists (100 each by default);
     // "signIn": "redirect" (default), "title", "fragment", "refuse";
-    // "state": a state to send back in place of the one asked with.
+    // "state": a state to send back in place of the one asked with;
+    // "renewSameToken": the refresh grant answers the last access token.
     void setUp(const QJsonObject &setup) { m_setup = setup; }
     void addFault(const Fault &fault) { m_faults.append(fault); }
     void clearFaults() { m_faults.clear(); }
@@ -69,5 +70,6 @@ private:
     QSet<QString> m_refreshTokens;
     QSet<QString> m_tokens;
     QSet<QString> m_expired;
+    QString m_lastAccessToken;
     int m_issued = 0;
 };
