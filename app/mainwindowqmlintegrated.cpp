@@ -11,7 +11,7 @@
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
 #include "data/values/kdhelper.h"
-#include "integration/kdgoogletasksimportmanager.h"
+#include "integration/google/kdgoogletasksimportmanager.h"
 #include "integration/kdimportmanager.h"
 #include "integration/reminders/kdloadremindersfromdatabase.h"
 #include "integration/kdprintmanager.h"

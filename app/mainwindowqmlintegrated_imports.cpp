@@ -3,7 +3,7 @@
 #include "data/db/kddebugstream.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/taskadds.h"
-#include "integration/kdgoogletasksimportmanager.h"
+#include "integration/google/kdgoogletasksimportmanager.h"
 #include "integration/kdimportmanager.h"
 #include "integration/kdwinsupport.h"
 #include "platform/dialogservice.h"

@@ -23,6 +23,15 @@ const QHash<QString, QString> &defaults()
         {QStringLiteral("rating"), QStringLiteral("https://ratings.kandrovell.example")},
         {QStringLiteral("cloud"), QStringLiteral("https://nimba.kandrovell.example")},
         {QStringLiteral("quotes"), QStringLiteral("https://quotes.kandrovell.example")},
+        {QStringLiteral("googleAuthorize"), QStringLiteral("https://accounts.google.com/o/oauth2/auth")},
+        {QStringLiteral("googleToken"), QStringLiteral("https://accounts.google.com/o/oauth2/token")},
+        {QStringLiteral("googleTasks"), QStringLiteral("https://www.googleapis.com")},
+        // Nothing listens there: the sign-in window takes the code from the
+        // address before it is loaded.
+        {QStringLiteral("googleRedirect"), QStringLiteral("http://127.0.0.1:47613")},
+        // The program's registration comes with the build; a setting overrides it.
+        {QStringLiteral("googleClientId"), QStringLiteral(TOLLIBAR_GOOGLE_CLIENT_ID)},
+        {QStringLiteral("googleClientSecret"), QStringLiteral(TOLLIBAR_GOOGLE_CLIENT_SECRET)},
     };
     return table;
 }

@@ -19,7 +19,10 @@ public:
     static QUrl address(const QString &name);
     // "account" the base of the cloud account pages, "rating" the base of
     // the rating service, "cloud" the cloud sync service when the account
-    // names no server, "quotes" the quote of the day.
+    // names no server, "quotes" the quote of the day; "googleAuthorize",
+    // "googleToken" and "googleTasks" the Google sign-in, token and Tasks
+    // services, "googleRedirect" the loopback address the sign-in returns
+    // to, "googleClientId" and "googleClientSecret" the registration.
     // The same as text; also "supportMail", the support mail address.
     static QString text(const QString &name);
     // Whether something may be sent there: https, or plain http to this

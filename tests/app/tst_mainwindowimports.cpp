@@ -4,21 +4,25 @@
 // every Google Tasks command.
 
 #include "app/mainwindowqmlintegrated.h"
+#include "app/webenginestart.h"
 #include "app/qmltypes.h"
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
-#include "integration/kdgoogletasksimportmanager.h"
+#include "integration/google/kdgoogletasksimportmanager.h"
 #include "integration/kdimportmanager.h"
 #include "platform/fixturecalendargateway.h"
 #include "platform/scripteddialogservice.h"
 #include "tests/app/appfixture.h"
 #include "tests/app/mainwindowharness.h"
 #include "tests/data/actionmodelfixture.h"
+#include "tests/integration/googlefixture.h"
 #include "tests/integration/importfixture.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QWebEngineView>
 #include <QtTest>
 
 namespace {
@@ -243,7 +247,7 @@ private slots:
         QCOMPARE(window->actionModel(), s.controller.listController()->model());
     }
 
-    // Both commands reach the shell's window, which says what it cannot do yet.
+    // Both commands reach the shell's window, which opens the sign-in page.
     void googleTasksCommandsReachTheWindow_data()
     {
         QTest::addColumn<bool>("fromPicker");
@@ -255,6 +259,9 @@ private slots:
     {
         QFETCH(bool, fromPicker);
         Started s;
+        GoogleFixture::Service google;
+        QVERIFY(google.isReady());
+        QVERIFY(google.serve({}));
         if (fromPicker)
             s.scene()->importPickerSelectionChanged(QStringLiteral("IMPORT_GOOGLE_TASKS"));
         else
@@ -263,9 +270,18 @@ private slots:
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(window->loginsStarted(), 1);
-        QVERIFY2(window->notice().startsWith(QStringLiteral("Not built yet")), qPrintable(window->notice()));
+        QTRY_COMPARE_WITH_TIMEOUT(google.requests(QStringLiteral("auth")).size(), 1, CloudStandIn::kWaitMs);
+        const QUrl shown = window->webView()->url();
+        QCOMPARE(shown.port(), int(google.standIn.httpsPort()));
+        QCOMPARE(shown.path(), QStringLiteral("/o/oauth2/auth"));
     }
 };
 
-QTEST_MAIN(TestMainWindowImports)
+int main(int argc, char **argv)
+{
+    WebEngineStart::start();
+    QApplication app(argc, argv);
+    TestMainWindowImports test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_mainwindowimports.moc"

@@ -8,7 +8,8 @@
 // included) leaves the machine.
 inline void pointServicesAtLoopback(QSettings &settings)
 {
-    for (const char *name : {"update", "updateDownload", "updateReleaseNotes", "cloud", "quotes"})
+    for (const char *name : {"update", "updateDownload", "updateReleaseNotes", "cloud", "quotes", "googleAuthorize",
+                             "googleToken", "googleTasks"})
         settings.setValue(QStringLiteral("services/") + QLatin1String(name), QStringLiteral("http://127.0.0.1:1/"));
     settings.sync();
 }

@@ -9,24 +9,30 @@
 
 namespace {
 
-const int kOpensslWaitMs = 10000;
+const int kToolWaitMs = 10000;
 
-bool openssl(const QString &folder, const QStringList &arguments)
+bool runTool(const QString &tool, const QString &folder, const QStringList &arguments)
 {
     QProcess process;
     process.setWorkingDirectory(folder);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral("openssl"), arguments);
-    if (!process.waitForFinished(kOpensslWaitMs)) {
+    process.start(tool, arguments);
+    if (!process.waitForFinished(kToolWaitMs)) {
         process.kill();
-        process.waitForFinished(kOpensslWaitMs);
+        process.waitForFinished(kToolWaitMs);
         return false;
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning("openssl %s: %s", qPrintable(arguments.join(QLatin1Char(' '))), process.readAll().constData());
+        qWarning("%s %s: %s", qPrintable(tool), qPrintable(arguments.join(QLatin1Char(' '))),
+                 process.readAll().constData());
         return false;
     }
     return true;
+}
+
+bool openssl(const QString &folder, const QStringList &arguments)
+{
+    return runTool(QStringLiteral("openssl"), folder, arguments);
 }
 
 // Elliptic-curve keys: made and used in a fraction of an RSA key's time.
@@ -98,4 +104,18 @@ QString TestCertificates::keyFile(bool trusted) const
 void TestCertificates::trustInThisProcess() const
 {
     ExtraCertificates::add(authorityFile());
+}
+
+bool TestCertificates::trustInWebEngine(const QString &home) const
+{
+    const QString folder = home + QStringLiteral("/.pki/nssdb");
+    const QString database = QStringLiteral("sql:") + folder;
+    return QDir().mkpath(folder)
+        && (QFile::exists(folder + QStringLiteral("/cert9.db"))
+            || runTool(QStringLiteral("certutil"), folder,
+                       {QStringLiteral("-N"), QStringLiteral("-d"), database, QStringLiteral("--empty-password")}))
+        && runTool(QStringLiteral("certutil"), folder,
+                   {QStringLiteral("-A"), QStringLiteral("-d"), database, QStringLiteral("-n"),
+                    QStringLiteral("Tollibar test authority"), QStringLiteral("-t"), QStringLiteral("C,,"),
+                    QStringLiteral("-i"), authorityFile()});
 }

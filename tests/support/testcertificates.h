@@ -16,6 +16,8 @@ public:
     QString keyFile(bool trusted) const;
     // Adds the authority to this process's default SSL configuration.
     void trustInThisProcess() const;
+    // Adds it to the NSS database under home, which the web engine reads.
+    bool trustInWebEngine(const QString &home) const;
 
 private:
     TestCertificates();

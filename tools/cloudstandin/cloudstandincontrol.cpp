@@ -99,3 +99,27 @@ bool CloudStandInControl::quit()
 {
     return ok({{QStringLiteral("op"), QStringLiteral("quit")}});
 }
+
+bool CloudStandInControl::googleSetUp(const QJsonObject &setup)
+{
+    return ok({{QStringLiteral("op"), QStringLiteral("google")}, {QStringLiteral("setup"), setup}});
+}
+
+bool CloudStandInControl::googleFault(const QString &route, const QString &kind, int times, int delayMs)
+{
+    return ok({{QStringLiteral("op"), QStringLiteral("googleFault")},
+               {QStringLiteral("route"), route},
+               {QStringLiteral("kind"), kind},
+               {QStringLiteral("times"), times},
+               {QStringLiteral("delayMs"), delayMs}});
+}
+
+bool CloudStandInControl::googleExpire()
+{
+    return ok({{QStringLiteral("op"), QStringLiteral("googleExpire")}});
+}
+
+QJsonArray CloudStandInControl::googleLog()
+{
+    return call({{QStringLiteral("op"), QStringLiteral("googleLog")}}).value(QStringLiteral("log")).toArray();
+}

@@ -37,6 +37,13 @@ public:
     QJsonArray changes(const QString &token);
     bool quit();
 
+    // Google's services (GoogleService): the lists and sign-in form, faults
+    // of its kinds per route, expiring the tokens issued so far, the log.
+    bool googleSetUp(const QJsonObject &setup);
+    bool googleFault(const QString &route, const QString &kind, int times = -1, int delayMs = 0);
+    bool googleExpire();
+    QJsonArray googleLog();
+
     static const int kWaitMs = 10000;
 
 private:

@@ -1,13 +1,15 @@
 #include "tools/cloudstandin/controlserver.h"
 
 #include "tools/cloudstandin/cloudservice.h"
+#include "tools/cloudstandin/googleservice.h"
 
 #include <QJsonDocument>
 #include <QTcpSocket>
 
-ControlServer::ControlServer(CloudService *service, QObject *parent)
+ControlServer::ControlServer(CloudService *service, GoogleService *google, QObject *parent)
     : QObject(parent)
     , m_service(service)
+    , m_google(google)
 {
     m_server.listen(QHostAddress::LocalHost, 0);
     connect(&m_server, &QTcpServer::newConnection, this, &ControlServer::accept);
@@ -49,7 +51,9 @@ QJsonObject ControlServer::run(const QJsonObject &command)
     const QString op = command.value(QStringLiteral("op")).toString();
     const QString token = command.value(QStringLiteral("token")).toString();
     QJsonObject reply{{QStringLiteral("ok"), true}};
-    if (op == QLatin1String("account")) {
+    if (op.startsWith(QLatin1String("google"))) {
+        reply.insert(QStringLiteral("ok"), runGoogle(op, command, reply));
+    } else if (op == QLatin1String("account")) {
         m_service->addAccount(token);
     } else if (op == QLatin1String("fault")) {
         CloudService::Fault fault;
@@ -81,4 +85,29 @@ QJsonObject ControlServer::run(const QJsonObject &command)
         reply.insert(QStringLiteral("ok"), false);
     }
     return reply;
+}
+
+bool ControlServer::runGoogle(const QString &op, const QJsonObject &command, QJsonObject &reply)
+{
+    if (op == QLatin1String("google")) {
+        m_google->setUp(command.value(QStringLiteral("setup")).toObject());
+    } else if (op == QLatin1String("googleFault")) {
+        GoogleService::Fault fault;
+        fault.route = command.value(QStringLiteral("route")).toString(QStringLiteral("*"));
+        fault.kind = command.value(QStringLiteral("kind")).toString();
+        fault.times = command.value(QStringLiteral("times")).toInt(-1);
+        fault.delayMs = command.value(QStringLiteral("delayMs")).toInt();
+        m_google->addFault(fault);
+    } else if (op == QLatin1String("googleClearFaults")) {
+        m_google->clearFaults();
+    } else if (op == QLatin1String("googleExpire")) {
+        m_google->expireTokens();
+    } else if (op == QLatin1String("googleLog")) {
+        reply.insert(QStringLiteral("log"), m_google->log());
+    } else if (op == QLatin1String("googleClearLog")) {
+        m_google->clearLog();
+    } else {
+        return false;
+    }
+    return true;
 }

@@ -1,5 +1,6 @@
 // cloudstandin [--cert PEM --key PEM] [--token TOKEN]...  (an EC or RSA key)
-// The cloud sync service on 127.0.0.1 for tests and benchmarks: plain HTTP
+// The cloud sync service and Google's sign-in and Tasks services on
+// 127.0.0.1 for tests and benchmarks: plain HTTP
 // on one port and, given a certificate and its key, HTTPS on another, both
 // chosen by the system, and the control path on a third. Prints
 //   cloudstandin http PORT https PORT control PORT
@@ -7,6 +8,7 @@
 // the control path or when the process that started it ends.
 #include "tools/cloudstandin/cloudservice.h"
 #include "tools/cloudstandin/controlserver.h"
+#include "tools/cloudstandin/googleservice.h"
 #include "tools/cloudstandin/standinserver.h"
 
 #include <QCoreApplication>
@@ -26,10 +28,13 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-std::unique_ptr<StandInServer> serverFor(CloudService &service, std::unique_ptr<StandInServer> server)
+std::unique_ptr<StandInServer> serverFor(CloudService &service, GoogleService &google, const QByteArray &scheme,
+                                         std::unique_ptr<StandInServer> server)
 {
     server->keepAlive = true;
-    server->setRouter([&service](const StandInRequest &request) { return service.answer(request); });
+    server->setRouter([&service, &google, scheme](const StandInRequest &request) {
+        return GoogleService::serves(request.path) ? google.answer(request, scheme) : service.answer(request);
+    });
     return server;
 }
 
@@ -41,6 +46,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments().mid(1);
     CloudService service;
+    GoogleService google;
     QString certificatePath;
     QString keyPath;
     for (int i = 0; i + 1 < arguments.size(); i += 2) {
@@ -51,7 +57,7 @@ int main(int argc, char **argv)
         else if (arguments.at(i) == QLatin1String("--token"))
             service.addAccount(arguments.at(i + 1));
     }
-    const auto plain = serverFor(service, std::make_unique<StandInServer>());
+    const auto plain = serverFor(service, google, "http", std::make_unique<StandInServer>());
     std::unique_ptr<StandInServer> tls;
     if (!certificatePath.isEmpty()) {
         const QSslCertificate certificate(readFile(certificatePath), QSsl::Pem);
@@ -62,9 +68,9 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "cloudstandin: the certificate or its key does not read\n");
             return 2;
         }
-        tls = serverFor(service, std::make_unique<StandInServer>(certificate, key));
+        tls = serverFor(service, google, "https", std::make_unique<StandInServer>(certificate, key));
     }
-    ControlServer control(&service);
+    ControlServer control(&service, &google);
     QObject::connect(&control, &ControlServer::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     std::printf("cloudstandin http %u https %u control %u\n", unsigned(plain->port()), unsigned(tls ? tls->port() : 0),
                 unsigned(control.port()));
