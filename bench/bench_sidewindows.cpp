@@ -11,7 +11,10 @@
 //   thread's time, the frame's beside it), the memory of the Overdue list
 //   scrolled from its top to its end against its first view, the calendar
 //   list of 28 days with 40 events each until drawn, and one completion
-//   with its change-log and push-queue rows;
+//   with its change-log and push-queue rows; on the window's own document,
+//   the hidden window shown on Today until its first frame with the rows,
+//   a resize across the narrow threshold, a quick add until the list shows
+//   the task, and the quick add's insert alone;
 // - the quick-add window on its own document with the real list
 //   controller: a task with two contexts added by the window's "add" until
 //   the cleared window is drawn, over an empty project's list and over the
@@ -214,6 +217,41 @@ void BM_MyDayResizeAcrossNarrow(benchmark::State &state)
     times.report(state);
 }
 
+// The real window, hidden with no list as at start-up, shown on Today as
+// the top bar's button shows it, until the first frame holding its rows:
+// the median showing, and the first one beside it.
+void BM_MyDayShownWithToday(benchmark::State &state)
+{
+    MyDayWindow w(MYDAY_DOCUMENT);
+    if (!w.item("contentPanel_"))
+        qFatal("the My Day window's own document did not load");
+    QObject *root = w.view.rootObject();
+    QQuickItem *rows = w.list();
+    FrameTimes times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.view.hide();
+        w.handler.releaseTaskModel();
+        dropReleased();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            &w.view,
+            [&w, root] {
+                w.view.show();
+                QMetaObject::invokeMethod(root, "showAsOverlay", Q_ARG(QVariant, QStringLiteral("TODAY")));
+            },
+            [rows] { return rows->property("model").value<QObject *>() && rows->property("count").toInt() > 0; });
+        if (!times.take(state, cost, "the Today list was not drawn"))
+            break;
+    }
+    // The first showing also makes the window's surface and first scene.
+    if (!times.drawn.isEmpty())
+        state.counters["firstDrawnMs"] = times.drawn.first();
+    state.counters["rows"] = w.handler.taskModel() ? w.handler.taskModel()->rowCount() : 0;
+    times.report(state);
+}
+
 // A task typed into the real window's quick add until its list shows it.
 void BM_MyDayQuickAdd(benchmark::State &state)
 {
@@ -232,6 +270,29 @@ void BM_MyDayQuickAdd(benchmark::State &state)
     }
     state.counters["rows"] = w.handler.taskModel()->rowCount();
     times.report(state);
+}
+
+// The quick add's write alone on the Inbox's model: the task with its
+// review date, change-log and push-queue rows in one transaction.
+void BM_MyDayQuickAddInsert(benchmark::State &state)
+{
+    MyDayWindow w(MYDAY_DOCUMENT);
+    w.show(KDMyDayHandler::InboxTab);
+    ActionModel *model = w.handler.taskModel();
+    const QDateTime at = KDMyDayHandler::reviewTimeForNewTask(KDMyDayHandler::InboxTab, QDateTime::currentDateTime());
+    const QString review = at.isValid() ? KDHelper::dateTimeToSQLString(at) : QString();
+    int added = 0;
+    for (auto _ : state) {
+        TaskAdds::Beside request;
+        request.aidType = 0;
+        request.name = QStringLiteral("Inserted %1").arg(++added);
+        request.review = review;
+        if (!TaskAdds(model).addBeside(request).written) {
+            state.SkipWithError("the task was not stored");
+            break;
+        }
+    }
+    state.counters["rows"] = model->rowCount();
 }
 
 // Three rows a step through the Overdue list: the main thread's time is
@@ -356,7 +417,9 @@ BENCHMARK_CAPTURE(BM_MyDayTabSwitch, Overdue, int(KDMyDayHandler::OverdueTab))
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 BENCHMARK(BM_MyDayResizeAcrossNarrow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_MyDayShownWithToday)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_MyDayQuickAdd)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_MyDayQuickAddInsert)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_MyDayScrollStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(200);
 BENCHMARK(BM_MyDayOverdueMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MyDayCalendarFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
