@@ -8,33 +8,11 @@
 // the main window's backstage at the calendar settings. Pictures are kept
 // under artefacts/myday.
 
-#include "app/startupglobals.h"
-#include "platform/calendargateway.h"
-#include "tests/app/livefixture.h"
+#include "tests/app/mydaywindowfixture.h"
 
 #include <QQmlProperty>
-#include <QQuickView>
-#include <QtTest>
-
-#include <memory>
 
 namespace {
-
-bool settingsFileHas(const QByteArray &line)
-{
-    return settingsFileBytes().contains(line);
-}
-
-CalendarEvent calendarEvent(const QString &id, const QString &title, int days, int from, int to)
-{
-    CalendarEvent made;
-    made.entryId = id;
-    made.subject = title;
-    made.start = QDateTime(QDate::currentDate().addDays(days), QTime(from, 0));
-    made.end = QDateTime(QDate::currentDate().addDays(days), QTime(to, 0));
-    made.color = QColor(QStringLiteral("#56b1ff"));
-    return made;
-}
 
 // The names the calendar list shows, headers left out.
 QStringList shownEvents(QQuickItem *list)
@@ -57,30 +35,14 @@ class TestMyDayIntroLive : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindowHarness> m_harness;
-    QQuickItem *m_container = nullptr;
+    MyDayWindowFixture m_window;
 
-    static QQuickView *view() { return globalMyDayView(); }
-    static QQuickItem *part(const char *name) { return namedItem(view()->rootObject(), name); }
+    static QQuickView *view() { return MyDayWindowFixture::view(); }
+    static QQuickItem *part(const char *name) { return MyDayWindowFixture::part(name); }
     static QQuickItem *loader() { return part("firstRunOverlayLoader_"); }
     static QQuickItem *intro() { return loader()->property("item").value<QQuickItem *>(); }
     static bool blurred() { return QQmlProperty::read(part("contentPanel_"), QStringLiteral("layer.enabled")).toBool(); }
     static bool keep(const QString &name) { return nextFrame(view()) && view()->grabWindow().save(artefact(name)); }
-
-    bool clickMyDayButton()
-    {
-        QTest::qWait(500);
-        return clickOn(namedItem(m_container, "mapExtTopBarPickerMyDay"));
-    }
-
-    // The window made as the start-up makes it, the previous one hidden.
-    void startMyDay()
-    {
-        if (view())
-            view()->hide();
-        initMyDayView();
-        m_harness->controller.initMyDayHandler(globalMyDayHandler());
-    }
 
 private slots:
     void initTestCase()
@@ -94,29 +56,23 @@ private slots:
         calendar->addEvent(calendarEvent(QStringLiteral("EV-1"), QStringLiteral("Standup"), 0, 9, 10));
         calendar->addEvent(calendarEvent(QStringLiteral("EV-2"), QStringLiteral("Dentist"), 1, 10, 11));
         CalendarGateway::setInstance(calendar);
-        m_harness = std::make_unique<MainWindowHarness>(mainDocument());
-        m_container = settledContainer(*m_harness);
-        QVERIFY(m_container);
+        QVERIFY(m_window.startMainWindow());
         // The main window past its own first run, My Day at its first.
         PreferencesHandler::removeSetting(QStringLiteral("firstRunDialog5Disabled"));
-        setGlobalMainWindowController(&m_harness->controller);
-        startMyDay();
+        m_window.startMyDay();
         globalMyDayHandler()->setGlobalEventStoreEnabled(true);
-        QVERIFY(focusWindow(qobject_cast<QQuickWindow *>(m_harness->root)));
+        QVERIFY(focusWindow(qobject_cast<QQuickWindow *>(m_window.harness->root)));
     }
 
     void cleanupTestCase()
     {
-        globalHideMyDayView();
-        globalMyDayHandler()->releaseTaskModel();
-        setGlobalMainWindowController(nullptr);
-        m_harness.reset();
+        m_window.stop();
         CalendarGateway::setInstance(nullptr);
     }
 
     void openingShowsTheIntroductionOverTheBlurredContent()
     {
-        QVERIFY(clickMyDayButton());
+        QVERIFY(m_window.clickMyDayButton());
         QTRY_VERIFY(globalIsMyDayViewVisible());
         QVERIFY(intro());
         QVERIFY(loader()->isVisible());
@@ -144,8 +100,8 @@ private slots:
 
     void madeAgainAsAfterARestartItStaysClosed()
     {
-        startMyDay();
-        QVERIFY(clickMyDayButton());
+        m_window.startMyDay();
+        QVERIFY(m_window.clickMyDayButton());
         QTRY_VERIFY(globalIsMyDayViewVisible());
         QVERIFY(nextFrame(view()));
         QVERIFY(!intro());
@@ -201,9 +157,9 @@ private slots:
         QVERIFY(keep(QStringLiteral("calendar-off.png")));
         QTest::qWait(500);
         QVERIFY(clickOn(notice));
-        AIActionMapWidget *scene = m_harness->controller.sceneController();
+        AIActionMapWidget *scene = m_window.harness->controller.sceneController();
         QTRY_COMPARE(scene->preferencesSection(), QStringLiteral("INTEGRATION"));
-        auto *mainWindow = qobject_cast<QQuickWindow *>(m_harness->root);
+        auto *mainWindow = qobject_cast<QQuickWindow *>(m_window.harness->root);
         QVERIFY(nextFrame(mainWindow));
         QVERIFY(mainWindow->grabWindow().save(artefact(QStringLiteral("calendar-settings.png"))));
     }

@@ -8,13 +8,10 @@
 // through the frame (the window manager's close message) keeps it closed
 // at the next start. Pictures are kept under artefacts/myday.
 
-#include "app/startupglobals.h"
 #include "data/tasks/speciallists.h"
-#include "tests/app/livefixture.h"
+#include "tests/app/mydaywindowfixture.h"
 
-#include <QQuickView>
 #include <QScreen>
-#include <QtTest>
 
 #include <xcb/xcb.h>
 
@@ -54,11 +51,6 @@ bool closeThroughTheFrame(const QWindow *window)
     return sent;
 }
 
-bool settingsFileHas(const QByteArray &line)
-{
-    return settingsFileBytes().contains(line);
-}
-
 // The row a list holds at that index; null when none is made.
 QQuickItem *rowAt(QQuickItem *list, int index)
 {
@@ -74,13 +66,11 @@ class TestMyDayWindowLive : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindowHarness> m_harness;
-    QQuickItem *m_container = nullptr;
+    MyDayWindowFixture m_window;
 
-    static QQuickView *view() { return globalMyDayView(); }
-    static QQuickItem *part(const char *name) { return namedItem(view()->rootObject(), name); }
-
-    bool clickMyDayButton() { return clickOn(namedItem(m_container, "mapExtTopBarPickerMyDay")); }
+    static QQuickView *view() { return MyDayWindowFixture::view(); }
+    static QQuickItem *part(const char *name) { return MyDayWindowFixture::part(name); }
+    bool clickMyDayButton() const { return m_window.clickMyDayButton(); }
 
     // Shown and drawn with its layout for the window's size settled.
     static bool drawn()
@@ -109,24 +99,17 @@ private slots:
                                     {QStringLiteral("appUIScaleFactor"), 0},
                                     {QStringLiteral("KDMyDayHandlerWindowWidth"), 700},
                                     {QStringLiteral("KDMyDayHandlerWindowHeight"), 500}}));
-        m_harness = std::make_unique<MainWindowHarness>(mainDocument());
-        m_container = settledContainer(*m_harness);
-        QVERIFY(m_container);
         // As the start-up opens the window after the main window's.
-        setGlobalMainWindowController(&m_harness->controller);
-        initMyDayView();
-        m_harness->controller.initMyDayHandler(globalMyDayHandler());
+        QVERIFY(m_window.startMainWindow());
+        m_window.startMyDay();
         QVERIFY(view() && view()->rootObject());
         QVERIFY(!globalIsMyDayViewVisible());
-        QVERIFY(focusWindow(qobject_cast<QQuickWindow *>(m_harness->root)));
+        QVERIFY(focusWindow(qobject_cast<QQuickWindow *>(m_window.harness->root)));
     }
 
     void cleanupTestCase()
     {
-        globalHideMyDayView();
-        globalMyDayHandler()->releaseTaskModel();
-        setGlobalMainWindowController(nullptr);
-        m_harness.reset();
+        m_window.stop();
     }
 
     void theTopBarButtonOpensItAtItsSavedPlaceAndSize()
@@ -142,7 +125,7 @@ private slots:
         // Moved and made larger, as with the frame, then closed and opened
         // again with the button: where it was left, that large. It is left
         // below the top bar, so that the button stays in reach.
-        QQuickItem *button = namedItem(m_container, "mapExtTopBarPickerMyDay");
+        QQuickItem *button = namedItem(m_window.container, "mapExtTopBarPickerMyDay");
         const int below = qRound(button->mapToGlobal(QPointF(0, button->height())).y()) + 40;
         const QRect left(80, below, 1200, 700);
         view()->setGeometry(left);
@@ -206,7 +189,7 @@ private slots:
         QTRY_VERIFY(listHolds(uid));
         QTRY_COMPARE(part("addInput_")->property("text").toString(), QString());
         // The main window shows the Inbox after start-up.
-        AIActionMapWidget *scene = m_harness->controller.sceneController();
+        AIActionMapWidget *scene = m_window.harness->controller.sceneController();
         QCOMPARE(scene->currentProjectUID(), SpecialLists::GlobalInbox);
         QTRY_VERIFY(scene->nodeForUID(uid));
         QVERIFY(keep(QStringLiteral("call-anna.png")));
