@@ -14,7 +14,9 @@
 //   with its change-log and push-queue rows; on the window's own document,
 //   the hidden window shown on Today until its first frame with the rows,
 //   a resize across the narrow threshold, a quick add until the list shows
-//   the task, and the quick add's insert alone;
+//   the task, the quick add's insert alone, the introduction put up over the
+//   Overdue list until its five pictures are drawn, and the pinstripes of
+//   a 2560 x 1440 window painted until drawn;
 // - the quick-add window on its own document with the real list
 //   controller: a task with two contexts added by the window's "add" until
 //   the cleared window is drawn, over an empty project's list and over the
@@ -61,6 +63,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -295,6 +298,82 @@ void BM_MyDayQuickAddInsert(benchmark::State &state)
     state.counters["rows"] = model->rowCount();
 }
 
+// The visual descendants of root named so, those of repeaters too.
+void collectNamed(QQuickItem *root, const QString &name, QList<QQuickItem *> &found)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            found << child;
+        collectNamed(child, name, found);
+    }
+}
+
+// The introduction put up over the heavy user's Overdue list until the
+// first frame showing its five pictures decoded at their fitted size: the
+// median opening and the first one (pictures not cached yet) beside it.
+void BM_MyDayIntroOpening(benchmark::State &state)
+{
+    MyDayWindow w(MYDAY_DOCUMENT);
+    w.show(KDMyDayHandler::OverdueTab);
+    QObject *root = w.view.rootObject();
+    QQuickItem *loader = w.item("firstRunOverlayLoader_");
+    auto picturesShown = [loader] {
+        auto *intro = loader->property("item").value<QQuickItem *>();
+        if (!intro || !loader->isVisible())
+            return false;
+        QList<QQuickItem *> pictures;
+        collectNamed(intro, QStringLiteral("swipeViewImage_"), pictures);
+        return pictures.size() == 5 && std::all_of(pictures.cbegin(), pictures.cend(), [](QQuickItem *picture) {
+                   return picture->property("status").toInt() == 1;
+               });
+    };
+    FrameTimes times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QMetaObject::invokeMethod(root, "hideFirstRunOverlay");
+        dropReleased();
+        RealMainWindow::nextFrameOf(&w.view);
+        state.ResumeTiming();
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            &w.view, [root] { QMetaObject::invokeMethod(root, "showFirstRunOverlay"); }, picturesShown);
+        if (!times.take(state, cost, "the introduction's pictures were not drawn"))
+            break;
+    }
+    if (!times.drawn.isEmpty())
+        state.counters["firstDrawnMs"] = times.drawn.first();
+    times.report(state);
+}
+
+// The window's pinstripes over a 2560 x 1440 window, painted anew until
+// the frame shows them: the main thread's time is the iteration's.
+void BM_MyDayPinstripePaint(benchmark::State &state)
+{
+    QQuickView view;
+    view.setSource(QUrl::fromLocalFile(QStringLiteral(MYDAY_PINSTRIPES)));
+    if (!view.rootObject())
+        qFatal("the pinstripes did not load");
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(2560, 1440);
+    view.show();
+    if (!waitFor([&view] { return view.isExposed(); }))
+        qFatal("the pinstripes' window did not show");
+    QObject *canvas = view.rootObject();
+    QSignalSpy painted(canvas, SIGNAL(painted()));
+    RealMainWindow::nextFrameOf(&view);
+    QVector<double> cpu;
+    QVector<double> drawn;
+    for (auto _ : state) {
+        const int before = painted.count();
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            &view, [canvas] { QMetaObject::invokeMethod(canvas, "requestPaint"); },
+            [&painted, before] { return painted.count() > before; });
+        if (!RealMainWindow::timeStep(state, cost, "the pinstripes were not drawn", cpu, drawn))
+            break;
+    }
+    state.counters["cpuMs"] = medianOf(cpu);
+    state.counters["drawnMs"] = medianOf(drawn);
+}
+
 // Three rows a step through the Overdue list: the main thread's time is
 // the iteration's.
 void BM_MyDayScrollStep(benchmark::State &state)
@@ -420,6 +499,8 @@ BENCHMARK(BM_MyDayResizeAcrossNarrow)->Unit(benchmark::kMillisecond)->UseManualT
 BENCHMARK(BM_MyDayShownWithToday)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_MyDayQuickAdd)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_MyDayQuickAddInsert)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_MyDayPinstripePaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_MyDayIntroOpening)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_MyDayScrollStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(200);
 BENCHMARK(BM_MyDayOverdueMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MyDayCalendarFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
