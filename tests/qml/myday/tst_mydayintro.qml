@@ -196,12 +196,16 @@ DocumentTestCase {
         compare(loader(window).item, overlay)
     }
 
-    // Closed on page 3, the strip's button brings page 1 back on the same item.
-    function test_closeStoresAndTheStripBringsPageOneBack() {
+    function test_closeStoresAndTheStripBringsPageOneBack_data() {
+        return [{ tag: "closed on page 1", page: 0 }, { tag: "closed on page 3", page: 2 }]
+    }
+
+    // Closed, the strip's button brings page 1 back on the same item.
+    function test_closeStoresAndTheStripBringsPageOneBack(data) {
         var window = createWindow({ width: 900, height: 700 })
         window.showFirstRunOverlay()
         var overlay = intro(window)
-        overlay.currentPageIndex = 2
+        overlay.currentPageIndex = data.page
         mouseClick(part(overlay, "firstRunOverlayCloseButtonMouseArea_"))
         compare(loader(window).visible, false)
         compare(myDay.storedSetting("firstRunDialog5Disabled"), "1")
