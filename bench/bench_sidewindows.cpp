@@ -15,8 +15,9 @@
 //   the hidden window shown on Today until its first frame with the rows,
 //   a resize across the narrow threshold, a quick add until the list shows
 //   the task, the quick add's insert alone, the introduction put up over the
-//   Overdue list until its five pictures are drawn, and the pinstripes of
-//   a 2560 x 1440 window painted until drawn;
+//   Overdue list until its five pictures are drawn, 20 swipes of its pages
+//   over that list (the main thread's time per frame and the memory), and
+//   the pinstripes of a 2560 x 1440 window painted until drawn;
 // - the quick-add window on its own document with the real list
 //   controller: a task with two contexts added by the window's "add" until
 //   the cleared window is drawn, over an empty project's list and over the
@@ -344,6 +345,53 @@ void BM_MyDayIntroOpening(benchmark::State &state)
     times.report(state);
 }
 
+// A swipe to the next page of the introduction over the heavy user's
+// Overdue list, which the content host holds blurred beneath it, until the
+// page comes to rest: the main thread's time per drawn frame of the swipe
+// is the iteration's, the swipe's whole time beside it, and the memory
+// after the swipes against that after the first.
+void BM_MyDayIntroSwipe(benchmark::State &state)
+{
+    MyDayWindow w(MYDAY_DOCUMENT);
+    w.show(KDMyDayHandler::OverdueTab);
+    QObject *root = w.view.rootObject();
+    QMetaObject::invokeMethod(root, "showFirstRunOverlay");
+    auto *intro = w.item("firstRunOverlayLoader_")->property("item").value<QQuickItem *>();
+    auto *pages = intro ? intro->findChild<QQuickItem *>(QStringLiteral("firstRunPages_")) : nullptr;
+    auto *strip = pages ? pages->property("contentItem").value<QQuickItem *>() : nullptr;
+    if (!strip)
+        qFatal("the introduction's pages did not load");
+    RealMainWindow::nextFrameOf(&w.view);
+    QVector<double> perFrame;
+    QVector<double> whole;
+    qint64 firstRss = -1;
+    for (auto _ : state) {
+        const int next = (pages->property("currentIndex").toInt() + 1) % 5;
+        const qreal rest = next * strip->width();
+        QSignalSpy frames(&w.view, &QQuickWindow::frameSwapped);
+        const double cpuBefore = threadCpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        pages->setProperty("currentIndex", next);
+        if (!waitFor([strip, rest] { return qAbs(strip->property("contentX").toReal() - rest) < 0.5; }, 5000)
+            || !RealMainWindow::nextFrameOf(&w.view)) {
+            state.SkipWithError("the page did not come to rest");
+            break;
+        }
+        const double cpuMs = (threadCpuSeconds() - cpuBefore) * 1000;
+        perFrame << cpuMs / qMax(1, frames.count());
+        whole << double(clock.elapsed());
+        state.SetIterationTime(perFrame.last() / 1000);
+        if (firstRss < 0)
+            firstRss = statusKiB("VmRSS:");
+    }
+    const qint64 lastRss = statusKiB("VmRSS:");
+    state.counters["cpuMsPerFrame"] = medianOf(perFrame);
+    state.counters["swipeMs"] = medianOf(whole);
+    state.counters["rssRatio"] = firstRss > 0 ? double(lastRss) / firstRss : 0;
+    state.counters["rows"] = w.handler.taskModel()->rowCount();
+}
+
 // The window's pinstripes over a 2560 x 1440 window, painted anew until
 // the frame shows them: the main thread's time is the iteration's.
 void BM_MyDayPinstripePaint(benchmark::State &state)
@@ -501,6 +549,7 @@ BENCHMARK(BM_MyDayQuickAdd)->Unit(benchmark::kMillisecond)->UseManualTime()->Ite
 BENCHMARK(BM_MyDayQuickAddInsert)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_MyDayPinstripePaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_MyDayIntroOpening)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_MyDayIntroSwipe)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_MyDayScrollStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(200);
 BENCHMARK(BM_MyDayOverdueMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MyDayCalendarFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
