@@ -11,7 +11,13 @@
 //   thread's time, the frame's beside it), the memory of the Overdue list
 //   scrolled from its top to its end against its first view, the calendar
 //   list of 28 days with 40 events each until drawn, and one completion
-//   with its change-log and push-queue rows;
+//   with its change-log and push-queue rows; on the window's own document,
+//   the hidden window shown on Today until its first frame with the rows,
+//   a resize across the narrow threshold, a quick add until the list shows
+//   the task, the quick add's insert alone, the introduction put up over the
+//   Overdue list until its five pictures are drawn, 20 swipes of its pages
+//   over that list (the main thread's time per frame and the memory), and
+//   the pinstripes of a 2560 x 1440 window painted until drawn;
 // - the quick-add window on its own document with the real list
 //   controller: a task with two contexts added by the window's "add" until
 //   the cleared window is drawn, over an empty project's list and over the
@@ -58,6 +64,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -214,6 +221,41 @@ void BM_MyDayResizeAcrossNarrow(benchmark::State &state)
     times.report(state);
 }
 
+// The real window, hidden with no list as at start-up, shown on Today as
+// the top bar's button shows it, until the first frame holding its rows:
+// the median showing, and the first one beside it.
+void BM_MyDayShownWithToday(benchmark::State &state)
+{
+    MyDayWindow w(MYDAY_DOCUMENT);
+    if (!w.item("contentPanel_"))
+        qFatal("the My Day window's own document did not load");
+    QObject *root = w.view.rootObject();
+    QQuickItem *rows = w.list();
+    FrameTimes times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.view.hide();
+        w.handler.releaseTaskModel();
+        dropReleased();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            &w.view,
+            [&w, root] {
+                w.view.show();
+                QMetaObject::invokeMethod(root, "showAsOverlay", Q_ARG(QVariant, QStringLiteral("TODAY")));
+            },
+            [rows] { return rows->property("model").value<QObject *>() && rows->property("count").toInt() > 0; });
+        if (!times.take(state, cost, "the Today list was not drawn"))
+            break;
+    }
+    // The first showing also makes the window's surface and first scene.
+    if (!times.drawn.isEmpty())
+        state.counters["firstDrawnMs"] = times.drawn.first();
+    state.counters["rows"] = w.handler.taskModel() ? w.handler.taskModel()->rowCount() : 0;
+    times.report(state);
+}
+
 // A task typed into the real window's quick add until its list shows it.
 void BM_MyDayQuickAdd(benchmark::State &state)
 {
@@ -232,6 +274,152 @@ void BM_MyDayQuickAdd(benchmark::State &state)
     }
     state.counters["rows"] = w.handler.taskModel()->rowCount();
     times.report(state);
+}
+
+// The quick add's write alone on the Inbox's model: the task with its
+// review date, change-log and push-queue rows in one transaction.
+void BM_MyDayQuickAddInsert(benchmark::State &state)
+{
+    MyDayWindow w(MYDAY_DOCUMENT);
+    w.show(KDMyDayHandler::InboxTab);
+    ActionModel *model = w.handler.taskModel();
+    const QDateTime at = KDMyDayHandler::reviewTimeForNewTask(KDMyDayHandler::InboxTab, QDateTime::currentDateTime());
+    const QString review = at.isValid() ? KDHelper::dateTimeToSQLString(at) : QString();
+    int added = 0;
+    for (auto _ : state) {
+        TaskAdds::Beside request;
+        request.aidType = 0;
+        request.name = QStringLiteral("Inserted %1").arg(++added);
+        request.review = review;
+        if (!TaskAdds(model).addBeside(request).written) {
+            state.SkipWithError("the task was not stored");
+            break;
+        }
+    }
+    state.counters["rows"] = model->rowCount();
+}
+
+// The visual descendants of root named so, those of repeaters too.
+void collectNamed(QQuickItem *root, const QString &name, QList<QQuickItem *> &found)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            found << child;
+        collectNamed(child, name, found);
+    }
+}
+
+// The introduction put up over the heavy user's Overdue list until the
+// first frame showing its five pictures decoded at their fitted size: the
+// median opening and the first one (pictures not cached yet) beside it.
+void BM_MyDayIntroOpening(benchmark::State &state)
+{
+    MyDayWindow w(MYDAY_DOCUMENT);
+    w.show(KDMyDayHandler::OverdueTab);
+    QObject *root = w.view.rootObject();
+    QQuickItem *loader = w.item("firstRunOverlayLoader_");
+    auto picturesShown = [loader] {
+        auto *intro = loader->property("item").value<QQuickItem *>();
+        if (!intro || !loader->isVisible())
+            return false;
+        QList<QQuickItem *> pictures;
+        collectNamed(intro, QStringLiteral("swipeViewImage_"), pictures);
+        return pictures.size() == 5 && std::all_of(pictures.cbegin(), pictures.cend(), [](QQuickItem *picture) {
+                   return picture->property("status").toInt() == 1;
+               });
+    };
+    FrameTimes times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QMetaObject::invokeMethod(root, "hideFirstRunOverlay");
+        dropReleased();
+        RealMainWindow::nextFrameOf(&w.view);
+        state.ResumeTiming();
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            &w.view, [root] { QMetaObject::invokeMethod(root, "showFirstRunOverlay"); }, picturesShown);
+        if (!times.take(state, cost, "the introduction's pictures were not drawn"))
+            break;
+    }
+    if (!times.drawn.isEmpty())
+        state.counters["firstDrawnMs"] = times.drawn.first();
+    times.report(state);
+}
+
+// A swipe to the next page of the introduction over the heavy user's
+// Overdue list, which the content host holds blurred beneath it, until the
+// page comes to rest: the main thread's time per drawn frame of the swipe
+// is the iteration's, the swipe's whole time beside it, and the memory
+// after the swipes against that after the first.
+void BM_MyDayIntroSwipe(benchmark::State &state)
+{
+    MyDayWindow w(MYDAY_DOCUMENT);
+    w.show(KDMyDayHandler::OverdueTab);
+    QObject *root = w.view.rootObject();
+    QMetaObject::invokeMethod(root, "showFirstRunOverlay");
+    auto *intro = w.item("firstRunOverlayLoader_")->property("item").value<QQuickItem *>();
+    auto *pages = intro ? intro->findChild<QQuickItem *>(QStringLiteral("firstRunPages_")) : nullptr;
+    auto *strip = pages ? pages->property("contentItem").value<QQuickItem *>() : nullptr;
+    if (!strip)
+        qFatal("the introduction's pages did not load");
+    RealMainWindow::nextFrameOf(&w.view);
+    QVector<double> perFrame;
+    QVector<double> whole;
+    qint64 firstRss = -1;
+    for (auto _ : state) {
+        const int next = (pages->property("currentIndex").toInt() + 1) % 5;
+        const qreal rest = next * strip->width();
+        QSignalSpy frames(&w.view, &QQuickWindow::frameSwapped);
+        const double cpuBefore = threadCpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        pages->setProperty("currentIndex", next);
+        if (!waitFor([strip, rest] { return qAbs(strip->property("contentX").toReal() - rest) < 0.5; }, 5000)
+            || !RealMainWindow::nextFrameOf(&w.view)) {
+            state.SkipWithError("the page did not come to rest");
+            break;
+        }
+        const double cpuMs = (threadCpuSeconds() - cpuBefore) * 1000;
+        perFrame << cpuMs / qMax(1, frames.count());
+        whole << double(clock.elapsed());
+        state.SetIterationTime(perFrame.last() / 1000);
+        if (firstRss < 0)
+            firstRss = statusKiB("VmRSS:");
+    }
+    const qint64 lastRss = statusKiB("VmRSS:");
+    state.counters["cpuMsPerFrame"] = medianOf(perFrame);
+    state.counters["swipeMs"] = medianOf(whole);
+    state.counters["rssRatio"] = firstRss > 0 ? double(lastRss) / firstRss : 0;
+    state.counters["rows"] = w.handler.taskModel()->rowCount();
+}
+
+// The window's pinstripes over a 2560 x 1440 window, painted anew until
+// the frame shows them: the main thread's time is the iteration's.
+void BM_MyDayPinstripePaint(benchmark::State &state)
+{
+    QQuickView view;
+    view.setSource(QUrl::fromLocalFile(QStringLiteral(MYDAY_PINSTRIPES)));
+    if (!view.rootObject())
+        qFatal("the pinstripes did not load");
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(2560, 1440);
+    view.show();
+    if (!waitFor([&view] { return view.isExposed(); }))
+        qFatal("the pinstripes' window did not show");
+    QObject *canvas = view.rootObject();
+    QSignalSpy painted(canvas, SIGNAL(painted()));
+    RealMainWindow::nextFrameOf(&view);
+    QVector<double> cpu;
+    QVector<double> drawn;
+    for (auto _ : state) {
+        const int before = painted.count();
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            &view, [canvas] { QMetaObject::invokeMethod(canvas, "requestPaint"); },
+            [&painted, before] { return painted.count() > before; });
+        if (!RealMainWindow::timeStep(state, cost, "the pinstripes were not drawn", cpu, drawn))
+            break;
+    }
+    state.counters["cpuMs"] = medianOf(cpu);
+    state.counters["drawnMs"] = medianOf(drawn);
 }
 
 // Three rows a step through the Overdue list: the main thread's time is
@@ -356,7 +544,12 @@ BENCHMARK_CAPTURE(BM_MyDayTabSwitch, Overdue, int(KDMyDayHandler::OverdueTab))
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 BENCHMARK(BM_MyDayResizeAcrossNarrow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_MyDayShownWithToday)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_MyDayQuickAdd)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_MyDayQuickAddInsert)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_MyDayPinstripePaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_MyDayIntroOpening)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_MyDayIntroSwipe)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_MyDayScrollStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(200);
 BENCHMARK(BM_MyDayOverdueMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MyDayCalendarFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -635,6 +635,11 @@ def plus_glyph():
     return [add(line([(4.5, 12), (19.5, 12)], 2.4)), add(line([(12, 4.5), (12, 19.5)], 2.4))]
 
 
+def close_glyph():
+    """A cross of two diagonal strokes, for the close buttons of windows."""
+    return [add(line([(5.5, 5.5), (18.5, 18.5)], 2.0)), add(line([(18.5, 5.5), (5.5, 18.5)], 2.0))]
+
+
 def user_glyph():
     """A head over a pair of shoulders, in outline."""
     return [add(ring(12, 7.5, 5.0, 3.2)), add(arc(12, 22.5, 9.0, 7.2, 180, 360))]
@@ -680,14 +685,15 @@ def shield_glyph():
             add(circle(12.0, 10.5, 2.0)), add(rect(11.2, 11.0, 12.8, 15.5))]
 
 
-# The library deck's buttons, drawn for the size tag of each kind of
-# platform: dark set name -> (light set name, glyph), written as
-# <name><size>px[@2x].png at that size and twice it.
+# The library deck's buttons and the My Day window's close button, drawn
+# for the size tag of each kind of platform: dark set name -> (light set
+# name, glyph), written as <name><size>px[@2x].png at that size and twice it.
 BUTTONS = {
     "isbAdd": ("isbAddWhite", plus_glyph),
     "769-male": ("769-male", user_glyph),
     "837-palette": ("837-palette", palette_glyph),
     "740-gear": ("740-gear", gear_glyph),
+    "kdClose": ("kdClose", close_glyph),
 }
 BUTTON_SIZES = (18, 28)
 
@@ -920,6 +926,12 @@ VARIANTS += [
 ]
 
 ELEMENTS.update({
+    # The My Day window's strip button (a downward chevron) and the
+    # introduction's Next arrow (a right-pointing one), light set only.
+    "IconSetScreenLight/Regular/png/iconmonstr-arrow-65-16":
+        (chevron_glyph([(3.5, 6.0), (8.0, 10.5), (12.5, 6.0)], 1.6), 16, 16, WHITE_RGB),
+    "IconSetScreenLight/Regular/png/iconmonstr-arrow-20-12":
+        (chevron_glyph([(4.0, 2.0), (8.0, 6.0), (4.0, 10.0)], 1.5), 12, 12, WHITE_RGB),
     "Elements/png/PickerTabSubtasks14px": (small_list_glyph, 14, 14, WHITE_RGB),
     "Elements/png/PickerTabExpand14px": (chevron_glyph([(3.0, 5.0), (7.0, 9.0), (11.0, 5.0)], 1.6), 14, 14, WHITE_RGB),
     "Elements/png/PickerTabCollapse14px": (chevron_glyph([(3.0, 9.0), (7.0, 5.0), (11.0, 9.0)], 1.6), 14, 14,

@@ -87,9 +87,9 @@ Item {
         Rectangle {
             id: integration_disbabled_hover_marker_
             objectName: "integration_disbabled_hover_marker_"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.left: integration_disabled_frame_.left
+            anchors.right: integration_disabled_frame_.right
+            anchors.verticalCenter: integration_disabled_frame_.verticalCenter
             anchors.leftMargin: 8 * menu_frame_.pixelScaleFactor
             anchors.rightMargin: 8 * menu_frame_.pixelScaleFactor
             height: integration_disabled_label_.implicitHeight + 16 * menu_frame_.pixelScaleFactor

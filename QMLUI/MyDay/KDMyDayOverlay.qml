@@ -1,4 +1,5 @@
 import QtQuick 2.10
+import QtQuick.Window 2.2
 import com.kandrovell.DocumentTrace 1.0
 import com.kandrovell.KDTheme 1.0
 
@@ -7,9 +8,8 @@ import com.kandrovell.KDTheme 1.0
 // properties by name and find it and its task panel by their object names.
 // The layout is worked out by assignment in layoutContentPanel() and
 // layoutPanels() when a size class changes, not on every resize.
-// Not built yet: the pinstripe pattern and sky picture of the background,
-// the title row's icon and title, the calendar dock inside the sidebar, the
-// start-up indicator, the first-run introduction with the blur beneath it.
+// The introduction is loaded, and the blur beneath it made, only when it
+// is first shown; the start-up indicator runs only while on screen.
 Item {
     id: mydayOverlay_
     objectName: "mydayOverlay_"
@@ -47,10 +47,26 @@ Item {
     property font tabFont
     property int fontRenderType: KDTheme.uiFeatureRenderStyle
     property int wideLayoutThreshold: 460 * s
+    // The introduction strip and the start-up box.
+    property int stripHeight: (kdPlatformOS === "android" ? 48 : 42) * s
+    property int stripRadius: kdPlatformOS === "ios" ? 4 : kdPlatformOS === "osx" ? 2 : 0
     property color swipeViewBottomAreaBackgroundColor: "#4178d4"
-    // The handler writes the day's calendar model here; the dock that
-    // shows it is not built yet.
-    property var _calendarSelectionModel: null
+    // The background: the fill with faint pinstripes here and on "osx", a
+    // day or night sky picture elsewhere.
+    property int backgroundStyle: kdPlatformOS === "osx" || kdPlatformOS === "windows" ? 0 : 2
+    property string backgroundImage: backgroundStyle !== 2 ? ""
+                                     : qotdPanel_._dayTimePeriode ? "qrc:///myday/QMLUI/MyDay/pics/daysky001@2x.jpg"
+                                                                  : "qrc:///myday/QMLUI/MyDay/pics/nightsky004@2x.jpg"
+    property real backgroundImageOpacity: 0.5
+    property bool backgroundRepeat: false
+    property bool pinstripesEnabled: kdPlatformOS === "osx" || kdPlatformOS === "windows"
+    // The handler writes the day's calendar model here.
+    property alias _calendarSelectionModel: calendarDockContent_.calendarSelectionModel
+    // Made when the introduction is first shown.
+    property Component contentBlurEffect: null
+    // A first run given at creation puts the introduction up once made.
+    property bool _completed: false
+    readonly property bool onScreen: visible && Window.visibility !== Window.Hidden
     property var preloadTaskList
     property alias selectedTab: tabBar_.selectedTab
     readonly property var myDayHandler: QtMyDayHandler
@@ -102,6 +118,8 @@ Item {
             taskPanel_.selectedTab = 2
         QtMyDayHandler.updateModelForMyDay()
         KDTheme.loadNativeStatusBarColorForMyDayView()
+        if (pinstripesEnabled)
+            pinstripeCanvas.requestPaint()
     }
 
     function toggleMyDayOverlay(preloadTaskList) {
@@ -115,6 +133,27 @@ Item {
     function hideMyDayOverlay() {
         trace("KDMyDayOverlay hideMyDayOverlay")
         visible = false
+    }
+
+    // The introduction from its first page, laid out for the window's size
+    // at this moment.
+    function showFirstRunOverlay() {
+        trace("KDMyDayOverlay showFirstRunOverlay")
+        if (!contentBlurEffect)
+            contentBlurEffect = Qt.createComponent("KDMyDayContentBlur.qml")
+        firstRunOverlayLoader_.source = "MyDayIntroOverlay.qml"
+        var intro = firstRunOverlayLoader_.item
+        intro.wideLayoutMode = width > wideLayoutThreshold && height > wideLayoutThreshold
+        intro.currentPageIndex = 0
+        intro._leftSidebarWidth = calendarGripWidth
+        intro._leftSidebarButtonHeight = calendarGridButtonHeight
+        firstRunOverlayLoader_.visible = true
+    }
+
+    function hideFirstRunOverlay() {
+        trace("KDMyDayOverlay hideFirstRunOverlay")
+        firstRunOverlayLoader_.visible = false
+        firstRunOverlayLoader_.source = ""
     }
 
     function changeTabBarSelection(selection) {
@@ -206,11 +245,20 @@ Item {
     width: 320 * s
     height: 460 * s
 
-    Component.onCompleted: initComponent()
+    Component.onCompleted: {
+        _completed = true
+        initComponent()
+        if (_firstRun)
+            showFirstRunOverlay()
+    }
     onPixelScaleFactorChanged: initComponent()
     onVisibleChanged: {
         if (visible)
             QtMyDayHandler.reloadCalendar()
+    }
+    on_FirstRunChanged: {
+        if (_firstRun && _completed)
+            showFirstRunOverlay()
     }
     onWideDisplaySizeChanged: layoutPanels()
     onSemiwideDisplaySizeChanged: layoutPanels()
@@ -243,6 +291,27 @@ Item {
         objectName: "backgroundFiller_"
         anchors.fill: mydayOverlay_
         color: mydayOverlay_.baseColor
+
+        Image {
+            id: contentAreaBackgroundImage
+            objectName: "contentAreaBackgroundImage"
+            anchors.fill: backgroundFiller_
+            anchors.bottomMargin: kdPlatformOS === "ios" ? 0 : mydayOverlay_._navigationBarBottomInset
+            visible: mydayOverlay_.backgroundStyle === 2
+            fillMode: mydayOverlay_.backgroundRepeat ? Image.Tile : Image.PreserveAspectCrop
+            opacity: mydayOverlay_.backgroundImageOpacity
+            source: mydayOverlay_.backgroundImage
+            asynchronous: true
+        }
+    }
+
+    KDMyDayPinstripes {
+        id: pinstripeCanvas
+        objectName: "pinstripeCanvas"
+        anchors.fill: mydayOverlay_
+        opacity: 0.04
+        visible: mydayOverlay_.pinstripesEnabled
+        stripeSpacing: 16 * mydayOverlay_.s
     }
 
     Item {
@@ -270,6 +339,23 @@ Item {
                 anchors.leftMargin: 4
                 height: mydayOverlay_.pageHeaderTitleHeight
                 clip: true
+
+                KDMyDayTitleRow {
+                    id: titleRow_
+                    objectName: "titleRow_"
+                    anchors.fill: headerTitleArea_
+                    pixelScaleFactor: mydayOverlay_.pixelScaleFactor
+                    textColor: mydayOverlay_.textColor
+                    titleFont: mydayOverlay_.pageHeaderFont
+                    fontRenderType: mydayOverlay_.fontRenderType
+                    buttonWidth: mydayOverlay_.calendarGripWidth
+                    imageSize: mydayOverlay_.imageSizeForButton
+                    closeIconSource: (mydayOverlay_._markerIsWhite ? "qrc:/IconSetScreenLight/Regular/png/kdClose"
+                                                                   : "qrc:/IconSetScreenDark/Regular/png/kdClose")
+                                     + mydayOverlay_.imageSizeTag + mydayOverlay_.hidpi + ".png"
+                    closeShown: mydayOverlay_.showHideButton && !mydayOverlay_.showLoadAnimation
+                    onCloseClicked: mydayOverlay_.hideMyDayOverlay()
+                }
             }
 
             KDMyDayTabBar {
@@ -298,6 +384,9 @@ Item {
             anchors.bottomMargin: mydayOverlay_._navigationBarBottomInset
             clip: true
             visible: !(mydayOverlay_.displayCalBoxAsOverlay && mydayOverlay_.calendarDockExpanded)
+            // Blurred beneath the introduction, drawn directly otherwise.
+            layer.enabled: firstRunOverlayLoader_.visible
+            layer.effect: mydayOverlay_.contentBlurEffect
 
             KDMyDayDTSPanel {
                 id: dtsPanel_
@@ -369,6 +458,157 @@ Item {
             anchors.bottomMargin: mydayOverlay_._navigationBarBottomInset
             color: mydayOverlay_.calBoxFillColor
             visible: mydayOverlay_.calendarDockExpanded
+
+            Rectangle {
+                id: calendarDock_
+                objectName: "calendarDock_"
+                anchors.fill: leftSidebar_
+                anchors.leftMargin: ["windows", "osx", "winrt"].indexOf(kdPlatformOS) >= 0 ? 4
+                                    : mydayOverlay_.runsOnTinyScreen ? 0
+                                    : mydayOverlay_.wideDisplaySize ? 8 : 4
+                color: "transparent"
+
+                KDMyDayCalendarGridView {
+                    id: calendarDockContent_
+                    objectName: "calendarDockContent_"
+                    anchors.fill: calendarDock_
+                    pixelScaleFactor: mydayOverlay_.pixelScaleFactor
+                    desktopStyle: kdPlatformOS === "osx" || kdPlatformOS === "windows"
+                    uiStyle: 1
+                    markerIsWhite: mydayOverlay_._markerIsWhite
+                    outerTopDivisionLineColor: mydayOverlay_.borderColor
+                    backgroundColor: "transparent"
+                    footerBackgroundColor: "transparent"
+                    footerAdjustHeightBy: 0
+                    buttonSize: mydayOverlay_.calendarGridButtonHeight
+                    globalEventStoreEnabled: mydayOverlay_._globalEventStoreEnabled
+                    onShowBackstage: {
+                        mydayOverlay_.trace("MapExtContainer.qml CalendarGridView onShowBackstage")
+                        QtMyDayHandler.showCalendarPreferences()
+                    }
+                }
+            }
+        }
+
+        // The strip whose button puts the introduction up again.
+        Item {
+            id: introPanelSlideIn_
+            objectName: "introPanelSlideIn_"
+            anchors.left: contentContainer_.left
+            anchors.right: contentContainer_.right
+            anchors.bottom: contentContainer_.bottom
+            anchors.bottomMargin: mydayOverlay_._navigationBarBottomInset
+            height: mydayOverlay_.stripHeight
+
+            Rectangle {
+                id: introButton_
+                objectName: "introButton_"
+                width: 48 * mydayOverlay_.s
+                height: 32 * mydayOverlay_.s
+                anchors.horizontalCenter: introPanelSlideIn_.horizontalCenter
+                anchors.bottom: introPanelSlideIn_.bottom
+                anchors.bottomMargin: 8 * mydayOverlay_.s
+                radius: mydayOverlay_.stripRadius
+                color: "transparent"
+
+                Image {
+                    objectName: "introButtonImage_"
+                    anchors.centerIn: introButton_
+                    width: 16 * mydayOverlay_.s
+                    height: width
+                    sourceSize.width: width
+                    sourceSize.height: height
+                    source: "qrc:/IconSetScreenLight/Regular/png/iconmonstr-arrow-65-16" + mydayOverlay_.hidpi + ".png"
+                }
+
+                MouseArea {
+                    objectName: "introButtonArea_"
+                    anchors.fill: introButton_
+                    onPressed: introButton_.color = "#42ffffff"
+                    onReleased: introButton_.color = "transparent"
+                    onCanceled: introButton_.color = "transparent"
+                    onClicked: {
+                        mydayOverlay_.trace("introPanelSlideIn_ onClicked")
+                        introButton_.color = "transparent"
+                        mydayOverlay_.showFirstRunOverlay()
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            id: startupPrepInfoBackground
+            objectName: "startupPrepInfoBackground"
+            anchors.fill: startupPrepInfo
+            color: "#21ffffff"
+            radius: mydayOverlay_.stripRadius
+            visible: mydayOverlay_.showLoadAnimation
+        }
+
+        Item {
+            id: startupPrepInfo
+            objectName: "startupPrepInfo"
+            width: Math.max(progressIndicatorForStartup.width, startupPrepLabel.implicitWidth) + 32 * mydayOverlay_.s
+            height: mydayOverlay_.stripHeight
+            anchors.horizontalCenter: contentContainer_.horizontalCenter
+            anchors.bottom: introPanelSlideIn_.top
+            anchors.bottomMargin: mydayOverlay_._navigationBarBottomInset
+            visible: mydayOverlay_.showLoadAnimation
+
+            Text {
+                id: startupPrepLabel
+                objectName: "startupPrepLabel"
+                anchors.left: startupPrepInfo.left
+                anchors.right: startupPrepInfo.right
+                anchors.top: startupPrepInfo.top
+                anchors.topMargin: 8 * mydayOverlay_.s
+                anchors.bottom: progressIndicatorForStartup.top
+                anchors.bottomMargin: 8 * mydayOverlay_.s
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: qsTr("LOADING")
+                color: mydayOverlay_.textColor
+                font: mydayOverlay_.startupPrepFont
+                renderType: mydayOverlay_.fontRenderType
+            }
+
+            KDMyDayStartupIndicator {
+                id: progressIndicatorForStartup
+                width: 48 * mydayOverlay_.s
+                height: 10 * mydayOverlay_.s
+                segWidth: 8 * mydayOverlay_.s
+                segSpacing: 4 * mydayOverlay_.s
+                segmentColor: mydayOverlay_.progressIndicatorColor
+                anchors.horizontalCenter: startupPrepInfo.horizontalCenter
+                anchors.bottom: startupPrepInfo.bottom
+                anchors.bottomMargin: 8 * mydayOverlay_.s
+                visible: mydayOverlay_.showLoadAnimation
+                running: mydayOverlay_.showLoadAnimation && mydayOverlay_.onScreen
+            }
+        }
+    }
+
+    // Above everything: the introduction, loaded when first shown.
+    Loader {
+        id: firstRunOverlayLoader_
+        objectName: "firstRunOverlayLoader_"
+        anchors.fill: mydayOverlay_
+        visible: false
+
+        // The insets follow the window's while the introduction is loaded.
+        onLoaded: {
+            item.pixelScaleFactor = mydayOverlay_.pixelScaleFactor
+            item._globalFontRenderType = mydayOverlay_.fontRenderType
+            item._navigationBarBottomInset = Qt.binding(function() { return mydayOverlay_._navigationBarBottomInset })
+            item._statusBarTopInset = Qt.binding(function() { return mydayOverlay_._statusBarTopInset })
+        }
+
+        Connections {
+            target: firstRunOverlayLoader_.item
+            ignoreUnknownSignals: true
+            function onHideMyDayOverlay() {
+                mydayOverlay_.hideMyDayOverlay()
+            }
         }
     }
 }

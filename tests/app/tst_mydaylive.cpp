@@ -15,7 +15,7 @@
 #include "app/kdglobalshandler.h"
 #include "app/startupglobals.h"
 #include "platform/fixturecalendargateway.h"
-#include "tests/app/livefixture.h"
+#include "tests/app/mydaywindowfixture.h"
 #include "tests/support/pointereventsender.h"
 #include "views/kdmydayhandler.h"
 #include "views/kdqmlhelper.h"
@@ -53,23 +53,12 @@ bool addTasks()
         && execBound(sql, {kOverdue, QStringLiteral("Return the library books"), kHome, storedLocal(-3, 10)});
 }
 
-CalendarEvent event(const QString &id, const QString &title, int days, int from, int to)
-{
-    CalendarEvent made;
-    made.entryId = id;
-    made.subject = title;
-    made.start = QDateTime(QDate::currentDate().addDays(days), QTime(from, 0));
-    made.end = QDateTime(QDate::currentDate().addDays(days), QTime(to, 0));
-    made.color = QColor(QStringLiteral("#56b1ff"));
-    return made;
-}
-
 void installCalendar()
 {
     auto *calendar = new FixtureCalendarGateway;
-    calendar->addEvent(event(QStringLiteral("EV-1"), QStringLiteral("Standup"), 0, 9, 10));
-    calendar->addEvent(event(QStringLiteral("EV-2"), QStringLiteral("Lunch with Anna"), 0, 12, 13));
-    calendar->addEvent(event(QStringLiteral("EV-3"), QStringLiteral("Dentist"), 1, 10, 11));
+    calendar->addEvent(calendarEvent(QStringLiteral("EV-1"), QStringLiteral("Standup"), 0, 9, 10));
+    calendar->addEvent(calendarEvent(QStringLiteral("EV-2"), QStringLiteral("Lunch with Anna"), 0, 12, 13));
+    calendar->addEvent(calendarEvent(QStringLiteral("EV-3"), QStringLiteral("Dentist"), 1, 10, 11));
     CalendarGateway::setInstance(calendar);
 }
 

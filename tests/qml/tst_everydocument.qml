@@ -65,6 +65,11 @@ DocumentTestCase {
         id: myDayCalendarRowHost
         MyDayCalendarRowHost { readonly property bool loadsTheDocument: true }
     }
+    // The My Day introduction reads its band colour from the window's root.
+    Component {
+        id: myDayIntroHost
+        MyDayIntroHost { readonly property bool loadsTheDocument: true }
+    }
     // The colour and wallpaper grids read their footer height, and the
     // colour grid its line colour, from their host.
     Component {
@@ -98,6 +103,7 @@ DocumentTestCase {
         "qrc:/QMLUI/Map/ItemViewCalendarPreview.qml": calendarEntryHost,
         "qrc:/myday/QMLUI/MyDay/KDMyDayCalendarGridItemView.qml": myDayCalendarRowHost,
         "qrc:/myday/QMLUI/MyDay/KDMyDayCalendarGridSectionHeaderView.qml": myDayCalendarRowHost,
+        "qrc:/myday/QMLUI/MyDay/MyDayIntroOverlay.qml": myDayIntroHost,
         "qrc:/QMLUI/Map/PickerColorCodeSelectionGrid.qml": colorGridHost,
         "qrc:/QMLUI/Map/PickerBackgroundImageSelectionGrid.qml": colorGridHost,
         "qrc:/QMLUI/Map/Settings/SettingsPanelFrame.qml": settingsPanelHost,
@@ -322,7 +328,9 @@ DocumentTestCase {
         verify(documents.indexOf("qrc:/QMLUI/mainWindows.qml") >= 0)
         ;["KDMyDayOverlay", "KDMyDayTaskPanel", "KDMyDayTaskPanelButton", "KDMyDayCalendarGridView",
           "KDMyDayCalendarGridItemView", "KDMyDayCalendarGridSectionHeaderView", "KDMyDayTabBar", "KDMyDayTabBarTab",
-          "KDMyDayDTSPanel", "KDMyDayQOTDPanel", "KDMyDayQuickAddPanel", "KDMyDayQuickAddAction"].forEach(function(name) {
+          "KDMyDayDTSPanel", "KDMyDayQOTDPanel", "KDMyDayQuickAddPanel", "KDMyDayQuickAddAction",
+          "KDMyDayPinstripes", "KDMyDayTitleRow", "KDMyDayContentBlur", "KDMyDayStartupIndicator",
+          "MyDayIntroOverlay", "MyDayIntroTagFrame"].forEach(function(name) {
             verify(documents.indexOf("qrc:/myday/QMLUI/MyDay/" + name + ".qml") >= 0, name)
         })
         verify(documents.indexOf("qrc:/welcome/QMLUI/Welcome/Splash.qml") >= 0)

@@ -101,6 +101,8 @@ public:
         for (const QString &key : qAsConst(m_settingsSet))
             settings.remove(key);
         m_settingsSet.clear();
+        // What the introduction stores when it closes.
+        settings.remove(QStringLiteral("firstRunDialog5Disabled"));
         dropRefusals();
         m_opened.clear();
         m_preferencesAsked = 0;
@@ -255,6 +257,12 @@ public:
         settings.setValue(key, value);
         settings.sync();
         m_settingsSet << key;
+    }
+
+    // A stored setting as the settings file holds it; invalid when absent.
+    Q_INVOKABLE QVariant storedSetting(const QString &key) const
+    {
+        return QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe")).value(key);
     }
 
     // The database refuses the task's push-queue rows from now on.
