@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/apptranslation.h"
 #include "app/firstframeprobe.h"
 #include "app/fontsubstitutions.h"
 #include "app/kdglobalshandler.h"
@@ -37,7 +38,6 @@
 #include <QQuickView>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QTranslator>
 #include <QUuid>
 
 #include <cstdio>
@@ -99,19 +99,10 @@ void prepareToolkit()
     KDIntegrationServices::install();
 }
 
-// A translation that does not load leaves the interface in English.
 void installTranslation(QCoreApplication &app)
 {
     const int appLanguage = PreferencesHandler::settingValue(QStringLiteral("appLanguage"), 0).toInt();
-    const QString code = activeLanguageForSetting(appLanguage, QLocale::system());
-    setGlobalActiveLanguage(code);
-    if (code.isEmpty())
-        return;
-    auto *translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("kandrovell_") + code, QStringLiteral(":/i18n/i18n/")))
-        app.installTranslator(translator);
-    else
-        kdDebug() << "no translation for " << code;
+    AppTranslation::install(app, appLanguage, QLocale::system());
 }
 
 void createApplicationObjects()
