@@ -18,11 +18,6 @@ const QString kTemplateExtension = QStringLiteral(".ttb");
 const int kMaxTemplateNameBytes = 200;
 const int kMaxTemplateNumber = 5000;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("KDDBHelper", text);
-}
-
 QString templateFolder(const QString &kind, const QString &filename)
 {
     return QStringLiteral(":/QMLUI/Templates/") + KDDBHelper::currentTemplateLanguage() + QLatin1Char('/') + kind
@@ -47,11 +42,11 @@ QString readText(const QString &path, bool utf8, QString *error)
 void showReadError(const QString &informativeText)
 {
     MessageDialogRequest request;
-    request.windowTitle = tr("Error");
+    request.windowTitle = QCoreApplication::translate("KDDBHelper", "Error");
     request.text = request.windowTitle;
     // The reason may name a file: shown as it stands.
     request.informativeText = KDHelper::htmlEscaped(informativeText);
-    request.confirmButton = tr("Close");
+    request.confirmButton = QCoreApplication::translate("KDDBHelper", "Close");
     DialogService::instance()->execMessageDialog(request);
 }
 
@@ -143,7 +138,7 @@ QString KDDBHelper::getContentsOfUDTFile(const QString &path)
     QString error;
     const QString text = readText(path, false, &error);
     if (!error.isEmpty())
-        showReadError(tr("OPEN TEMPLATE FILE: ") + error);
+        showReadError(QCoreApplication::translate("KDDBHelper", "OPEN TEMPLATE FILE: ") + error);
     return text;
 }
 

@@ -22,11 +22,6 @@ namespace {
 
 using namespace SpecialLists;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("KDHelper", text);
-}
-
 QString valueAt(const QModelIndex &index, int column)
 {
     return index.sibling(index.row(), column).data(Qt::EditRole).toString();
@@ -59,7 +54,7 @@ QString reviewText(const QDateTime &date)
 
 void showAndClearError(ActionModel *model)
 {
-    KDHelper::showAndClearModelError(model, tr("Error Processing Drop"));
+    KDHelper::showAndClearModelError(model, QCoreApplication::translate("KDHelper", "Error Processing Drop"));
 }
 
 void acceptCopy(QDropEvent *event)
@@ -215,7 +210,7 @@ void KDHelper::showAndClearModelError(ActionModel *model, const QString &title)
     request.windowTitle = title;
     request.text = title;
     request.detailedText = error;
-    request.confirmButton = tr("Close");
+    request.confirmButton = QCoreApplication::translate("KDHelper", "Close");
     DialogService::instance()->execMessageDialog(request);
     model->setLastErrorText(QString());
 }

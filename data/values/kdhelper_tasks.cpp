@@ -19,11 +19,6 @@ const int kManualSortOrder = 5;
 const QString kDayFormat = QStringLiteral("yyyyMMdd");
 const QString kMakerAddress = QStringLiteral("https://www.kandrovell.example/");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("KDHelper", text);
-}
-
 QString positiveNumber(int value)
 {
     return value > 0 ? QString::number(value) : QString();
@@ -32,11 +27,12 @@ QString positiveNumber(int value)
 void showReadOnlyWarning()
 {
     MessageDialogRequest request;
-    request.windowTitle = tr("Read Only Access");
-    request.text = tr("Read Only Access");
-    request.informativeText = tr("This is a Shared Project. The Project Owner has allowed you to read, but not "
-                                 "update tasks directly. For task updates contact the Project Owner.");
-    request.confirmButton = tr("Close");
+    request.windowTitle = QCoreApplication::translate("KDHelper", "Read Only Access");
+    request.text = QCoreApplication::translate("KDHelper", "Read Only Access");
+    request.informativeText = QCoreApplication::translate(
+        "KDHelper", "This is a Shared Project. The Project Owner has allowed you to read, but not "
+                    "update tasks directly. For task updates contact the Project Owner.");
+    request.confirmButton = QCoreApplication::translate("KDHelper", "Close");
     DialogService::instance()->execMessageDialog(request);
 }
 

@@ -5,9 +5,10 @@
 #include <QCoreApplication>
 
 namespace {
+// The context lupdate gives the tr() calls of this class's functions.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("KDLoadRemindersFromDatabase", text);
+    return QCoreApplication::translate("DailyBriefing", text);
 }
 
 const QTime kBriefingTime(8, 55);

@@ -3,25 +3,26 @@
 #include <QCoreApplication>
 
 namespace {
+// The context lupdate gives the tr() calls of this class's functions.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("AIActionMapWidget", text);
+    return QCoreApplication::translate("DatePickerLists", text);
 }
 
 const char *const kWeekdays[] = {
-    QT_TRANSLATE_NOOP("AIActionMapWidget", "Sunday"),   QT_TRANSLATE_NOOP("AIActionMapWidget", "Monday"),
-    QT_TRANSLATE_NOOP("AIActionMapWidget", "Tuesday"),  QT_TRANSLATE_NOOP("AIActionMapWidget", "Wednesday"),
-    QT_TRANSLATE_NOOP("AIActionMapWidget", "Thursday"), QT_TRANSLATE_NOOP("AIActionMapWidget", "Friday"),
-    QT_TRANSLATE_NOOP("AIActionMapWidget", "Saturday"),
+    QT_TRANSLATE_NOOP("DatePickerLists", "Sunday"),   QT_TRANSLATE_NOOP("DatePickerLists", "Monday"),
+    QT_TRANSLATE_NOOP("DatePickerLists", "Tuesday"),  QT_TRANSLATE_NOOP("DatePickerLists", "Wednesday"),
+    QT_TRANSLATE_NOOP("DatePickerLists", "Thursday"), QT_TRANSLATE_NOOP("DatePickerLists", "Friday"),
+    QT_TRANSLATE_NOOP("DatePickerLists", "Saturday"),
 };
 
 const char *const kMonths[] = {
-    QT_TRANSLATE_NOOP("AIActionMapWidget", "January"),   QT_TRANSLATE_NOOP("AIActionMapWidget", "February"),
-    QT_TRANSLATE_NOOP("AIActionMapWidget", "March"),     QT_TRANSLATE_NOOP("AIActionMapWidget", "April"),
-    QT_TRANSLATE_NOOP("AIActionMapWidget", "May"),       QT_TRANSLATE_NOOP("AIActionMapWidget", "June"),
-    QT_TRANSLATE_NOOP("AIActionMapWidget", "July"),      QT_TRANSLATE_NOOP("AIActionMapWidget", "August"),
-    QT_TRANSLATE_NOOP("AIActionMapWidget", "September"), QT_TRANSLATE_NOOP("AIActionMapWidget", "October"),
-    QT_TRANSLATE_NOOP("AIActionMapWidget", "November"),  QT_TRANSLATE_NOOP("AIActionMapWidget", "December"),
+    QT_TRANSLATE_NOOP("DatePickerLists", "January"),   QT_TRANSLATE_NOOP("DatePickerLists", "February"),
+    QT_TRANSLATE_NOOP("DatePickerLists", "March"),     QT_TRANSLATE_NOOP("DatePickerLists", "April"),
+    QT_TRANSLATE_NOOP("DatePickerLists", "May"),       QT_TRANSLATE_NOOP("DatePickerLists", "June"),
+    QT_TRANSLATE_NOOP("DatePickerLists", "July"),      QT_TRANSLATE_NOOP("DatePickerLists", "August"),
+    QT_TRANSLATE_NOOP("DatePickerLists", "September"), QT_TRANSLATE_NOOP("DatePickerLists", "October"),
+    QT_TRANSLATE_NOOP("DatePickerLists", "November"),  QT_TRANSLATE_NOOP("DatePickerLists", "December"),
 };
 }
 
