@@ -5,512 +5,512 @@
     <name>AIAboutDialog</name>
     <message>
         <source>About this App</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de cette application</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
 </context>
 <context>
     <name>AIActionDetailsLineInput</name>
     <message>
         <source>Click to select date</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour choisir une date</translation>
     </message>
     <message>
         <source>Click to select context</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour choisir un contexte</translation>
     </message>
     <message>
         <source>Click to select security level</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour choisir un niveau de sécurité</translation>
     </message>
     <message>
         <source>Click to select repetition</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour choisir une répétition</translation>
     </message>
 </context>
 <context>
     <name>AIActionDockContextMenuProxy</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Task Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecteur de tâche</translation>
     </message>
     <message>
         <source>Note Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de notes</translation>
     </message>
     <message>
         <source>Set Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la durée</translation>
     </message>
     <message>
         <source>Set Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;avancement</translation>
     </message>
     <message>
         <source>Add Attachment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une pièce jointe...</translation>
     </message>
     <message>
         <source>Save Attachments...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les pièces jointes...</translation>
     </message>
     <message>
         <source>Go to Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au projet</translation>
     </message>
     <message>
         <source>Convert to Project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en projet...</translation>
     </message>
     <message>
         <source>Add Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une action</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Set Next Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la prochaine révision</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Demain</translation>
     </message>
     <message>
         <source>By Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Par jours</translation>
     </message>
     <message>
         <source>+%1 Day - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 jour - %2</translation>
     </message>
     <message>
         <source>+%1 Days - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 jours - %2</translation>
     </message>
     <message>
         <source>By Weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Par semaines</translation>
     </message>
     <message>
         <source>+%1 Week - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 semaine - %2</translation>
     </message>
     <message>
         <source>+%1 Weeks - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 semaines - %2</translation>
     </message>
     <message>
         <source>By Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Par mois</translation>
     </message>
     <message>
         <source>+%1 Month - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 mois - %2</translation>
     </message>
     <message>
         <source>+%1 Months - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 mois - %2</translation>
     </message>
     <message>
         <source>Someday</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jour</translation>
     </message>
     <message>
         <source>Item Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute</translation>
     </message>
     <message>
         <source>Item Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;élément</translation>
     </message>
     <message>
         <source>Flagged</source>
-        <translation type="unfinished"></translation>
+        <translation>Marqué</translation>
     </message>
     <message>
         <source>Color Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Marqueur de couleur</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marron</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rose</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>10 min</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>20 min</source>
-        <translation type="unfinished"></translation>
+        <translation>20 min</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>45 min</source>
-        <translation type="unfinished"></translation>
+        <translation>45 min</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure</translation>
     </message>
     <message>
         <source>1,5 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>1,5 heure</translation>
     </message>
     <message>
         <source>2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 heures</translation>
     </message>
     <message>
         <source>3 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>3 heures</translation>
     </message>
     <message>
         <source>4 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4 heures</translation>
     </message>
     <message>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 heures</translation>
     </message>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jour</translation>
     </message>
     <message>
         <source>2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>2 jours</translation>
     </message>
     <message>
         <source>3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>3 jours</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 semaine</translation>
     </message>
     <message>
         <source>00% - Not started</source>
-        <translation type="unfinished"></translation>
+        <translation>00% - Pas commencé</translation>
     </message>
     <message>
         <source>05% - Started</source>
-        <translation type="unfinished"></translation>
+        <translation>05% - Commencé</translation>
     </message>
     <message>
         <source>10% - Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>10% - En cours</translation>
     </message>
     <message>
         <source>20% - Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>20% - En cours</translation>
     </message>
     <message>
         <source>30% - Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>30% - En cours</translation>
     </message>
     <message>
         <source>40% - Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>40% - En cours</translation>
     </message>
     <message>
         <source>50% - Half done</source>
-        <translation type="unfinished"></translation>
+        <translation>50% - À moitié fait</translation>
     </message>
     <message>
         <source>60% - Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>60% - En cours</translation>
     </message>
     <message>
         <source>70% - Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>70% - En cours</translation>
     </message>
     <message>
         <source>80% - Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>80% - En cours</translation>
     </message>
     <message>
         <source>90% - Nearly completed</source>
-        <translation type="unfinished"></translation>
+        <translation>90% - Presque terminé</translation>
     </message>
     <message>
         <source>95% - Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>95% - En finition</translation>
     </message>
     <message>
         <source>100% - Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>100% - Terminé</translation>
     </message>
     <message>
         <source>12 AM</source>
-        <translation type="unfinished"></translation>
+        <translation>00 h</translation>
     </message>
     <message>
         <source>01 AM</source>
-        <translation type="unfinished"></translation>
+        <translation>01 h</translation>
     </message>
     <message>
         <source>02 AM</source>
-        <translation type="unfinished"></translation>
+        <translation>02 h</translation>
     </message>
     <message>
         <source>03 AM</source>
-        <translation type="unfinished"></translation>
+        <translation>03 h</translation>
     </message>
     <message>
         <source>04 AM</source>
-        <translation type="unfinished"></translation>
+        <translation>04 h</translation>
     </message>
     <message>
         <source>05 AM</source>
-        <translation type="unfinished"></translation>
+        <translation>05 h</translation>
     </message>
     <message>
         <source>06 AM</source>
-        <translation type="unfinished"></translation>
+        <translation>06 h</translation>
     </message>
     <message>
         <source>07 AM</source>
-        <translation type="unfinished"></translation>
+        <translation>07 h</translation>
     </message>
     <message>
         <source>08 AM</source>
-        <translation type="unfinished"></translation>
+        <translation>08 h</translation>
     </message>
     <message>
         <source>09 AM</source>
-        <translation type="unfinished"></translation>
+        <translation>09 h</translation>
     </message>
     <message>
         <source>10 AM</source>
-        <translation type="unfinished"></translation>
+        <translation>10 h</translation>
     </message>
     <message>
         <source>11 AM</source>
-        <translation type="unfinished"></translation>
+        <translation>11 h</translation>
     </message>
     <message>
         <source>12 PM</source>
-        <translation type="unfinished"></translation>
+        <translation>12 h</translation>
     </message>
     <message>
         <source>01 PM</source>
-        <translation type="unfinished"></translation>
+        <translation>13 h</translation>
     </message>
     <message>
         <source>02 PM</source>
-        <translation type="unfinished"></translation>
+        <translation>14 h</translation>
     </message>
     <message>
         <source>03 PM</source>
-        <translation type="unfinished"></translation>
+        <translation>15 h</translation>
     </message>
     <message>
         <source>04 PM</source>
-        <translation type="unfinished"></translation>
+        <translation>16 h</translation>
     </message>
     <message>
         <source>05 PM</source>
-        <translation type="unfinished"></translation>
+        <translation>17 h</translation>
     </message>
     <message>
         <source>06 PM</source>
-        <translation type="unfinished"></translation>
+        <translation>18 h</translation>
     </message>
     <message>
         <source>07 PM</source>
-        <translation type="unfinished"></translation>
+        <translation>19 h</translation>
     </message>
     <message>
         <source>08 PM</source>
-        <translation type="unfinished"></translation>
+        <translation>20 h</translation>
     </message>
     <message>
         <source>09 PM</source>
-        <translation type="unfinished"></translation>
+        <translation>21 h</translation>
     </message>
     <message>
         <source>10 PM</source>
-        <translation type="unfinished"></translation>
+        <translation>22 h</translation>
     </message>
     <message>
         <source>11 PM</source>
-        <translation type="unfinished"></translation>
+        <translation>23 h</translation>
     </message>
 </context>
 <context>
     <name>AIActionDockWidget</name>
     <message>
         <source>The file could not be attached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être joint : %1</translation>
     </message>
     <message>
         <source>Error adding attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;ajout de la pièce jointe</translation>
     </message>
     <message>
         <source>Error Processing Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du dépôt</translation>
     </message>
     <message>
         <source>PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG (*.png)</translation>
     </message>
     <message>
         <source>PNG Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>CSV (Comma separated)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (séparé par des virgules)</translation>
     </message>
     <message>
         <source>Export not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation non disponible</translation>
     </message>
     <message>
         <source>Lists cannot be saved as %1 files. Save them as CSV, as a picture or as a report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les listes ne peuvent pas être enregistrées en fichiers %1. Enregistrez-les en CSV, en image ou en rapport.</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;exportation</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » n&apos;a pas pu être écrit : %2</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la corbeille</translation>
     </message>
     <message>
         <source>Do you really want to permanently delete all items from the Trash? This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer définitivement tous les éléments de la corbeille ? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Move all Completed items to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre tous les éléments terminés à la corbeille</translation>
     </message>
     <message>
         <source>Do you really want to move all Completed items to the Trash? This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment mettre tous les éléments terminés à la corbeille ? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à la corbeille</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Your flagged Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos tâches marquées</translation>
     </message>
     <message>
         <source>Your important Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos tâches importantes</translation>
     </message>
     <message>
         <source>Your urgent Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos tâches urgentes</translation>
     </message>
     <message>
         <source>Your urgent and important Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos tâches urgentes et importantes</translation>
     </message>
     <message>
         <source>Your High Priority Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos tâches de haute priorité</translation>
     </message>
     <message>
         <source>Your Repeating Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos tâches répétitives</translation>
     </message>
     <message>
         <source>All your open tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes vos tâches ouvertes</translation>
     </message>
     <message>
         <source>Your Project Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre tableau de bord des projets</translation>
     </message>
     <message>
         <source>Your Inbox tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos tâches de la boîte de réception</translation>
     </message>
     <message>
         <source>
@@ -518,829 +518,833 @@
 
 Tasks forwarded from Kandrovell
 Get it from </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+
+Tâches transmises depuis Kandrovell
+Disponible sur </translation>
     </message>
     <message>
         <source>Your Tasks for </source>
-        <translation type="unfinished"></translation>
+        <translation>Vos tâches pour </translation>
     </message>
     <message>
         <source>Your Tasks for Duration </source>
-        <translation type="unfinished"></translation>
+        <translation>Vos tâches pour la durée </translation>
     </message>
     <message>
         <source>Your tasks for </source>
-        <translation type="unfinished"></translation>
+        <translation>Vos tâches pour </translation>
     </message>
     <message>
         <source>Task forwarded from Kandrovell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche transmise depuis Kandrovell</translation>
     </message>
     <message>
         <source>Get it from </source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible sur </translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Révision</translation>
     </message>
     <message>
         <source>Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance</translation>
     </message>
     <message>
         <source>Mail not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel non envoyé</translation>
     </message>
     <message>
         <source>The mail program did not take the message. A very long list can be more than it accepts; send a shorter list or export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme de messagerie n&apos;a pas accepté le message. Une liste très longue peut dépasser ce qu&apos;il accepte ; envoyez une liste plus courte ou exportez-la en CSV.</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Decision</source>
-        <translation type="unfinished"></translation>
+        <translation>Décision</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>Report not created</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport non créé</translation>
     </message>
     <message>
         <source>No report folder is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier de rapports n&apos;est défini.</translation>
     </message>
     <message>
         <source>The report folder &quot;%1&quot; could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de rapports « %1 » n&apos;a pas pu être créé.</translation>
     </message>
     <message>
         <source>The report would be written outside the folder &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport serait écrit hors du dossier « %1 ».</translation>
     </message>
     <message>
         <source>Flagged</source>
-        <translation type="unfinished"></translation>
+        <translation>Marqué</translation>
     </message>
     <message>
         <source>The template has no marker %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle n&apos;a pas de marqueur %1.</translation>
     </message>
     <message>
         <source>The marker %1 comes too early in the template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le marqueur %1 apparaît trop tôt dans le modèle.</translation>
     </message>
 </context>
 <context>
     <name>AIActionMapWidget</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Web Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien web</translation>
     </message>
     <message>
         <source>Add Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une pièce jointe</translation>
     </message>
     <message>
         <source>Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers (*.*)</translation>
     </message>
     <message>
         <source>Error adding attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;ajout de la pièce jointe</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>The file does not exist, or it is a link that leads to nothing: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;existe pas, ou c&apos;est un lien qui ne mène nulle part : </translation>
     </message>
     <message>
         <source>Only a file can be attached, not a folder, a pipe or a device: </source>
-        <translation type="unfinished"></translation>
+        <translation>Seul un fichier peut être joint, pas un dossier, un tube ni un périphérique : </translation>
     </message>
     <message>
         <source>Add Web Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un lien web</translation>
     </message>
     <message>
         <source>Enter the URL of your Web Link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez l&apos;URL de votre lien web.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Error adding web link attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;ajout du lien web</translation>
     </message>
     <message>
         <source>Delete Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la pièce jointe</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently delete this attachment? This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer définitivement cette pièce jointe ? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Save Attachments to</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les pièces jointes dans</translation>
     </message>
     <message>
         <source>Save attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les pièces jointes</translation>
     </message>
     <message>
         <source>Error saving attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;enregistrement des pièces jointes</translation>
     </message>
     <message>
         <source>Attachments saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces jointes enregistrées</translation>
     </message>
     <message>
         <source>Your attachments have been saved successfully at </source>
-        <translation type="unfinished"></translation>
+        <translation>Vos pièces jointes ont été enregistrées dans </translation>
     </message>
     <message>
         <source>An error occurred while saving attachments. Please check write privileges and available space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement des pièces jointes. Vérifiez les droits d&apos;écriture et l&apos;espace disponible.</translation>
     </message>
     <message>
         <source>Manage Account (Web)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer le compte (web)</translation>
     </message>
     <message>
         <source>Reset Sync (Full Resync)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la synchro (complète)</translation>
     </message>
     <message>
         <source>Reset Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la synchro</translation>
     </message>
     <message>
         <source>This will reset your current sync status and re-sync all tasks from the Cloud. This can take some time (depending on the number of tasks).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci réinitialise votre état de synchronisation et resynchronise toutes les tâches depuis le cloud. Cela peut prendre du temps (selon le nombre de tâches).</translation>
     </message>
     <message>
         <source>You are completing a template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous terminez un modèle</translation>
     </message>
     <message>
         <source>This is a repeat template. By completing this entry all occurences will be marked as completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci est un modèle de répétition. En terminant cette entrée, toutes les occurrences seront marquées comme terminées.</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>Open subtasks found</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-tâches ouvertes trouvées</translation>
     </message>
     <message>
         <source>There are still open subtasks for one of the tasks you want to complete.&lt;br&gt;&lt;br&gt;Complete open subtasks first.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;une des tâches que vous voulez terminer a encore des sous-tâches ouvertes.&lt;br&gt;&lt;br&gt;Terminez d&apos;abord les sous-tâches ouvertes.</translation>
     </message>
     <message>
         <source>There are still open subtasks for the task you want to complete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche que vous voulez terminer a encore des sous-tâches ouvertes.&lt;br&gt;&lt;br&gt;Cliquez sur &apos;Terminer tout&apos; pour marquer toutes les sous-tâches ouvertes comme terminées. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Auto-Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer tout</translation>
     </message>
     <message>
         <source>untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>sans titre</translation>
     </message>
     <message>
         <source>No Task Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune tâche sélectionnée</translation>
     </message>
     <message>
         <source>Select a task before pressing delete to remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une tâche avant d&apos;appuyer sur Suppr pour la supprimer.</translation>
     </message>
     <message>
         <source>Delete multiple items</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer plusieurs éléments</translation>
     </message>
     <message>
         <source>There are multiple items selected for deletion.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs éléments sont sélectionnés pour la suppression.&lt;br&gt;&lt;br&gt;Cliquez sur &apos;Supprimer tout&apos; pour supprimer toutes les tâches sélectionnées et leurs sous-tâches ouvertes. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Auto-Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer tout</translation>
     </message>
     <message>
         <source>Undeleted subtasks found</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-tâches non supprimées trouvées</translation>
     </message>
     <message>
         <source>There are still undeleted subtasks for the task you want to delete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche que vous voulez supprimer a encore des sous-tâches non supprimées.&lt;br&gt;&lt;br&gt;Cliquez sur &apos;Supprimer tout&apos; pour supprimer toutes les sous-tâches ouvertes. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>You are deleting a repeat template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous supprimez un modèle de répétition</translation>
     </message>
     <message>
         <source>This is a repeat template. By deleting this entry all occurences will be marked as deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci est un modèle de répétition. En supprimant cette entrée, toutes les occurrences seront marquées comme supprimées.</translation>
     </message>
     <message>
         <source>Delete Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le modèle</translation>
     </message>
     <message>
         <source>Inbox for review today</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte de réception : révision aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Inbox for review overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte de réception : révision en retard</translation>
     </message>
     <message>
         <source>Inbox for review tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte de réception : révision demain</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte de réception</translation>
     </message>
     <message>
         <source>Added to </source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté à </translation>
     </message>
     <message>
         <source>Error Processing Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du dépôt</translation>
     </message>
     <message>
         <source>shortcutswin.html</source>
-        <translation type="unfinished"></translation>
+        <translation>shortcutswin_fr.html</translation>
     </message>
     <message>
         <source>Remove Kanban List</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la liste Kanban</translation>
     </message>
     <message>
         <source>This swimlane contains tasks. You can &apos;Complete&apos; them, move them to the &apos;Backlog&apos; or cancel. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette colonne contient des tâches. Vous pouvez les &apos;Terminer&apos;, les déplacer vers le &apos;Backlog&apos; ou annuler. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Backlog</source>
-        <translation type="unfinished"></translation>
+        <translation>Backlog</translation>
     </message>
     <message>
         <source>Rename List</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer la liste</translation>
     </message>
     <message>
         <source>Complete all Tasks in List</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer toutes les tâches de la liste</translation>
     </message>
     <message>
         <source>Delete List</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la liste</translation>
     </message>
     <message>
         <source>This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette action est irréversible.</translation>
     </message>
     <message>
         <source>This Project contains Sub-Projects that will also be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce projet contient des sous-projets qui seront également supprimés.</translation>
     </message>
     <message>
         <source>This Project still has items and Sub-Projects. All items in this project and all Sub-Projects will also be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce projet contient encore des éléments et des sous-projets. Tous les éléments de ce projet et tous les sous-projets seront également supprimés.</translation>
     </message>
     <message>
         <source>This Project still has items. All items in this project will also be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce projet contient encore des éléments. Tous les éléments de ce projet seront également supprimés.</translation>
     </message>
     <message>
         <source>Delete Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le projet</translation>
     </message>
     <message>
         <source>Do you really want to permanently delete the selected Project? </source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer définitivement le projet sélectionné ? </translation>
     </message>
     <message>
         <source>This Context contains Sub-Contexts that will also be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce contexte contient des sous-contextes qui seront également supprimés.</translation>
     </message>
     <message>
         <source>This Context is still assigned to Items and has Sub-Contexts. The context assignments will be removed and Sub-Contexts deleted. The items can still be accessed through their Project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce contexte est encore attribué à des éléments et a des sous-contextes. Les attributions seront retirées et les sous-contextes supprimés. Les éléments restent accessibles par leur projet.</translation>
     </message>
     <message>
         <source>This Context is still assigned to Items. The context assignments will also be removed. The items can still be accessed through their Project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce contexte est encore attribué à des éléments. Les attributions seront également retirées. Les éléments restent accessibles par leur projet.</translation>
     </message>
     <message>
         <source>Delete Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le contexte</translation>
     </message>
     <message>
         <source>Do you really want to permanently delete the selected Context? </source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer définitivement le contexte sélectionné ? </translation>
     </message>
     <message>
         <source>Urgent and Important</source>
-        <translation type="unfinished"></translation>
+        <translation>Urgent et important</translation>
     </message>
     <message>
         <source>Important</source>
-        <translation type="unfinished"></translation>
+        <translation>Important</translation>
     </message>
     <message>
         <source>Urgent</source>
-        <translation type="unfinished"></translation>
+        <translation>Urgent</translation>
     </message>
     <message>
         <source>Clear comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le commentaire</translation>
     </message>
     <message>
         <source>Do you really want to clear the comment field for this task? This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer le commentaire de cette tâche ? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Do you really want to clear this comment field? This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer ce commentaire ? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Share Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager la boîte de réception</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Share Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager le projet</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
     <message>
         <source>Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme</translation>
     </message>
     <message>
         <source>WBS</source>
-        <translation type="unfinished"></translation>
+        <translation>OT</translation>
     </message>
     <message>
         <source>Kanban</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanban</translation>
     </message>
     <message>
         <source>Add Subtask</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une sous-tâche</translation>
     </message>
     <message>
         <source>Duplicate Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer la tâche</translation>
     </message>
     <message>
         <source>Go to Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au projet</translation>
     </message>
     <message>
         <source>Convert to Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en projet</translation>
     </message>
     <message>
         <source>Ungrouped</source>
-        <translation type="unfinished"></translation>
+        <translation>Non groupé</translation>
     </message>
     <message>
         <source>By Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Par projet</translation>
     </message>
     <message>
         <source>1 Column, 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>1 colonne, 100%</translation>
     </message>
     <message>
         <source>2 Columns, 50%</source>
-        <translation type="unfinished"></translation>
+        <translation>2 colonnes, 50%</translation>
     </message>
     <message>
         <source>2 Columns, 80%</source>
-        <translation type="unfinished"></translation>
+        <translation>2 colonnes, 80%</translation>
     </message>
     <message>
         <source>2 Columns, 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>2 colonnes, 100%</translation>
     </message>
     <message>
         <source>3 Columns, 50%</source>
-        <translation type="unfinished"></translation>
+        <translation>3 colonnes, 50%</translation>
     </message>
     <message>
         <source>3 Columns, 80%</source>
-        <translation type="unfinished"></translation>
+        <translation>3 colonnes, 80%</translation>
     </message>
     <message>
         <source>3 Columns, 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>3 colonnes, 100%</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
     <message>
         <source>Most Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus récents</translation>
     </message>
     <message>
         <source>Due Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance proche</translation>
     </message>
     <message>
         <source>Alphabet</source>
-        <translation type="unfinished"></translation>
+        <translation>Alphabétique</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Convert to Project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en projet...</translation>
     </message>
     <message>
         <source>Move all Overdue to Today...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le retard à aujourd&apos;hui...</translation>
     </message>
     <message>
         <source>Move all Completed to Trash...</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminés à la corbeille...</translation>
     </message>
     <message>
         <source>Empty Trash...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la corbeille...</translation>
     </message>
     <message>
         <source>Save as Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme modèle</translation>
     </message>
     <message>
         <source>Add Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un projet</translation>
     </message>
     <message>
         <source>Add Project from Template...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un projet depuis un modèle...</translation>
     </message>
     <message>
         <source>Add Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un contexte</translation>
     </message>
     <message>
         <source>Add Subproject</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un sous-projet</translation>
     </message>
     <message>
         <source>Save as Template...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme modèle...</translation>
     </message>
     <message>
         <source>Add Subcontext</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un sous-contexte</translation>
     </message>
     <message>
         <source>Import MindMap (.mm)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une carte mentale (.mm)...</translation>
     </message>
     <message>
         <source>Import MindMap (.mmap)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une carte mentale (.mmap)...</translation>
     </message>
     <message>
         <source>Import from CSV File (.csv)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier CSV (.csv)...</translation>
     </message>
     <message>
         <source>Flagged</source>
-        <translation type="unfinished"></translation>
+        <translation>Marqué</translation>
     </message>
     <message>
         <source>Red Traffic Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Feu rouge</translation>
     </message>
     <message>
         <source>Yellow Traffic Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Feu orange</translation>
     </message>
     <message>
         <source>Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>À venir</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>En retard</translation>
     </message>
     <message>
         <source>Rate </source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluer </translation>
     </message>
     <message>
         <source>Review (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avis (facultatif)</translation>
     </message>
     <message>
         <source>Email for Reply (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel pour la réponse (facultatif)</translation>
     </message>
     <message>
         <source>Please rate this version in the app store as well: ratings there start from zero with every new version.&lt;br&gt;&lt;br&gt;Reviews in the store cannot be answered. For error reports and feature wishes please write to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez aussi évaluer cette version dans la boutique d&apos;applications : les notes y repartent de zéro à chaque nouvelle version.&lt;br&gt;&lt;br&gt;Les avis de la boutique ne peuvent pas recevoir de réponse. Pour signaler une erreur ou proposer une idée, écrivez à %1.</translation>
     </message>
     <message>
         <source>Send Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer l&apos;évaluation</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>TASKS</source>
-        <translation type="unfinished"></translation>
+        <translation>TÂCHES</translation>
     </message>
     <message>
         <source>LIBRARY</source>
-        <translation type="unfinished"></translation>
+        <translation>BIBLIOTHÈQUE</translation>
     </message>
     <message>
         <source>SHARE</source>
-        <translation type="unfinished"></translation>
+        <translation>PARTAGER</translation>
     </message>
     <message>
         <source>VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>AFFICHAGE</translation>
     </message>
     <message>
         <source>HELP</source>
-        <translation type="unfinished"></translation>
+        <translation>AIDE</translation>
     </message>
     <message>
         <source>Single Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne</translation>
     </message>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Compact</translation>
     </message>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Détaillé</translation>
     </message>
     <message>
         <source>Most recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus récents</translation>
     </message>
     <message>
         <source>No Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun filtre</translation>
     </message>
     <message>
         <source>Intelligent Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action intelligente</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Decision</source>
-        <translation type="unfinished"></translation>
+        <translation>Décision</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Statut</translation>
     </message>
     <message>
         <source>Start Date</source>
-        <translation type="unfinished">Date de début</translation>
+        <translation>Date de début</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation type="unfinished">Échéance</translation>
+        <translation>Échéance</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <source>Add Project from included Template failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;ajout du projet depuis le modèle fourni</translation>
     </message>
     <message>
         <source>There was an issue opening the template. Please check your installation or select a different template.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ouverture du modèle a posé un problème. Vérifiez votre installation ou choisissez un autre modèle.</translation>
     </message>
     <message>
         <source>Add Project from Template failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;ajout du projet depuis le modèle</translation>
     </message>
     <message>
         <source>The selected file does not seem to be a valid template. Please check your selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier choisi ne semble pas être un modèle valide. Vérifiez votre choix.</translation>
     </message>
     <message>
         <source>Save Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le modèle</translation>
     </message>
     <message>
         <source>Enter the name of your new Project Template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom de votre nouveau modèle de projet.</translation>
     </message>
     <message>
         <source>Save as Template failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement comme modèle</translation>
     </message>
     <message>
         <source>The selected project could not be saved as template. Please check your selection. </source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet choisi n&apos;a pas pu être enregistré comme modèle. Vérifiez votre choix. </translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à</translation>
     </message>
     <message>
         <source>Hide Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer le panneau</translation>
     </message>
     <message>
         <source>Password does not match any Authentication Level. Please verify.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe ne correspond à aucun niveau d&apos;accès. Vérifiez-le.</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Save Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la pièce jointe</translation>
     </message>
     <message>
         <source>Set as Thumbnail (WWW)</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir comme vignette (WWW)</translation>
     </message>
     <message>
         <source>Set as Thumbnail (PIC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir comme vignette (IMAGE)</translation>
     </message>
     <message>
         <source>Set as Thumbnail (FILE)</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir comme vignette (FICHIER)</translation>
     </message>
     <message>
         <source>First Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier trimestre</translation>
     </message>
     <message>
         <source>Second Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième trimestre</translation>
     </message>
     <message>
         <source>Third Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Troisième trimestre</translation>
     </message>
     <message>
         <source>Fourth Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatrième trimestre</translation>
     </message>
     <message>
         <source>Q1</source>
-        <translation type="unfinished"></translation>
+        <translation>T1</translation>
     </message>
     <message>
         <source>Q2</source>
-        <translation type="unfinished"></translation>
+        <translation>T2</translation>
     </message>
     <message>
         <source>Q3</source>
-        <translation type="unfinished"></translation>
+        <translation>T3</translation>
     </message>
     <message>
         <source>Q4</source>
-        <translation type="unfinished"></translation>
+        <translation>T4</translation>
     </message>
     <message>
         <source>Daily Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques quotidiennes</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Quotidien</translation>
     </message>
     <message>
         <source>Weekly Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques hebdomadaires</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebdomadaire</translation>
     </message>
     <message>
         <source>Current Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine en cours</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine</translation>
     </message>
     <message>
         <source>Current Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois en cours</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>Current Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année en cours</translation>
     </message>
     <message>
         <source>Last Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année dernière</translation>
     </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte</translation>
     </message>
 </context>
 <context>
@@ -1359,1866 +1363,1866 @@ Get it from </source>
     </message>
     <message>
         <source>AM</source>
-        <translation type="unfinished"></translation>
+        <translation>AM</translation>
     </message>
     <message>
         <source>PM</source>
-        <translation type="unfinished"></translation>
+        <translation>PM</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
 </context>
 <context>
     <name>AICalendarPickerJS</name>
     <message>
         <source>No Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun rappel</translation>
     </message>
     <message>
         <source>Reminder on </source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel le </translation>
     </message>
     <message>
         <source>Start Date not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune date de début</translation>
     </message>
     <message>
         <source>Start on </source>
-        <translation type="unfinished"></translation>
+        <translation>Début le </translation>
     </message>
     <message>
         <source>Due Date not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune échéance</translation>
     </message>
     <message>
         <source>Due on </source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance le </translation>
     </message>
 </context>
 <context>
     <name>AICloudLoginInspectorHandler</name>
     <message>
         <source>Logout from Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Se déconnecter du cloud</translation>
     </message>
     <message>
         <source>Do you want to logout and stop syncing your tasks with the Cloud?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vous déconnecter et arrêter la synchronisation de vos tâches avec le cloud ?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Se déconnecter</translation>
     </message>
 </context>
 <context>
     <name>AICommentInspector</name>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>UNPIN</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉTACHER</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉPINGLER</translation>
     </message>
 </context>
 <context>
     <name>AICommentInspectorHandler</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
 </context>
 <context>
     <name>AIInspectorContextPicker</name>
     <message>
         <source>&lt;b&gt;RACI: Responsible&lt;/b&gt;&lt;br/&gt;Set the responsible for this task.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;RACI : Réalisateur&lt;/b&gt;&lt;br/&gt;Désignez le responsable de cette tâche.</translation>
     </message>
     <message>
         <source>&lt;b&gt;RACI: Accountable&lt;/b&gt;&lt;br/&gt;Set the accountable for this task.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;RACI : Approbateur&lt;/b&gt;&lt;br/&gt;Désignez l&apos;approbateur de cette tâche.</translation>
     </message>
     <message>
         <source>&lt;b&gt;RACI: Consulted&lt;/b&gt;&lt;br/&gt;Set the consulted for this task.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;RACI : Consulté&lt;/b&gt;&lt;br/&gt;Désignez qui est consulté pour cette tâche.</translation>
     </message>
     <message>
         <source>&lt;b&gt;RACI: Informed&lt;/b&gt;&lt;br/&gt;Set the informed for this task.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;RACI : Informé&lt;/b&gt;&lt;br/&gt;Désignez qui est informé de cette tâche.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Context&lt;/b&gt;&lt;br/&gt;Assign one or more contexts (people, locations, events).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Contexte&lt;/b&gt;&lt;br/&gt;Attribuez un ou plusieurs contextes (personnes, lieux, événements).</translation>
     </message>
 </context>
 <context>
     <name>AIProgressPicker</name>
     <message>
         <source>00% - Not started</source>
-        <translation type="unfinished"></translation>
+        <translation>00% - Pas commencé</translation>
     </message>
     <message>
         <source>05% - Started</source>
-        <translation type="unfinished"></translation>
+        <translation>05% - Commencé</translation>
     </message>
     <message>
         <source>10% - Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>10% - En cours</translation>
     </message>
     <message>
         <source>20% - Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>20% - En cours</translation>
     </message>
     <message>
         <source>30% - Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>30% - En cours</translation>
     </message>
     <message>
         <source>40% - Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>40% - En cours</translation>
     </message>
     <message>
         <source>50% - Half done</source>
-        <translation type="unfinished"></translation>
+        <translation>50% - À moitié fait</translation>
     </message>
     <message>
         <source>60% - Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>60% - En cours</translation>
     </message>
     <message>
         <source>70% - Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>70% - En cours</translation>
     </message>
     <message>
         <source>80% - Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>80% - En cours</translation>
     </message>
     <message>
         <source>90% - Nearly completed</source>
-        <translation type="unfinished"></translation>
+        <translation>90% - Presque terminé</translation>
     </message>
     <message>
         <source>95% - Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>95% - En finition</translation>
     </message>
     <message>
         <source>100% - Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>100% - Terminé</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancement</translation>
     </message>
     <message>
         <source>Clear Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l&apos;avancement</translation>
     </message>
     <message>
         <source>Set Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;avancement</translation>
     </message>
 </context>
 <context>
     <name>AIProjectDockContextMenuProxy</name>
     <message>
         <source>Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés...</translation>
     </message>
     <message>
         <source>Add Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un projet</translation>
     </message>
     <message>
         <source>Add Project from Template...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un projet depuis un modèle...</translation>
     </message>
     <message>
         <source>Add Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un contexte</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>&amp;Delete Context</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer le contexte</translation>
     </message>
     <message>
         <source>&amp;Delete Project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer le projet</translation>
     </message>
     <message>
         <source>&amp;Move all Completed to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminés à la corbeille</translation>
     </message>
     <message>
         <source>&amp;Empty Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vider la corbeille</translation>
     </message>
     <message>
         <source>Folder Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de dossier</translation>
     </message>
     <message>
         <source>Flagged</source>
-        <translation type="unfinished"></translation>
+        <translation>Marqué</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réunion</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Statut</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif</translation>
     </message>
     <message>
         <source>On Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Color Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Marqueur de couleur</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marron</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rose</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
 </context>
 <context>
     <name>AIQuickAddInspector</name>
     <message>
         <source>Add to: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à : </translation>
     </message>
     <message>
         <source>Add Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une tâche</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel</translation>
     </message>
     <message>
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexte</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Quick Add Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre de saisie rapide</translation>
     </message>
     <message>
         <source>Empty Task Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre de tâche vide</translation>
     </message>
     <message>
         <source>Please enter a task title. Quick Add will not create tasks with empty titles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un titre de tâche. La saisie rapide ne crée pas de tâches sans titre.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>AIQuickAddTitleInput</name>
     <message>
         <source>Tap to add task</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez pour ajouter une tâche</translation>
     </message>
     <message>
         <source>Click to add task</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour ajouter une tâche</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
 </context>
 <context>
     <name>AIStartHere</name>
     <message>
         <source>KANDROVELL</source>
-        <translation type="unfinished"></translation>
+        <translation>KANDROVELL</translation>
     </message>
     <message>
         <source>Start here...</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencez ici...</translation>
     </message>
     <message>
         <source>Add tasks to your currently selected project or the inbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez des tâches au projet sélectionné ou à la boîte de réception.</translation>
     </message>
 </context>
 <context>
     <name>ActionBar</name>
     <message>
         <source>Duplicate Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer la tâche</translation>
     </message>
     <message>
         <source>Add Subtask</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une sous-tâche</translation>
     </message>
     <message>
         <source>Authorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser</translation>
     </message>
     <message>
         <source>Share with Workgroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager avec le groupe de travail</translation>
     </message>
     <message>
         <source>Kandrovell NIMBA4</source>
-        <translation type="unfinished"></translation>
+        <translation>Kandrovell NIMBA4</translation>
     </message>
 </context>
 <context>
     <name>ActionModel</name>
     <message>
         <source>Web Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien web</translation>
     </message>
     <message>
         <source>SSL Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien SSL</translation>
     </message>
     <message>
         <source>Mail Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien courriel</translation>
     </message>
     <message>
         <source>iCal Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien iCal</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièce jointe</translation>
     </message>
     <message>
         <source>File size for attachment exceeds file size limit of </source>
-        <translation type="unfinished"></translation>
+        <translation>La taille du fichier joint dépasse la limite de </translation>
     </message>
     <message>
         <source> MB</source>
-        <translation type="unfinished"></translation>
+        <translation> Mo</translation>
     </message>
     <message>
         <source>open input file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;ouverture du fichier d&apos;entrée.</translation>
     </message>
     <message>
         <source>could not open input file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;entrée : </translation>
     </message>
     <message>
         <source>Backlog</source>
-        <translation type="unfinished"></translation>
+        <translation>Backlog</translation>
     </message>
     <message>
         <source>Add List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une liste</translation>
     </message>
     <message>
         <source>Repeat Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles de répétition</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte de réception</translation>
     </message>
     <message>
         <source>COMPLETED</source>
-        <translation type="unfinished"></translation>
+        <translation>TERMINÉ</translation>
     </message>
     <message>
         <source>TRASH</source>
-        <translation type="unfinished"></translation>
+        <translation>CORBEILLE</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de bord</translation>
     </message>
     <message>
         <source>Project Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de bord des projets</translation>
     </message>
     <message>
         <source>Next Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaines actions</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Demain</translation>
     </message>
     <message>
         <source>+2 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>+2 jours</translation>
     </message>
     <message>
         <source>This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette semaine</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>En retard</translation>
     </message>
     <message>
         <source>Someday</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jour</translation>
     </message>
     <message>
         <source>Next Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine prochaine</translation>
     </message>
     <message>
         <source>By Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Par durée</translation>
     </message>
     <message>
         <source>Flagged</source>
-        <translation type="unfinished"></translation>
+        <translation>Marqué</translation>
     </message>
     <message>
         <source>Important</source>
-        <translation type="unfinished"></translation>
+        <translation>Important</translation>
     </message>
     <message>
         <source>Urgent</source>
-        <translation type="unfinished"></translation>
+        <translation>Urgent</translation>
     </message>
     <message>
         <source>Urgent and Important</source>
-        <translation type="unfinished"></translation>
+        <translation>Urgent et important</translation>
     </message>
     <message>
         <source>By Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Par priorité</translation>
     </message>
     <message>
         <source>Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétitives</translation>
     </message>
     <message>
         <source>Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Recently Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminées récemment</translation>
     </message>
 </context>
 <context>
     <name>CalendarBarList</name>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>En retard</translation>
     </message>
     <message>
         <source>Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>À venir</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvertes</translation>
     </message>
     <message>
         <source>Mins</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
     </message>
     <message>
         <source>Longer</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus long</translation>
     </message>
 </context>
 <context>
     <name>CalendarCommonJS</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>janvier</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>février</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>avril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>juin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>juillet</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>août</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>septembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>octobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>décembre</translation>
     </message>
     <message>
         <source>Su</source>
-        <translation type="unfinished"></translation>
+        <translation>Di</translation>
     </message>
     <message>
         <source>Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu</translation>
     </message>
     <message>
         <source>Tu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma</translation>
     </message>
     <message>
         <source>We</source>
-        <translation type="unfinished"></translation>
+        <translation>Me</translation>
     </message>
     <message>
         <source>Th</source>
-        <translation type="unfinished"></translation>
+        <translation>Je</translation>
     </message>
     <message>
         <source>Fr</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve</translation>
     </message>
     <message>
         <source>Sa</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa</translation>
     </message>
 </context>
 <context>
     <name>ContextModel</name>
     <message>
         <source>Top Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau supérieur</translation>
     </message>
     <message>
         <source>untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>sans titre</translation>
     </message>
 </context>
 <context>
     <name>DBHandler</name>
     <message>
         <source>Application Sync Reset Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro de l&apos;application réinitialisée</translation>
     </message>
     <message>
         <source>Your Application&apos;s sync status has been successfully reset. Please keep in mind that the next sync with this Application will re-transfer all data to the Cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;état de synchronisation de votre application a été réinitialisé. Notez que la prochaine synchronisation de cette application retransférera toutes les données vers le cloud.</translation>
     </message>
     <message>
         <source>Application Sync Reset Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la réinitialisation de la synchro</translation>
     </message>
     <message>
         <source>There has been an error resetting your Application&apos;s Cloud sync data. Please check your provided credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de la réinitialisation des données de synchronisation cloud de votre application. Vérifiez vos identifiants.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>DailyBriefing</name>
     <message>
         <source>Daily Briefing</source>
-        <translation type="unfinished"></translation>
+        <translation>Briefing du jour</translation>
     </message>
     <message>
         <source>You have no events today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez aucun événement aujourd&apos;hui.</translation>
     </message>
     <message>
         <source>You have one event today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez un événement aujourd&apos;hui.</translation>
     </message>
     <message>
         <source>You have %1 events today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez %1 événements aujourd&apos;hui.</translation>
     </message>
     <message>
         <source>Tap to access your daily briefing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez pour ouvrir votre briefing du jour.</translation>
     </message>
     <message>
         <source>untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>sans titre</translation>
     </message>
     <message>
         <source>Your first event is </source>
-        <translation type="unfinished"></translation>
+        <translation>Votre premier événement est </translation>
     </message>
     <message>
         <source>at</source>
-        <translation type="unfinished"></translation>
+        <translation>à</translation>
     </message>
 </context>
 <context>
     <name>DashboardFrame</name>
     <message>
         <source>Last 13 Weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>13 dernières semaines</translation>
     </message>
     <message>
         <source>Last 7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 derniers jours</translation>
     </message>
     <message>
         <source>Last Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année dernière</translation>
     </message>
     <message>
         <source>Current Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année en cours</translation>
     </message>
     <message>
         <source>Current Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimestre en cours</translation>
     </message>
     <message>
         <source>Current Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois en cours</translation>
     </message>
     <message>
         <source>Current Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine en cours</translation>
     </message>
     <message>
         <source>Top %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Top %1</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
 </context>
 <context>
     <name>DashboardGraphCompletion</name>
     <message>
         <source>Completed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Terminées : </translation>
     </message>
     <message>
         <source>Open: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvertes : </translation>
     </message>
 </context>
 <context>
     <name>DatePickerLists</name>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>dimanche</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>lundi</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>mardi</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>mercredi</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>jeudi</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>vendredi</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>samedi</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>janvier</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>février</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>avril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>juin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>juillet</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>août</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>septembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>octobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>décembre</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>AM</source>
-        <translation type="unfinished"></translation>
+        <translation>AM</translation>
     </message>
     <message>
         <source>PM</source>
-        <translation type="unfinished"></translation>
+        <translation>PM</translation>
     </message>
 </context>
 <context>
     <name>FieldPickerSet</name>
     <message>
         <source>Set Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la date de début</translation>
     </message>
     <message>
         <source>Set Due Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;échéance</translation>
     </message>
     <message>
         <source>Set Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir un rappel</translation>
     </message>
     <message>
         <source>Repeat Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter le rappel</translation>
     </message>
     <message>
         <source>Set Responsible</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le réalisateur</translation>
     </message>
     <message>
         <source>Set Accountable</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;approbateur</translation>
     </message>
     <message>
         <source>Set Consulted</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir les consultés</translation>
     </message>
     <message>
         <source>Set Informed</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir les informés</translation>
     </message>
     <message>
         <source>Set Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le contexte</translation>
     </message>
     <message>
         <source>Set Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la durée</translation>
     </message>
     <message>
         <source>Set Protection Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le niveau de protection</translation>
     </message>
     <message>
         <source>Set Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le projet</translation>
     </message>
     <message>
         <source>Set Kanban Swim Lane</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la colonne Kanban</translation>
     </message>
     <message>
         <source>Subtasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-tâches</translation>
     </message>
 </context>
 <context>
     <name>FileBrowser</name>
     <message>
         <source>Save To</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>HTMLEditorItem</name>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Create Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un lien</translation>
     </message>
 </context>
 <context>
     <name>InfoPanelAbout</name>
     <message>
         <source>About this Device</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de cet appareil</translation>
     </message>
     <message>
         <source>Density </source>
-        <translation type="unfinished"></translation>
+        <translation>Densité </translation>
     </message>
     <message>
         <source> for scale factor </source>
-        <translation type="unfinished"></translation>
+        <translation> pour le facteur d&apos;échelle </translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation</translation>
     </message>
     <message>
         <source>Device Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l&apos;appareil</translation>
     </message>
     <message>
         <source>Language </source>
-        <translation type="unfinished"></translation>
+        <translation>Langue </translation>
     </message>
 </context>
 <context>
     <name>ItemContextPill</name>
     <message>
         <source>&gt;&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt;&gt;</translation>
     </message>
 </context>
 <context>
     <name>ItemViewBasic</name>
     <message>
         <source>Drag to rearrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisser pour réorganiser</translation>
     </message>
     <message>
         <source>&gt;&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt;&gt;</translation>
     </message>
 </context>
 <context>
     <name>ItemViewKanban</name>
     <message>
         <source>Start </source>
-        <translation type="unfinished"></translation>
+        <translation>Début </translation>
     </message>
     <message>
         <source>Due </source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance </translation>
     </message>
     <message>
         <source>Drag to rearrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisser pour réorganiser</translation>
     </message>
     <message>
         <source>i</source>
-        <translation type="unfinished"></translation>
+        <translation>i</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>&gt;&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt;&gt;</translation>
     </message>
 </context>
 <context>
     <name>ItemViewTree</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>TERMINÉ</translation>
     </message>
     <message>
         <source>Undelete</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Start </source>
-        <translation type="unfinished"></translation>
+        <translation>Début </translation>
     </message>
     <message>
         <source>Due </source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance </translation>
     </message>
     <message>
         <source>Drag to rearrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisser pour réorganiser</translation>
     </message>
 </context>
 <context>
     <name>ItemViewTreeLabelChip</name>
     <message>
         <source>&gt;&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt;&gt;</translation>
     </message>
 </context>
 <context>
     <name>KDCalendarModel</name>
     <message>
         <source>TODAY</source>
-        <translation type="unfinished"></translation>
+        <translation>AUJOURD&apos;HUI</translation>
     </message>
     <message>
         <source>TOMORROW</source>
-        <translation type="unfinished"></translation>
+        <translation>DEMAIN</translation>
     </message>
     <message>
         <source>All day</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute la journée</translation>
     </message>
     <message>
         <source>All day</source>
         <comment>Calendar View</comment>
-        <translation type="unfinished"></translation>
+        <translation>Toute la journée</translation>
     </message>
 </context>
 <context>
     <name>KDCheckboxButton</name>
     <message>
         <source>i</source>
-        <translation type="unfinished"></translation>
+        <translation>i</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
 </context>
 <context>
     <name>KDDBHelper</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>OPEN TEMPLATE FILE: </source>
-        <translation type="unfinished"></translation>
+        <translation>OUVERTURE DU FICHIER MODÈLE : </translation>
     </message>
 </context>
 <context>
     <name>KDDialog</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>KDDialogInplace</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>KDExportManager</name>
     <message>
         <source>Report Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de rapports</translation>
     </message>
     <message>
         <source>Create Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un rapport</translation>
     </message>
     <message>
         <source>Report Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du rapport :</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir...</translation>
     </message>
     <message>
         <source>User Defined Template...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle personnalisé...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Report Template does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de rapport n&apos;existe pas</translation>
     </message>
     <message>
         <source>The currently selected Report Template does not exist. Please check your installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de rapport sélectionné n&apos;existe pas. Vérifiez votre installation.</translation>
     </message>
     <message>
         <source>Report Template file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier du modèle de rapport introuvable</translation>
     </message>
     <message>
         <source>The currently selected Report Template file cannot be found. Please check your installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du modèle de rapport sélectionné est introuvable. Vérifiez votre installation.</translation>
     </message>
     <message>
         <source>Choose User Defined Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un modèle personnalisé</translation>
     </message>
     <message>
         <source>User defined file does not contain template</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier personnalisé ne contient pas de modèle</translation>
     </message>
     <message>
         <source>The currently selected Report Template file cannot be used. Please check the selected template file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du modèle de rapport sélectionné est inutilisable. Vérifiez le fichier modèle choisi.</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Report Folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de rapports n&apos;existe pas</translation>
     </message>
     <message>
         <source>The currently selected folder to save your reports does not exist. It will be automatically created when you create a report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier choisi pour vos rapports n&apos;existe pas. Il sera créé automatiquement à la création d&apos;un rapport.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>KDGoogleTasksImportManager</name>
     <message>
         <source>Google Tasks Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation Google Tasks</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Starting Import.&lt;br/&gt;Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Début de l&apos;importation.&lt;br/&gt;Veuillez patienter</translation>
     </message>
     <message>
         <source>Import Completed.&lt;br/&gt;Your Google Tasks have been added to the Library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation terminée.&lt;br/&gt;Vos Google Tasks ont été ajoutées à la bibliothèque.</translation>
     </message>
     <message>
         <source>Import Failed.&lt;br/&gt;Please check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;importation.&lt;br/&gt;Vérifiez votre connexion et réessayez.</translation>
     </message>
 </context>
 <context>
     <name>KDHelper</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>janvier</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>février</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>avril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>juin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>juillet</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>août</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>septembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>octobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>décembre</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>dimanche</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>lundi</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>mardi</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>mercredi</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>jeudi</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>vendredi</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>samedi</translation>
     </message>
     <message>
         <source>SUN</source>
-        <translation type="unfinished"></translation>
+        <translation>DIM</translation>
     </message>
     <message>
         <source>MON</source>
-        <translation type="unfinished"></translation>
+        <translation>LUN</translation>
     </message>
     <message>
         <source>TUE</source>
-        <translation type="unfinished"></translation>
+        <translation>MAR</translation>
     </message>
     <message>
         <source>WED</source>
-        <translation type="unfinished"></translation>
+        <translation>MER</translation>
     </message>
     <message>
         <source>THU</source>
-        <translation type="unfinished"></translation>
+        <translation>JEU</translation>
     </message>
     <message>
         <source>FRI</source>
-        <translation type="unfinished"></translation>
+        <translation>VEN</translation>
     </message>
     <message>
         <source>SAT</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marron</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rose</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Controlled Unclassified</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôlé non classifié</translation>
     </message>
     <message>
         <source>Restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion restreinte</translation>
     </message>
     <message>
         <source>Confidential</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentiel</translation>
     </message>
     <message>
         <source>Secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Secret</translation>
     </message>
     <message>
         <source>Top Secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Très secret</translation>
     </message>
     <message>
         <source>Unclassified</source>
-        <translation type="unfinished"></translation>
+        <translation>Non classifié</translation>
     </message>
     <message>
         <source>Error Processing Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du dépôt</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Every %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les %1 jours</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les jours</translation>
     </message>
     <message>
         <source>Every %1 weeks on</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les %1 semaines le</translation>
     </message>
     <message>
         <source>Every week on</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque semaine le</translation>
     </message>
     <message>
         <source>first</source>
-        <translation type="unfinished"></translation>
+        <translation>premier</translation>
     </message>
     <message>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>deuxième</translation>
     </message>
     <message>
         <source>third</source>
-        <translation type="unfinished"></translation>
+        <translation>troisième</translation>
     </message>
     <message>
         <source>fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>quatrième</translation>
     </message>
     <message>
         <source>fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>cinquième</translation>
     </message>
     <message>
         <source>Every %1 months on the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les %1 mois le %2</translation>
     </message>
     <message>
         <source>Every month on the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque mois le %1</translation>
     </message>
     <message>
         <source>Every %1 years on the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les %1 ans le %2</translation>
     </message>
     <message>
         <source>Every year on the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque année le %1</translation>
     </message>
     <message>
         <source> of %1</source>
-        <translation type="unfinished"></translation>
+        <translation> de %1</translation>
     </message>
     <message>
         <source>Read Only Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès en lecture seule</translation>
     </message>
     <message>
         <source>This is a Shared Project. The Project Owner has allowed you to read, but not update tasks directly. For task updates contact the Project Owner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci est un projet partagé. Son propriétaire vous permet de lire les tâches, mais pas de les modifier directement. Pour toute modification, contactez le propriétaire du projet.</translation>
     </message>
 </context>
 <context>
     <name>KDImportManager</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>CSV File (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier CSV (*.csv)</translation>
     </message>
     <message>
         <source>Select MindMap (*.mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une carte mentale (*.mm)</translation>
     </message>
     <message>
         <source>MindMap (*.mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte mentale (*.mm)</translation>
     </message>
     <message>
         <source>Select MindMap (*.mmap)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une carte mentale (*.mmap)</translation>
     </message>
     <message>
         <source>MindMap (*.mmap)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte mentale (*.mmap)</translation>
     </message>
     <message>
         <source>OmniFocus CSV Export (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Export CSV OmniFocus (*.csv)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>MindManager Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation MindManager</translation>
     </message>
 </context>
 <context>
     <name>KDLoadRemindersFromDatabase</name>
     <message>
         <source>untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>sans titre</translation>
     </message>
     <message>
         <source>No project assigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun projet attribué.</translation>
     </message>
     <message>
         <source>No description available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune description disponible.</translation>
     </message>
 </context>
 <context>
     <name>KDMessageBox</name>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Informative Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte informatif</translation>
     </message>
     <message>
         <source>B1</source>
-        <translation type="unfinished"></translation>
+        <translation>B1</translation>
     </message>
     <message>
         <source>B2</source>
-        <translation type="unfinished"></translation>
+        <translation>B2</translation>
     </message>
     <message>
         <source>B3</source>
-        <translation type="unfinished"></translation>
+        <translation>B3</translation>
     </message>
 </context>
 <context>
     <name>KDMyDayCalendarGridView</name>
     <message>
         <source>Calendar integration disabled. Tap to change settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégration du calendrier désactivée. Touchez pour modifier les réglages.</translation>
     </message>
     <message>
         <source>Calendar integration disabled. Click to change settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégration du calendrier désactivée. Cliquez pour modifier les réglages.</translation>
     </message>
 </context>
 <context>
     <name>KDMyDayDTSPanel</name>
     <message>
         <source>SUNDAY</source>
-        <translation type="unfinished"></translation>
+        <translation>DIMANCHE</translation>
     </message>
     <message>
         <source>MONDAY</source>
-        <translation type="unfinished"></translation>
+        <translation>LUNDI</translation>
     </message>
     <message>
         <source>TUESDAY</source>
-        <translation type="unfinished"></translation>
+        <translation>MARDI</translation>
     </message>
     <message>
         <source>WEDNESDAY</source>
-        <translation type="unfinished"></translation>
+        <translation>MERCREDI</translation>
     </message>
     <message>
         <source>THURSDAY</source>
-        <translation type="unfinished"></translation>
+        <translation>JEUDI</translation>
     </message>
     <message>
         <source>FRIDAY</source>
-        <translation type="unfinished"></translation>
+        <translation>VENDREDI</translation>
     </message>
     <message>
         <source>SATURDAY</source>
-        <translation type="unfinished"></translation>
+        <translation>SAMEDI</translation>
     </message>
 </context>
 <context>
     <name>KDMyDayOverlay</name>
     <message>
         <source>LOADING</source>
-        <translation type="unfinished"></translation>
+        <translation>CHARGEMENT</translation>
     </message>
 </context>
 <context>
     <name>KDMyDayQOTDPanel</name>
     <message>
         <source>Good Evening!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonsoir !</translation>
     </message>
     <message>
         <source>Good Afternoon!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon après-midi !</translation>
     </message>
     <message>
         <source>Welcome!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue !</translation>
     </message>
     <message>
         <source>Good Morning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour !</translation>
     </message>
 </context>
 <context>
     <name>KDMyDayQuickAddPanel</name>
     <message>
         <source>Tap for quick add</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez pour une saisie rapide</translation>
     </message>
     <message>
         <source>Click to add task</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour ajouter une tâche</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>AJOUTER</translation>
     </message>
 </context>
 <context>
     <name>KDMyDayTabBar</name>
     <message>
         <source>CALENDAR</source>
-        <translation type="unfinished"></translation>
+        <translation>CALENDRIER</translation>
     </message>
     <message>
         <source>TASKS</source>
-        <translation type="unfinished"></translation>
+        <translation>TÂCHES</translation>
     </message>
 </context>
 <context>
     <name>KDMyDayTaskPanel</name>
     <message>
         <source>TODAY</source>
-        <translation type="unfinished"></translation>
+        <translation>AUJOURD&apos;HUI</translation>
     </message>
     <message>
         <source>INBOX</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉCEPTION</translation>
     </message>
     <message>
         <source>OVERDUE</source>
-        <translation type="unfinished"></translation>
+        <translation>EN RETARD</translation>
     </message>
     <message>
         <source>No tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune tâche</translation>
     </message>
 </context>
 <context>
     <name>KDMyDayTitleRow</name>
     <message>
         <source>Daily Briefing</source>
-        <translation type="unfinished"></translation>
+        <translation>Briefing du jour</translation>
     </message>
 </context>
 <context>
     <name>KDPrintManager</name>
     <message>
         <source>Tollibar Print Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire d&apos;impression Tollibar</translation>
     </message>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de contrôle</translation>
     </message>
     <message>
         <source>Tasksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche de tâches</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Petite</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste élevé</translation>
     </message>
     <message>
         <source>List Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de liste :</translation>
     </message>
     <message>
         <source>Font Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police :</translation>
     </message>
     <message>
         <source>Note Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des notes :</translation>
     </message>
     <message>
         <source>Save as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être écrit.</translation>
     </message>
     <message>
         <source>The PDF file was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier PDF n&apos;a pas été enregistré</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » : %2</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le document</translation>
     </message>
 </context>
 <context>
     <name>KDQMLHelper</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>KDRatingInputDialog</name>
     <message>
         <source>AppStore</source>
-        <translation type="unfinished"></translation>
+        <translation>AppStore</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluer</translation>
     </message>
     <message>
         <source>Rate on Store</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluer dans la boutique</translation>
     </message>
     <message>
         <source>Rate on AppStore</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluer sur l&apos;AppStore</translation>
     </message>
 </context>
 <context>
     <name>KDRatingInputDialogInplace</name>
     <message>
         <source>AppStore</source>
-        <translation type="unfinished"></translation>
+        <translation>AppStore</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluer</translation>
     </message>
     <message>
         <source>Store</source>
-        <translation type="unfinished"></translation>
+        <translation>Boutique</translation>
     </message>
 </context>
 <context>
     <name>KDTextEditorHandler</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
 </context>
 <context>
     <name>KDTextInputDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished">Mise à jour</translation>
+        <translation>Mise à jour</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished">Créer</translation>
+        <translation>Créer</translation>
     </message>
 </context>
 <context>
@@ -3240,1496 +3244,1496 @@ Get it from </source>
     <name>KDTutorialManager</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Tutorial entries already exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Les entrées du tutoriel existent déjà</translation>
     </message>
     <message>
         <source>The tutorial entries cannot be created in a database more than once. There are already entries in this database from the tutorial. To start it again you have to create a new database (Preferences &gt; Storage).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les entrées du tutoriel ne peuvent être créées qu&apos;une fois par base de données. Cette base contient déjà des entrées du tutoriel. Pour le recommencer, créez une nouvelle base de données (Préférences &gt; Stockage).</translation>
     </message>
     <message>
         <source>Tutorial entries created</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées du tutoriel créées</translation>
     </message>
     <message>
         <source>The tutorial entries have been created in the Tollibar database. To start the tutorial click on &apos;Tutorial&apos; below or select it from the Help menu at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les entrées du tutoriel ont été créées dans la base de données Tollibar. Pour commencer le tutoriel, cliquez sur &apos;Tutoriel&apos; ci-dessous ou choisissez-le à tout moment dans le menu Aide.</translation>
     </message>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutoriel</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>The tutorial entries could not be read from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les entrées du tutoriel n&apos;ont pas pu être lues depuis %1.</translation>
     </message>
 </context>
 <context>
     <name>KDUpdateManager</name>
     <message>
         <source>Update Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de mises à jour</translation>
     </message>
     <message>
         <source>Latest release installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière version installée</translation>
     </message>
     <message>
         <source>You are using the latest release. There is currently no update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous utilisez la dernière version. Aucune mise à jour n&apos;est disponible pour le moment.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Newer release available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle version disponible</translation>
     </message>
     <message>
         <source>You are using release %1. The current release available is %2.&lt;br&gt;&lt;br&gt;Click &apos;Download&apos; to download the current release using your web browser. For more information on changes introduced with the new release, click &apos;Info&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous utilisez la version %1. La version actuelle est la %2.&lt;br&gt;&lt;br&gt;Cliquez sur &apos;Télécharger&apos; pour télécharger la version actuelle avec votre navigateur. Pour en savoir plus sur les nouveautés, cliquez sur &apos;Info&apos;.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
     <name>KDWinSupport</name>
     <message>
         <source>registration database update failed for key &apos;%s&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la mise à jour de la base de registre pour la clé &apos;%s&apos;.</translation>
     </message>
     <message>
         <source>Error in setting Registry values</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;écriture des valeurs du registre</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>KDWindowTitleBarNotepad</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>KanbanSwimLaneFrame</name>
     <message>
         <source>untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>sans titre</translation>
     </message>
     <message>
         <source>Add Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une tâche</translation>
     </message>
     <message>
         <source>Drag to rearrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisser pour réorganiser</translation>
     </message>
 </context>
 <context>
     <name>ListPickers</name>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Task Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style des tâches</translation>
     </message>
     <message>
         <source>Auto Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Tri automatique</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre</translation>
     </message>
     <message>
         <source>Automate</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatiser</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet</translation>
     </message>
     <message>
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexte</translation>
     </message>
     <message>
         <source>Manage Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer le cloud</translation>
     </message>
     <message>
         <source>Sort Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les projets</translation>
     </message>
     <message>
         <source>Sort Contexts</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les contextes</translation>
     </message>
     <message>
         <source>Focus Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions du focus</translation>
     </message>
     <message>
         <source>Project Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions du projet</translation>
     </message>
     <message>
         <source>Context Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions du contexte</translation>
     </message>
     <message>
         <source>Dashboard Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions du tableau de bord</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions</translation>
     </message>
     <message>
         <source>View Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style d&apos;affichage</translation>
     </message>
     <message>
         <source>Group Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Regroupement</translation>
     </message>
     <message>
         <source>Column Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style des colonnes</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par</translation>
     </message>
     <message>
         <source>Swimlane Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions de colonne</translation>
     </message>
     <message>
         <source>Zoom Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de zoom</translation>
     </message>
 </context>
 <context>
     <name>LocaleHelper</name>
     <message>
         <source>dddd, MMMM d</source>
-        <translation type="unfinished"></translation>
+        <translation>dddd d MMMM</translation>
     </message>
     <message>
         <source>ddd d</source>
-        <translation type="unfinished"></translation>
+        <translation>ddd d</translation>
     </message>
     <message>
         <source>MMMM yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>MMMM yyyy</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>MMMM</source>
-        <translation type="unfinished"></translation>
+        <translation>MMMM</translation>
     </message>
     <message>
         <source>MMM</source>
-        <translation type="unfinished"></translation>
+        <translation>MMM</translation>
     </message>
     <message>
         <source>yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>mdy</source>
-        <translation type="unfinished"></translation>
+        <translation>dmy</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
 </context>
 <context>
     <name>MainWindowQMLIntegrated</name>
     <message>
         <source>PNG Images (*.png);;JPG Images (*.jpg);;Text files (*.txt);;XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images PNG (*.png);;Images JPG (*.jpg);;Fichiers texte (*.txt);;Fichiers XML (*.xml)</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>PASTED: </source>
-        <translation type="unfinished"></translation>
+        <translation>COLLÉ : </translation>
     </message>
     <message>
         <source>No Task Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune tâche sélectionnée</translation>
     </message>
     <message>
         <source>Select a task before pressing duplicate to create a copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une tâche avant d&apos;appuyer sur Dupliquer pour en créer une copie.</translation>
     </message>
     <message>
         <source>Select a task before pressing delete to remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une tâche avant d&apos;appuyer sur Suppr pour la supprimer.</translation>
     </message>
     <message>
         <source>Convert to Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en projet</translation>
     </message>
     <message>
         <source>Convert Tasks to Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir des tâches en projet</translation>
     </message>
     <message>
         <source>You need to select the top level task that has to be converted to a project.&lt;br/&gt;&lt;br/&gt;All subtasks will be moved to the new project automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez la tâche de premier niveau à convertir en projet.&lt;br/&gt;&lt;br/&gt;Toutes les sous-tâches seront déplacées automatiquement dans le nouveau projet.</translation>
     </message>
     <message>
         <source>Convert Task with Subtasks to Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir la tâche et ses sous-tâches en projet</translation>
     </message>
     <message>
         <source>Convert Task to Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir la tâche en projet</translation>
     </message>
     <message>
         <source>This action will convert the selected task into a new project and move all subtasks (including completed and deleted) to the new Project. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche sélectionnée sera convertie en nouveau projet et toutes ses sous-tâches (y compris terminées et supprimées) y seront déplacées. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>This action will convert the selected task into a new project. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche sélectionnée sera convertie en nouveau projet. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir</translation>
     </message>
     <message>
         <source>Move all Overdue items to Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporter tous les éléments en retard à aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Do you really want to reschedule the next review of all overdue items for today? This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment replanifier la prochaine révision de tous les éléments en retard à aujourd&apos;hui ? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Move to Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporter à aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Import Outlook Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les tâches Outlook</translation>
     </message>
     <message>
         <source>Click &apos;Import Default&apos; to import from the Outlook default tasks folder. If you created your own task folders, click &apos;Select Folder&apos; and switch to Outlook to select your top level task folder. All subfolders are automatically imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur &apos;Importer par défaut&apos; pour importer depuis le dossier de tâches par défaut d&apos;Outlook. Si vous avez créé vos propres dossiers de tâches, cliquez sur &apos;Choisir un dossier&apos; et passez à Outlook pour choisir votre dossier de tâches de premier niveau. Tous les sous-dossiers sont importés automatiquement.</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un dossier</translation>
     </message>
     <message>
         <source>Import Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer par défaut</translation>
     </message>
     <message>
         <source>Outlook Tasks Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation des tâches Outlook</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Show details about this application</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les détails de cette application</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Préférences...</translation>
     </message>
     <message>
         <source>Ctrl+,</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+,</translation>
     </message>
     <message>
         <source>Set Preferences for this application</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir les préférences de cette application</translation>
     </message>
     <message>
         <source>&amp;New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle fenêtre</translation>
     </message>
     <message>
         <source>Create a new Tollibar Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une nouvelle fenêtre Tollibar</translation>
     </message>
     <message>
         <source>New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle fenêtre</translation>
     </message>
     <message>
         <source>Add &amp;Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un &amp;projet</translation>
     </message>
     <message>
         <source>Ctrl+Shift+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+M</translation>
     </message>
     <message>
         <source>Create a new Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau projet</translation>
     </message>
     <message>
         <source>Add Project from &amp;Template...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un projet depuis un &amp;modèle...</translation>
     </message>
     <message>
         <source>Ctrl+Shift+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+T</translation>
     </message>
     <message>
         <source>Add &amp;Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un &amp;contexte</translation>
     </message>
     <message>
         <source>Ctrl+Shift+J</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+J</translation>
     </message>
     <message>
         <source>Create a new Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau contexte</translation>
     </message>
     <message>
         <source>Import from CSV File (.csv)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier CSV (.csv)...</translation>
     </message>
     <message>
         <source>Import Tasks and Projects from other Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des tâches et des projets d&apos;autres applications</translation>
     </message>
     <message>
         <source>Import from OSX Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis les Rappels OSX...</translation>
     </message>
     <message>
         <source>Import Tasks from OSX Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les tâches des Rappels OSX</translation>
     </message>
     <message>
         <source>Import Tasks from Outlook...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les tâches d&apos;Outlook...</translation>
     </message>
     <message>
         <source>Import Tasks from Outlook Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les tâches depuis Outlook</translation>
     </message>
     <message>
         <source>Import from Google Tasks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis Google Tasks...</translation>
     </message>
     <message>
         <source>Import Tasks from Google Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les tâches depuis Google Tasks</translation>
     </message>
     <message>
         <source>Import MindMap (.mm)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une carte mentale (.mm)...</translation>
     </message>
     <message>
         <source>Import MindMap in .mm Format (FreeMind and others)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une carte mentale au format .mm (FreeMind et autres)</translation>
     </message>
     <message>
         <source>Import MindMap (.mmap)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une carte mentale (.mmap)...</translation>
     </message>
     <message>
         <source>Import MindMap in .mmap Format (MindManager and others)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une carte mentale au format .mmap (MindManager et autres)</translation>
     </message>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>&amp;Page Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en &amp;page...</translation>
     </message>
     <message>
         <source>Ctrl+Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+P</translation>
     </message>
     <message>
         <source>Show Page Setup dialog to configure Print output</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la boîte de mise en page pour l&apos;impression</translation>
     </message>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en page</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer...</translation>
     </message>
     <message>
         <source>Print current List</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la liste actuelle</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Quit the Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l&apos;application</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Undo last action</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la dernière action</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Redo last undone action</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir la dernière action annulée</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cou&amp;per</translation>
     </message>
     <message>
         <source>Cut current selection to Pasteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper la sélection dans le presse-papiers</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Copy current selection to Pasteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la sélection dans le presse-papiers</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Paste content of Pasteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller le contenu du presse-papiers</translation>
     </message>
     <message>
         <source>&amp;Paste as Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller comme &amp;tâche</translation>
     </message>
     <message>
         <source>Ctrl+Alt++</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt++</translation>
     </message>
     <message>
         <source>Create a new task with the content of the Pasteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle tâche avec le contenu du presse-papiers</translation>
     </message>
     <message>
         <source>&amp;Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dupliquer</translation>
     </message>
     <message>
         <source>Ctrl+Shift++</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift++</translation>
     </message>
     <message>
         <source>Duplicate selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer l&apos;élément sélectionné</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Select all items in the current list</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner tous les éléments de la liste actuelle</translation>
     </message>
     <message>
         <source>&amp;Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Désélectionner</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>Deselect the current selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la sélection actuelle</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Delete the current selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la sélection actuelle</translation>
     </message>
     <message>
         <source>&amp;Add Attachment...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter une pièce jointe...</translation>
     </message>
     <message>
         <source>Add a file as attachment to the current selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un fichier en pièce jointe à la sélection actuelle</translation>
     </message>
     <message>
         <source>Convert to Project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en projet...</translation>
     </message>
     <message>
         <source>Convert the currently selected task to a new Project and move subtasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir la tâche sélectionnée en nouveau projet et déplacer les sous-tâches</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher</translation>
     </message>
     <message>
         <source>Activate the Search Field to find entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le champ de recherche pour trouver des entrées</translation>
     </message>
     <message>
         <source>Show On Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher en attente</translation>
     </message>
     <message>
         <source>Show/Hide paused Projects in the Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer les projets en attente dans la bibliothèque</translation>
     </message>
     <message>
         <source>Show Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher annulés</translation>
     </message>
     <message>
         <source>Show/Hide canceled Projects in the Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer les projets annulés dans la bibliothèque</translation>
     </message>
     <message>
         <source>Show Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher terminés</translation>
     </message>
     <message>
         <source>Show/Hide completed Projects in the Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer les projets terminés dans la bibliothèque</translation>
     </message>
     <message>
         <source>&amp;Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Boîte de réception</translation>
     </message>
     <message>
         <source>Ctrl+1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+1</translation>
     </message>
     <message>
         <source>Show Inbox in Tollibar window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la boîte de réception dans la fenêtre Tollibar</translation>
     </message>
     <message>
         <source>&amp;Review Next Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réviser les prochaines étapes</translation>
     </message>
     <message>
         <source>Ctrl+2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+2</translation>
     </message>
     <message>
         <source>Show Review Next Steps in Tollibar window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les prochaines étapes dans la fenêtre Tollibar</translation>
     </message>
     <message>
         <source>&amp;Project Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tableau de bord des projets</translation>
     </message>
     <message>
         <source>Ctrl+3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+3</translation>
     </message>
     <message>
         <source>Show Project Dashboard in Tollibar window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le tableau de bord des projets dans la fenêtre Tollibar</translation>
     </message>
     <message>
         <source>&amp;Review Next Steps for Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaines étapes d&apos;au&amp;jourd&apos;hui</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Show Today in Review Next Steps view in Tollibar window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher Aujourd&apos;hui des prochaines étapes dans la fenêtre Tollibar</translation>
     </message>
     <message>
         <source>&amp;Review by Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Réviser par &amp;durée</translation>
     </message>
     <message>
         <source>Ctrl+4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+4</translation>
     </message>
     <message>
         <source>Show Review by Duration in Tollibar window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la révision par durée dans la fenêtre Tollibar</translation>
     </message>
     <message>
         <source>&amp;Review Flagged</source>
-        <translation type="unfinished"></translation>
+        <translation>Réviser les &amp;marquées</translation>
     </message>
     <message>
         <source>Show Review Flagged in Tollibar window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les tâches marquées dans la fenêtre Tollibar</translation>
     </message>
     <message>
         <source>&amp;Review Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Réviser &amp;tout</translation>
     </message>
     <message>
         <source>Show Review Everything in Tollibar window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tout dans la fenêtre Tollibar</translation>
     </message>
     <message>
         <source>&amp;Review by Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Réviser par p&amp;riorité</translation>
     </message>
     <message>
         <source>Show Review by Priority in Tollibar window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la révision par priorité dans la fenêtre Tollibar</translation>
     </message>
     <message>
         <source>&amp;Review Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Réviser les ré&amp;pétitives</translation>
     </message>
     <message>
         <source>Show Review Repeating in Tollibar window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les tâches répétitives dans la fenêtre Tollibar</translation>
     </message>
     <message>
         <source>&amp;Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Projets</translation>
     </message>
     <message>
         <source>Ctrl+5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+5</translation>
     </message>
     <message>
         <source>Show Projects in Tollibar window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les projets dans la fenêtre Tollibar</translation>
     </message>
     <message>
         <source>&amp;Contexts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contextes</translation>
     </message>
     <message>
         <source>Ctrl+6</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+6</translation>
     </message>
     <message>
         <source>Show Contexts in Tollibar window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les contextes dans la fenêtre Tollibar</translation>
     </message>
     <message>
         <source>&amp;Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminé</translation>
     </message>
     <message>
         <source>Ctrl+7</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+7</translation>
     </message>
     <message>
         <source>Show Completed in Tollibar window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher Terminé dans la fenêtre Tollibar</translation>
     </message>
     <message>
         <source>&amp;Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Corbeille</translation>
     </message>
     <message>
         <source>Ctrl+8</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+8</translation>
     </message>
     <message>
         <source>Show Trash in Tollibar window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la corbeille dans la fenêtre Tollibar</translation>
     </message>
     <message>
         <source>&amp;AID Filter Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre AID &amp;désactivé</translation>
     </message>
     <message>
         <source>Ctrl+Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+F</translation>
     </message>
     <message>
         <source>Turn off AID Filter in current list</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le filtre AID dans la liste actuelle</translation>
     </message>
     <message>
         <source>&amp;Intelligent Action Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre d&apos;action &amp;intelligent</translation>
     </message>
     <message>
         <source>Ctrl+Shift+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+L</translation>
     </message>
     <message>
         <source>Show only tasks marked as Actions with start date in the past</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher seulement les actions dont la date de début est passée</translation>
     </message>
     <message>
         <source>&amp;Actions only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actions seulement</translation>
     </message>
     <message>
         <source>Ctrl+Shift+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+A</translation>
     </message>
     <message>
         <source>Show only tasks marked as Actions in current list</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher seulement les tâches de type Action dans la liste actuelle</translation>
     </message>
     <message>
         <source>&amp;Information only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informations seulement</translation>
     </message>
     <message>
         <source>Ctrl+Shift+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+I</translation>
     </message>
     <message>
         <source>Show only tasks marked as Information in current list</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher seulement les tâches de type Information dans la liste actuelle</translation>
     </message>
     <message>
         <source>&amp;Decisions only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Décisions seulement</translation>
     </message>
     <message>
         <source>Ctrl+Shift+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+D</translation>
     </message>
     <message>
         <source>Show only tasks marked as Decision in current list</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher seulement les tâches de type Décision dans la liste actuelle</translation>
     </message>
     <message>
         <source>&amp;Urgent/Important</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Urgent/Important</translation>
     </message>
     <message>
         <source>Order item list by Flagged, Priority, Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier la liste par marque, priorité, date</translation>
     </message>
     <message>
         <source>&amp;Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Priorité</translation>
     </message>
     <message>
         <source>Order item list by Priority, Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier la liste par priorité, date</translation>
     </message>
     <message>
         <source>&amp;Most Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus &amp;récents</translation>
     </message>
     <message>
         <source>Newest entries first</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées les plus récentes d&apos;abord</translation>
     </message>
     <message>
         <source>&amp;Due Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance &amp;proche</translation>
     </message>
     <message>
         <source>Order by Due Date descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par échéance décroissante</translation>
     </message>
     <message>
         <source>&amp;Alphabet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alphabétique</translation>
     </message>
     <message>
         <source>Order by Alphabet ascending (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par ordre alphabétique croissant (A-Z)</translation>
     </message>
     <message>
         <source>&amp;Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manuel</translation>
     </message>
     <message>
         <source>Order manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier manuellement</translation>
     </message>
     <message>
         <source>Expand &amp;All Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplier &amp;tous les projets</translation>
     </message>
     <message>
         <source>Show all Projects and Subprojects in the Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tous les projets et sous-projets dans la bibliothèque</translation>
     </message>
     <message>
         <source>&amp;Expand Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplier les &amp;actifs</translation>
     </message>
     <message>
         <source>Expand only Active Projects and Subprojects in the Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplier seulement les projets et sous-projets actifs dans la bibliothèque</translation>
     </message>
     <message>
         <source>&amp;Collapse Subprojects</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Replier les sous-projets</translation>
     </message>
     <message>
         <source>Show only the Top Level Projects. Subprojects are Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher seulement les projets de premier niveau. Les sous-projets sont repliés</translation>
     </message>
     <message>
         <source>Expand &amp;All Contexts</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplier &amp;tous les contextes</translation>
     </message>
     <message>
         <source>Show all Contexts and Subcontexts in the Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tous les contextes et sous-contextes dans la bibliothèque</translation>
     </message>
     <message>
         <source>&amp;Collapse Subcontexts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Replier les sous-contextes</translation>
     </message>
     <message>
         <source>Show only the Top Level Contexts. Subcontexts are Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher seulement les contextes de premier niveau. Les sous-contextes sont repliés</translation>
     </message>
     <message>
         <source>&amp;Reload and Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recharger et trier</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Reloads and all projects, contexts and items in current list and re-applies sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharge tous les projets, contextes et éléments de la liste actuelle et réapplique le tri</translation>
     </message>
     <message>
         <source>&amp;Show Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les &amp;terminés</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Shows completed items in current list</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les éléments terminés dans la liste actuelle</translation>
     </message>
     <message>
         <source>&amp;Show Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la &amp;structure</translation>
     </message>
     <message>
         <source>Shows subtasks as structure (indented)</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les sous-tâches en structure (en retrait)</translation>
     </message>
     <message>
         <source>In-Place Sub&amp;projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les sous-&amp;projets</translation>
     </message>
     <message>
         <source>Include tasks from subprojects in the current task list</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les tâches des sous-projets dans la liste de tâches actuelle</translation>
     </message>
     <message>
         <source>In-Place &amp;Subcontexts</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les sous-&amp;contextes</translation>
     </message>
     <message>
         <source>Include tasks from subcontexts in the current task list</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les tâches des sous-contextes dans la liste de tâches actuelle</translation>
     </message>
     <message>
         <source>&amp;Enter Full Screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plein écran...</translation>
     </message>
     <message>
         <source>Show Tollibar in Full Screen Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher Tollibar en plein écran</translation>
     </message>
     <message>
         <source>&amp;Flag Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marquer le dossier</translation>
     </message>
     <message>
         <source>Flag/Unflag the currently selected Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer/démarquer le projet sélectionné</translation>
     </message>
     <message>
         <source>&amp;Project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Projet</translation>
     </message>
     <message>
         <source>Set the Project Type to Generic Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le type du projet sur Projet générique</translation>
     </message>
     <message>
         <source>&amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dossier</translation>
     </message>
     <message>
         <source>Set the Project Type to Generic Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le type du projet sur Dossier générique</translation>
     </message>
     <message>
         <source>&amp;Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réunion</translation>
     </message>
     <message>
         <source>Set the Project Type to Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le type du projet sur Réunion</translation>
     </message>
     <message>
         <source>&amp;Green</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vert</translation>
     </message>
     <message>
         <source>Set the Project status to Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;état du projet sur Vert</translation>
     </message>
     <message>
         <source>&amp;Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jaune</translation>
     </message>
     <message>
         <source>Set the Project status to Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;état du projet sur Jaune</translation>
     </message>
     <message>
         <source>&amp;Red</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rouge</translation>
     </message>
     <message>
         <source>Set the Project status to Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;état du projet sur Rouge</translation>
     </message>
     <message>
         <source>&amp;Active</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actif</translation>
     </message>
     <message>
         <source>Set the Project run status to Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;avancement du projet sur Actif</translation>
     </message>
     <message>
         <source>&amp;On Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>En &amp;attente</translation>
     </message>
     <message>
         <source>Set the Project run status to On Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;avancement du projet sur En attente</translation>
     </message>
     <message>
         <source>&amp;Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnulé</translation>
     </message>
     <message>
         <source>Set the Project run status to Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;avancement du projet sur Annulé</translation>
     </message>
     <message>
         <source>Set the Project run status to Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;avancement du projet sur Terminé</translation>
     </message>
     <message>
         <source>&amp;Save as Template...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme &amp;modèle...</translation>
     </message>
     <message>
         <source>Export the currently selected Project as Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le projet sélectionné comme modèle</translation>
     </message>
     <message>
         <source>&amp;Add Collection/Context</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter une collection/un contexte</translation>
     </message>
     <message>
         <source>Ctrl+K</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+K</translation>
     </message>
     <message>
         <source>Adds a new Collection/Context to the currently selected Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute une nouvelle collection/un nouveau contexte au niveau sélectionné</translation>
     </message>
     <message>
         <source>&amp;Add New Sub-Collection/Sub-Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une &amp;sous-collection/un sous-contexte</translation>
     </message>
     <message>
         <source>Ctrl+Shift+K</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+K</translation>
     </message>
     <message>
         <source>Adds a new Collection/Context in the currently selected Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute une nouvelle collection/un nouveau contexte dans le projet sélectionné</translation>
     </message>
     <message>
         <source>&amp;Remove Project/Context</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer le projet/contexte</translation>
     </message>
     <message>
         <source>Deletes the currently selected Collection/Context and all Sub-Collections/Sub-Contexts</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime la collection/le contexte sélectionné et toutes les sous-collections/sous-contextes</translation>
     </message>
     <message>
         <source>&amp;Add Task (Auto-Level)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter une tâche (niveau auto)</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Adds a new Task to the currently selected Collection. Task type is derived from the Project Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute une nouvelle tâche à la collection sélectionnée. Le type de tâche suit les valeurs par défaut du projet</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche</translation>
     </message>
     <message>
         <source>&amp;Add Task at Sublevel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une tâche au &amp;sous-niveau</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Adds a new Task to the currently selected Collection below the currently selected task. Task type is derived from the Project Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute une nouvelle tâche à la collection sélectionnée sous la tâche sélectionnée. Le type de tâche suit les valeurs par défaut du projet</translation>
     </message>
     <message>
         <source>&amp;Add Task at Current Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une tâche au niveau a&amp;ctuel</translation>
     </message>
     <message>
         <source>Ctrl+Shift+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+N</translation>
     </message>
     <message>
         <source>Adds a new Task to the currently selected Collection as sibling of the currently selected task. Task type is derived from the Project Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute une nouvelle tâche à la collection sélectionnée au même niveau que la tâche sélectionnée. Le type de tâche suit les valeurs par défaut du projet</translation>
     </message>
     <message>
         <source>&amp;Add Task at Top Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une tâche au niveau &amp;supérieur</translation>
     </message>
     <message>
         <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++</translation>
     </message>
     <message>
         <source>Adds a new Task to the currently selected Collection at Top Level. Task type is derived from the Project Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute une nouvelle tâche au niveau supérieur de la collection sélectionnée. Le type de tâche suit les valeurs par défaut du projet</translation>
     </message>
     <message>
         <source>&amp;Add Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une &amp;action</translation>
     </message>
     <message>
         <source>Adds a new Action Item to the currently selected Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute une nouvelle action à la collection sélectionnée</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>&amp;Add Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une &amp;information</translation>
     </message>
     <message>
         <source>Adds a new Information Item to the currently selected Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute une nouvelle information à la collection sélectionnée</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>&amp;Add Decision</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une &amp;décision</translation>
     </message>
     <message>
         <source>Adds a new Decision Item to the currently selected Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute une nouvelle décision à la collection sélectionnée</translation>
     </message>
     <message>
         <source>Decision</source>
-        <translation type="unfinished"></translation>
+        <translation>Décision</translation>
     </message>
     <message>
         <source>&amp;Add New Sub-Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un &amp;sous-élément</translation>
     </message>
     <message>
         <source>Adds a new Sub-Item in the currently selected Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute un nouveau sous-élément dans l&apos;élément sélectionné</translation>
     </message>
     <message>
         <source>&amp;Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer l&apos;élément</translation>
     </message>
     <message>
         <source>Deletes the currently selected Item and all Sub-Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime l&apos;élément sélectionné et tous ses sous-éléments</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;élément</translation>
     </message>
     <message>
         <source>&amp;Delete Tag from Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;&amp;étiquette de l&apos;élément</translation>
     </message>
     <message>
         <source>Deletes the currently selected Tag from the currently selected Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime l&apos;étiquette sélectionnée de l&apos;élément sélectionné</translation>
     </message>
     <message>
         <source>&amp;Re-Enable First Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réafficher le premier démarrage</translation>
     </message>
     <message>
         <source>Shows the First Run info and overlay again</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche de nouveau les indications du premier démarrage</translation>
     </message>
     <message>
         <source>&amp;Check for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des &amp;mises à jour...</translation>
     </message>
     <message>
         <source>Checks online for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des mises à jour en ligne</translation>
     </message>
     <message>
         <source>&amp;Online Manuals</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manuels en ligne</translation>
     </message>
     <message>
         <source>Opens the Tollibar Online Manual in your default Web Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le manuel en ligne de Tollibar dans votre navigateur par défaut</translation>
     </message>
     <message>
         <source>&amp;Create Tutorial Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Créer les entrées du tutoriel</translation>
     </message>
     <message>
         <source>Creates Projects, Contexts and Tasks for the Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Crée des projets, contextes et tâches pour le tutoriel</translation>
     </message>
     <message>
         <source>&amp;Show Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le &amp;tutoriel</translation>
     </message>
     <message>
         <source>Short tutorials to show you the basic features of Tollibar (Web)</source>
-        <translation type="unfinished"></translation>
+        <translation>Courts tutoriels sur les fonctions de base de Tollibar (web)</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Raccourcis clavier</translation>
     </message>
     <message>
         <source>Show Tollibar Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les raccourcis clavier de Tollibar</translation>
     </message>
     <message>
         <source>&amp;Contact Us (Email)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nous contacter (courriel)</translation>
     </message>
     <message>
         <source>Send us an email to report problems or tell us about your ideas and feature requests for Tollibar</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyez-nous un courriel pour signaler un problème ou nous faire part de vos idées et souhaits pour Tollibar</translation>
     </message>
     <message>
         <source>&amp;Recommend to Friends (Email)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recommander à des amis (courriel)</translation>
     </message>
     <message>
         <source>Send your friends and colleagues an email and tell them about Tollibar</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyez un courriel à vos amis et collègues pour leur parler de Tollibar</translation>
     </message>
     <message>
         <source>&amp;Rate Tollibar on Mac AppStore</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;valuer Tollibar sur le Mac AppStore</translation>
     </message>
     <message>
         <source>Write a review or rate Tollibar on the Mac AppStore</source>
-        <translation type="unfinished"></translation>
+        <translation>Rédiger un avis ou évaluer Tollibar sur le Mac AppStore</translation>
     </message>
     <message>
         <source>&amp;Online Support</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Assistance en ligne</translation>
     </message>
     <message>
         <source>Open a support ticket to request free assistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un ticket d&apos;assistance pour une aide gratuite</translation>
     </message>
     <message>
         <source>Tollibar for Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Tollibar pour Mac</translation>
     </message>
     <message>
         <source>Display more information about Tollibar for Mac in your Web Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher plus d&apos;informations sur Tollibar pour Mac dans votre navigateur</translation>
     </message>
     <message>
         <source>Tollibar for Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Tollibar pour Windows</translation>
     </message>
     <message>
         <source>Display more information about Tollibar for Windows in your Web Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher plus d&apos;informations sur Tollibar pour Windows dans votre navigateur</translation>
     </message>
     <message>
         <source>Tollibar for iOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Tollibar pour iOS</translation>
     </message>
     <message>
         <source>Display more information about Tollibar for iPhone and iPad in your Web Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher plus d&apos;informations sur Tollibar pour iPhone et iPad dans votre navigateur</translation>
     </message>
     <message>
         <source>Kandrovell NIMBA4</source>
-        <translation type="unfinished"></translation>
+        <translation>Kandrovell NIMBA4</translation>
     </message>
     <message>
         <source>Access Kandrovell NIMBA4 online in your Web Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Accéder à Kandrovell NIMBA4 en ligne dans votre navigateur</translation>
     </message>
     <message>
         <source>&amp;Empty Trash...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vider la corbeille...</translation>
     </message>
     <message>
         <source>Removes all entry from the trash permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime définitivement toutes les entrées de la corbeille</translation>
     </message>
     <message>
         <source>&amp;Move all Completed to Trash...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre tous les &amp;terminés à la corbeille...</translation>
     </message>
     <message>
         <source>Moves all completed Items to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Met tous les éléments terminés à la corbeille</translation>
     </message>
     <message>
         <source>&amp;Move all Overdue to Today...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporter tout le &amp;retard à aujourd&apos;hui...</translation>
     </message>
     <message>
         <source>Sets the next review date for all overdue tasks to Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixe à aujourd&apos;hui la prochaine révision de toutes les tâches en retard</translation>
     </message>
     <message>
         <source>Share Project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager le projet...</translation>
     </message>
     <message>
         <source>Share project with other users of Kandrovell NIMBA4</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager le projet avec d&apos;autres utilisateurs de Kandrovell NIMBA4</translation>
     </message>
     <message>
         <source>Send Item By Email...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer l&apos;élément par courriel...</translation>
     </message>
     <message>
         <source>Sends currently selected Item by Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoie l&apos;élément sélectionné par courriel</translation>
     </message>
     <message>
         <source>Send Email (Item)</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un courriel (élément)</translation>
     </message>
     <message>
         <source>Send Task List By Email...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer la liste de tâches par courriel...</translation>
     </message>
     <message>
         <source>Sends currently selected List by Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoie la liste sélectionnée par courriel</translation>
     </message>
     <message>
         <source>Send by Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer par courriel</translation>
     </message>
     <message>
         <source>Create Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un rapport...</translation>
     </message>
     <message>
         <source>Create a report from the currently displayed task list</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un rapport à partir de la liste de tâches affichée</translation>
     </message>
     <message>
         <source>Create Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un rapport</translation>
     </message>
     <message>
         <source>Export as Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en image...</translation>
     </message>
     <message>
         <source>Exports the currently diplayed task list or diagram to an image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporte la liste de tâches ou le diagramme affiché dans un fichier image</translation>
     </message>
     <message>
         <source>Export Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;image</translation>
     </message>
     <message>
         <source>&amp;Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réduire</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>Minimize window to Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la fenêtre dans le Dock</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>&amp;Task Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inspecteur de tâche</translation>
     </message>
     <message>
         <source>Display/Hide Details Input Panel for selected Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer le panneau de détails des tâches sélectionnées</translation>
     </message>
     <message>
         <source>Task Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de la tâche</translation>
     </message>
     <message>
         <source>&amp;Quick Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Saisie rapide</translation>
     </message>
     <message>
         <source>Display/Hide Quick Add Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer la fenêtre de saisie rapide</translation>
     </message>
     <message>
         <source>Quick Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie rapide</translation>
     </message>
     <message>
         <source>Task added to Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche ajoutée à la boîte de réception</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte de réception</translation>
     </message>
     <message>
         <source>Inbox for review today</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte de réception : révision aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Inbox for review tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte de réception : révision demain</translation>
     </message>
     <message>
         <source>URL added to </source>
-        <translation type="unfinished"></translation>
+        <translation>URL ajoutée à </translation>
     </message>
     <message>
         <source>Tollibar for Windows Support Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Demande d&apos;assistance Tollibar pour Windows</translation>
     </message>
     <message>
         <source>Hi Tollibar Support Team,</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour l&apos;équipe d&apos;assistance Tollibar,</translation>
     </message>
     <message>
         <source>I have some questions/comments about Tollibar:</source>
-        <translation type="unfinished"></translation>
+        <translation>j&apos;ai des questions ou remarques sur Tollibar :</translation>
     </message>
     <message>
         <source>Try Kandrovell to manage your tasks!</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez Kandrovell pour gérer vos tâches !</translation>
     </message>
     <message>
         <source>Hi,
@@ -4739,3873 +4743,3879 @@ I am using Tollibar to manage my tasks and projects and I think you will like it
 Tollibar is available for iPhone, iPad, Windows and Mac.
 
 Get it from </source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour,
+
+j&apos;utilise Tollibar pour gérer mes tâches et mes projets et je pense qu&apos;il te plaira aussi.
+
+Tollibar est disponible pour iPhone, iPad, Windows et Mac.
+
+Disponible sur </translation>
     </message>
     <message>
         <source>Sync Server not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de synchro non démarré</translation>
     </message>
     <message>
         <source>The WiFi Sync Server has not been started. Please check that no firewall or security solution is blocking Tollibar from waiting for incoming network connections or turn off the WiFi Sync Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de synchro WiFi n&apos;a pas démarré. Vérifiez qu&apos;aucun pare-feu ni logiciel de sécurité n&apos;empêche Tollibar d&apos;attendre des connexions réseau entrantes, ou désactivez le serveur de synchro WiFi.</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : </translation>
     </message>
     <message>
         <source>Tollibar:Win %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tollibar:Win %1</translation>
     </message>
     <message>
         <source>The database server cannot be reached; changes are not stored until it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de base de données est injoignable ; les modifications ne sont pas enregistrées avant son retour.</translation>
     </message>
     <message>
         <source>Pick up Beamer</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer le vidéoprojecteur</translation>
     </message>
     <message>
         <source>Meeting with the Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Réunion avec l&apos;équipe</translation>
     </message>
     <message>
         <source>Prepare Tax Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparer le contrôle fiscal</translation>
     </message>
 </context>
 <context>
     <name>MapExtContextSettingsInspector</name>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Top Level Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexte de premier niveau</translation>
     </message>
     <message>
         <source>Part of </source>
-        <translation type="unfinished"></translation>
+        <translation>Partie de </translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel</translation>
     </message>
     <message>
         <source>Alias</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Entreprise</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Équipe</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>Rue</translation>
     </message>
     <message>
         <source>ZIP</source>
-        <translation type="unfinished"></translation>
+        <translation>Code postal</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ville</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude</translation>
     </message>
     <message>
         <source>Generic</source>
-        <translation type="unfinished"></translation>
+        <translation>Générique</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Created: </source>
-        <translation type="unfinished"></translation>
+        <translation>Créé : </translation>
     </message>
 </context>
 <context>
     <name>MapExtDashboardSettingsInspector</name>
     <message>
         <source>Show statistics panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les panneaux de statistiques</translation>
     </message>
     <message>
         <source>Weekly Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques hebdomadaires</translation>
     </message>
     <message>
         <source>Daily Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques quotidiennes</translation>
     </message>
     <message>
         <source>Last Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année dernière</translation>
     </message>
     <message>
         <source>Current Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année en cours</translation>
     </message>
     <message>
         <source>Current Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimestre en cours</translation>
     </message>
     <message>
         <source>Current Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois en cours</translation>
     </message>
     <message>
         <source>Current Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine en cours</translation>
     </message>
     <message>
         <source>Panel Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages des panneaux</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments</translation>
     </message>
     <message>
         <source>4 Items</source>
-        <translation type="unfinished"></translation>
+        <translation>4 éléments</translation>
     </message>
     <message>
         <source>6 Items</source>
-        <translation type="unfinished"></translation>
+        <translation>6 éléments</translation>
     </message>
     <message>
         <source>8 Items</source>
-        <translation type="unfinished"></translation>
+        <translation>8 éléments</translation>
     </message>
     <message>
         <source>Show default panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les panneaux par défaut</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte de réception</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>En retard</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette semaine</translation>
     </message>
     <message>
         <source>Urgent and Important</source>
-        <translation type="unfinished"></translation>
+        <translation>Urgent et important</translation>
     </message>
     <message>
         <source>Urgent</source>
-        <translation type="unfinished"></translation>
+        <translation>Urgent</translation>
     </message>
     <message>
         <source>Important</source>
-        <translation type="unfinished"></translation>
+        <translation>Important</translation>
     </message>
     <message>
         <source>Someday</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jour</translation>
     </message>
     <message>
         <source>Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
 </context>
 <context>
     <name>MapExtInspector</name>
     <message>
         <source>Review Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de révision</translation>
     </message>
     <message>
         <source>Repeat: </source>
-        <translation type="unfinished"></translation>
+        <translation>Répétition : </translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièce jointe</translation>
     </message>
     <message>
         <source>1 Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pièce jointe</translation>
     </message>
     <message>
         <source> Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation> pièces jointes</translation>
     </message>
     <message>
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexte</translation>
     </message>
     <message>
         <source>Start: </source>
-        <translation type="unfinished"></translation>
+        <translation>Début : </translation>
     </message>
     <message>
         <source>End: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fin : </translation>
     </message>
     <message>
         <source>Duration: </source>
-        <translation type="unfinished"></translation>
+        <translation>Durée : </translation>
     </message>
     <message>
         <source>Progress: </source>
-        <translation type="unfinished"></translation>
+        <translation>Avancement : </translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie</translation>
     </message>
     <message>
         <source>Responsible:</source>
-        <translation type="unfinished"></translation>
+        <translation>Réalisateur :</translation>
     </message>
     <message>
         <source>Accountable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Approbateur :</translation>
     </message>
     <message>
         <source>Consulted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulté :</translation>
     </message>
     <message>
         <source>Informed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informé :</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes</translation>
     </message>
     <message>
         <source>Subtasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-tâches</translation>
     </message>
     <message>
         <source>No Subtasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sous-tâche</translation>
     </message>
     <message>
         <source>Item deleted. </source>
-        <translation type="unfinished"></translation>
+        <translation>Élément supprimé. </translation>
     </message>
     <message>
         <source>Click to restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour restaurer.</translation>
     </message>
     <message>
         <source>Tap to restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez pour restaurer.</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Decision</source>
-        <translation type="unfinished"></translation>
+        <translation>Décision</translation>
     </message>
     <message>
         <source>Add Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un commentaire</translation>
     </message>
     <message>
         <source>Created: </source>
-        <translation type="unfinished"></translation>
+        <translation>Créé : </translation>
     </message>
     <message>
         <source>Progress History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique de l&apos;avancement</translation>
     </message>
     <message>
         <source>Add Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une pièce jointe</translation>
     </message>
 </context>
 <context>
     <name>MapExtInspectorTrafficLightPicker</name>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
 </context>
 <context>
     <name>MapExtProgressHistoryItemView</name>
     <message>
         <source>by </source>
-        <translation type="unfinished"></translation>
+        <translation>par </translation>
     </message>
 </context>
 <context>
     <name>MapExtProjectSettingsInspector</name>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif</translation>
     </message>
     <message>
         <source>On Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie</translation>
     </message>
     <message>
         <source>Review: </source>
-        <translation type="unfinished"></translation>
+        <translation>Révision : </translation>
     </message>
     <message>
         <source>Start: </source>
-        <translation type="unfinished"></translation>
+        <translation>Début : </translation>
     </message>
     <message>
         <source>End: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fin : </translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Participants</translation>
     </message>
     <message>
         <source>Owner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétaire :</translation>
     </message>
     <message>
         <source>Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comité :</translation>
     </message>
     <message>
         <source>Manager:</source>
-        <translation type="unfinished"></translation>
+        <translation>Responsable :</translation>
     </message>
     <message>
         <source>Team:</source>
-        <translation type="unfinished"></translation>
+        <translation>Équipe :</translation>
     </message>
     <message>
         <source>Part of </source>
-        <translation type="unfinished"></translation>
+        <translation>Partie de </translation>
     </message>
     <message>
         <source>Top Level Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet de premier niveau</translation>
     </message>
     <message>
         <source>Default View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue par défaut</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet</translation>
     </message>
     <message>
         <source>View Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style d&apos;affichage</translation>
     </message>
     <message>
         <source>Remember</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser</translation>
     </message>
     <message>
         <source>Task List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de tâches</translation>
     </message>
     <message>
         <source>Mind Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte mentale</translation>
     </message>
     <message>
         <source>WBS</source>
-        <translation type="unfinished"></translation>
+        <translation>OT</translation>
     </message>
     <message>
         <source>Kanban</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanban</translation>
     </message>
     <message>
         <source>Eisenhower</source>
-        <translation type="unfinished"></translation>
+        <translation>Eisenhower</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de bord</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Inherit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hériter</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute</translation>
     </message>
     <message>
         <source>AID</source>
-        <translation type="unfinished"></translation>
+        <translation>AID</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Decision</source>
-        <translation type="unfinished"></translation>
+        <translation>Décision</translation>
     </message>
     <message>
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexte</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes</translation>
     </message>
     <message>
         <source>Responsible:</source>
-        <translation type="unfinished"></translation>
+        <translation>Réalisateur :</translation>
     </message>
     <message>
         <source>Accountable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Approbateur :</translation>
     </message>
     <message>
         <source>Consulted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulté :</translation>
     </message>
     <message>
         <source>Informed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informé :</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réunion</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Created: </source>
-        <translation type="unfinished"></translation>
+        <translation>Créé : </translation>
     </message>
 </context>
 <context>
     <name>MapExtScopeBar</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque</translation>
     </message>
     <message>
         <source>Scope:</source>
-        <translation type="unfinished"></translation>
+        <translation>Portée :</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets</translation>
     </message>
     <message>
         <source>Contexts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contextes</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
 </context>
 <context>
     <name>MapExtSearchFieldInput</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche</translation>
     </message>
 </context>
 <context>
     <name>MapExtTopBar</name>
     <message>
         <source>Important</source>
-        <translation type="unfinished"></translation>
+        <translation>Important</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
     <message>
         <source>Most Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus récents</translation>
     </message>
     <message>
         <source>Due Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance proche</translation>
     </message>
     <message>
         <source>Alphabet</source>
-        <translation type="unfinished"></translation>
+        <translation>Alphabétique</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par</translation>
     </message>
     <message>
         <source>Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme</translation>
     </message>
     <message>
         <source>WBS</source>
-        <translation type="unfinished"></translation>
+        <translation>OT</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Kanban</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanban</translation>
     </message>
     <message>
         <source>Eisenhower</source>
-        <translation type="unfinished"></translation>
+        <translation>Eisenhower</translation>
     </message>
     <message>
         <source>Gantt</source>
-        <translation type="unfinished"></translation>
+        <translation>Gantt</translation>
     </message>
     <message>
         <source>Ungrouped</source>
-        <translation type="unfinished"></translation>
+        <translation>Non groupé</translation>
     </message>
     <message>
         <source>By Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Par projet</translation>
     </message>
     <message>
         <source>1 Column</source>
-        <translation type="unfinished"></translation>
+        <translation>1 colonne</translation>
     </message>
     <message>
         <source>2 Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>2 colonnes</translation>
     </message>
     <message>
         <source>3 Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>3 colonnes</translation>
     </message>
     <message>
         <source>Shared with Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Partagé avec d&apos;autres</translation>
     </message>
     <message>
         <source>Project Manager Access </source>
-        <translation type="unfinished"></translation>
+        <translation>Accès chef de projet </translation>
     </message>
     <message>
         <source>Team Member Access </source>
-        <translation type="unfinished"></translation>
+        <translation>Accès membre de l&apos;équipe </translation>
     </message>
     <message>
         <source> (Read Only) </source>
-        <translation type="unfinished"></translation>
+        <translation> (lecture seule) </translation>
     </message>
     <message>
         <source>&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&gt; </translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvertes</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Urgent</source>
-        <translation type="unfinished"></translation>
+        <translation>Urgent</translation>
     </message>
     <message>
         <source>Urgent&amp;Important</source>
-        <translation type="unfinished"></translation>
+        <translation>Urgent&amp;Important</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>En retard</translation>
     </message>
     <message>
         <source>Date Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Date définie</translation>
     </message>
     <message>
         <source>No Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans date</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <source>No Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans limite</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Read Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture seule</translation>
     </message>
 </context>
 <context>
     <name>MenuGridItemView</name>
     <message>
         <source>TM</source>
-        <translation type="unfinished"></translation>
+        <translation>TM</translation>
     </message>
     <message>
         <source>PM</source>
-        <translation type="unfinished"></translation>
+        <translation>PM</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>MenuGridView</name>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets</translation>
     </message>
     <message>
         <source>Contexts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contextes</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Statut</translation>
     </message>
     <message>
         <source>Start Date</source>
-        <translation type="unfinished">Date de début</translation>
+        <translation>Date de début</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation type="unfinished">Échéance</translation>
+        <translation>Échéance</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <source>Quick Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès rapide</translation>
     </message>
     <message>
         <source>Rate </source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluer </translation>
     </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
 </context>
 <context>
     <name>MyDayIntroOverlay</name>
     <message>
         <source>Drag to Reorder and create Subtasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisser pour réorganiser et créer des sous-tâches</translation>
     </message>
     <message>
         <source>Tap and hold to start drag mode. Drop on another task to make it a subtask</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez longuement pour glisser. Déposez sur une autre tâche pour en faire une sous-tâche</translation>
     </message>
     <message>
         <source>Drop any task on another task to make it a subtask</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez une tâche sur une autre pour en faire une sous-tâche</translation>
     </message>
     <message>
         <source>Kanban</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanban</translation>
     </message>
     <message>
         <source>Work with Kanban Swimlanes</source>
-        <translation type="unfinished"></translation>
+        <translation>Travailler avec les colonnes Kanban</translation>
     </message>
     <message>
         <source>Know what to do next</source>
-        <translation type="unfinished"></translation>
+        <translation>Savoir quoi faire ensuite</translation>
     </message>
     <message>
         <source>Upcoming Tasks by Time, Context or Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches à venir par date, contexte ou projet</translation>
     </message>
     <message>
         <source>List, Mind Map or WBS</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste, carte mentale ou OT</translation>
     </message>
     <message>
         <source>Display any project as list, mind map or work breakdown structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tout projet en liste, carte mentale ou organigramme des tâches</translation>
     </message>
     <message>
         <source>Project Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles de projet</translation>
     </message>
     <message>
         <source>Start with an empty project, use pre-defined templates, or re-use your own projects as templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencez par un projet vide, utilisez des modèles prédéfinis ou réutilisez vos propres projets comme modèles</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>PickerAttachments</name>
     <message>
         <source>Save all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout enregistrer</translation>
     </message>
     <message>
         <source>No Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune pièce jointe</translation>
     </message>
 </context>
 <context>
     <name>PickerAuthorize</name>
     <message>
         <source>L1: Controlled Unclassified</source>
-        <translation type="unfinished"></translation>
+        <translation>L1 : Contrôlé non classifié</translation>
     </message>
     <message>
         <source>L2: Restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>L2 : Diffusion restreinte</translation>
     </message>
     <message>
         <source>L3: Confidential</source>
-        <translation type="unfinished"></translation>
+        <translation>L3 : Confidentiel</translation>
     </message>
     <message>
         <source>L4: Secret</source>
-        <translation type="unfinished"></translation>
+        <translation>L4 : Secret</translation>
     </message>
     <message>
         <source>L5: Top Secret</source>
-        <translation type="unfinished"></translation>
+        <translation>L5 : Très secret</translation>
     </message>
     <message>
         <source>L99: Universal</source>
-        <translation type="unfinished"></translation>
+        <translation>L99 : Universel</translation>
     </message>
     <message>
         <source>L0: Unclassified</source>
-        <translation type="unfinished"></translation>
+        <translation>L0 : Non classifié</translation>
     </message>
     <message>
         <source>AUTHORIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTORISER</translation>
     </message>
     <message>
         <source>SECURITY</source>
-        <translation type="unfinished"></translation>
+        <translation>SÉCURITÉ</translation>
     </message>
     <message>
         <source>AUTHORIZED</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTORISÉ</translation>
     </message>
     <message>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>mot de passe</translation>
     </message>
     <message>
         <source>DE-AUTHORIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>RETIRER L&apos;AUTORISATION</translation>
     </message>
     <message>
         <source>Problem authenticating?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème d&apos;authentification ?</translation>
     </message>
 </context>
 <context>
     <name>PickerBackgroundImage</name>
     <message>
         <source>Background Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de fond</translation>
     </message>
 </context>
 <context>
     <name>PickerBackgroundImageSelectionGrid</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Day Sky 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciel de jour 1</translation>
     </message>
     <message>
         <source>Day Sky 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciel de jour 2</translation>
     </message>
     <message>
         <source>Day Sky 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciel de jour 3</translation>
     </message>
     <message>
         <source>Night Sky 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciel de nuit 1</translation>
     </message>
     <message>
         <source>Night Sky 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciel de nuit 2</translation>
     </message>
     <message>
         <source>Night Sky 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciel de nuit 3</translation>
     </message>
     <message>
         <source>Night Sky 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciel de nuit 4</translation>
     </message>
     <message>
         <source>Gold 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Or 1</translation>
     </message>
     <message>
         <source>Gold 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Or 2</translation>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavande</translation>
     </message>
     <message>
         <source>Mountain</source>
-        <translation type="unfinished"></translation>
+        <translation>Montagne</translation>
     </message>
     <message>
         <source>Raindrops 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gouttes de pluie 1</translation>
     </message>
     <message>
         <source>Raindrops 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gouttes de pluie 2</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Neige</translation>
     </message>
     <message>
         <source>Sea 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer 1</translation>
     </message>
     <message>
         <source>Sea 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer 2</translation>
     </message>
     <message>
         <source>Cherry Trees</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerisiers</translation>
     </message>
     <message>
         <source>Desert</source>
-        <translation type="unfinished"></translation>
+        <translation>Désert</translation>
     </message>
     <message>
         <source>Desk 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureau 1</translation>
     </message>
     <message>
         <source>Office</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureau</translation>
     </message>
     <message>
         <source>Seoul</source>
-        <translation type="unfinished"></translation>
+        <translation>Séoul</translation>
     </message>
     <message>
         <source>Paris</source>
-        <translation type="unfinished"></translation>
+        <translation>Paris</translation>
     </message>
     <message>
         <source>Manhattan</source>
-        <translation type="unfinished"></translation>
+        <translation>Manhattan</translation>
     </message>
     <message>
         <source>Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>Hong Kong</translation>
     </message>
     <message>
         <source>London</source>
-        <translation type="unfinished"></translation>
+        <translation>Londres</translation>
     </message>
     <message>
         <source>Vintage Steelblue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu acier vintage</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>Notepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc-notes</translation>
     </message>
 </context>
 <context>
     <name>PickerCalendarDate</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir</translation>
     </message>
 </context>
 <context>
     <name>PickerCalendarHelperJS</name>
     <message>
         <source>No Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun rappel</translation>
     </message>
     <message>
         <source>Reminder on </source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel le </translation>
     </message>
     <message>
         <source>Start Date not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune date de début</translation>
     </message>
     <message>
         <source>Start on </source>
-        <translation type="unfinished"></translation>
+        <translation>Début le </translation>
     </message>
     <message>
         <source>Due Date not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune échéance</translation>
     </message>
     <message>
         <source>Due on </source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance le </translation>
     </message>
 </context>
 <context>
     <name>PickerCloudLogin</name>
     <message>
         <source>Create a Cloud Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un compte cloud</translation>
     </message>
     <message>
         <source>Sign in to the Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter au cloud</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Create Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer le compte</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>I have an account</source>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;ai un compte</translation>
     </message>
     <message>
         <source>Create an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un compte</translation>
     </message>
     <message>
         <source>Problem signing in?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème de connexion ?</translation>
     </message>
     <message>
         <source>Signed in as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté en tant que %1</translation>
     </message>
     <message>
         <source>No address for tasks by mail yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore d&apos;adresse pour les tâches par courriel.</translation>
     </message>
     <message>
         <source>Invitations: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitations : %1</translation>
     </message>
     <message>
         <source>Activities: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Activités : %1</translation>
     </message>
     <message>
         <source>Tasks by Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches par courriel</translation>
     </message>
     <message>
         <source>Sync Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de synchro</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Se déconnecter</translation>
     </message>
 </context>
 <context>
     <name>PickerCloudShare</name>
     <message>
         <source>Share this Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager ce projet</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviter</translation>
     </message>
     <message>
         <source>Members: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Membres : %1</translation>
     </message>
     <message>
         <source>Problem sharing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème de partage ?</translation>
     </message>
 </context>
 <context>
     <name>PickerColorCode</name>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de fond</translation>
     </message>
 </context>
 <context>
     <name>PickerContextInline</name>
     <message>
         <source>No context available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun contexte disponible</translation>
     </message>
 </context>
 <context>
     <name>PickerDefaultThemesSelectionGrid</name>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Unique</translation>
     </message>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Compact</translation>
     </message>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Détaillé</translation>
     </message>
 </context>
 <context>
     <name>PickerDuration</name>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir</translation>
     </message>
     <message>
         <source>Drag up/down to select</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisser vers le haut/bas pour choisir</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
 </context>
 <context>
     <name>PickerDurationInline</name>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir</translation>
     </message>
 </context>
 <context>
     <name>PickerDurationTumbler</name>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> jours</translation>
     </message>
     <message>
         <source> hours</source>
-        <translation type="unfinished"></translation>
+        <translation> heures</translation>
     </message>
     <message>
         <source> mins</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir</translation>
     </message>
 </context>
 <context>
     <name>PickerKanbanInline</name>
     <message>
         <source>No swim lane available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune colonne disponible</translation>
     </message>
 </context>
 <context>
     <name>PickerProjectInline</name>
     <message>
         <source>No project available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun projet disponible</translation>
     </message>
 </context>
 <context>
     <name>PickerRepeat</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
 </context>
 <context>
     <name>PickerRepeatInline</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Quotidien</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebdomadaire</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensuel</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuel</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>dimanche</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>lundi</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>mardi</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>mercredi</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>jeudi</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>vendredi</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>samedi</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>janvier</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>février</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>avril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>juin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>juillet</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>août</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>septembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>octobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>décembre</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>11</source>
-        <translation type="unfinished"></translation>
+        <translation>11</translation>
     </message>
     <message>
         <source>12</source>
-        <translation type="unfinished"></translation>
+        <translation>12</translation>
     </message>
     <message>
         <source>13</source>
-        <translation type="unfinished"></translation>
+        <translation>13</translation>
     </message>
     <message>
         <source>14</source>
-        <translation type="unfinished"></translation>
+        <translation>14</translation>
     </message>
     <message>
         <source>15</source>
-        <translation type="unfinished"></translation>
+        <translation>15</translation>
     </message>
     <message>
         <source>16</source>
-        <translation type="unfinished"></translation>
+        <translation>16</translation>
     </message>
     <message>
         <source>17</source>
-        <translation type="unfinished"></translation>
+        <translation>17</translation>
     </message>
     <message>
         <source>18</source>
-        <translation type="unfinished"></translation>
+        <translation>18</translation>
     </message>
     <message>
         <source>19</source>
-        <translation type="unfinished"></translation>
+        <translation>19</translation>
     </message>
     <message>
         <source>20</source>
-        <translation type="unfinished"></translation>
+        <translation>20</translation>
     </message>
     <message>
         <source>21</source>
-        <translation type="unfinished"></translation>
+        <translation>21</translation>
     </message>
     <message>
         <source>22</source>
-        <translation type="unfinished"></translation>
+        <translation>22</translation>
     </message>
     <message>
         <source>23</source>
-        <translation type="unfinished"></translation>
+        <translation>23</translation>
     </message>
     <message>
         <source>24</source>
-        <translation type="unfinished"></translation>
+        <translation>24</translation>
     </message>
     <message>
         <source>25</source>
-        <translation type="unfinished"></translation>
+        <translation>25</translation>
     </message>
     <message>
         <source>26</source>
-        <translation type="unfinished"></translation>
+        <translation>26</translation>
     </message>
     <message>
         <source>27</source>
-        <translation type="unfinished"></translation>
+        <translation>27</translation>
     </message>
     <message>
         <source>28</source>
-        <translation type="unfinished"></translation>
+        <translation>28</translation>
     </message>
     <message>
         <source>29</source>
-        <translation type="unfinished"></translation>
+        <translation>29</translation>
     </message>
     <message>
         <source>30</source>
-        <translation type="unfinished"></translation>
+        <translation>30</translation>
     </message>
     <message>
         <source>31</source>
-        <translation type="unfinished"></translation>
+        <translation>31</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1er</translation>
     </message>
     <message>
         <source>2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2e</translation>
     </message>
     <message>
         <source>3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3e</translation>
     </message>
     <message>
         <source>4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4e</translation>
     </message>
     <message>
         <source>5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5e</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
     </message>
     <message>
         <source>Weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaines</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Années</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir</translation>
     </message>
 </context>
 <context>
     <name>PickerReviewDate</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
 </context>
 <context>
     <name>PickerReviewDateInline</name>
     <message>
         <source>Reminder Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure du rappel</translation>
     </message>
     <message>
         <source>AM</source>
-        <translation type="unfinished"></translation>
+        <translation>AM</translation>
     </message>
     <message>
         <source>PM</source>
-        <translation type="unfinished"></translation>
+        <translation>PM</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
 </context>
 <context>
     <name>PickerReviewDateInlineForRT</name>
     <message>
         <source>PM</source>
-        <translation type="unfinished"></translation>
+        <translation>PM</translation>
     </message>
     <message>
         <source>AM</source>
-        <translation type="unfinished"></translation>
+        <translation>AM</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir</translation>
     </message>
 </context>
 <context>
     <name>PickerReviewDateTumbler</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir</translation>
     </message>
 </context>
 <context>
     <name>PickerSearchBar</name>
     <message>
         <source>Search or create...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher ou créer...</translation>
     </message>
 </context>
 <context>
     <name>PickerSecurityLevel</name>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir</translation>
     </message>
     <message>
         <source>Drag up/down to select</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisser vers le haut/bas pour choisir</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
 </context>
 <context>
     <name>PickerSecurityLevelInline</name>
     <message>
         <source>L0: Unclassified</source>
-        <translation type="unfinished"></translation>
+        <translation>L0 : Non classifié</translation>
     </message>
     <message>
         <source>L1: Controlled Unclassified</source>
-        <translation type="unfinished"></translation>
+        <translation>L1 : Contrôlé non classifié</translation>
     </message>
     <message>
         <source>L2: Restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>L2 : Diffusion restreinte</translation>
     </message>
     <message>
         <source>L3: Confidential</source>
-        <translation type="unfinished"></translation>
+        <translation>L3 : Confidentiel</translation>
     </message>
     <message>
         <source>L4: Secret</source>
-        <translation type="unfinished"></translation>
+        <translation>L4 : Secret</translation>
     </message>
     <message>
         <source>L5: Top Secret</source>
-        <translation type="unfinished"></translation>
+        <translation>L5 : Très secret</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir</translation>
     </message>
 </context>
 <context>
     <name>PickerSubtasksInline</name>
     <message>
         <source>No subtasks available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sous-tâche disponible</translation>
     </message>
 </context>
 <context>
     <name>PickerUIStyle2</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Light Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Verre clair</translation>
     </message>
     <message>
         <source>Dark Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Verre sombre</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
     <message>
         <source>Remember</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser</translation>
     </message>
     <message>
         <source>Task List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de tâches</translation>
     </message>
     <message>
         <source>Mind Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte mentale</translation>
     </message>
     <message>
         <source>WBS</source>
-        <translation type="unfinished"></translation>
+        <translation>OT</translation>
     </message>
     <message>
         <source>Kanban</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanban</translation>
     </message>
     <message>
         <source>Eisenhower</source>
-        <translation type="unfinished"></translation>
+        <translation>Eisenhower</translation>
     </message>
     <message>
         <source>Apply Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer le thème</translation>
     </message>
     <message>
         <source>Customize Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnaliser le thème</translation>
     </message>
     <message>
         <source>Default Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Thèmes par défaut</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre</translation>
     </message>
     <message>
         <source>Inspectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecteurs</translation>
     </message>
     <message>
         <source>Default view for</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue par défaut pour</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte de réception</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets</translation>
     </message>
     <message>
         <source>Task List Load Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de chargement de la liste</translation>
     </message>
     <message>
         <source>Mind Map Load Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de chargement de la carte mentale</translation>
     </message>
     <message>
         <source>Node Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des nœuds</translation>
     </message>
     <message>
         <source>Node Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style des nœuds</translation>
     </message>
     <message>
         <source>WBS Load Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de chargement de l&apos;OT</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
 </context>
 <context>
     <name>PickerUIStyleLoadStyleSection</name>
     <message>
         <source>Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Nœud</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre</translation>
     </message>
     <message>
         <source>Remember</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser</translation>
     </message>
     <message>
         <source>Single Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne</translation>
     </message>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Compact</translation>
     </message>
     <message>
         <source>2 Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>2 lignes</translation>
     </message>
     <message>
         <source>3 Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>3 lignes</translation>
     </message>
     <message>
         <source>4 Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>4 lignes</translation>
     </message>
     <message>
         <source>Rounded</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
     <message>
         <source>Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Marqueur</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
 </context>
 <context>
     <name>PopOver4Picker</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>PreferencesHandler</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Clean Up Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer la base de données</translation>
     </message>
     <message>
         <source>Clean Up your database file and reduce file size. This action cannot be undone or interrupted once it is started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyez votre fichier de base de données et réduisez sa taille. Une fois lancée, cette action ne peut être ni annulée ni interrompue.</translation>
     </message>
     <message>
         <source>Clean Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer</translation>
     </message>
     <message>
         <source>Reset Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la base de données</translation>
     </message>
     <message>
         <source>Delete everything from your database and reset to start. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer tout le contenu de votre base de données et revenir au départ. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Reset Database and create Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la base et créer la visite</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Database Folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de la base de données n&apos;existe pas</translation>
     </message>
     <message>
         <source>The currently selected Database folder does not exist. It seems the database file or location has been modified outside Tollibar. Please create a new database or select an existing database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de base de données sélectionné n&apos;existe pas. Le fichier ou son emplacement semble avoir été modifié en dehors de Tollibar. Créez une nouvelle base de données ou choisissez-en une existante.</translation>
     </message>
     <message>
         <source>Backup Folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de sauvegarde n&apos;existe pas</translation>
     </message>
     <message>
         <source>The currently selected Backup folder does not exist. It will be automatically created when you create a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de sauvegarde sélectionné n&apos;existe pas. Il sera créé automatiquement lors d&apos;une sauvegarde.</translation>
     </message>
 </context>
 <context>
     <name>ProjectListModel</name>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte de réception</translation>
     </message>
     <message>
         <source>REVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉVISION</translation>
     </message>
     <message>
         <source>Next Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaines actions</translation>
     </message>
     <message>
         <source>Urgent &amp; Important</source>
-        <translation type="unfinished"></translation>
+        <translation>Urgent et important</translation>
     </message>
     <message>
         <source>By Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Par durée</translation>
     </message>
     <message>
         <source>Project Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de bord des projets</translation>
     </message>
     <message>
         <source>REVIEW MORE</source>
-        <translation type="unfinished"></translation>
+        <translation>PLUS DE RÉVISIONS</translation>
     </message>
     <message>
         <source>Urgent</source>
-        <translation type="unfinished"></translation>
+        <translation>Urgent</translation>
     </message>
     <message>
         <source>Important</source>
-        <translation type="unfinished"></translation>
+        <translation>Important</translation>
     </message>
     <message>
         <source>Prioritized</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritaires</translation>
     </message>
     <message>
         <source>Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétitives</translation>
     </message>
     <message>
         <source>Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>QUICK ACCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCÈS RAPIDE</translation>
     </message>
     <message>
         <source>JOINED PROJECTS</source>
-        <translation type="unfinished"></translation>
+        <translation>PROJETS REJOINTS</translation>
     </message>
     <message>
         <source>ARCHIVES</source>
-        <translation type="unfinished"></translation>
+        <translation>ARCHIVES</translation>
     </message>
     <message>
         <source>COMPLETED</source>
-        <translation type="unfinished"></translation>
+        <translation>TERMINÉ</translation>
     </message>
     <message>
         <source>TRASH</source>
-        <translation type="unfinished"></translation>
+        <translation>CORBEILLE</translation>
     </message>
     <message>
         <source>Top Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau supérieur</translation>
     </message>
     <message>
         <source>Backlog</source>
-        <translation type="unfinished"></translation>
+        <translation>Backlog</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>En retard</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Demain</translation>
     </message>
     <message>
         <source>+2 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>+2 jours</translation>
     </message>
     <message>
         <source>This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette semaine</translation>
     </message>
     <message>
         <source>Next Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine prochaine</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Flagged</source>
-        <translation type="unfinished"></translation>
+        <translation>Marqué</translation>
     </message>
     <message>
         <source>Urgent and Important</source>
-        <translation type="unfinished"></translation>
+        <translation>Urgent et important</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
     <message>
         <source>Someday</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jour</translation>
     </message>
 </context>
 <context>
     <name>RibbonBackstage</name>
     <message>
         <source>Made by Kandrovell, for plans of every size</source>
-        <translation type="unfinished"></translation>
+        <translation>Par Kandrovell, pour des plans de toute taille</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
     <name>RibbonBackstageBackPanel</name>
     <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>RETOUR</translation>
     </message>
 </context>
 <context>
     <name>RibbonBackstageInfoMenu</name>
     <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>RETOUR</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>About this App</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de cette application</translation>
     </message>
     <message>
         <source>Rate this App</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluer cette application</translation>
     </message>
     <message>
         <source>External Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Liens externes</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentation</translation>
     </message>
     <message>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance</translation>
     </message>
     <message>
         <source>/support.php</source>
-        <translation type="unfinished"></translation>
+        <translation>/support.php</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité</translation>
     </message>
     <message>
         <source>/privacy.php</source>
-        <translation type="unfinished"></translation>
+        <translation>/privacy.php</translation>
     </message>
 </context>
 <context>
     <name>RibbonBackstagePrintMenu</name>
     <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>RETOUR</translation>
     </message>
     <message>
         <source>Print and Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer et exporter</translation>
     </message>
     <message>
         <source>To Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers l&apos;imprimante</translation>
     </message>
 </context>
 <context>
     <name>RibbonBackstageSettingsMenu</name>
     <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>RETOUR</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
 </context>
 <context>
     <name>RibbonBar</name>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FICHIER</translation>
     </message>
     <message>
         <source>TASKS</source>
-        <translation type="unfinished"></translation>
+        <translation>TÂCHES</translation>
     </message>
     <message>
         <source>LIBRARY</source>
-        <translation type="unfinished"></translation>
+        <translation>BIBLIOTHÈQUE</translation>
     </message>
     <message>
         <source>SHARE</source>
-        <translation type="unfinished"></translation>
+        <translation>PARTAGER</translation>
     </message>
     <message>
         <source>VIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>AFFICHAGE</translation>
     </message>
     <message>
         <source>HELP</source>
-        <translation type="unfinished"></translation>
+        <translation>AIDE</translation>
     </message>
     <message>
         <source>DEBUG</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉBOGAGE</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Add Subtask</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une sous-tâche</translation>
     </message>
     <message>
         <source>Quick Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie rapide</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Désélectionner</translation>
     </message>
     <message>
         <source>Add Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une pièce jointe</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Task Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style des tâches</translation>
     </message>
     <message>
         <source>Auto Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Tri automatique</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre</translation>
     </message>
     <message>
         <source>Automate</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatiser</translation>
     </message>
     <message>
         <source>Add Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un projet</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier</translation>
     </message>
     <message>
         <source>Add Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une réunion</translation>
     </message>
     <message>
         <source>Add Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un contexte</translation>
     </message>
     <message>
         <source>Expand all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout déplier</translation>
     </message>
     <message>
         <source>Expand active</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplier les actifs</translation>
     </message>
     <message>
         <source>Collapse all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout replier</translation>
     </message>
     <message>
         <source>Add from Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter depuis un modèle</translation>
     </message>
     <message>
         <source>Online Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles en ligne</translation>
     </message>
     <message>
         <source>Share Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager le projet</translation>
     </message>
     <message>
         <source>Save as Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme modèle</translation>
     </message>
     <message>
         <source>Reveal Template Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le dossier des modèles</translation>
     </message>
     <message>
         <source>Create Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un rapport</translation>
     </message>
     <message>
         <source>As CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>En CSV</translation>
     </message>
     <message>
         <source>As Image</source>
-        <translation type="unfinished"></translation>
+        <translation>En image</translation>
     </message>
     <message>
         <source>As Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Par courriel</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Task List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de tâches</translation>
     </message>
     <message>
         <source>Mind Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte mentale</translation>
     </message>
     <message>
         <source>Work Breakdown Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Organigramme des tâches</translation>
     </message>
     <message>
         <source>Kanban</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanban</translation>
     </message>
     <message>
         <source>Eisenhower</source>
-        <translation type="unfinished"></translation>
+        <translation>Eisenhower</translation>
     </message>
     <message>
         <source>Gantt</source>
-        <translation type="unfinished"></translation>
+        <translation>Gantt</translation>
     </message>
     <message>
         <source>Zoom Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de zoom</translation>
     </message>
     <message>
         <source>Authorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis</translation>
     </message>
     <message>
         <source>Manual (Web)</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel (web)</translation>
     </message>
     <message>
         <source>Support (Web)</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance (web)</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluer</translation>
     </message>
     <message>
         <source>Kandrovell Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Kandrovell Cloud</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>Clear Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l&apos;évaluation</translation>
     </message>
     <message>
         <source>Clear Sorting (Project)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le tri (projet)</translation>
     </message>
     <message>
         <source>Clear Sorting (All)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le tri (tous)</translation>
     </message>
 </context>
 <context>
     <name>RibbonBarForNotes</name>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCUEIL</translation>
     </message>
     <message>
         <source>SELECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>SÉLECTION</translation>
     </message>
     <message>
         <source>TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXTE</translation>
     </message>
     <message>
         <source>INSERT</source>
-        <translation type="unfinished"></translation>
+        <translation>INSERTION</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Corps</translation>
     </message>
     <message>
         <source>Bulleted List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste à puces</translation>
     </message>
     <message>
         <source>Numbered List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste numérotée</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Désélectionner</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Italique</translation>
     </message>
     <message>
         <source>Underlined</source>
-        <translation type="unfinished"></translation>
+        <translation>Souligné</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centré</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Outdent</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuer le retrait</translation>
     </message>
     <message>
         <source>Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter le retrait</translation>
     </message>
 </context>
 <context>
     <name>RichTextFormat</name>
     <message>
         <source>Open Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le lien</translation>
     </message>
     <message>
         <source>Open this address?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir cette adresse ?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
 </context>
 <context>
     <name>SettingsHosts</name>
     <message>
         <source>Project Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du projet</translation>
     </message>
     <message>
         <source>Context Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du contexte</translation>
     </message>
     <message>
         <source>Dashboard Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du tableau de bord</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionAppIconBadge</name>
     <message>
         <source>App Icon Badge</source>
-        <translation type="unfinished"></translation>
+        <translation>Badge de l&apos;icône</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>En retard</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte de réception</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionBarStyleRow</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Light Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Verre clair</translation>
     </message>
     <message>
         <source>Dark Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Verre sombre</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionDefaultViewRow</name>
     <message>
         <source>Remember</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser</translation>
     </message>
     <message>
         <source>Task List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de tâches</translation>
     </message>
     <message>
         <source>Mind Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte mentale</translation>
     </message>
     <message>
         <source>WBS</source>
-        <translation type="unfinished"></translation>
+        <translation>OT</translation>
     </message>
     <message>
         <source>Kanban</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanban</translation>
     </message>
     <message>
         <source>Eisenhower</source>
-        <translation type="unfinished"></translation>
+        <translation>Eisenhower</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionIntegratonCalPreviewEnabled</name>
     <message>
         <source>OSX Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier OSX</translation>
     </message>
     <message>
         <source>Outlook Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier Outlook</translation>
     </message>
     <message>
         <source>iOS Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier iOS</translation>
     </message>
     <message>
         <source>Android Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier Android</translation>
     </message>
     <message>
         <source>Calendar Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du calendrier</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionIntegratonCalPreviewPeriode</name>
     <message>
         <source>Calendar Preview Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Période d&apos;aperçu du calendrier</translation>
     </message>
     <message>
         <source>5 days</source>
-        <translation type="unfinished"></translation>
+        <translation>5 jours</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 semaine</translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 semaines</translation>
     </message>
     <message>
         <source>3 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>3 semaines</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionIntegratonCalPreviewSelection</name>
     <message>
         <source>Filter Calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer les calendriers</translation>
     </message>
     <message>
         <source>Display All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout afficher</translation>
     </message>
     <message>
         <source>Manual Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection manuelle</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionLanguageSelection</name>
     <message>
         <source>UI Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de l&apos;interface</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionLanguageSelectionEnabled</name>
     <message>
         <source>Language Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de la langue</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionLibrarySidebarAutohide</name>
     <message>
         <source>Hide on Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer à la sélection</translation>
     </message>
     <message>
         <source>Manual Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer manuellement</translation>
     </message>
     <message>
         <source>Auto Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer automatiquement</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionLibrarySidebarShowOnStartup</name>
     <message>
         <source>Show on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher au démarrage</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Remember</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionLibraryUIFontSize</name>
     <message>
         <source>Library Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police de la bibliothèque</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Petite</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionLibraryUITabSize</name>
     <message>
         <source>Library Tab Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des onglets de la bibliothèque</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Petite</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionNetworkProxyConfigIPAddress</name>
     <message>
         <source>Proxy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse du proxy</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionNetworkProxyConfigIPPort</name>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port du proxy</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionNetworkProxyConfigLoginPassword</name>
     <message>
         <source>Proxy Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe du proxy</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionNetworkProxyConfigLoginSelector</name>
     <message>
         <source>Requires Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion requise</translation>
     </message>
     <message>
         <source>No Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans connexion</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionNetworkProxyConfigLoginUser</name>
     <message>
         <source>Proxy User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur du proxy</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionNetworkProxyConfigType</name>
     <message>
         <source>Proxy Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de proxy</translation>
     </message>
     <message>
         <source>HTTP/HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP/HTTPS</translation>
     </message>
     <message>
         <source>SOCKS5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionNetworkProxySelector</name>
     <message>
         <source>Proxy Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur proxy</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionNetworkWiFiServer</name>
     <message>
         <source>WiFi Sync Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de synchro WiFi</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionNextActionsIncludeTimelineDueDate</name>
     <message>
         <source>Due Date</source>
-        <translation type="unfinished">Échéance</translation>
+        <translation>Échéance</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionNextActionsIncludeTimelineStartDate</name>
     <message>
         <source>Start Date</source>
-        <translation type="unfinished">Date de début</translation>
+        <translation>Date de début</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionNextActionsPreselection</name>
     <message>
         <source>Preselection</source>
-        <translation type="unfinished"></translation>
+        <translation>Présélection</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>En retard</translation>
     </message>
     <message>
         <source>Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>À venir</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Demain</translation>
     </message>
     <message>
         <source>+2 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>+2 jours</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionNextByDurationPreselection</name>
     <message>
         <source>Preselection</source>
-        <translation type="unfinished"></translation>
+        <translation>Présélection</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvertes</translation>
     </message>
     <message>
         <source>10 mins</source>
-        <translation type="unfinished"></translation>
+        <translation>10 min</translation>
     </message>
     <message>
         <source>30 mins</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure</translation>
     </message>
     <message>
         <source>2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 heures</translation>
     </message>
     <message>
         <source>4 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4 heures</translation>
     </message>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jour</translation>
     </message>
     <message>
         <source>2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>2 jours</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionSecuritySavePassword</name>
     <message>
         <source>Set new Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir un nouveau mot de passe</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionSecuritySetOrChangePassword</name>
     <message>
         <source>Universal Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe universel</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le mot de passe</translation>
     </message>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le mot de passe</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionStorageBackup</name>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Backup Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionStorageDatabase</name>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données</translation>
     </message>
     <message>
         <source>Create...</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer...</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir...</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionStorageLastBackup</name>
     <message>
         <source>Last Backup: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière sauvegarde : </translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionStorageResetAndCreateTour</name>
     <message>
         <source>Reset and create Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser et créer la visite</translation>
     </message>
     <message>
         <source>Reset &amp; Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinit. et visite</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionStorageResetDatabase</name>
     <message>
         <source>Reset Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la base de données</translation>
     </message>
     <message>
         <source>Reset Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionStorageVacuumDatabase</name>
     <message>
         <source>Clean Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer</translation>
     </message>
     <message>
         <source>Clean Up Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionTasklistActionBarUIStyle</name>
     <message>
         <source>Action Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;actions</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionTasklistColorMarkerStyle</name>
     <message>
         <source>Color Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Marqueur de couleur</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionTasklistDateTimeSelectorUIStyle</name>
     <message>
         <source>Date/Duration Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre date/durée</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionTasklistDefaultEditor</name>
     <message>
         <source>Default Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur par défaut</translation>
     </message>
     <message>
         <source>Inline Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur en ligne</translation>
     </message>
     <message>
         <source>Details Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecteur de détails</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionTasklistDefaultViewInbox</name>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte de réception</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionTasklistDefaultViewProjects</name>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionTasklistInspectorAutohide</name>
     <message>
         <source>Hide on Task deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer à la désélection</translation>
     </message>
     <message>
         <source>Manual Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer manuellement</translation>
     </message>
     <message>
         <source>Auto Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer automatiquement</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionTasklistInspectorAutoshow</name>
     <message>
         <source>Show on Task select</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher à la sélection</translation>
     </message>
     <message>
         <source>Manual Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher manuellement</translation>
     </message>
     <message>
         <source>Auto Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher automatiquement</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionTasklistInspectorShowOnStartup</name>
     <message>
         <source>Show on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher au démarrage</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Remember</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionTasklistInspectorUIStyle</name>
     <message>
         <source>Task Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecteur de tâche</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionTasklistNodeStyle</name>
     <message>
         <source>Node Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style des nœuds</translation>
     </message>
     <message>
         <source>Rounded</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionTasklistNotePreviewLines</name>
     <message>
         <source>Note Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu des notes</translation>
     </message>
     <message>
         <source>2 Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>2 lignes</translation>
     </message>
     <message>
         <source>3 Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>3 lignes</translation>
     </message>
     <message>
         <source>4 Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>4 lignes</translation>
     </message>
     <message>
         <source>5 Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>5 lignes</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionTasklistNoteShowOnLoad</name>
     <message>
         <source>Auto Preview Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu auto des notes</translation>
     </message>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Compact</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Remember</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionTasklistTopBarUIStyle</name>
     <message>
         <source>Top Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre supérieure</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionTasklistValueSelectionUIStyle</name>
     <message>
         <source>Value Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix des valeurs</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>In Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur place</translation>
     </message>
     <message>
         <source>Popover</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre contextuelle</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionUIRibbonAutoHideOnSmallScreen</name>
     <message>
         <source>Hide on small screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer sur petit écran</translation>
     </message>
     <message>
         <source>Auto-Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage auto</translation>
     </message>
     <message>
         <source>Remember</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionUIRibbonShowOnStartup</name>
     <message>
         <source>Show on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher au démarrage</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Remember</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionUIScalingEnabled</name>
     <message>
         <source>UI Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à l&apos;échelle</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
 </context>
 <context>
     <name>SettingsOptionUIScalingSelection</name>
     <message>
         <source>UI Scale Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur d&apos;échelle</translation>
     </message>
     <message>
         <source>1x</source>
-        <translation type="unfinished"></translation>
+        <translation>1x</translation>
     </message>
     <message>
         <source>1.5x</source>
-        <translation type="unfinished"></translation>
+        <translation>1,5x</translation>
     </message>
     <message>
         <source>2x</source>
-        <translation type="unfinished"></translation>
+        <translation>2x</translation>
     </message>
     <message>
         <source>3x</source>
-        <translation type="unfinished"></translation>
+        <translation>3x</translation>
     </message>
     <message>
         <source>4x</source>
-        <translation type="unfinished"></translation>
+        <translation>4x</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanelFrame</name>
     <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>RETOUR</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanelGeneral</name>
     <message>
         <source>Ribbon UI</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruban</translation>
     </message>
     <message>
         <source>App Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône de l&apos;application</translation>
     </message>
     <message>
         <source>UI Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à l&apos;échelle</translation>
     </message>
     <message>
         <source>Restart for scaling changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrez pour appliquer la mise à l&apos;échelle.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Restart for language changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrez pour appliquer la langue.</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanelIntegration</name>
     <message>
         <source>Calendar Preview Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de l&apos;aperçu du calendrier</translation>
     </message>
     <message>
         <source>Calendar Integration only works if you allow access for Calendars and Reminders in iOS Settings &gt; Privacy.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intégration du calendrier ne fonctionne que si vous autorisez l&apos;accès aux calendriers et rappels dans Réglages iOS &gt; Confidentialité.</translation>
     </message>
     <message>
         <source>Calendar Sidebar Behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportement du volet calendrier</translation>
     </message>
     <message>
         <source>Calendar Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix des calendriers</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanelLibrary</name>
     <message>
         <source>Display Theme Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options du thème</translation>
     </message>
     <message>
         <source>Library Sidebar Behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportement du volet bibliothèque</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanelNetwork</name>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du proxy</translation>
     </message>
     <message>
         <source>Manual Proxy Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration manuelle du proxy</translation>
     </message>
     <message>
         <source>Local Network Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro sur le réseau local</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanelReview</name>
     <message>
         <source>Next Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaines actions</translation>
     </message>
     <message>
         <source>Include Tasks by Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les tâches par chronologie</translation>
     </message>
     <message>
         <source>By Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Par durée</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanelSecurity</name>
     <message>
         <source>Current password does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe actuel ne correspond pas.</translation>
     </message>
     <message>
         <source>Password confirmation does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confirmation du mot de passe ne correspond pas.</translation>
     </message>
     <message>
         <source>Password updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe mis à jour.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Current Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe actuel</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot de passe</translation>
     </message>
     <message>
         <source>Confirm Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le mot de passe</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanelStorage</name>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données</translation>
     </message>
     <message>
         <source>Backup and Reorg</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde et réorganisation</translation>
     </message>
     <message>
         <source>Reset Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la base de données</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanelTasklist</name>
     <message>
         <source>Task Edit Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d&apos;édition des tâches</translation>
     </message>
     <message>
         <source>UI Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de l&apos;interface</translation>
     </message>
     <message>
         <source>Task Inspector Behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportement de l&apos;inspecteur de tâche</translation>
     </message>
     <message>
         <source>Value Selection UI Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style du choix des valeurs</translation>
     </message>
 </context>
 <context>
     <name>SettingsSections</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Task View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue des tâches</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Révision</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockage</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécurité</translation>
     </message>
     <message>
         <source>Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégration</translation>
     </message>
 </context>
 <context>
     <name>SideBarRight</name>
     <message>
         <source>Project is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet est en lecture seule.</translation>
     </message>
     <message>
         <source>No item selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élément sélectionné.</translation>
     </message>
     <message>
         <source>Tap to hide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez pour masquer.</translation>
     </message>
     <message>
         <source>Click to hide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour masquer.</translation>
     </message>
     <message>
         <source>Multiple items selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs éléments sélectionnés.</translation>
     </message>
     <message>
         <source>Task Details Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecteur des détails de tâche</translation>
     </message>
     <message>
         <source>Task Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de la tâche</translation>
     </message>
 </context>
 <context>
     <name>Splash</name>
     <message>
         <source>Loading Startup Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des fichiers de démarrage...</translation>
     </message>
 </context>
 <context>
     <name>SubtasksModel</name>
     <message>
         <source>untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>sans titre</translation>
     </message>
 </context>
 <context>
     <name>SyncServer</name>
     <message>
         <source>New Sync Partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau partenaire de synchro</translation>
     </message>
     <message>
         <source>Allow the device %1 at %2 to synchronise with this database? Code: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser l&apos;appareil %1 à %2 à se synchroniser avec cette base de données ? Code : %3</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TemplateBrowser</name>
     <message>
         <source>Select Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un modèle</translation>
     </message>
     <message>
         <source>Included</source>
         <comment>Project Templates</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fournis</translation>
     </message>
     <message>
         <source>User Defined</source>
         <comment>Project Templates</comment>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisés</translation>
     </message>
     <message>
         <source>Online</source>
         <comment>Project Templates</comment>
-        <translation type="unfinished"></translation>
+        <translation>En ligne</translation>
     </message>
     <message>
         <source>No User Defined Templates available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun modèle personnalisé disponible.</translation>
     </message>
     <message>
         <source>No Online Templates available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun modèle en ligne disponible.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished">Créer</translation>
+        <translation>Créer</translation>
     </message>
 </context>
 <context>
     <name>ToPrinterOptionFontSize</name>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Petite</translation>
     </message>
 </context>
 <context>
     <name>ToPrinterOptionListTypeSelector</name>
     <message>
         <source>List Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de liste</translation>
     </message>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de contrôle</translation>
     </message>
     <message>
         <source>Tasklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de tâches</translation>
     </message>
 </context>
 <context>
     <name>ToPrinterOptionNoteSize</name>
     <message>
         <source>Note Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des notes</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Petite</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
     <name>ToPrinterOptionPrintNow</name>
     <message>
         <source>Print Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
 </context>
 <context>
     <name>Welcome</name>
     <message>
         <source>Loading Startup Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des fichiers de démarrage...</translation>
     </message>
 </context>
 <context>
     <name>XdgShellRegistrar</name>
     <message>
         <source>Cannot create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1.</translation>
     </message>
     <message>
         <source>The folder for the desktop&apos;s files cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des fichiers du bureau ne peut pas être créé.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement...</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Establishing Database Connections...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion aux bases de données...</translation>
     </message>
     <message>
         <source>Loading Resources...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des ressources...</translation>
     </message>
     <message>
         <source>Loading Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des préférences...</translation>
     </message>
     <message>
         <source>Setting up the main window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de la fenêtre principale...</translation>
     </message>
 </context>
 <context>
     <name>mainOSX</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement...</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>
     <name>mainWindows</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement...</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>
     <name>mainWindowsRT</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement...</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
 </context>
 </TS>

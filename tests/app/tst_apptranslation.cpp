@@ -1,6 +1,7 @@
 #include "app/apptranslation.h"
 #include "app/kdglobalshandler.h"
 #include "app/startupglobals.h"
+#include "views/map/datepickerlists.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -71,13 +72,77 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), toolkitText);
     }
 
+    // Entries of several layers, each found under the context its code
+    // asks with; the last rows are contexts that once did not match.
+    void theTranslatorFindsEachEntryUnderItsContext_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("french");
+        const auto row = [](const char *name, const char *context, const char *source, const char *german,
+                            const char *french) {
+            QTest::newRow(name) << QString::fromUtf8(context) << QString::fromUtf8(source) << QString::fromUtf8(german)
+                                << QString::fromUtf8(french);
+        };
+        row("ribbon tab", "RibbonBar", "TASKS", "AUFGABEN", "TÂCHES");
+        row("menu entry", "MainWindowQMLIntegrated", "&Options...", "&Einstellungen...", "&Préférences...");
+        row("shortcut stays a key", "MainWindowQMLIntegrated", "Ctrl+,", "Ctrl+,", "Ctrl+,");
+        row("scene dialog", "AIActionMapWidget", "Add Web Link", "Weblink hinzufügen", "Ajouter un lien web");
+        row("data-layer error", "ActionModel", "could not open input file: ",
+            "Eingabedatei konnte nicht geöffnet werden: ", "Impossible d'ouvrir le fichier d'entrée : ");
+        row("date name", "KDHelper", "January", "Januar", "janvier");
+        row("attachment option", "AIActionMapWidget", "Web Link", "Weblink", "Lien web");
+        row("repeat editor", "PickerRepeatInline", "Monthly", "Monatlich", "Mensuel");
+        row("backstage entry", "RibbonBackstage", "Settings", "Einstellungen", "Réglages");
+        row("wallpaper title", "PickerBackgroundImageSelectionGrid", "Mountain", "Berg", "Montagne");
+        row("splash line", "main", "Establishing Database Connections...",
+            "Datenbankverbindungen werden hergestellt...", "Connexion aux bases de données...");
+        row("placeholder kept", "KDTutorialManager", "The tutorial entries could not be read from %1.",
+            "Die Tutorial-Einträge konnten nicht aus %1 gelesen werden.",
+            "Les entrées du tutoriel n'ont pas pu être lues depuis %1.");
+        row("free helper of a class", "DailyBriefing", "You have %1 events today.", "Sie haben heute %1 Termine.",
+            "Vous avez %1 événements aujourd'hui.");
+        row("free function", "KDHelper", "Read Only Access", "Nur Lesezugriff", "Accès en lecture seule");
+        row("free function of the database helper", "KDDBHelper", "Error", "Fehler", "Erreur");
+    }
+
+    void theTranslatorFindsEachEntryUnderItsContext()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, german);
+        QFETCH(QString, french);
+        const QByteArray contextBytes = context.toUtf8();
+        const QByteArray sourceBytes = source.toUtf8();
+        const QList<std::pair<QString, QString>> languages{{QStringLiteral("de"), german}, {QStringLiteral("fr"), french}};
+        for (const auto &[code, expected] : languages) {
+            QTranslator translator;
+            QVERIFY(translator.load(QStringLiteral("kandrovell_") + code, AppTranslation::resourceFolder()));
+            const QString found = translator.translate(contextBytes.constData(), sourceBytes.constData());
+            const QString entry = code + QStringLiteral(": ") + context + QLatin1Char('|') + source;
+            QVERIFY2(!found.isEmpty(), qPrintable(QStringLiteral("no entry ") + entry));
+            QCOMPARE(found, expected);
+        }
+    }
+
+    // The lists the pickers show come through the translator they ask.
+    void pickerListsAskWithTheirOwnContext()
+    {
+        QCoreApplication &app = *QCoreApplication::instance();
+        AppTranslation::install(app, 2, QLocale(QStringLiteral("en_US")));
+        QCOMPARE(DatePickerLists::months().first(), QStringLiteral("Januar"));
+        const QDateTime now = QDateTime::currentDateTime();
+        QCOMPARE(DatePickerLists::days(now).at(DatePickerLists::maxDelta), QStringLiteral("Heute"));
+    }
+
     void aMissingTranslationLeavesEnglish()
     {
         qputenv("TOLLIBAR_TRACE", "1");
         const QTemporaryDir empty;
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^no translation for +de$")));
-        QCOMPARE(AppTranslation::install(*QCoreApplication::instance(), 2, QLocale(QStringLiteral("en_US")), empty.path()),
-                 QStringLiteral("de"));
+        QCoreApplication &app = *QCoreApplication::instance();
+        QCOMPARE(AppTranslation::install(app, 2, QLocale(QStringLiteral("en_US")), empty.path()), QStringLiteral("de"));
         qunsetenv("TOLLIBAR_TRACE");
         QCOMPARE(QCoreApplication::translate("KDTextInputDialogInplace", "Cancel"), QStringLiteral("Cancel"));
     }
