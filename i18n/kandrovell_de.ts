@@ -6005,7 +6005,7 @@ Erhältlich unter </translation>
     <name>PickerDefaultThemesSelectionGrid</name>
     <message>
         <source>Single</source>
-        <translation>Einmalig</translation>
+        <translation>Einzeilig</translation>
     </message>
     <message>
         <source>Compact</source>

@@ -506,7 +506,7 @@
     </message>
     <message>
         <source>Your Project Dashboard</source>
-        <translation>Votre tableau de bord des projets</translation>
+        <translation>Votre tableau des projets</translation>
     </message>
     <message>
         <source>Your Inbox tasks</source>
@@ -1835,7 +1835,7 @@ Disponible sur </translation>
     </message>
     <message>
         <source>Project Dashboard</source>
-        <translation>Tableau de bord des projets</translation>
+        <translation>Tableau des projets</translation>
     </message>
     <message>
         <source>Next Actions</source>
@@ -3909,7 +3909,7 @@ Disponible sur </translation>
     </message>
     <message>
         <source>&amp;Project Dashboard</source>
-        <translation>&amp;Tableau de bord des projets</translation>
+        <translation>&amp;Tableau des projets</translation>
     </message>
     <message>
         <source>Ctrl+3</source>
@@ -3917,7 +3917,7 @@ Disponible sur </translation>
     </message>
     <message>
         <source>Show Project Dashboard in Tollibar window</source>
-        <translation>Afficher le tableau de bord des projets dans la fenêtre Tollibar</translation>
+        <translation>Afficher le tableau des projets dans la fenêtre Tollibar</translation>
     </message>
     <message>
         <source>&amp;Review Next Steps for Today</source>
@@ -6005,7 +6005,7 @@ Disponible sur </translation>
     <name>PickerDefaultThemesSelectionGrid</name>
     <message>
         <source>Single</source>
-        <translation>Unique</translation>
+        <translation>Une ligne</translation>
     </message>
     <message>
         <source>Compact</source>
@@ -6785,7 +6785,7 @@ Disponible sur </translation>
     </message>
     <message>
         <source>Project Dashboard</source>
-        <translation>Tableau de bord des projets</translation>
+        <translation>Tableau des projets</translation>
     </message>
     <message>
         <source>REVIEW MORE</source>
