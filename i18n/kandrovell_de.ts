@@ -1092,10 +1092,6 @@ Erhältlich unter </translation>
         <translation>Überfällig</translation>
     </message>
     <message>
-        <source>Rate </source>
-        <translation>Bewerten </translation>
-    </message>
-    <message>
         <source>Review (Optional)</source>
         <translation>Rezension (optional)</translation>
     </message>
@@ -1338,6 +1334,10 @@ Erhältlich unter </translation>
     <message>
         <source>Last Year</source>
         <translation>Letztes Jahr</translation>
+    </message>
+    <message>
+        <source>Rate %1</source>
+        <translation>%1 bewerten</translation>
     </message>
 </context>
 <context>
@@ -7860,6 +7860,10 @@ Erhältlich unter </translation>
     <message>
         <source>Last Backup: </source>
         <translation>Letzte Sicherung: </translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
     </message>
 </context>
 <context>

@@ -1092,10 +1092,6 @@ Disponible sur </translation>
         <translation>En retard</translation>
     </message>
     <message>
-        <source>Rate </source>
-        <translation>Évaluer </translation>
-    </message>
-    <message>
         <source>Review (Optional)</source>
         <translation>Avis (facultatif)</translation>
     </message>
@@ -1338,6 +1334,10 @@ Disponible sur </translation>
     <message>
         <source>Last Year</source>
         <translation>Année dernière</translation>
+    </message>
+    <message>
+        <source>Rate %1</source>
+        <translation>Évaluer %1</translation>
     </message>
 </context>
 <context>
@@ -7860,6 +7860,10 @@ Disponible sur </translation>
     <message>
         <source>Last Backup: </source>
         <translation>Dernière sauvegarde : </translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
     </message>
 </context>
 <context>

@@ -158,6 +158,7 @@ DocumentTestCase {
     }
 
     function cleanup() {
+        qmlTestHarness.useLanguage("")
         qmlTestHarness.setContextProperty("QtPreferencesHandler", realPreferences)
         qmlTestHarness.setContextProperty("qtPixelScaleFactor", 1)
     }
@@ -984,5 +985,25 @@ DocumentTestCase {
         compare([part(opened.page, "backgroundClosingLine").visible, part(opened.page, "backgroundSpacer").visible,
                  part(opened.section, "pickerUIStylingTypeTabs").visible,
                  part(opened.section, "imageSelectionHolder").visible], [false, true, false, false])
+    }
+
+    // In German the grids show translated titles and store the English
+    // names; a stored English name shows translated.
+    function test_germanTitlesStoreEnglishNames() {
+        verify(qmlTestHarness.useLanguage("de"))
+        QtPreferencesHandler.setStringForSettings("displayUIBackgroundImageIntegrated5Selection", "Mountain")
+        var opened = openBackground()
+        var imageGrid = part(opened.section, "pickerUIStyleImageSelectionGrid_")
+        compare(part(imageGrid, "footerLabel").text, "Berg")
+        var cell = part(imageGrid, "wallpaperCell14")
+        scrollTo(opened.page, cell)
+        mouseClick(cell)
+        compare(realPreferences.getStringFromSettings("displayUIBackgroundImageIntegrated5Selection", ""), "Snow")
+        compare(part(imageGrid, "footerLabel").text, "Schnee")
+
+        var picker = createPicker()
+        compare(part(part(grid(picker), "themeCell6"), "themeLabel").text, "Kompakt")
+        mouseClick(part(grid(picker), "themeCell6"))
+        compare(realPreferences.getStringFromSettings("displayUIThemeIntegratedSelection", ""), "ImageCompact")
     }
 }

@@ -64,7 +64,7 @@ void AIActionMapWidget::rateCurrentVersion(int rating)
 void AIActionMapWidget::_rateCurrentVersion()
 {
     RatingDialogRequest request;
-    request.windowTitle = tr("Rate ") + getShortVersionString();
+    request.windowTitle = tr("Rate %1").arg(getShortVersionString());
     request.text = request.windowTitle;
     request.localReviewText = tr("Review (Optional)");
     request.replyText = tr("Email for Reply (Optional)");

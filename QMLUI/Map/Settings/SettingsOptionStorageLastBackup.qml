@@ -16,6 +16,6 @@ SettingsOptionRow {
     Component.onCompleted: reload()
 
     function reload() {
-        label = qsTr("Last Backup: ") + QtPreferencesHandler.getStringFromSettings("lastBackup", "Never")
+        label = qsTr("Last Backup: ") + QtPreferencesHandler.getStringFromSettings("lastBackup", qsTr("Never"))
     }
 }
