@@ -11,7 +11,8 @@
 // reports its frames, its memory then, its steps and the picker loads when
 // TOLLIBAR_FIRST_FRAME is set, then closes. TOLLIBAR_BENCH_PROGRAM names
 // another build of the program to measure (an older one, say); it must print
-// the same lines.
+// the same lines. TOLLIBAR_BENCH_APP_LANGUAGE sets appLanguage of both users
+// (2 German, 3 French).
 //
 // Every start of the program alternates with a start of a bare window of
 // the same size (one rectangle, bench/firstframewindow.qml, run by Qt's
@@ -318,6 +319,10 @@ QString prepareUser(const QTemporaryDir &root, const char *label, bool heavy)
     QSettings settings(root.filePath(QStringLiteral("config/kandrovell/TollibarMe.conf")), QSettings::IniFormat);
     settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
     settings.setValue(QStringLiteral("prefDBDatabaseName"), database);
+    // TOLLIBAR_BENCH_APP_LANGUAGE: the program starts in that language.
+    const QString language = qEnvironmentVariable("TOLLIBAR_BENCH_APP_LANGUAGE");
+    if (!language.isEmpty())
+        settings.setValue(QStringLiteral("appLanguage"), language.toInt());
     std::printf("%-6s database ready in %lld ms (%lld KiB)\n", label, generation.elapsed(),
                 QFileInfo(database).size() / 1024);
     return database;

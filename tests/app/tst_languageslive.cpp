@@ -8,17 +8,18 @@
 // Pictures are kept under artefacts/i18n/de and artefacts/i18n/fr.
 
 #include "app/apptranslation.h"
+#include "platform/menupresenter.h"
+#include "platform/scriptedmenupresenter.h"
 #include "tests/app/livefixture.h"
 #include "tests/app/mainwindowharness.h"
+#include "tests/app/translationsource.h"
 
 #include <QDir>
-#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -36,22 +37,11 @@ struct LanguageTexts
 LanguageTexts readSource(const QString &code)
 {
     LanguageTexts texts;
-    QFile file(QStringLiteral(TOLLIBAR_SOURCE_DIR "/i18n/kandrovell_") + code + QStringLiteral(".ts"));
-    if (!file.open(QIODevice::ReadOnly))
-        return texts;
-    QXmlStreamReader xml(&file);
-    QString source;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
-            const QString translation = xml.readElementText();
-            texts.translations.insert(translation.trimmed());
-            if (translation != source)
-                texts.replaced.insert(source.trimmed());
-        }
+    const QString path = QStringLiteral(TOLLIBAR_SOURCE_DIR "/i18n/kandrovell_") + code + QStringLiteral(".ts");
+    for (const TranslationEntry &entry : readTranslationSource(path)) {
+        texts.translations.insert(entry.translation.trimmed());
+        if (entry.translation != entry.source)
+            texts.replaced.insert(entry.source.trimmed());
     }
     return texts;
 }
@@ -106,6 +96,16 @@ bool keep(QQuickItem *root, const QString &code, const QString &name)
     return root->window()->grabWindow().save(artefact(code + QLatin1Char('/') + name));
 }
 
+// A shown text the sources do not give in this language.
+QString textFault(const QString &text, const LanguageTexts &language)
+{
+    if (language.replaced.contains(text) && !language.translations.contains(text))
+        return QStringLiteral("English: ") + text;
+    if (!language.translations.contains(text) && !allowed(text) && !startsWithPiece(text, language))
+        return QStringLiteral("not in the sources: ") + text;
+    return QString();
+}
+
 // What the walk found wrong, one line each.
 QStringList faults(QQuickItem *root, const LanguageTexts &language)
 {
@@ -118,10 +118,9 @@ QStringList faults(QQuickItem *root, const LanguageTexts &language)
             continue;
         const QString where = QStringLiteral(" (") + QString::fromLatin1(item->parentItem()->metaObject()->className())
                               + QStringLiteral(")");
-        if (language.replaced.contains(text) && !language.translations.contains(text))
-            found << QStringLiteral("English: ") + text + where;
-        else if (!language.translations.contains(text) && !allowed(text) && !startsWithPiece(text, language))
-            found << QStringLiteral("not in the sources: ") + text + where;
+        const QString fault = textFault(text, language);
+        if (!fault.isEmpty())
+            found << fault + where;
         const bool elides = item->property("elide").toInt() != 0;
         const bool wraps = item->property("wrapMode").toInt() != 0;
         if (!elides && !wraps && item->width() > 0 && item->property("implicitWidth").toDouble() > item->width() + 1)
@@ -158,15 +157,16 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QStringList>("window");
         QTest::addColumn<QStringList>("backstage");
+        QTest::addColumn<QString>("menuEntry");
         QTest::newRow("German") << 2 << "de"
                                 << QStringList{"AUFGABEN", "BIBLIOTHEK", "TEILEN", "ANSICHT", "HILFE", "Eingang",
                                                "Nächste Aktionen", "Nach Dauer", "Aufgabendetails"}
-                                << QStringList{"Über", "Drucken", "Einstellungen"};
+                                << QStringList{"Über", "Drucken", "Einstellungen"} << "Elementtyp <itemTypeMenu>";
         QTest::newRow("French") << 3 << "fr"
                                 << QStringList{"TÂCHES", "BIBLIOTHÈQUE", "PARTAGER", "AFFICHAGE", "AIDE",
                                                "Boîte de réception", "Prochaines actions", "Par durée",
                                                "Détails de la tâche"}
-                                << QStringList{"À propos", "Imprimer", "Réglages"};
+                                << QStringList{"À propos", "Imprimer", "Réglages"} << "Type d'élément <itemTypeMenu>";
     }
 
     void windowSpeaksTheChosenLanguage()
@@ -175,6 +175,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QStringList, window);
         QFETCH(QStringList, backstage);
+        QFETCH(QString, menuEntry);
         const LanguageTexts language = readSource(code);
         QVERIFY(!language.translations.isEmpty());
         PreferencesHandler::storeSetting(QStringLiteral("appLanguage"), appLanguage);
@@ -192,6 +193,25 @@ private slots:
         const QStringList shown = shownTexts(root);
         for (const QString &text : window)
             QVERIFY2(shown.contains(text), qPrintable(text + QStringLiteral(" not in ") + shown.join(QLatin1Char('|'))));
+
+        // A task's context menu, through the scripted presenter: its
+        // entries without their submenus' names.
+        auto *menus = new ScriptedMenuPresenter;
+        MenuPresenter::setInstance(menus);
+        QQuickItem *node = scene->nodeForUID(kFixtureTasks.first());
+        QVERIFY(pointerTo(node->mapToGlobal(QPointF(node->width() / 2, node->height() / 2)).toPoint()));
+        QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+        QTRY_VERIFY(!menus->shownMenus.isEmpty());
+        QStringList menuFaults;
+        for (const QString &line : menus->shownMenus.first()) {
+            const QString text = line.section(QStringLiteral(" <"), 0, 0).remove(QLatin1Char('&'));
+            const QString fault = line == QLatin1String("-") ? QString() : textFault(text, language);
+            if (!fault.isEmpty())
+                menuFaults << fault;
+        }
+        QVERIFY2(menus->shownMenus.first().contains(menuEntry), qPrintable(menus->shownMenus.first().join('|')));
+        QVERIFY2(menuFaults.isEmpty(), qPrintable(menuFaults.join(QLatin1Char('\n'))));
+        MenuPresenter::setInstance(nullptr);
 
         QQuickItem *loader = root->findChild<QQuickItem *>(QStringLiteral("mapExtRibbonBackstageLoader_"));
         QVERIFY(loader);

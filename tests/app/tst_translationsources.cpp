@@ -1,9 +1,9 @@
-#include <QDir>
+#include "tests/app/translationsource.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -19,25 +19,11 @@ struct Entries
 Entries readEntries(const QString &path)
 {
     Entries entries;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return entries;
-    QXmlStreamReader xml(&file);
-    QString context;
-    QString source;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("source")) {
-            source = context + QLatin1Char('|') + xml.readElementText();
-            entries.all.insert(source);
-        } else if (xml.name() == QLatin1String("translation")) {
-            const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            if (!type.isEmpty() || xml.readElementText(QXmlStreamReader::IncludeChildElements).isEmpty())
-                entries.unfinished << source;
-        }
+    for (const TranslationEntry &entry : readTranslationSource(path)) {
+        const QString name = entry.context + QLatin1Char('|') + entry.source;
+        entries.all.insert(name);
+        if (!entry.finished)
+            entries.unfinished << name;
     }
     return entries;
 }
