@@ -50,6 +50,7 @@ DocumentTestCase {
         qmlTestHarness.setContextProperty("qtWindowGotFocus", "0")
         qmlTestHarness.setContextProperty("qtPickerShowHandle", false)
         qmlTestHarness.setContextProperty("qtPickerDirection", 3)
+        qmlTestHarness.useLanguage("")
     }
 
     function queryOf(address) {
@@ -250,6 +251,21 @@ DocumentTestCase {
         qmlTestHarness.traceDocuments(false)
         verify(lines.indexOf("called refreshAccessToken") >= 0, lines.join("\n"))
         compare(lines.filter(function(line) { return /secret|http|127\.0/.test(line) }), [])
+    }
+
+    function test_theTitleByLanguage_data() {
+        return [
+            { tag: "English", language: "", title: "GOOGLE TASKS IMPORT" },
+            { tag: "German", language: "de", title: "GOOGLE-TASKS-IMPORT" },
+            { tag: "French", language: "fr", title: "IMPORTATION GOOGLE TASKS" }
+        ]
+    }
+
+    function test_theTitleByLanguage(data) {
+        if (data.language !== "")
+            verify(qmlTestHarness.useLanguage(data.language))
+        var made = createRendered(view)
+        compare(part(made, "titleBarText").text, data.title)
     }
 
     Component { id: signalSpy; SignalSpy {} }
