@@ -17,7 +17,9 @@
 #include "platform/secretstore.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QSettings>
 #include <QSignalSpy>
@@ -134,6 +136,11 @@ private slots:
                  asked.value(QStringLiteral("code_challenge")));
         // The stand-in's codes hold "/", "+" and "=": they arrive whole.
         QVERIFY(sent.value(QStringLiteral("code")).startsWith(QStringLiteral("4/0A+c")));
+
+        // For a person to look at: the view with a message of its host.
+        s.host->rootContext()->setContextProperty(QStringLiteral("qtBaseLoginMessage"), QStringLiteral("<b>Signed in</b>"));
+        QDir().mkpath(QStringLiteral(TOLLIBAR_ARTEFACTS_DIR));
+        s.host->grabWindow().save(QStringLiteral(TOLLIBAR_ARTEFACTS_DIR "/googlesignin.png"));
 
         const QString refresh = QStringLiteral("1//standin-refresh-1");
         QCOMPARE(SecretStore::instance()->read(GoogleSignInSettings::kRefreshTokenKey), refresh);
