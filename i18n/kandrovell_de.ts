@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AIGoogleImport</name>
+    <message>
+        <source>GOOGLE TASKS IMPORT</source>
+        <translation>GOOGLE-TASKS-IMPORT</translation>
+    </message>
+</context>
+<context>
     <name>AICalendarPicker</name>
     <message>
         <source>Next Review</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AIGoogleImport</name>
+    <message>
+        <source>GOOGLE TASKS IMPORT</source>
+        <translation>IMPORTATION GOOGLE TASKS</translation>
+    </message>
+</context>
+<context>
     <name>AICalendarPicker</name>
     <message>
         <source>Next Review</source>
