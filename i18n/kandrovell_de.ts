@@ -1443,6 +1443,13 @@ Erhältlich unter </translation>
     </message>
 </context>
 <context>
+    <name>AIGoogleImport</name>
+    <message>
+        <source>GOOGLE TASKS IMPORT</source>
+        <translation>GOOGLE-TASKS-IMPORT</translation>
+    </message>
+</context>
+<context>
     <name>AIInspectorContextPicker</name>
     <message>
         <source>&lt;b&gt;RACI: Responsible&lt;/b&gt;&lt;br/&gt;Set the responsible for this task.</source>

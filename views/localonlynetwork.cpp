@@ -97,11 +97,12 @@ public:
 }
 
 namespace {
-// The one service a document asks itself: the quote of the day, at the
-// origin of its setting, and only where a request may go at all.
-bool isQuoteService(const QUrl &url)
+// The services a document asks itself, at the origin of their setting and
+// only where a request may go at all: the quote of the day, and Google's
+// token service for the Google sign-in view.
+bool isServiceOf(const QUrl &url, const QString &name)
 {
-    const QUrl base(ServiceAddresses::text(QStringLiteral("quotes")));
+    const QUrl base(ServiceAddresses::text(name));
     return ServiceAddresses::isSafeToSend(url) && ServiceAddresses::isSafeToSend(base)
         && url.scheme() == base.scheme() && url.host() == base.host() && url.port(-1) == base.port(-1);
 }
@@ -110,7 +111,8 @@ bool isQuoteService(const QUrl &url)
 bool LocalOnlyNetwork::isAllowed(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("qrc") || scheme == QLatin1String("data") || isQuoteService(url))
+    if (scheme == QLatin1String("qrc") || scheme == QLatin1String("data") || isServiceOf(url, QStringLiteral("quotes"))
+        || isServiceOf(url, QStringLiteral("googleToken")))
         return true;
     // A file address with a host names another machine's share.
     return scheme == QLatin1String("file") && (url.host().isEmpty() || url.host() == QLatin1String("localhost"));

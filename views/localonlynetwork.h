@@ -9,7 +9,8 @@ class QUrl;
 // program's own resources, data addresses and local files; every other
 // request is answered at once with an empty picture, without touching the
 // network. The text itself keeps its addresses. The quote service the My
-// Day window asks is the one address of the network let through.
+// Day window asks and the token service of the Google sign-in view are the
+// addresses of the network let through.
 class LocalOnlyNetwork
 {
 public:

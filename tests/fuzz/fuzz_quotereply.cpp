@@ -121,7 +121,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static int argc = 1;
     static char name[] = "fuzz_quotereply";
     static char *argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+    // Never taken apart: at exit the toolkit would release a GL context
+    // of the thread after the context itself is gone.
+    new QApplication(argc, argv);
     QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
     // Plain http off this machine: the panel never asks it.
     settings.setValue(QStringLiteral("services/quotes"), QStringLiteral("http://quotes.invalid/"));

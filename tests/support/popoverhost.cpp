@@ -1,5 +1,7 @@
 #include "tests/support/popoverhost.h"
 
+#include "integration/google/googlesigninsettings.h"
+
 #include "tests/support/qmlwarningguard.h"
 #include "tests/support/recordinghandlers.h"
 #include "views/kdqmlhelper.h"
@@ -25,6 +27,9 @@ PopOverHost::PopOverHost(const QString &document, const Options &options, QWindo
     context->setContextProperty(QStringLiteral("qtScopeModel"), QStringList());
     for (const char *date : {"qtSqlDTS1", "qtSqlDTS2", "qtSqlDTS3"})
         context->setContextProperty(QLatin1String(date), QString());
+    context->setContextProperty(QStringLiteral("qtBaseEmail"), QString());
+    context->setContextProperty(QStringLiteral("qtBaseLoginMessage"), QString());
+    context->setContextProperty(QStringLiteral("settingsManager"), new GoogleSignInSettings(this));
     for (auto it = options.context.cbegin(); it != options.context.cend(); ++it)
         context->setContextProperty(it.key(), it.value());
     context->setContextProperty(QStringLiteral("QtHandler"), m_handler);

@@ -1,5 +1,6 @@
 #include "tests/support/qmltestharness.h"
 
+#include "integration/google/googlesigninsettings.h"
 #include "platform/documenttrace.h"
 #include "platform/platformos.h"
 #include "platform/secretstore.h"
@@ -110,6 +111,11 @@ QmlTestHarness *QmlTestHarness::install(QQmlEngine *engine)
     context->setContextProperty(QStringLiteral("qtScopeModel"), QStringList());
     for (const char *date : {"qtSqlDTS1", "qtSqlDTS2", "qtSqlDTS3"})
         context->setContextProperty(QLatin1String(date), QString());
+    // The Google sign-in view's: no account, no message, the settings
+    // with the secret store.
+    context->setContextProperty(QStringLiteral("qtBaseEmail"), QString());
+    context->setContextProperty(QStringLiteral("qtBaseLoginMessage"), QString());
+    context->setContextProperty(QStringLiteral("settingsManager"), new GoogleSignInSettings(harness));
     context->setContextProperty(QStringLiteral("qtItemType"), QStringLiteral("T"));
     context->setContextProperty(QStringLiteral("qtItemUID"), QString());
     context->setContextProperty(QStringLiteral("qtItemTitle"), QString());

@@ -128,7 +128,9 @@ StandInAnswer GoogleService::serve(const QString &route, const StandInRequest &r
     if (route == QLatin1String("auth"))
         return signInPage(fields(request.query));
     if (route == QLatin1String("token")) {
-        if (request.method != "POST" || request.header("Content-Type") != "application/x-www-form-urlencoded")
+        // The media type may carry parameters, as a browser's form does.
+        if (request.method != "POST"
+            || request.header("Content-Type").split(';').value(0).trimmed() != "application/x-www-form-urlencoded")
             return errorAnswer(QStringLiteral("invalid_request"));
         return token(fields(request.body));
     }

@@ -1011,12 +1011,13 @@ void TestKDHelperDisplay::everyLibraryIconIsABuiltInResource()
 
     // Each set holds exactly these icons at both sizes, the dark one also
     // the task rows' paper clip and the light one the library rows'
-    // inspector and rename buttons, besides the pictures named by their size
-    // (the deck's and the action bar's).
+    // inspector and rename buttons and My Day's two strip arrows, besides the
+    // pictures named by their size (the deck's, the action bar's and My
+    // Day's close button).
     const QStringList dark = QDir(QStringLiteral(":/IconSetScreenDark/Regular/png")).entryList(QDir::Files);
     const QStringList light = QDir(QStringLiteral(":/IconSetScreenLight/Regular/png")).entryList(QDir::Files);
     QCOMPARE(dark.size() - dark.filter(button).size(), 48);
-    QCOMPARE(light.size() - light.filter(button).size(), 50);
+    QCOMPARE(light.size() - light.filter(button).size(), 54);
 }
 
 void TestKDHelperDisplay::runningLateState_data()
