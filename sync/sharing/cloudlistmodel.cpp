@@ -31,7 +31,7 @@ QHash<int, QByteArray> CloudListModel::roleNames() const
     return names;
 }
 
-void CloudListModel::insertRow(const QVector<QVariant> &values)
+void CloudListModel::appendAnnouncedRow(const QVector<QVariant> &values)
 {
     const int row = rootItem()->childCount();
     beginInsertRows(QModelIndex(), row, row);

@@ -19,17 +19,18 @@ public:
     QHash<int, QByteArray> roleNames() const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override { return editableRowFlags(index); }
 
-protected:
     struct Role
     {
         QByteArray name;
         int column;
     };
+
+protected:
     // roles[i] is role kFirstRole + i.
     CloudListModel(const QVector<QVariant> &columnTitles, const QVector<Role> &roles, int displayColumn,
                    QObject *parent);
     // Appends one top-level row and announces it.
-    void insertRow(const QVector<QVariant> &values);
+    void appendAnnouncedRow(const QVector<QVariant> &values);
 
 private:
     QVector<Role> m_roles;
