@@ -1,5 +1,6 @@
 #include "sync/sharing/activitymodel.h"
 
+#include "data/db/dbhandler.h"
 #include "data/db/kddebugstream.h"
 #include "data/db/sqldialect.h"
 #include "data/values/kdhelper.h"
@@ -29,12 +30,13 @@ void ActivityModel::setupModelDataFromDatabase(QSqlDatabase db, ActivityItem *pa
 
 void ActivityModel::loadRows(QSqlDatabase db, ActivityItem *parent)
 {
+    DBHandler::ensureHelpfulIndexes(db);
     QSqlQuery query(db);
     query.setForwardOnly(true);
     // The name of a task whose uid is stored twice is that of its first row.
     const QString sql = QStringLiteral("select l.uid, l.changetype, l.tablename, l.dts, (select i.name from aiitems i "
                                        "where i.uid = l.uid order by i.id limit 1) as TASK from aisynclog l where "
-                                       "l.tablename = 'aiitems' order by l.dts desc, l.id desc limit ?");
+                                       "l.tablename = 'aiitems' order by l.dts desc limit ?");
     if (!SqlDialect::execBound(query, sql, {kShownChanges})) {
         kdDebug() << "ActivityModel: " << query.lastError().text();
         return;
