@@ -33,9 +33,11 @@ void ActivityModel::loadRows(QSqlDatabase db, ActivityItem *parent)
     DBHandler::ensureHelpfulIndexes(db);
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    // The name of a task whose uid is stored twice is that of its first row.
+    // A uid stored twice gives one of its names: a subquery of more rows
+    // would fail on the server. Ordering it would make the server scan
+    // the tasks in id order instead of finding the uid.
     const QString sql = QStringLiteral("select l.uid, l.changetype, l.tablename, l.dts, (select i.name from aiitems i "
-                                       "where i.uid = l.uid order by i.id limit 1) as TASK from aisynclog l where "
+                                       "where i.uid = l.uid limit 1) as TASK from aisynclog l where "
                                        "l.tablename = 'aiitems' order by l.dts desc limit ?");
     if (!SqlDialect::execBound(query, sql, {kShownChanges})) {
         kdDebug() << "ActivityModel: " << query.lastError().text();
