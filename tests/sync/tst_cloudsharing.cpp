@@ -1,7 +1,12 @@
 // Invitations to shared projects against the stand-in, and the clean-ups
 // of a sign-out.
 
+#include "tests/support/freshuser.h"
 #include "tests/sync/cloudfixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -71,6 +76,56 @@ int rowsNamed(QSqlDatabase db, const QString &prefix)
 }
 
 }
+
+// A device of its own: a process with its own user, settings and database
+// file, for one step at a time (tools/sharinginstance).
+struct Device
+{
+    QString token;
+    QString id;
+    FreshUser user;
+
+    // The step's output; ok false when it failed or did not end in time.
+    QByteArray run(const CloudStandIn &standIn, const QStringList &step, bool *ok) const
+    {
+        QProcess process;
+        QProcessEnvironment env = user.environment("");
+        env.remove(QStringLiteral("TOLLIBAR_FIRST_FRAME"));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(TOLLIBAR_SHARINGINSTANCE),
+                      QStringList{"--file", user.databaseFile(), "--server", standIn.server(false), "--token", token,
+                                  "--device", id}
+                          + step);
+        *ok = process.waitForFinished(2 * CloudStandIn::kWaitMs) && process.exitStatus() == QProcess::NormalExit
+              && process.exitCode() == 0;
+        if (!*ok)
+            qWarning("sharinginstance %s: exit %d: %s", qPrintable(step.join(' ')), process.exitCode(),
+                     process.readAllStandardError().right(2000).constData());
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+        return process.readAllStandardOutput();
+    }
+
+    // The device's database, open under its own connection name.
+    QSqlDatabase open() const
+    {
+        QDir().mkpath(QFileInfo(user.databaseFile()).absolutePath());
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), id);
+        db.setDatabaseName(user.databaseFile());
+        if (db.open() && !db.tables().contains(QStringLiteral("aiitems")))
+            DBHandler().createSQLiteTablesOnConnection(db);
+        return db;
+    }
+
+    int count(const QString &sql) const
+    {
+        const int rows = TestDatabase::scalar(open(), sql).toInt();
+        QSqlDatabase::removeDatabase(id);
+        return rows;
+    }
+};
 
 class TstCloudSharing : public QObject
 {
@@ -311,6 +366,53 @@ private slots:
         QVERIFY(pull(member));
         QCOMPARE(TestDatabase::scalar(memberDb, "select count(*) from aiprojects").toInt(), 0);
         QCOMPARE(TestDatabase::scalar(memberDb, "select count(*) from aiitems").toInt(), 0);
+    }
+
+    // The same between two devices that are processes of their own.
+    void sharedProjectTravelsBetweenDevices()
+    {
+        CloudStandIn standIn;
+        const QString ownerDb = standIn.control().addAccount(CloudStandIn::kToken, "o@example.org");
+        QVERIFY(!standIn.control().addAccount("member token", "m@example.org").isEmpty());
+        const Device owner{CloudStandIn::kToken, "owner device", {}};
+        const Device member{"member token", "member device", {}};
+        {
+            QSqlDatabase db = owner.open();
+            TestDatabase::run(db, "insert into aiprojects (uid, name) values ('P', 'Garden')");
+            TestDatabase::run(db, "insert into aiitems (uid, name, aiprojects_uid) values ('T1', 'Dig', 'P')");
+            TestDatabase::run(db, "insert into aisyncmembers (uid, accesstype, accessuid, name, email, status) "
+                                  "values ('M1', 'PROJECT;1', 'P', 'Mo', 'm@example.org', 'UNVERIFIED')");
+            for (const QString &row : {"aiprojects|P", "aiitems|T1", "aisyncmembers|M1"})
+                QVERIFY(KDDBHelper::appendDispatchRow(db, "INSERT", row.section('|', 0, 0), row.section('|', 1)));
+        }
+        QSqlDatabase::removeDatabase(owner.id);
+        bool ok = false;
+        owner.run(standIn, {"--step", "push"}, &ok);
+        QVERIFY(ok);
+        const QByteArray listed = member.run(standIn, {"--step", "list"}, &ok);
+        QVERIFY(ok);
+        const QJsonArray list = QJsonDocument::fromJson(listed).object().value("list").toArray();
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.at(0).toObject().value("aisyncmembers_uid").toString(), QStringLiteral("M1"));
+        member.run(standIn, {"--step", "accept", "--uid", "M1", "--dbname", ownerDb}, &ok);
+        QVERIFY(ok);
+        member.run(standIn, {"--step", "pull"}, &ok);
+        QVERIFY(ok);
+        QCOMPARE(member.count("select count(*) from aiprojects where uid = 'P' and informonprogress <> ''"), 1);
+        QCOMPARE(member.count("select count(*) from aiitems where uid = 'T1'"), 1);
+
+        {
+            QSqlDatabase db = owner.open();
+            TestDatabase::run(db, "update aisyncmembers set deleted_flag = 1 where uid = 'M1'");
+            QVERIFY(KDDBHelper::appendDispatchRow(db, "UPDATE", "aisyncmembers", "M1"));
+        }
+        QSqlDatabase::removeDatabase(owner.id);
+        owner.run(standIn, {"--step", "push"}, &ok);
+        QVERIFY(ok);
+        member.run(standIn, {"--step", "pull"}, &ok);
+        QVERIFY(ok);
+        QCOMPARE(member.count("select count(*) from aiprojects where uid = 'P'"), 0);
+        QCOMPARE(member.count("select count(*) from aiitems"), 0);
     }
 
     void resetDropsEveryMember_data() { addEngineRows(); }
