@@ -158,7 +158,11 @@ void KDPrivateCloudSyncController::limitReplySize(QNetworkReply *reply)
 
 QVariantMap KDPrivateCloudSyncController::readEnvelope(QNetworkReply *reply)
 {
-    const QByteArray body = reply->readAll();
+    return decodeEnvelope(reply->readAll());
+}
+
+QVariantMap KDPrivateCloudSyncController::decodeEnvelope(const QByteArray &body)
+{
     kdDebug() << "RAW DATA:" << QString::fromUtf8(body.left(kTracedBodyBytes));
     const QVariantMap envelope = Json().rawdecode(QString::fromUtf8(body));
     kdDebug() << "SUCCESS: " << (isSuccess(envelope) ? "true" : "false");

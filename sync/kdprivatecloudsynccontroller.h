@@ -35,8 +35,10 @@ class QNetworkAccessManager;
 // flight. A check that reports changes pulls them: the change list, then
 // one record read and apply at a time; a failed read or write ends the run
 // and the next cycle lists again from the stored change id.
-// Not built yet: the full merge, the backlog reset's second half and the
-// invitations; their slots stand.
+// Invitations to shared projects are listed and answered here; the list
+// itself lives in the invitation model.
+// Not built yet: the full merge and the backlog reset's second half; their
+// slots stand.
 class KDPrivateCloudSyncController : public QObject, public SyncDispatcher
 {
     Q_OBJECT
@@ -74,6 +76,9 @@ public:
                                         const QString &restScript);
 
     void clearSyncBacklog();
+    // At a sign-out: the projects shared with this account leave with every
+    // row that names them, and the member lists are dropped; neither is
+    // logged or queued.
     void removeSharedProjects();
     void resetSyncMember();
     void resetLastSyncId();
@@ -83,8 +88,7 @@ public:
     QString processInsertOrUpdateOnTable(const QString &table, const QVariantMap &recordmap);
     bool uidExistsInTable(const QString &uid, const QString &table);
 
-    // What the merge operations were asked to do, in order (their least
-    // forms only record it).
+    // The merge and clean-up operations asked for, in order.
     QStringList requestedOperations() const { return m_requestedOperations; }
     int autoUpdateInterval() const { return _autoUpdateTimer->interval(); }
     bool isAutoUpdateActive() const { return _autoUpdateTimer->isActive(); }
@@ -161,6 +165,7 @@ private:
     // The reply envelope: the body's JSON object; success only for a JSON
     // true.
     static QVariantMap readEnvelope(QNetworkReply *reply);
+    static QVariantMap decodeEnvelope(const QByteArray &body);
     static bool isSuccess(const QVariantMap &envelope);
     void setPushOngoing(bool ongoing);
     void schedulePushStep();

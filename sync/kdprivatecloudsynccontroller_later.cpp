@@ -4,10 +4,10 @@
 #include "data/db/kddebugstream.h"
 
 
-// The full merge with the backlog reset, and the invitations.
-// Not built yet: the merge only records that it was asked for, the backlog
-// reset empties the queue at once, and no invitation is listed or answered.
-// Replies that reach these slots are released unread.
+// The full merge with the backlog reset.
+// Not built yet: the merge only records that it was asked for, and the
+// backlog reset empties the queue at once. Replies that reach these slots
+// are released unread.
 
 namespace {
 void release(QNetworkReply *reply)
@@ -44,49 +44,3 @@ void KDPrivateCloudSyncController::clearSyncBacklog()
 }
 
 void KDPrivateCloudSyncController::_clearSyncBacklogCompleted() {}
-
-void KDPrivateCloudSyncController::resetSyncMember()
-{
-    m_requestedOperations << QStringLiteral("resetSyncMember");
-    KDDBHelper::runSQLOnDatabase(QStringLiteral("delete from aisyncmembers"), database(), {});
-}
-
-void KDPrivateCloudSyncController::removeSharedProjects()
-{
-    m_requestedOperations << QStringLiteral("removeSharedProjects");
-}
-
-void KDPrivateCloudSyncController::checkForInvitations() {}
-
-void KDPrivateCloudSyncController::acceptInvitation(const QString &aisyncmembers_uid, const QString &targetdbname)
-{
-    _processInvitation(QStringLiteral("ACCEPT"), aisyncmembers_uid, targetdbname);
-}
-
-void KDPrivateCloudSyncController::declineInvitation(const QString &aisyncmembers_uid, const QString &targetdbname)
-{
-    _processInvitation(QStringLiteral("DECLINE"), aisyncmembers_uid, targetdbname);
-}
-
-void KDPrivateCloudSyncController::removeInvitation(const QString &aisyncmembers_uid, const QString &targetdbname)
-{
-    _processInvitation(QStringLiteral("REMOVE"), aisyncmembers_uid, targetdbname);
-}
-
-void KDPrivateCloudSyncController::_processInvitation(const QString &actionType, const QString &aisyncmembers_uid,
-                                                      const QString &targetdbname)
-{
-    Q_UNUSED(aisyncmembers_uid)
-    Q_UNUSED(targetdbname)
-    kdDebug() << "KDPrivateCloudSyncController::_processInvitation " << actionType;
-}
-
-void KDPrivateCloudSyncController::replyCheckForInvitationsRequestFinished(QNetworkReply *pReply)
-{
-    release(pReply);
-}
-
-void KDPrivateCloudSyncController::replyProcessInvitationRequestFinished(QNetworkReply *pReply)
-{
-    release(pReply);
-}

@@ -538,7 +538,8 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
     // project, as in the project index), and what the completion charts
     // count of each task, so that a chart reads neither the rows nor the
     // flag's index, which holds almost every task (in id order after the
-    // completion date too).
+    // completion date too), and the change log by table in time order, so
+    // that the activity reads its newest task changes from the index.
     struct Index {
         const char *name;
         const char *definition;
@@ -561,6 +562,7 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
         {"aiattachments_item_kind", "aiattachments (itemuid, att_type)"},
         {"aiitems_project_counts", "aiitems (completed_dt, aiprojects_uid, id, uid, deleted_flag, protectionlevel)"},
         {"aiitems_chart_counts", "aiitems (completed_dt, id, deleted_flag, task_type, review_dt, end_dt)"},
+        {"aisynclog_table_dts", "aisynclog (tablename, dts)"},
     };
     // Every count and list read asks, so the connections already prepared
     // are compared field by field, without a key made per call.

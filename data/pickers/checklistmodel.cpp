@@ -64,14 +64,6 @@ QString CheckListModel::createContext(const QString &tag, const QString &super_u
     return writeLogged(insert.sql, insert.values, QStringLiteral("INSERT"), contexts, uid) ? uid : QString();
 }
 
-void CheckListModel::setNeedsRefresh()
-{
-    emit layoutChanged();
-    const int rows = rowCount();
-    if (rows > 0)
-        emit dataChanged(index(0, 0), index(rows - 1, 0));
-}
-
 QString CheckListModel::checkboxPath(bool selected) const
 {
     const QString colour = m_darkCheckboxes ? QStringLiteral("Dark") : QStringLiteral("White");

@@ -41,7 +41,6 @@ public:
 
 public slots:
     void switchSelectionOnIndex(const QModelIndex &) {}
-    void setNeedsRefresh();
 
 protected:
     CheckListModel(const QSqlDatabase &db, const QString &extraColumnTitle, const QString &table,

@@ -16,5 +16,4 @@ public:
 public slots:
     // Drops every row.
     void reloadItems();
-    void setNeedsRefresh();
 };

@@ -78,10 +78,3 @@ QHash<int, QByteArray> ProgressModel::roleNames() const
             {EntryDTSRole, "entryDTS"}};
 }
 
-void ProgressModel::setNeedsRefresh()
-{
-    emit layoutChanged();
-    const int rows = rowCount();
-    if (rows > 0)
-        emit dataChanged(index(0, 0), index(rows - 1, 0));
-}

@@ -22,9 +22,6 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-public slots:
-    void setNeedsRefresh();
-
 private:
     void setupModelDataFromDatabase();
 

@@ -57,6 +57,22 @@ Qt::ItemFlags TreeListModel::flags(const QModelIndex &index) const
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 }
 
+Qt::ItemFlags TreeListModel::editableRowFlags(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
+}
+
+void TreeListModel::setNeedsRefresh()
+{
+    emit layoutChanged();
+    const int rows = m_root->childCount();
+    // Made directly: a root without columns makes index() refuse them.
+    if (rows > 0)
+        emit dataChanged(createIndex(0, 0, m_root->child(0)), createIndex(rows - 1, 0, m_root->child(rows - 1)), {});
+}
+
 TreeItem *TreeListModel::appendRow(const QVector<QVariant> &values)
 {
     auto *item = new TreeItem(values, m_root.get());

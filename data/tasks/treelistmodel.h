@@ -23,7 +23,15 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+public slots:
+    // Makes the views read the rows the model holds again; nothing is read
+    // from storage.
+    void setNeedsRefresh();
+
 protected:
+    // Selectable, editable and enabled for a row; the list models of the
+    // cloud views answer flags() with it.
+    static Qt::ItemFlags editableRowFlags(const QModelIndex &index);
     TreeItem *rootItem() const { return m_root.get(); }
     TreeItem *itemAt(const QModelIndex &index) const;
     TreeItem *appendRow(const QVector<QVariant> &values);

@@ -61,10 +61,15 @@ QJsonArray headersOf(const StandInRequest &request)
 
 }
 
-void CloudService::addAccount(const QString &token)
+void CloudService::addAccount(const QString &token, const QString &email)
 {
-    if (!m_accounts.contains(token))
-        m_accounts.insert(token, Account());
+    if (!m_accounts.contains(token)) {
+        Account account;
+        account.dbName = QStringLiteral("userdb%1").arg(m_accounts.size() + 1);
+        m_accounts.insert(token, account);
+    }
+    if (!email.isEmpty())
+        m_accounts[token].email = email;
 }
 
 QString CloudService::tableOfPushScript(const QString &script)
@@ -164,8 +169,16 @@ StandInAnswer CloudService::serve(const QString &script, const QHash<QString, QS
         return check(*found, query);
     if (script == QLatin1String("updatelist.php"))
         return list(*found, query);
-    if (script == QLatin1String("readupdate.php"))
-        return read(*found, query);
+    found->accessUID = query.value(QStringLiteral("ACCESSUID"));
+    if (script == QLatin1String("readupdate.php")) {
+        // A database that no account has is read as the caller's own.
+        const QString owner = tokenOfDatabase(query.value(QStringLiteral("shareddbname")));
+        return read(owner.isEmpty() ? *found : m_accounts[owner], query);
+    }
+    if (script == QLatin1String("invitationlist.php"))
+        return invitationList(*found);
+    if (script == QLatin1String("invitation/process.php"))
+        return processInvitation(*found, found.key(), body);
     if (!tableOfPushScript(script).isEmpty())
         return push(*found, script, query.value(QStringLiteral("ACCESSUID")), body);
     *apply = false;
@@ -214,7 +227,7 @@ StandInAnswer CloudService::list(Account &account, const QHash<QString, QString>
     return jsonAnswer({{QStringLiteral("success"), true}, {QStringLiteral("list"), list}});
 }
 
-StandInAnswer CloudService::read(Account &account, const QHash<QString, QString> &query) const
+StandInAnswer CloudService::read(const Account &account, const QHash<QString, QString> &query) const
 {
     const QString table = query.value(QStringLiteral("TABLE"));
     const QString uid = query.value(QStringLiteral("UID"));
@@ -256,19 +269,20 @@ StandInAnswer CloudService::push(Account &account, const QString &script, const 
         account.store.insert(key, object);
         account.removed.remove(key);
         appendChange(account, table, uid, partner, action);
+        shareOnward(account, table, object, action);
     }
     return jsonAnswer({{QStringLiteral("success"), true}, {QStringLiteral("action"), action},
                        {QStringLiteral("table"), table}, {QStringLiteral("uid"), uid}});
 }
 
 void CloudService::appendChange(Account &account, const QString &table, const QString &uid, const QString &partner,
-                                const QString &changetype)
+                                const QString &changetype, const QString &ownerDb)
 {
     account.changes.append({{QStringLiteral("id"), account.nextId++},
                             {QStringLiteral("tablename"), table},
                             {QStringLiteral("uid"), uid},
                             {QStringLiteral("syncpartner"), partner},
-                            {QStringLiteral("ownerdbname"), QString()},
+                            {QStringLiteral("ownerdbname"), ownerDb},
                             {QStringLiteral("changetype"), changetype}});
 }
 

@@ -16,6 +16,13 @@
 // one change and echoes what it did, so a push sent again leaves one
 // record. Faults given per script (or for every one) change the answers;
 // every request is logged with its answer.
+//
+// Sharing: each account has a database name and may have an e-mail
+// address. A pushed member row with status "UNVERIFIED" becomes an
+// invitation for the account with that address; accepting it lists the
+// project's records in the member's change list with the owner's database
+// name, and later pushes of those records by the owner reach the member the
+// same way until the owner removes the member.
 class CloudService
 {
 public:
@@ -33,7 +40,8 @@ public:
         QByteArray body;
     };
 
-    void addAccount(const QString &token);
+    void addAccount(const QString &token, const QString &email = QString());
+    QString databaseName(const QString &token) const { return m_accounts.value(token).dbName; }
     void addFault(const Fault &fault) { m_faults.append(fault); }
     void clearFaults() { m_faults.clear(); }
     // A change made elsewhere: stored and listed as that partner's.
@@ -53,22 +61,44 @@ public:
     static QString actionOfPushScript(const QString &script);
 
 private:
+    struct Share
+    {
+        QString memberToken;
+        // The owner's member row that stands for the member.
+        QString memberRowUid;
+    };
     struct Account
     {
         QVector<QJsonObject> changes;
         QHash<QString, QJsonObject> store;
         QHash<QString, bool> removed;
         int nextId = 1;
+        QString email;
+        QString dbName;
+        QString accessUID;
+        QVector<QJsonObject> invitations;
+        // Project uid to the members it is shared with.
+        QHash<QString, QVector<Share>> shares;
     };
 
     StandInAnswer serve(const QString &script, const QHash<QString, QString> &query, const QByteArray &body,
                         bool *apply);
     StandInAnswer check(Account &account, const QHash<QString, QString> &query) const;
     StandInAnswer list(Account &account, const QHash<QString, QString> &query) const;
-    StandInAnswer read(Account &account, const QHash<QString, QString> &query) const;
+    StandInAnswer read(const Account &account, const QHash<QString, QString> &query) const;
     StandInAnswer push(Account &account, const QString &script, const QString &partner, const QByteArray &body);
+    StandInAnswer invitationList(const Account &account) const;
+    StandInAnswer processInvitation(Account &account, const QString &memberToken, const QByteArray &body);
+    // A pushed record of a shared project: an invitation for a new member,
+    // a change for every member it is shared with.
+    void shareOnward(Account &owner, const QString &table, const QJsonObject &record, const QString &changetype);
+    void invite(const Account &owner, const QJsonObject &member);
+    void acceptInvitation(const QString &memberToken, const QJsonObject &invitation);
+    QString tokenOfDatabase(const QString &dbName) const;
+    QString tokenOfEmail(const QString &email) const;
+    static QString projectOf(const QString &table, const QJsonObject &record);
     void appendChange(Account &account, const QString &table, const QString &uid, const QString &partner,
-                      const QString &changetype);
+                      const QString &changetype, const QString &ownerDb = QString());
     // The first fault for the script that still has requests to meet.
     const Fault *takeFault(const QString &script);
     void record(const StandInRequest &request, const StandInAnswer &answer);

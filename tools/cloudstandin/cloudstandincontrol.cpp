@@ -44,6 +44,15 @@ bool CloudStandInControl::addAccount(const QString &token)
     return ok({{QStringLiteral("op"), QStringLiteral("account")}, {QStringLiteral("token"), token}});
 }
 
+QString CloudStandInControl::addAccount(const QString &token, const QString &email)
+{
+    return call({{QStringLiteral("op"), QStringLiteral("account")},
+                 {QStringLiteral("token"), token},
+                 {QStringLiteral("email"), email}})
+        .value(QStringLiteral("dbname"))
+        .toString();
+}
+
 bool CloudStandInControl::addFault(const QString &route, const QString &kind, int times, int delayMs,
                                    const QByteArray &body)
 {

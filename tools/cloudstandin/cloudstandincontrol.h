@@ -24,7 +24,10 @@ public:
     QJsonObject call(const QJsonObject &command);
     bool ok(const QJsonObject &command) { return call(command).value(QStringLiteral("ok")).toBool(); }
 
+    // An account, with the e-mail address that invitations name; its
+    // database name, empty when the call failed.
     bool addAccount(const QString &token);
+    QString addAccount(const QString &token, const QString &email);
     // A fault of CloudService's kinds for a script or "*"; times < 0: every request.
     bool addFault(const QString &route, const QString &kind, int times = -1, int delayMs = 0,
                   const QByteArray &body = QByteArray());

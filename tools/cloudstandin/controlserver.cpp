@@ -54,7 +54,8 @@ QJsonObject ControlServer::run(const QJsonObject &command)
     if (op.startsWith(QLatin1String("google"))) {
         reply.insert(QStringLiteral("ok"), runGoogle(op, command, reply));
     } else if (op == QLatin1String("account")) {
-        m_service->addAccount(token);
+        m_service->addAccount(token, command.value(QStringLiteral("email")).toString());
+        reply.insert(QStringLiteral("dbname"), m_service->databaseName(token));
     } else if (op == QLatin1String("fault")) {
         CloudService::Fault fault;
         fault.route = command.value(QStringLiteral("route")).toString(QStringLiteral("*"));
