@@ -96,6 +96,15 @@ struct DropReader
     ~DropReader() { DropImporter::setInstance(nullptr); }
 };
 
+// The greeting mail in a folder of its own, read as the program reads drops.
+struct GreetingDrop
+{
+    DropReader reader;
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("greeting.eml"));
+    bool written = ImportFixture::writeFile(path, kGreetingMail);
+};
+
 // The drop's address: the file's own, in capitals, by text, or a web one.
 QUrl dropAddress(const QString &form, const QString &path)
 {
@@ -640,10 +649,8 @@ private slots:
     {
         QFETCH(QString, engine);
         QFETCH(bool, mail);
-        DropReader reader;
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("greeting.eml"));
-        QVERIFY(ImportFixture::writeFile(path, kGreetingMail));
+        const GreetingDrop greeting;
+        QVERIFY(greeting.written);
         StagedListTest t(engine);
         QVERIFY2(t.loadError.isEmpty(), qPrintable(t.loadError));
         t.choose("P1");
@@ -652,7 +659,7 @@ private slots:
         const qreal secondY = before.at(1)->y();
         QSignalSpy resets(t.list->model(), &QAbstractItemModel::modelReset);
         auto mime = dragData({});
-        mime->setUrls({mail ? QUrl::fromLocalFile(path) : QUrl("https://example.org/between")});
+        mime->setUrls({mail ? QUrl::fromLocalFile(greeting.path) : QUrl("https://example.org/between")});
         QQuickItem *first = before.at(0);
         t.list->addNewDropItem(dropAt(mime.get(), QPoint(int(first->x() + first->width() / 2), int(first->y()) + 2)).get());
 
@@ -690,17 +697,15 @@ private slots:
     void aRefusedNoteLeavesNoTask()
     {
         QFETCH(QString, engine);
-        DropReader reader;
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("greeting.eml"));
-        QVERIFY(ImportFixture::writeFile(path, kGreetingMail));
+        const GreetingDrop greeting;
+        QVERIFY(greeting.written);
         ListControllerTest t(engine);
         t.choose("P2");
         QVERIFY(t.tasks.refuseUpdates(QStringLiteral("aiitems"), QStringLiteral("new.comment like 'Hallo%'")));
         const int before = taskCount(t);
         const QStringList logBefore = t.tasks.logRows();
         auto mime = dragData({});
-        mime->setUrls({QUrl::fromLocalFile(path)});
+        mime->setUrls({QUrl::fromLocalFile(greeting.path)});
         t.list->addNewDropItem(dropAt(mime.get()).get(), true);
         QCOMPARE(taskCount(t), before);
         QCOMPARE(t.tasks.logRows(), logBefore);
