@@ -232,7 +232,7 @@ void MainWindowQMLIntegrated::createCollaborators()
     createUIConnections();
     reloadNetworkSettings();
 
-    m_reminders = new KDLoadRemindersFromDatabase();
+    m_reminders = new KDLoadRemindersFromDatabase(this);
     connect(m_reminders, &KDLoadRemindersFromDatabase::reminderPopupActivated, this,
             &MainWindowQMLIntegrated::goToReviewForTask);
     connect(m_reminders, &KDLoadRemindersFromDatabase::dailyBriefingActivated, this,

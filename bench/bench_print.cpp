@@ -6,16 +6,22 @@
 // re-render after an option change (the task sheet's font size): under
 // 2 s. The report manager opened from the real main window as its report
 // command opens it, until its list is loaded and shown: under 100 ms.
+// "Print Now" of the backstage's print panel over a shown project of
+// 2,000 tasks, as the panel calls it, until the print dialog is asked to
+// open (the print manager prints a fresh copy of the list): under 500 ms.
 
 #include "app/kdtheme.h"
+#include "app/preferenceshandler.h"
 #include "app/startupglobals.h"
 #include "bench/heavylists.h"
 #include "bench/realmainwindow.h"
 #include "integration/kdexportmanager.h"
 #include "integration/kdprintmanager.h"
+#include "integration/print/printdialogpresenter.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -26,6 +32,21 @@
 namespace {
 
 const int kRows = 2000;
+const QString kShownProject = QStringLiteral("BENCH PRINT SHOWN");
+
+// The heavy-user database and a project to show in the main window.
+bool fillWithShownProject(QSqlDatabase db)
+{
+    return HeavyLists::fillHeavyUser(db) && HeavyLists::addFlatProject(db, kShownProject, kRows);
+}
+
+// The print dialog's seam: notes when it is asked to open, and cancels.
+struct TimedPrintDialog : PrintDialogPresenter
+{
+    QElapsedTimer *clock = nullptr;
+    qint64 openedAt = -1;
+    void open(QPrinter *, QWidget *, const std::function<void()> &) override { openedAt = clock->elapsed(); }
+};
 
 ActionModel *printedList()
 {
@@ -110,18 +131,44 @@ void BM_ReportManagerOpen(benchmark::State &state)
     }
 }
 
+void BM_PrintNowUntilDialogUp(benchmark::State &state)
+{
+    Window &w = shared();
+    w.showProject(kShownProject, kRows);
+    QElapsedTimer clock;
+    auto *dialog = new TimedPrintDialog;
+    dialog->clock = &clock;
+    PrintDialogPresenter::setInstance(dialog);
+    QVector<double> opened;
+    for (auto _ : state) {
+        dialog->openedAt = -1;
+        clock.start();
+        globalPreferencesHandler()->printNow(1, 1, 1, false);
+        if (dialog->openedAt < 0) {
+            state.SkipWithError("the print dialog was not asked for");
+            break;
+        }
+        state.SetIterationTime(double(dialog->openedAt) / 1000);
+        opened << double(dialog->openedAt);
+    }
+    state.counters["medianMs"] = medianOf(opened);
+    state.counters["rows"] = w.listRows();
+    PrintDialogPresenter::setInstance(nullptr);
+}
+
 } // namespace
 
 BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PreviewRerender)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ReportManagerOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_PrintNowUntilDialogUp)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 int main(int argc, char **argv)
 {
     return runRealWindowBenchmarks(argc, argv, [] {
         KDTheme::provideThemeFonts(globalKDTheme());
+        BenchDatabase::master(QStringLiteral("print.tdb"), fillWithShownProject);
         printedList();
-        HeavyLists::heavyUserDatabase(QStringLiteral("print.tdb"));
         shared();
     });
 }

@@ -89,6 +89,9 @@ QSqlDatabase BenchDatabase::master(const QString &fileName, bool (*fill)(QSqlDat
     DBHandler handler;
     if (!handler.createSQLiteTablesOnConnection(db) || !handler.preloadTablesOnConnection(db) || !fill(db))
         qFatal("benchmark database not built");
+    // As the program's opener leaves a database it opens: no benchmark's
+    // first list read builds the indexes of a user's database.
+    DBHandler::ensureHelpfulIndexes(db);
     return db;
 }
 

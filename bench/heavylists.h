@@ -47,11 +47,10 @@ inline QSqlDatabase heavyUserDatabase(const QString &fileName)
     return BenchDatabase::master(fileName, fillHeavyUser);
 }
 
-// The heavy-user database plus a project of that many top-level tasks,
-// uids "<project> TASK 0000" on.
-inline bool fillWithFlatProject(QSqlDatabase db, const QString &project, int tasks)
+// A project of that many top-level tasks, uids "<project> TASK 0000" on.
+inline bool addFlatProject(QSqlDatabase db, const QString &project, int tasks)
 {
-    if (!HeavyUserDatabase::generate(db, HeavyUserDatabase::kHeavyUserSeed) || !db.transaction())
+    if (!db.transaction())
         return false;
     bool ok = BenchDatabase::exec(db, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
                                   {project, project});
@@ -59,6 +58,12 @@ inline bool fillWithFlatProject(QSqlDatabase db, const QString &project, int tas
         ok = BenchDatabase::addTask(db, project + QStringLiteral(" TASK %1").arg(i, 4, 10, QLatin1Char('0')), project,
                                     QString());
     return db.commit() && ok;
+}
+
+// The heavy-user database plus a project of that many top-level tasks.
+inline bool fillWithFlatProject(QSqlDatabase db, const QString &project, int tasks)
+{
+    return HeavyUserDatabase::generate(db, HeavyUserDatabase::kHeavyUserSeed) && addFlatProject(db, project, tasks);
 }
 
 // The Everything list of open tasks in the heavy-user database of that

@@ -229,8 +229,12 @@ bool prepareMaster(DBHandler &handler, int engine, OpenFailure *failure)
     if (!probeTaskTable(db, engine, &hasTaskTable, failure))
         return false;
     if (hasTaskTable) {
-        if (handler.fixupDB(db))
+        if (handler.fixupDB(db)) {
+            // A database from before an index was added gets it now, not
+            // from the first list that reads it.
+            DBHandler::ensureHelpfulIndexes(db);
             return true;
+        }
         failure->error = trText("The database could not be brought to the current version.");
         return false;
     }

@@ -364,9 +364,19 @@ bool ActionModel::writeDate(const QString &table, const QString &column, const Q
     return storedDate(date, stored) && writeFields(table, {{column, stored}}, uids);
 }
 
+// A shown row takes its new note alone: a note moves no row, and reading a
+// long list again would cost a drop or an edit more than the write. A
+// search may match notes, so a searched list is read again.
 bool ActionModel::setCommentForUID(const QString &uid, const QString &comment)
 {
-    return writeTaskValue(uid, QStringLiteral("comment"), comment.isNull() ? QStringLiteral("") : comment);
+    const QString note = comment.isNull() ? QStringLiteral("") : comment;
+    const QModelIndex shown = m_searchstring.isEmpty() ? indexForUID(uid) : QModelIndex();
+    if (!shown.isValid())
+        return writeTaskValue(uid, QStringLiteral("comment"), note);
+    if (!writeFields(kItems, {{QStringLiteral("comment"), note}}, {uid}))
+        return false;
+    reloadItemAtIndex(shown);
+    return true;
 }
 
 bool ActionModel::setRichCommentForUID(const QString &uid, const QString &comment)

@@ -11,20 +11,26 @@
 // database. Pictures are kept under artefacts/backstage.
 //
 // Then a user's print, about and calendar settings: To Printer with
-// Tasklist, Small and None printed hands those choices on; About this App
+// Tasklist, Small and None printed hands those choices on to the print
+// manager, whose PDF (the print dialog answered by a script) holds the
+// shown list's titles and none of their notes; About this App
 // shows the product and the Xvfb screen; the Integration panel's Disabled
 // and Enabled are stored and read back. Pictures under artefacts/print,
 // artefacts/about and artefacts/settings-integration.
 
 #include "app/modernsettingsdialog.h"
+#include "integration/print/scriptedprintdialogpresenter.h"
 #include "platform/scripteddialogservice.h"
 #include "tests/app/dialogfixture.h"
 #include "tests/app/livefixture.h"
 #include "tests/app/mainwindowharness.h"
+#include "tests/integration/printfixture.h"
 #include "tests/support/urlrecorder.h"
 #include "tests/views/scenestage.h"
 
 #include <QDir>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QLoggingCategory>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -37,6 +43,17 @@ namespace {
 QQuickItem *child(QQuickItem *root, const char *name)
 {
     return root ? root->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
+}
+
+// A project of three tasks, each with a note of two lines.
+bool addNotedProject()
+{
+    bool ok = execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"), {"NOTED", "Noted"});
+    for (int number = 1; number <= 3; ++number)
+        ok = ok && execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, comment) values (?, ?, ?, ?)"),
+                             {QStringLiteral("NOTED-%1").arg(number), QStringLiteral("Noted task %1").arg(number), "NOTED",
+                              QStringLiteral("A note line\nand a second note line")});
+    return ok;
 }
 
 // The documents' trace lines written while it lives, the scene
@@ -296,10 +313,17 @@ private slots:
     void printAboutAndCalendarSettings()
     {
         QVERIFY(startOnNewDatabase({}));
+        QVERIFY(addNotedProject());
         DialogService::setInstance(new ScriptedDialogService);
+        QTemporaryDir pdfDir;
+        auto *printDialogs = new ScriptedPrintDialogPresenter;
+        printDialogs->pdfPath = pdfDir.filePath(QStringLiteral("print-now.pdf"));
+        PrintDialogPresenter::setInstance(printDialogs);
+        const auto restorePrintDialog = qScopeGuard([] { PrintDialogPresenter::setInstance(nullptr); });
         MainWindowHarness harness(mainDocument());
         QQuickItem *root = focusedContainer(harness);
         QVERIFY(root);
+        QVERIFY(showProjectList(harness, QStringLiteral("NOTED")));
         AIActionMapWidget *scene = harness.controller.sceneController();
         QQuickItem *loader = child(root, "mapExtRibbonBackstageLoader_");
         QTRY_VERIFY_WITH_TIMEOUT(loader->property("item").value<QQuickItem *>(), 20000);
@@ -323,6 +347,14 @@ private slots:
         QVERIFY(clickWhenSettled([panel] { return visualItem(panel, "printNowButton"); }));
         QTRY_COMPARE(printed.size(), 1);
         QCOMPARE(printed.first(), (QVariantList{1, 2, 3, false}));
+        // The print manager took the request: the system print dialog
+        // opened unattached, and the PDF printed has titles, no notes.
+        QCOMPARE(printDialogs->requests.size(), 1);
+        QCOMPARE(printDialogs->requests.first().parent, nullptr);
+        const QString printedText = PrintFixture::text(printDialogs->pdfPath);
+        for (int number : {1, 2, 3})
+            QVERIFY2(printedText.contains(QStringLiteral("Noted task %1").arg(number)), qPrintable(printedText));
+        QVERIFY2(!printedText.contains(QStringLiteral("note line")), qPrintable(printedText));
         QVERIFY(keep(root, QStringLiteral("print"), QStringLiteral("to-printer-tasklist.png")));
         QVERIFY(panel->isVisible());
 

@@ -341,6 +341,8 @@ private:
     int dropURLs(QDropEvent *event, DropPlace place);
     int dropText(QDropEvent *event, const DropPlace &place);
     void afterNewDroppedTask(const QModelIndex &index, const DropPlace &place);
+    // No row selected and no context menu up.
+    void clearSceneSelection();
     struct BarDrop;
     void moveDropItemToBar(QDropEvent *event, int segment, const BarDrop &bar);
     QString writableDroppedTask(const QString &uid, bool &warned) const;

@@ -63,6 +63,8 @@ struct AIActionDockWidget::DropPlace
     int segment = 0;
     QDateTime date;
     QString duration;
+    // The scene's rebuilds asked for before the drop's writes.
+    int reloadTicket = 0;
 };
 
 // The field a bar drop changes, in the perspective that shows the bars.
@@ -110,6 +112,7 @@ AIActionDockWidget::DropPlace AIActionDockWidget::dropPlaceFor(QDropEvent *event
                                                                const QString &overrideDuration) const
 {
     DropPlace place;
+    place.reloadTicket = m_mapWidget->reloadTicket();
     place.project = overrideProject.isEmpty() ? m_lastSelectionUID : overrideProject;
     const QPoint pos = event->pos();
     if (!dropOnTopView)
@@ -257,9 +260,16 @@ int AIActionDockWidget::dropText(QDropEvent *event, const DropPlace &place)
     return index.isValid() ? 1 : 0;
 }
 
+// A new row beside rows the list has comes in in place: the rest of a
+// long list is neither rebuilt nor made again.
 void AIActionDockWidget::afterNewDroppedTask(const QModelIndex &index, const DropPlace &place)
 {
-    updateAndSelect(index, false);
+    if (m_mapWidget->insertNewRowInPlace(index, place.reloadTicket)) {
+        clearSceneSelection();
+        m_mapWidget->selectItemByUID(uidOf(index), false);
+    } else {
+        updateAndSelect(index, false);
+    }
     if (m_loadflag == ListKind::Context)
         emit itemCountForContextUIDChanged(place.project);
 }

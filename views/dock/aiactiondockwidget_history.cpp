@@ -141,11 +141,16 @@ void AIActionDockWidget::updateAndSelect(const QModelIndex &index)
     updateAndSelect(index, false);
 }
 
-void AIActionDockWidget::updateAndSelect(const QString &uid, bool enableEdit)
+void AIActionDockWidget::clearSceneSelection()
 {
     if (m_mapWidget->selectionModel())
         m_mapWidget->selectionModel()->clearSelection();
     m_mapWidget->hideContextMenu();
+}
+
+void AIActionDockWidget::updateAndSelect(const QString &uid, bool enableEdit)
+{
+    clearSceneSelection();
     m_mapWidget->reload(true);
     m_mapWidget->selectItemByUID(uid, false);
     if (enableEdit)

@@ -372,6 +372,14 @@ public:
     int pendingDropHandOffs() const { return m_dropHandOffs.size(); }
     // Rebuilds asked for delay ms later (scheduleReload) that have not run yet.
     int scheduledReloads() const { return m_scheduledReloads; }
+    // Counts the rebuilds asked for so far; a caller notes it before a write.
+    int reloadTicket() const { return m_reloadTickets; }
+    // A task the shown list's model has just taken in beside a row it
+    // already had, written since ticket: its row joins the list's plan in
+    // place, made only if the view reaches it, and the rebuilds asked for
+    // since ticket are dropped. False, nothing changed, where the list must
+    // be rebuilt instead.
+    bool insertNewRowInPlace(const QModelIndex &index, int ticket);
     // The object whose Outlook selection drops on library rows read.
     void setWinSupport(KDWinSupport *winSupport) { _winSupport = winSupport; }
     // Where the mouse cursor is on the screen; tests set their own.
@@ -1539,6 +1547,14 @@ private:
     // Starts reload() delay ms later.
     void scheduleReload(int delay);
     int m_scheduledReloads = 0;
+    int m_reloadTickets = 0;
+    // The scheduled rebuilds with tickets after the first, up to the last,
+    // were answered in place.
+    int m_answeredTicketsAfter = 0;
+    int m_answeredTicketsUpTo = 0;
+    // Where a new row beside index's siblings goes, and its level; false
+    // when none of them has a row.
+    bool newRowPlace(const QModelIndex &index, int &at, int &level) const;
     // An index a row holds or handed over; none while the rows predate the
     // shown model's last reset, whose indexes name freed rows. Set at the
     // reset, cleared when the scene's rows are replaced: no row is written.

@@ -474,3 +474,43 @@ void AIActionMapWidget::restackMadeRows()
     placeMadeRowsFrom(1);
     sizeListToRows();
 }
+
+// Beside the previous sibling's subtree, else above the next sibling.
+bool AIActionMapWidget::newRowPlace(const QModelIndex &index, int &at, int &level) const
+{
+    const QModelIndex above = index.sibling(index.row() - 1, 0);
+    const int abovePosition = above.isValid() ? listPositionOf(above) : -1;
+    if (abovePosition > 0) {
+        at = m_rows.subtreeEnd(abovePosition);
+        level = m_rows.at(abovePosition).level;
+        return true;
+    }
+    const QModelIndex below = index.sibling(index.row() + 1, 0);
+    const int belowPosition = below.isValid() && !above.isValid() ? listPositionOf(below) : -1;
+    if (belowPosition <= 0)
+        return false;
+    at = belowPosition;
+    level = m_rows.at(belowPosition).level;
+    return true;
+}
+
+bool AIActionMapWidget::insertNewRowInPlace(const QModelIndex &index, int ticket)
+{
+    if (!listIsBanded() || !index.isValid() || index.model() != _model.data()
+        || _model->rowCount(index) > 0 || m_rows.positionOf(uidOf(index)) >= 0
+        || m_rows.count() != _nodemap.size())
+        return false;
+    int at = 0;
+    int level = 0;
+    if (!newRowPlace(index, at, level))
+        return false;
+    SceneRows::Row row = plannedRowOf(index.sibling(index.row(), 0), level);
+    row.x = m_rows.at(0).x + level * _listIndent;
+    row.height = plannedHeight(listRowHeights(), index, row);
+    insertUnmadeRows(at, 1);
+    m_rows.insert(at, {row});
+    placeRowsAfterFold(at + 1);
+    m_answeredTicketsAfter = ticket;
+    m_answeredTicketsUpTo = m_reloadTickets;
+    return true;
+}

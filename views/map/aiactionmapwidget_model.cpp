@@ -101,9 +101,11 @@ void AIActionMapWidget::reload(bool restore)
 void AIActionMapWidget::scheduleReload(int delay)
 {
     ++m_scheduledReloads;
-    QTimer::singleShot(delay, this, [this] {
+    const int ticket = ++m_reloadTickets;
+    QTimer::singleShot(delay, this, [this, ticket] {
         --m_scheduledReloads;
-        reload();
+        if (ticket <= m_answeredTicketsAfter || ticket > m_answeredTicketsUpTo)
+            reload();
     });
 }
 

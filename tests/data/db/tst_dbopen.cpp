@@ -287,6 +287,26 @@ private slots:
         QCOMPARE(schemaVersion(master()), QStringLiteral("7"));
     }
 
+    // A database whose tables lack the indexes the lists read through (made
+    // before they were added) gets them when it is opened: the first list
+    // read of a large database does not build them.
+    void existingDatabaseGetsTheListIndexesWhenOpened_data() { addEngineRows(); }
+    void existingDatabaseGetsTheListIndexesWhenOpened()
+    {
+        QFETCH(QString, engine);
+        QSqlDatabase prepare = TestDatabase::openEmpty(engine, QStringLiteral("PREPARE"));
+        QVERIFY(DBHandler().createSQLiteTablesOnConnection(prepare));
+        QVERIFY(!SqlDialect::indexesOf(prepare).contains(QStringLiteral("aiitems_open_dates")));
+        TestDatabase::writeSettingsFor(engine, prepare);
+        prepare.close();
+
+        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+        const QStringList indexes = SqlDialect::indexesOf(master());
+        for (const QString &name : {QStringLiteral("aiitems_open_dates"), QStringLiteral("aiitems_project_counts"),
+                                    QStringLiteral("aiitemsorting_item_list")})
+            QVERIFY2(indexes.contains(name), qPrintable(name));
+    }
+
     // Rights the user gave an existing database and its folder stay.
     void existingDatabaseKeepsItsRights()
     {

@@ -118,8 +118,9 @@ inline QString newestTaskUID(TaskFixture &tasks)
 // have nodes that drops can land on.
 struct StagedListTest : ListControllerTest
 {
-    StagedListTest()
-        : globals(new KDGlobalsHandler(&engine))
+    explicit StagedListTest(const QString &databaseEngine = TestDatabase::sqlite())
+        : ListControllerTest(databaseEngine)
+        , globals(new KDGlobalsHandler(&engine))
     {
         QmlTypes::registerAll();
         engine.rootContext()->setContextProperty(QStringLiteral("kdGlobalsHandler"), globals);

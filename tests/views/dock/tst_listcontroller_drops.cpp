@@ -16,8 +16,11 @@
 #include "views/dock/taskdragdata.h"
 
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
@@ -91,6 +94,15 @@ struct DropReader
 {
     DropReader() { DropImporter::setInstance(new KDIntegrationServices); }
     ~DropReader() { DropImporter::setInstance(nullptr); }
+};
+
+// The greeting mail in a folder of its own, read as the program reads drops.
+struct GreetingDrop
+{
+    DropReader reader;
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("greeting.eml"));
+    bool written = ImportFixture::writeFile(path, kGreetingMail);
 };
 
 // The drop's address: the file's own, in capitals, by text, or a web one.
@@ -620,6 +632,61 @@ private slots:
             QCOMPARE(QFileInfo(path).size(), qint64(content.size()));
     }
 
+    // A drop on a row of a shown list adds its row in place: the rows made
+    // before keep their items and move down below it, nothing is rebuilt
+    // later, and the model is not read again for the note.
+    void dropOnARowAddsItsRowInPlace_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("mail");
+        for (const QString &engine : TestDatabase::engines()) {
+            QTest::newRow(qPrintable(engine + " link")) << engine << false;
+            QTest::newRow(qPrintable(engine + " mail")) << engine << true;
+        }
+    }
+
+    void dropOnARowAddsItsRowInPlace()
+    {
+        QFETCH(QString, engine);
+        QFETCH(bool, mail);
+        const GreetingDrop greeting;
+        QVERIFY(greeting.written);
+        StagedListTest t(engine);
+        QVERIFY2(t.loadError.isEmpty(), qPrintable(t.loadError));
+        t.choose("P1");
+        const QList<QPointer<QQuickItem>> before{t.node("T1"), t.node("T2")};
+        QVERIFY(before.at(0) && before.at(1));
+        const qreal secondY = before.at(1)->y();
+        QSignalSpy resets(t.list->model(), &QAbstractItemModel::modelReset);
+        auto mime = dragData({});
+        mime->setUrls({mail ? QUrl::fromLocalFile(greeting.path) : QUrl("https://example.org/between")});
+        QQuickItem *first = before.at(0);
+        t.list->addNewDropItem(dropAt(mime.get(), QPoint(int(first->x() + first->width() / 2), int(first->y()) + 2)).get());
+
+        const QString uid = t.tasks.rows(QStringLiteral("select uid from aiitems where aiprojects_uid=? and uid not in (?, ?)"),
+                                         {"P1", "T1", "T2"})
+                                .value(0);
+        QVERIFY(!uid.isEmpty());
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(t.list->model()->loadItemByUID(uid).value(ActionModel::CommentColumn).toString(),
+                 taskField(t, uid, "comment"));
+        QQuickItem *added = t.node(uid);
+        QVERIFY(added);
+        QCOMPARE(t.scene().currentUID(), uid);
+        // The scheduled rebuilds have had their time.
+        QTest::qWait(200);
+        QCOMPARE(t.scene().scheduledReloads(), 0);
+        QCOMPARE(t.node("T1"), before.at(0).data());
+        QCOMPARE(t.node("T2"), before.at(1).data());
+        QCOMPARE(t.node(uid), added);
+        // The three rows stack without overlapping, the second one moved down.
+        QList<QQuickItem *> rows{t.node("T1"), t.node("T2"), added};
+        std::sort(rows.begin(), rows.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+        for (int i = 1; i < rows.size(); ++i)
+            QVERIFY(rows.at(i)->y() >= rows.at(i - 1)->y() + rows.at(i - 1)->height());
+        QVERIFY(before.at(1)->y() > secondY);
+    }
+
     void aRefusedNoteLeavesNoTask_data()
     {
         QTest::addColumn<QString>("engine");
@@ -630,17 +697,15 @@ private slots:
     void aRefusedNoteLeavesNoTask()
     {
         QFETCH(QString, engine);
-        DropReader reader;
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("greeting.eml"));
-        QVERIFY(ImportFixture::writeFile(path, kGreetingMail));
+        const GreetingDrop greeting;
+        QVERIFY(greeting.written);
         ListControllerTest t(engine);
         t.choose("P2");
         QVERIFY(t.tasks.refuseUpdates(QStringLiteral("aiitems"), QStringLiteral("new.comment like 'Hallo%'")));
         const int before = taskCount(t);
         const QStringList logBefore = t.tasks.logRows();
         auto mime = dragData({});
-        mime->setUrls({QUrl::fromLocalFile(path)});
+        mime->setUrls({QUrl::fromLocalFile(greeting.path)});
         t.list->addNewDropItem(dropAt(mime.get()).get(), true);
         QCOMPARE(taskCount(t), before);
         QCOMPARE(t.tasks.logRows(), logBefore);
