@@ -97,8 +97,6 @@ MainWindowQMLIntegrated::~MainWindowQMLIntegrated()
     delete m_quickAddPopover;
     delete m_printManager;
     delete m_printModel;
-    // Its Next Steps model reads the database the window was made on.
-    delete m_reminders;
     delete m_settingsDialog;
     delete m_aboutDialog;
     delete m_infoViewer;
