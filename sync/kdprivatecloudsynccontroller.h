@@ -37,8 +37,9 @@ class QNetworkAccessManager;
 // and the next cycle lists again from the stored change id.
 // Invitations to shared projects are listed and answered here; the list
 // itself lives in the invitation model.
-// Not built yet: the full merge and the backlog reset's second half; their
-// slots stand.
+// The full merge queues every record of the merge tables behind what is
+// queued; the backlog reset drops the queue and, 200 ms later, the pull
+// state.
 class KDPrivateCloudSyncController : public QObject, public SyncDispatcher
 {
     Q_OBJECT
@@ -76,6 +77,11 @@ public:
                                         const QString &restScript);
 
     void clearSyncBacklog();
+    // Every uid of a merge table, in the order the query delivers them;
+    // none for another table.
+    QStringList uidListForTable(const QString &table);
+    // The tables the full merge queues, in the order it queues them.
+    static const QStringList &mergeTables();
     // At a sign-out: the projects shared with this account leave with every
     // row that names them, and the member lists are dropped; neither is
     // logged or queued.
@@ -108,6 +114,8 @@ public:
     // Cycles in a row in which the service refuses an entry's record before
     // the entry is given up.
     static const int kRefusalsBeforeGivingUp = 3;
+    // The pause between the backlog reset's two halves.
+    static const int kBacklogResetDelayMs = 200;
 
 signals:
     void cloudSyncConnectionStatusChanged();
@@ -175,6 +183,7 @@ private:
     bool noteRefusal();
     QString lastSyncIdText() const;
     ArrivingRows &arrivingRows();
+    void finishListReply(QNetworkReply *pReply, const QDateTime &requestTime);
     void startPullRun(const QVariantList &list);
     // The run ends: both lists emptied, the flags cleared.
     void endPullRun();

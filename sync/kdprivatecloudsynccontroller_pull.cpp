@@ -90,6 +90,13 @@ void KDPrivateCloudSyncController::processCloudUpdateList()
 
 void KDPrivateCloudSyncController::replyProcessCloudUpdateListRequestFinished(QNetworkReply *pReply)
 {
+    finishListReply(pReply, _lastUpdateRequestTime);
+}
+
+// Any reply ends the run, a failed one too, so that the next check runs; a
+// listed success starts the pull.
+void KDPrivateCloudSyncController::finishListReply(QNetworkReply *pReply, const QDateTime &requestTime)
+{
     if (!pReply)
         return;
     _updateOngoing = false;
@@ -102,9 +109,24 @@ void KDPrivateCloudSyncController::replyProcessCloudUpdateListRequestFinished(QN
     pReply->close();
     pReply->deleteLater();
     QSettings settings = appSettings();
-    settings.setValue(QStringLiteral("prefPrivateCloudLastSync"), _lastUpdateRequestTime);
+    settings.setValue(QStringLiteral("prefPrivateCloudLastSync"), requestTime);
     if (isSuccess(envelope))
         startPullRun(envelope.value(QStringLiteral("list")).toList());
+}
+
+// The whole change list, whatever change id is stored.
+void KDPrivateCloudSyncController::processCloudMergeListPull()
+{
+    const QUrl url = requestUrl(kListScript, {});
+    _lastMergeRequestTime = QDateTime::currentDateTime();
+    if (!url.isValid())
+        return;
+    post(_mergeListNetworkManager, url, QByteArray());
+}
+
+void KDPrivateCloudSyncController::replyProcessCloudMergeListRequestFinished(QNetworkReply *pReply)
+{
+    finishListReply(pReply, _lastMergeRequestTime);
 }
 
 void KDPrivateCloudSyncController::startPullRun(const QVariantList &list)

@@ -2,6 +2,7 @@
 
 #include "data/db/kddbhelper.h"
 #include "data/db/sqldialect.h"
+#include "data/db/sqltransaction.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -124,4 +125,27 @@ bool PushQueue::isQueued(QSqlDatabase db, const QString &table, const QString &u
     if (!SqlDialect::execBound(query, sql, {table, uid}) || !query.next())
         return true;
     return query.value(0).toInt() > 0;
+}
+
+bool PushQueue::queueAllRecords(QSqlDatabase db, const QStringList &tables)
+{
+    for (const QString &table : tables) {
+        if (!isPushedTable(table))
+            return false;
+    }
+    SqlTransaction transaction(db);
+    if (!transaction.isActive())
+        return false;
+    const QString sql =
+        QStringLiteral("insert into aisyncdispatch (action, tablename, uid) select ?, ?, uid from %1 order by id");
+    for (const QString &table : tables) {
+        if (!KDDBHelper::runSQLOnDatabase(sql.arg(table), db, {kInsert, table}))
+            return false;
+    }
+    return transaction.commit();
+}
+
+bool PushQueue::clear(QSqlDatabase db)
+{
+    return KDDBHelper::runSQLOnDatabase(QStringLiteral("delete from aisyncdispatch"), db);
 }

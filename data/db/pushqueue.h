@@ -53,6 +53,14 @@ public:
     // overwritten by what arrives for it.
     static bool isQueued(QSqlDatabase db, const QString &table, const QString &uid);
 
+    // Queues an INSERT of every record of the tables, table by table in
+    // the order given, behind the rows already queued: one transaction and
+    // one statement a table, queue rows only. False, with the queue as it
+    // was, when a table is not pushed or a statement fails.
+    static bool queueAllRecords(QSqlDatabase db, const QStringList &tables);
+    // Drops every queued row, set aside or not.
+    static bool clear(QSqlDatabase db);
+
     static const int kMaxAside = 500;
 
 private:

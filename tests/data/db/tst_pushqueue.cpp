@@ -1,7 +1,7 @@
 // The push queue as the cloud chain reads and empties it, on both engines:
 // the head row and the count skip what is set aside, a confirmation removes
-// the rows of its kind of change, and a record is read only from the tables
-// the cloud keeps.
+// the rows of its kind of change, a record is read only from the tables
+// the cloud keeps, and whole tables are queued in one go.
 
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
@@ -182,6 +182,48 @@ private slots:
             QCOMPARE(found.first().field(0).name().toLower(), QStringLiteral("id"));
             QCOMPARE(found.first().value(QStringLiteral("name")).toString(), QStringLiteral("Task"));
         }
+    }
+
+    // A list naming a table the cloud does not keep queues nothing at all;
+    // the emptying takes rows set aside too.
+    void wholeTablesQueueAndClear_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QStringList>("tables");
+        QTest::addColumn<bool>("queuedAll");
+        QTest::addColumn<QStringList>("rows");
+        for (const QString &engine : TestDatabase::engines()) {
+            const auto row = [&](const char *name, const QStringList &tables, bool queuedAll, const QStringList &rows) {
+                QTest::newRow(qPrintable(engine + QLatin1Char('/') + QLatin1String(name)))
+                    << engine << tables << queuedAll << rows;
+            };
+            row("in the order given", {"aiprojects", "aiitems"}, true,
+                {"UPDATE aiitems T", "INSERT aiprojects P", "INSERT aiitems T", "INSERT aiitems it's"});
+            row("an empty table", {"aiattachments"}, true, {"UPDATE aiitems T"});
+            row("a table not pushed", {"aiitems", "aisynclog"}, false, {"UPDATE aiitems T"});
+            row("a name with a statement", {"aiitems where 1=1 or uid"}, false, {"UPDATE aiitems T"});
+        }
+    }
+
+    void wholeTablesQueueAndClear()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QStringList, tables);
+        QFETCH(bool, queuedAll);
+        QFETCH(QStringList, rows);
+        QSqlDatabase db = openSchema(engine);
+        for (const QString &uid : {QStringLiteral("T"), QStringLiteral("it's")})
+            TestDatabase::run(db, QStringLiteral("insert into aiitems (uid) values (?)"), {uid});
+        TestDatabase::run(db, QStringLiteral("insert into aiprojects (uid) values ('P')"));
+        queue(db, {QStringLiteral("UPDATE aiitems T")});
+
+        QCOMPARE(PushQueue::queueAllRecords(db, tables), queuedAll);
+        QCOMPARE(queued(db), rows);
+        QCOMPARE(TestDatabase::scalar(db, QStringLiteral("select count(*) from aisynclog")).toInt(), 0);
+        PushQueue pushQueue;
+        QVERIFY(pushQueue.setAside(pushQueue.head(db).id));
+        QVERIFY(PushQueue::clear(db));
+        QCOMPARE(queued(db), QStringList());
     }
 };
 
