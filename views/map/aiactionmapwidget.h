@@ -33,6 +33,7 @@
 #include "views/map/nodescan.h"
 #include "views/map/thumbnailsources.h"
 #include "views/map/panelrows.h"
+#include "views/map/sceneitems.h"
 #include "views/map/scenerows.h"
 #include "views/map/tasksearch.h"
 #include "views/map/viewstyle.h"
@@ -213,7 +214,7 @@ public:
     bool buildIsPending() const { return isDiagram() && !m_rows.isEmpty() && !m_diagramComplete; }
     int rowsMadeSoFar() const { return int(_nodemap.size() - _nodemap.count(nullptr)); }
     // Rows of earlier lists hidden and waiting to be freed in slices.
-    int rowsLeftToFree() const { return int(m_retired.size()); }
+    int rowsLeftToFree() const { return m_items.leftToFree(); }
     // Hides the rows far from the view before each frame.
     // Frees every item of the scene now, the contexts they were made in
     // first, and the contexts of the chips anywhere in the container: the
@@ -1574,25 +1575,8 @@ private:
     void publishToDocuments();
     void applyContainerOverlays();
     void applyStylesToBars();
-    // Out of the scene and the lists at once, freed once no handler of
-    // theirs runs: a rebuild may start inside a node's own call.
-    void retireItem(QQuickItem *item);
-    void retireItems(QList<QQuickItem *> &items);
-    // Hidden and let go at once, freed a few at a time later.
-    void retireInSlices(const QList<QQuickItem *> &items);
-    void freeRetiredItems();
-    void freeRetiredItemsNow();
-    void freeRetiredAfterNextFrame();
-    // After a build's first view, a fold or an unfold, the slices of rows to
-    // free wait for the frame that shows it.
-    void sliceAfterNextFrame();
-    void resumeSlices();
-    void freeRetired(qint64 budgetMs);
 
     // aiactionmapwidget_nodes.cpp
-    QQmlComponent *componentFor(const QString &location);
-    QObject *createInContext(QQmlComponent *component, const QVariantMap &contextProperties);
-    void placeInContainer(QQuickItem *item, QQuickItem *container);
     void applyNodeEditModes(QQuickItem *node, const QString &type, const QString &projectUID);
 
     // aiactionmapwidget_build.cpp
@@ -2019,8 +2003,6 @@ private:
     QStringList _projectFilterUIDs;
     QStringList _contextFilterUIDs;
 
-    // One compiled component per document location and engine.
-    QHash<QString, QPointer<QQmlComponent>> m_components;
     mutable MemberIndexCache m_members;
     // Items found by name, checked again at every use (itemWithName).
     mutable QHash<QString, QPointer<QQuickItem>> m_namedItems;
@@ -2051,8 +2033,6 @@ private:
     // next frame it is fitted before.
     bool m_mapFitPending = false;
     QMetaObject::Connection m_mapFitBeforeFrame;
-    // More rows than this are freed in slices.
-    static constexpr int kRowsFreedAtOnce = 300;
     bool m_oneViewAtOnce = false;
     // A diagram's made lines by the row they lead to; the band last made
     // and kept; node heights the plan took from made nodes.
@@ -2071,12 +2051,10 @@ private:
     int m_panelRowHeight = 0;
     bool m_makingPanelRows = false;
     double m_panelNodeWidth = 0;
-    // Rows of a long list let go, freed in slices.
-    // One allocation per few hundred rows rather than one a row.
-    std::deque<QPointer<QQuickItem>> m_retired;
-    QTimer m_retireTimer;
-    // The slices wait until the window has drawn its next frame.
-    bool m_retireWaitsForFrame = false;
+    // Makes every item of the scene and frees those let go, in slices
+    // after the window's next frame for long lists. A rebuild may start
+    // inside a node's own call, so nothing is freed at once.
+    SceneItems m_items;
 
     // Selection.
     QString _lastSelectionUID;

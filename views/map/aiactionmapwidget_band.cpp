@@ -403,7 +403,7 @@ void AIActionMapWidget::releaseOutside(const SceneRows::Span &kept)
     }
     m_bandRowsMade = rowsMadeSoFar();
     if (!released.isEmpty())
-        retireInSlices(released);
+        m_items.retireInSlices(released);
 }
 
 void AIActionMapWidget::sizeListToRows()

@@ -82,7 +82,7 @@ bool AIActionMapWidget::foldInPlace(QQuickItem *node)
     m_rows.remove(at + 1, end - at - 1);
     m_rows.setCollapsed(at, true);
     // Freed after the frame that shows the fold.
-    retireInSlices(made);
+    m_items.retireInSlices(made);
     setOnItem(node, TaskNode::kItemIsCollapsed, true);
     placeRowsAfterFold(at + 1);
     return true;

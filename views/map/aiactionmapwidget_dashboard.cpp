@@ -112,7 +112,7 @@ int AIActionMapWidget::buildPanelNodes(ActionModel *model, QQuickItem *frame, QQ
 
 QQuickItem *AIActionMapWidget::addDashboardPanel(const QString &paneluid, int top)
 {
-    QObject *object = createInContext(componentFor(_dashboardFrameQML), {});
+    QObject *object = m_items.createInContext(m_items.componentFor(_dashboardFrameQML), {});
     auto *frame = qobject_cast<QQuickItem *>(object);
     if (!frame) {
         delete object;
@@ -120,7 +120,7 @@ QQuickItem *AIActionMapWidget::addDashboardPanel(const QString &paneluid, int to
     }
     const double p = m_pixelScaleFactor;
     _dashboardframemap.append(frame);
-    placeInContainer(frame, itemWithName(MapContainer::kObject));
+    SceneItems::placeInContainer(frame, itemWithName(MapContainer::kObject));
     setOnItem(frame, ListPanel::kPixelScaleFactor, p);
     frame->setX(12 * p);
     frame->setY(12 * p + top);

@@ -211,7 +211,7 @@ void AIActionMapWidget::replanDiagram()
     for (QQuickItem *line : qAsConst(lines))
         _connectionmap.removeOne(line);
     m_rowLines.clear();
-    retireInSlices(lines);
+    m_items.retireInSlices(lines);
     m_diagramComplete = false;
     m_diagramReplanned = true;
     sizeMapToRows();
@@ -320,5 +320,5 @@ void AIActionMapWidget::releaseDiagramOutside(const QRect &kept)
     }
     m_bandRowsMade = rowsMadeSoFar();
     if (!released.isEmpty())
-        retireInSlices(released);
+        m_items.retireInSlices(released);
 }

@@ -132,13 +132,13 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
 
 QQuickItem *AIActionMapWidget::addKanbanSwimLane(const QString &swimLaneUID, int left)
 {
-    QObject *object = createInContext(componentFor(_swimLaneFrameQML), {});
+    QObject *object = m_items.createInContext(m_items.componentFor(_swimLaneFrameQML), {});
     auto *lane = qobject_cast<QQuickItem *>(object);
     if (!lane) {
         delete object;
         return nullptr;
     }
-    placeInContainer(lane, itemWithName(MapContainer::kObject));
+    SceneItems::placeInContainer(lane, itemWithName(MapContainer::kObject));
     const double p = m_pixelScaleFactor;
     setOnItem(lane, KanbanSwimLaneFrame::kPixelScaleFactor, p);
     lane->setX(left);
