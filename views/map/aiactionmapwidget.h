@@ -29,6 +29,7 @@
 #include "views/map/dragscrollstep.h"
 #include "views/map/drophandoffqueue.h"
 #include "views/map/interfacestyletables.h"
+#include "views/map/listband.h"
 #include "views/map/memberindexcache.h"
 #include "views/map/nodescan.h"
 #include "views/map/thumbnailsources.h"
@@ -133,7 +134,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 //
 // Not built yet: the chrome of the later issues; the slots of those
 // already wired by the main window do nothing.
-class AIActionMapWidget : public QObject
+class AIActionMapWidget : public QObject, private ListBand::Scene
 {
     Q_OBJECT
 
@@ -155,7 +156,7 @@ public:
     // While set, a build makes one view's worth of rows at once, not two:
     // the start-up's first frame shows no more, and the margin follows in
     // the frames after it.
-    void makeOneViewAtOnce(bool oneView) { m_oneViewAtOnce = oneView; }
+    void makeOneViewAtOnce(bool oneView) { m_listBand.setOneViewAtOnce(oneView); }
     // A drop's reload, one view's worth at once (aiactionmapwidget_drop.cpp).
     void reloadOneViewFirst();
     // Set by the scene set-up: the desktop is never a tiny screen.
@@ -1588,12 +1589,6 @@ private:
     const QList<QQuickItem *> &allNodes() const;
     QList<QQuickItem *> madeNodes() const;
     // aiactionmapwidget_band.cpp
-    struct Band
-    {
-        SceneRows::Span shown;
-        SceneRows::Span made;
-        SceneRows::Span kept;
-    };
     bool rowsAreBanded() const;
     bool listIsBanded() const;
     void planListRows(QQuickItem *root, int rootX, int rootY);
@@ -1605,21 +1600,28 @@ private:
     void buildListRows(QQuickItem *root, int rootX, int rootY);
     // The text a row previews of a note.
     static QString notePreviewOf(const QString &note);
-    Band bandAround(int scrollY) const;
+    // The view's height the band is taken for.
+    int bandViewHeight() const;
     QPoint shownScroll() const;
-    int makeBandRows(const Band &band, bool whole, bool margin = true);
+    SceneRows &bandPlan() override { return m_rows; }
+    int makeBandRows(const ListBand::Spans &spans, bool whole, bool margin) override;
+    QQuickItem *bandRowAt(int position) const override { return _nodemap.value(position); }
+    int bandRowsMade() const override { return rowsMadeSoFar(); }
+    int bandCurrentRow() const override { return currentRowPosition(); }
+    bool bandRowHoldsInput(int position) const override { return holdsInput(_nodemap.at(position)); }
+    void releaseBandRows(const QVector<int> &positions) override;
+    void placeBandRowsFrom(int position) override;
+    void sizeToBand() override { sizeListToRows(); }
     bool makeRowsOf(const QVector<int> &shown, const QVector<int> &made, bool whole, bool margin);
     void insertUnmadeRows(int at, int count);
     QQuickItem *makeRowAt(int position);
     void fitRowToItem(int position);
-    void placeMadeRowsFrom(int position);
     void applyRowState(QQuickItem *node);
     void watchBand();
     void keepBand(bool whole = false);
     void prefetchBandLookups(const QVector<int> &band, const QVector<int> &ahead);
     bool holdsInput(QQuickItem *node) const;
     int currentRowPosition() const;
-    void releaseOutside(const SceneRows::Span &kept);
     void sizeListToRows();
     int rowPositionOf(const QQuickItem *node) const;
     // The row's item, made where a list has not made it.
@@ -2019,12 +2021,9 @@ private:
     // at its places.
     ViewStyle m_rowsStyle = ViewStyle::Tree;
     QMetaObject::Connection m_bandWatch;
-    bool m_bandSizePending = false;
+    // The list's band: its margin, the rows it lets go, heights fitted.
+    ListBand m_listBand{*this};
     bool m_makingBand = false;
-    int m_bandScrollY = 0;
-    // The band last kept and the rows made then.
-    QPoint m_bandKept;
-    int m_bandRowsMade = -1;
     // The look-ups of one pass over the band.
     std::unique_ptr<NodeLookupCache> m_bandLookups;
     // The top bar's search options, read again only after one changed.
@@ -2033,7 +2032,6 @@ private:
     // next frame it is fitted before.
     bool m_mapFitPending = false;
     QMetaObject::Connection m_mapFitBeforeFrame;
-    bool m_oneViewAtOnce = false;
     // A diagram's made lines by the row they lead to; the band last made
     // and kept; node heights the plan took from made nodes.
     QHash<int, QQuickItem *> m_rowLines;

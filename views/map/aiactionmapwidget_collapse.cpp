@@ -108,7 +108,7 @@ bool AIActionMapWidget::unfoldInPlace(QQuickItem *node)
 
 void AIActionMapWidget::placeRowsAfterFold(int from)
 {
-    placeMadeRowsFrom(from);
+    m_listBand.rowsMoved(from);
     keepBand();
     sizeListToRows();
 }

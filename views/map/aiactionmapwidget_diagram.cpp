@@ -228,7 +228,7 @@ AIActionMapWidget::Area AIActionMapWidget::diagramBandAround(QPoint scroll) cons
     const QRect view(scroll, QSize(w, h));
     Area area;
     area.shown = view;
-    area.made = m_oneViewAtOnce ? view : view.adjusted(-w, -h, w, h);
+    area.made = m_listBand.oneViewAtOnce() ? view : view.adjusted(-w, -h, w, h);
     area.kept = view.adjusted(-2 * w, -2 * h, 3 * w, 3 * h);
     return area;
 }
@@ -318,7 +318,7 @@ void AIActionMapWidget::releaseDiagramOutside(const QRect &kept)
         released << line.value();
         line = m_rowLines.erase(line);
     }
-    m_bandRowsMade = rowsMadeSoFar();
+    m_listBand.noteRowsMade(rowsMadeSoFar());
     if (!released.isEmpty())
         m_items.retireInSlices(released);
 }
