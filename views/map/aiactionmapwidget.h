@@ -26,6 +26,7 @@
 #include "data/tasks/listkind.h"
 #include "views/map/cardreach.h"
 #include "views/map/cardstack.h"
+#include "views/map/diagramband.h"
 #include "views/map/dragscrollstep.h"
 #include "views/map/drophandoffqueue.h"
 #include "views/map/interfacestyletables.h"
@@ -134,7 +135,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 //
 // Not built yet: the chrome of the later issues; the slots of those
 // already wired by the main window do nothing.
-class AIActionMapWidget : public QObject, private ListBand::Scene
+class AIActionMapWidget : public QObject, private ListBand::Scene, private DiagramBand::Scene
 {
     Q_OBJECT
 
@@ -156,7 +157,11 @@ public:
     // While set, a build makes one view's worth of rows at once, not two:
     // the start-up's first frame shows no more, and the margin follows in
     // the frames after it.
-    void makeOneViewAtOnce(bool oneView) { m_listBand.setOneViewAtOnce(oneView); }
+    void makeOneViewAtOnce(bool oneView)
+    {
+        m_listBand.setOneViewAtOnce(oneView);
+        m_diagramBand.setOneViewAtOnce(oneView);
+    }
     // A drop's reload, one view's worth at once (aiactionmapwidget_drop.cpp).
     void reloadOneViewFirst();
     // Set by the scene set-up: the desktop is never a tiny screen.
@@ -212,7 +217,7 @@ public:
     const SceneRows *laneRows(const QString &laneUID) const;
     const SceneRows *panelRows(const QQuickItem *content) const;
     // Whether the nodes near a diagram's view are still to be made.
-    bool buildIsPending() const { return isDiagram() && !m_rows.isEmpty() && !m_diagramComplete; }
+    bool buildIsPending() const { return isDiagram() && !m_rows.isEmpty() && !m_diagramBand.isComplete(); }
     int rowsMadeSoFar() const { return int(_nodemap.size() - _nodemap.count(nullptr)); }
     // Rows of earlier lists hidden and waiting to be freed in slices.
     int rowsLeftToFree() const { return m_items.leftToFree(); }
@@ -1635,12 +1640,6 @@ private:
     bool replanUnmadeRow(const QModelIndex &index);
     void restackMadeRows();
     // aiactionmapwidget_diagram.cpp
-    struct Area
-    {
-        QRect shown;
-        QRect made;
-        QRect kept;
-    };
     bool isDiagram() const;
     int diagramNodeHeight(const RowHeight &heights, bool task) const;
     QString diagramHeightKey(bool task) const;
@@ -1650,12 +1649,13 @@ private:
     void centreBreakdownPlan(QVector<SceneRows::Row> &rows, int maxX) const;
     void buildDiagramRows(QQuickItem *root, int rootX, int rootY);
     void fitNodeToPlan(int position);
-    void replanDiagram();
-    Area diagramBandAround(QPoint scroll) const;
+    bool replanDiagram() override;
+    // The view's size the band is taken for.
+    QSize diagramViewSize() const;
     void keepDiagramBand(bool whole);
-    bool makeDiagramNodes(const QVector<int> &shown, const QVector<int> &made, bool whole, bool margin);
-    void makeDiagramLines(const QVector<int> &positions);
-    void releaseDiagramOutside(const QRect &kept);
+    bool makeDiagramNodes(const QVector<int> &shown, const QVector<int> &made, bool whole, bool margin) override;
+    void makeDiagramLines(const QVector<int> &positions) override;
+    void releaseDiagramItems(const QVector<int> &positions, const QRect &kept) override;
     // aiactionmapwidget_panelrows.cpp
     bool panelsAreBanded() const;
     PanelRows *panelRowsOf(const QQuickItem *content);
@@ -2035,13 +2035,10 @@ private:
     // A diagram's made lines by the row they lead to; the band last made
     // and kept; node heights the plan took from made nodes.
     QHash<int, QQuickItem *> m_rowLines;
-    QPoint m_diagramScroll;
     QPoint m_diagramRoot;
-    QRect m_diagramMade;
-    QRect m_diagramKept;
-    bool m_diagramComplete = false;
-    bool m_diagramReplanned = false;
-    QHash<QString, int> m_diagramHeights;
+    // The diagram's band: its margin, the nodes it lets go, the heights
+    // measured by kind.
+    DiagramBand m_diagramBand{*this};
     // The rows of every lane, quadrant and panel, made or not
     // (aiactionmapwidget_panelrows.cpp); _nodemap holds the items of those
     // made, null for the others, panel after panel.
