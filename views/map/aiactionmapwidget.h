@@ -26,16 +26,16 @@
 #include "data/tasks/listkind.h"
 #include "views/map/cardreach.h"
 #include "views/map/cardstack.h"
-#include "views/map/diagramband.h"
+#include "views/map/diagram/diagramband.h"
 #include "views/map/dragscrollstep.h"
 #include "views/map/drophandoffqueue.h"
 #include "views/map/interfacestyletables.h"
-#include "views/map/listband.h"
+#include "views/map/band/listband.h"
 #include "views/map/memberindexcache.h"
 #include "views/map/nodescan.h"
 #include "views/map/thumbnailsources.h"
 #include "views/map/panelrows.h"
-#include "views/map/sceneitems.h"
+#include "views/map/items/sceneitems.h"
 #include "views/map/scenerows.h"
 #include "views/map/tasksearch.h"
 #include "views/map/viewstyle.h"
@@ -85,7 +85,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 // in aiactionmapwidget_documents.cpp; view styles and scale in
 // aiactionmapwidget_styles.cpp; scene set-up and reset in
 // aiactionmapwidget_scene.cpp; node, line and preview items in
-// aiactionmapwidget_nodes.cpp; node values in aiactionmapwidget_values.cpp.
+// items/aiactionmapwidget_nodes.cpp; node values in aiactionmapwidget_values.cpp.
 //
 // The task map build in aiactionmapwidget_build.cpp; map geometry in
 // _geometry.cpp; node lookup and scrolling in _lookup.cpp; collapse, swipe
@@ -282,7 +282,7 @@ public:
     int laneInnerSpacing() const { return _laneInnerSpacing; }
     int laneCardInset() const { return _laneCardInset; }
 
-    // --- scene items (aiactionmapwidget_nodes.cpp) ---
+    // --- scene items (items/aiactionmapwidget_nodes.cpp) ---
     QQuickItem *createMapNode(const QModelIndex &index, const QString &uid, const QString &projectUID,
                               const QString &type, const QString &title, int x, int y);
     KDGraphicsLineItem *createMapConnection(int startX, int startY, int endX, int endY, int lineStyle);
@@ -1582,7 +1582,7 @@ private:
     void applyContainerOverlays();
     void applyStylesToBars();
 
-    // aiactionmapwidget_nodes.cpp
+    // items/aiactionmapwidget_nodes.cpp
     void applyNodeEditModes(QQuickItem *node, const QString &type, const QString &projectUID);
 
     // aiactionmapwidget_build.cpp
@@ -1593,7 +1593,7 @@ private:
     void sizeMapToRows();
     const QList<QQuickItem *> &allNodes() const;
     QList<QQuickItem *> madeNodes() const;
-    // aiactionmapwidget_band.cpp
+    // band/aiactionmapwidget_band.cpp
     bool rowsAreBanded() const;
     bool listIsBanded() const;
     void planListRows(QQuickItem *root, int rootX, int rootY);
@@ -1639,7 +1639,7 @@ private:
     QVector<QModelIndex> rowIndexes() const;
     bool replanUnmadeRow(const QModelIndex &index);
     void restackMadeRows();
-    // aiactionmapwidget_diagram.cpp
+    // diagram/aiactionmapwidget_diagram.cpp
     bool isDiagram() const;
     int diagramNodeHeight(const RowHeight &heights, bool task) const;
     QString diagramHeightKey(bool task) const;

@@ -1,4 +1,4 @@
-#include "views/map/sceneitems.h"
+#include "views/map/items/sceneitems.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>

@@ -3,7 +3,7 @@
 // current node kept, and the plan taken again once a node's item came out
 // lower than planned.
 
-#include "views/map/diagramband.h"
+#include "views/map/diagram/diagramband.h"
 
 #include <QQuickItem>
 #include <QTest>

@@ -3,7 +3,7 @@
 // rows stay though far, and the band taken again after an item came out
 // shorter than planned.
 
-#include "views/map/listband.h"
+#include "views/map/band/listband.h"
 
 #include <QHash>
 #include <QQuickItem>

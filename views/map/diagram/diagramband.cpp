@@ -1,4 +1,4 @@
-#include "views/map/diagramband.h"
+#include "views/map/diagram/diagramband.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "views/map/listband.h"
+#include "views/map/band/listband.h"
 
 #include <utility>
 
