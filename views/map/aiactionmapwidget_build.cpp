@@ -191,13 +191,10 @@ QQuickItem *AIActionMapWidget::createListRoot(const QString &uid, const QString 
                                               const QString &title, int x, int y)
 {
     QQuickItem *container = itemWithName(MapContainer::kObject);
-    QObject *object = m_items.createInContext(m_items.componentFor(QLatin1String(ItemViewTreeRoot::kDocument)),
-                                      nodeContextProperties(container));
-    auto *root = qobject_cast<QQuickItem *>(object);
-    if (!root) {
-        delete object;
+    auto *root = m_items.makeItem<QQuickItem>(QLatin1String(ItemViewTreeRoot::kDocument),
+                                              nodeContextProperties(container));
+    if (!root)
         return nullptr;
-    }
     root->setObjectName(uid);
     loadOnItem(root, ItemViewTreeRoot::kItemUID, uid);
     loadOnItem(root, ItemViewTreeRoot::kItemProjectUID, listUID);

@@ -112,12 +112,9 @@ int AIActionMapWidget::buildPanelNodes(ActionModel *model, QQuickItem *frame, QQ
 
 QQuickItem *AIActionMapWidget::addDashboardPanel(const QString &paneluid, int top)
 {
-    QObject *object = m_items.createInContext(m_items.componentFor(_dashboardFrameQML), {});
-    auto *frame = qobject_cast<QQuickItem *>(object);
-    if (!frame) {
-        delete object;
+    auto *frame = m_items.makeItem<QQuickItem>(_dashboardFrameQML);
+    if (!frame)
         return nullptr;
-    }
     const double p = m_pixelScaleFactor;
     _dashboardframemap.append(frame);
     SceneItems::placeInContainer(frame, itemWithName(MapContainer::kObject));

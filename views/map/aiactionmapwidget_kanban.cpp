@@ -132,12 +132,9 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
 
 QQuickItem *AIActionMapWidget::addKanbanSwimLane(const QString &swimLaneUID, int left)
 {
-    QObject *object = m_items.createInContext(m_items.componentFor(_swimLaneFrameQML), {});
-    auto *lane = qobject_cast<QQuickItem *>(object);
-    if (!lane) {
-        delete object;
+    auto *lane = m_items.makeItem<QQuickItem>(_swimLaneFrameQML);
+    if (!lane)
         return nullptr;
-    }
     SceneItems::placeInContainer(lane, itemWithName(MapContainer::kObject));
     const double p = m_pixelScaleFactor;
     setOnItem(lane, KanbanSwimLaneFrame::kPixelScaleFactor, p);

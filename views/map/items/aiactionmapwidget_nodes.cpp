@@ -112,12 +112,9 @@ void AIActionMapWidget::applyNodeEditModes(QQuickItem *node, const QString &type
 
 KDGraphicsLineItem *AIActionMapWidget::createMapConnection(int startX, int startY, int endX, int endY, int lineStyle)
 {
-    QObject *object = m_items.createInContext(m_items.componentFor(_connectionQML), {});
-    auto *line = qobject_cast<KDGraphicsLineItem *>(object);
-    if (!line) {
-        delete object;
+    auto *line = m_items.makeItem<KDGraphicsLineItem>(_connectionQML);
+    if (!line)
         return nullptr;
-    }
     SceneItems::placeInContainer(line, itemWithName(MapContainer::kObject));
     line->setX(startX);
     line->setY(startY);

@@ -38,6 +38,17 @@ public:
     QObject *beginInContext(QQmlComponent *component, const QVariantMap &contextProperties);
     // The object lives in a context of its own, released with the object.
     QObject *createInContext(QQmlComponent *component, const QVariantMap &contextProperties);
+    // An item of type T of the document at location, in a context of its
+    // own; null, and nothing kept, where the document makes none.
+    template <typename T>
+    T *makeItem(const QString &location, const QVariantMap &contextProperties = {})
+    {
+        QObject *object = createInContext(componentFor(location), contextProperties);
+        T *item = qobject_cast<T *>(object);
+        if (!item)
+            delete object;
+        return item;
+    }
     static void placeInContainer(QQuickItem *item, QQuickItem *container);
 
     // Out of the scene at once, freed once no handler of its runs.
