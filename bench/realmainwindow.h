@@ -177,11 +177,12 @@ struct RealMainWindow
         FrameWatch(const FrameWatch &) = delete;
         FrameWatch &operator=(const FrameWatch &) = delete;
 
-        // -1 when no such frame comes within a second.
+        // -1 when no such frame comes within a second, or a minute under
+        // valgrind, whose frames take that long.
         qint64 drawnAt()
         {
             m_window->update();
-            waitFor([this] { return m_frame->drawnAt >= 0; }, 1000);
+            waitFor([this] { return m_frame->drawnAt >= 0; }, RUNNING_ON_VALGRIND ? 60000 : 1000);
             return m_frame->drawnAt;
         }
 

@@ -49,6 +49,7 @@ QString AIActionMapWidget::cellText(const QModelIndex &index, int column)
 
 AIActionMapWidget::AIActionMapWidget(QObject *parent)
     : QObject(parent)
+    , m_items([this] { return _sceneRoot ? _sceneRoot->window() : nullptr; })
 {
     setObjectName(QStringLiteral("ActionMapWidget"));
     // The work breakdown style with its measures, before any settings.
@@ -60,9 +61,6 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     initPickerBarList();
     _scaleFactor = 1.0;
     m_searchOptionReads = new BarOptionReads(this);
-    m_retireTimer.setSingleShot(true);
-    m_retireTimer.setInterval(0);
-    connect(&m_retireTimer, &QTimer::timeout, this, &AIActionMapWidget::freeRetiredItems);
 
     // Published to the documents for the life of the process.
     _cloudLoginHandler = new AICloudLoginInspectorHandler();
@@ -83,7 +81,7 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
 // children of the container and go with the document.
 AIActionMapWidget::~AIActionMapWidget()
 {
-    freeRetiredItemsNow();
+    m_items.freeRetiredNow();
     endBuildLookups();
 }
 

@@ -26,13 +26,16 @@
 #include "data/tasks/listkind.h"
 #include "views/map/cardreach.h"
 #include "views/map/cardstack.h"
+#include "views/map/diagram/diagramband.h"
 #include "views/map/dragscrollstep.h"
 #include "views/map/drophandoffqueue.h"
 #include "views/map/interfacestyletables.h"
+#include "views/map/band/listband.h"
 #include "views/map/memberindexcache.h"
 #include "views/map/nodescan.h"
 #include "views/map/thumbnailsources.h"
 #include "views/map/panelrows.h"
+#include "views/map/items/sceneitems.h"
 #include "views/map/scenerows.h"
 #include "views/map/tasksearch.h"
 #include "views/map/viewstyle.h"
@@ -82,7 +85,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 // in aiactionmapwidget_documents.cpp; view styles and scale in
 // aiactionmapwidget_styles.cpp; scene set-up and reset in
 // aiactionmapwidget_scene.cpp; node, line and preview items in
-// aiactionmapwidget_nodes.cpp; node values in aiactionmapwidget_values.cpp.
+// items/aiactionmapwidget_nodes.cpp; node values in aiactionmapwidget_values.cpp.
 //
 // The task map build in aiactionmapwidget_build.cpp; map geometry in
 // _geometry.cpp; node lookup and scrolling in _lookup.cpp; collapse, swipe
@@ -132,7 +135,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 //
 // Not built yet: the chrome of the later issues; the slots of those
 // already wired by the main window do nothing.
-class AIActionMapWidget : public QObject
+class AIActionMapWidget : public QObject, private ListBand::Scene, private DiagramBand::Scene
 {
     Q_OBJECT
 
@@ -154,7 +157,11 @@ public:
     // While set, a build makes one view's worth of rows at once, not two:
     // the start-up's first frame shows no more, and the margin follows in
     // the frames after it.
-    void makeOneViewAtOnce(bool oneView) { m_oneViewAtOnce = oneView; }
+    void makeOneViewAtOnce(bool oneView)
+    {
+        m_listBand.setOneViewAtOnce(oneView);
+        m_diagramBand.setOneViewAtOnce(oneView);
+    }
     // A drop's reload, one view's worth at once (aiactionmapwidget_drop.cpp).
     void reloadOneViewFirst();
     // Set by the scene set-up: the desktop is never a tiny screen.
@@ -210,10 +217,10 @@ public:
     const SceneRows *laneRows(const QString &laneUID) const;
     const SceneRows *panelRows(const QQuickItem *content) const;
     // Whether the nodes near a diagram's view are still to be made.
-    bool buildIsPending() const { return isDiagram() && !m_rows.isEmpty() && !m_diagramComplete; }
+    bool buildIsPending() const { return isDiagram() && !m_rows.isEmpty() && !m_diagramBand.isComplete(); }
     int rowsMadeSoFar() const { return int(_nodemap.size() - _nodemap.count(nullptr)); }
     // Rows of earlier lists hidden and waiting to be freed in slices.
-    int rowsLeftToFree() const { return int(m_retired.size()); }
+    int rowsLeftToFree() const { return m_items.leftToFree(); }
     // Hides the rows far from the view before each frame.
     // Frees every item of the scene now, the contexts they were made in
     // first, and the contexts of the chips anywhere in the container: the
@@ -275,7 +282,7 @@ public:
     int laneInnerSpacing() const { return _laneInnerSpacing; }
     int laneCardInset() const { return _laneCardInset; }
 
-    // --- scene items (aiactionmapwidget_nodes.cpp) ---
+    // --- scene items (items/aiactionmapwidget_nodes.cpp) ---
     QQuickItem *createMapNode(const QModelIndex &index, const QString &uid, const QString &projectUID,
                               const QString &type, const QString &title, int x, int y);
     KDGraphicsLineItem *createMapConnection(int startX, int startY, int endX, int endY, int lineStyle);
@@ -1590,25 +1597,8 @@ private:
     void publishToDocuments();
     void applyContainerOverlays();
     void applyStylesToBars();
-    // Out of the scene and the lists at once, freed once no handler of
-    // theirs runs: a rebuild may start inside a node's own call.
-    void retireItem(QQuickItem *item);
-    void retireItems(QList<QQuickItem *> &items);
-    // Hidden and let go at once, freed a few at a time later.
-    void retireInSlices(const QList<QQuickItem *> &items);
-    void freeRetiredItems();
-    void freeRetiredItemsNow();
-    void freeRetiredAfterNextFrame();
-    // After a build's first view, a fold or an unfold, the slices of rows to
-    // free wait for the frame that shows it.
-    void sliceAfterNextFrame();
-    void resumeSlices();
-    void freeRetired(qint64 budgetMs);
 
-    // aiactionmapwidget_nodes.cpp
-    QQmlComponent *componentFor(const QString &location);
-    QObject *createInContext(QQmlComponent *component, const QVariantMap &contextProperties);
-    void placeInContainer(QQuickItem *item, QQuickItem *container);
+    // items/aiactionmapwidget_nodes.cpp
     void applyNodeEditModes(QQuickItem *node, const QString &type, const QString &projectUID);
 
     // aiactionmapwidget_build.cpp
@@ -1619,13 +1609,7 @@ private:
     void sizeMapToRows();
     const QList<QQuickItem *> &allNodes() const;
     QList<QQuickItem *> madeNodes() const;
-    // aiactionmapwidget_band.cpp
-    struct Band
-    {
-        SceneRows::Span shown;
-        SceneRows::Span made;
-        SceneRows::Span kept;
-    };
+    // band/aiactionmapwidget_band.cpp
     bool rowsAreBanded() const;
     bool listIsBanded() const;
     void planListRows(QQuickItem *root, int rootX, int rootY);
@@ -1637,21 +1621,28 @@ private:
     void buildListRows(QQuickItem *root, int rootX, int rootY);
     // The text a row previews of a note.
     static QString notePreviewOf(const QString &note);
-    Band bandAround(int scrollY) const;
+    // The view's height the band is taken for.
+    int bandViewHeight() const;
     QPoint shownScroll() const;
-    int makeBandRows(const Band &band, bool whole, bool margin = true);
+    SceneRows &bandPlan() override { return m_rows; }
+    int makeBandRows(const ListBand::Spans &spans, bool whole, bool margin) override;
+    QQuickItem *bandRowAt(int position) const override { return _nodemap.value(position); }
+    int bandRowsMade() const override { return rowsMadeSoFar(); }
+    int bandCurrentRow() const override { return currentRowPosition(); }
+    bool bandRowHoldsInput(int position) const override { return holdsInput(_nodemap.at(position)); }
+    void releaseBandRows(const QVector<int> &positions) override;
+    void placeBandRowsFrom(int position) override;
+    void sizeToBand() override { sizeListToRows(); }
     bool makeRowsOf(const QVector<int> &shown, const QVector<int> &made, bool whole, bool margin);
     void insertUnmadeRows(int at, int count);
     QQuickItem *makeRowAt(int position);
     void fitRowToItem(int position);
-    void placeMadeRowsFrom(int position);
     void applyRowState(QQuickItem *node);
     void watchBand();
     void keepBand(bool whole = false);
     void prefetchBandLookups(const QVector<int> &band, const QVector<int> &ahead);
     bool holdsInput(QQuickItem *node) const;
     int currentRowPosition() const;
-    void releaseOutside(const SceneRows::Span &kept);
     void sizeListToRows();
     int rowPositionOf(const QQuickItem *node) const;
     // The row's item, made where a list has not made it.
@@ -1664,13 +1655,7 @@ private:
     QVector<QModelIndex> rowIndexes() const;
     bool replanUnmadeRow(const QModelIndex &index);
     void restackMadeRows();
-    // aiactionmapwidget_diagram.cpp
-    struct Area
-    {
-        QRect shown;
-        QRect made;
-        QRect kept;
-    };
+    // diagram/aiactionmapwidget_diagram.cpp
     bool isDiagram() const;
     int diagramNodeHeight(const RowHeight &heights, bool task) const;
     QString diagramHeightKey(bool task) const;
@@ -1680,12 +1665,13 @@ private:
     void centreBreakdownPlan(QVector<SceneRows::Row> &rows, int maxX) const;
     void buildDiagramRows(QQuickItem *root, int rootX, int rootY);
     void fitNodeToPlan(int position);
-    void replanDiagram();
-    Area diagramBandAround(QPoint scroll) const;
+    bool replanDiagram() override;
+    // The view's size the band is taken for.
+    QSize diagramViewSize() const;
     void keepDiagramBand(bool whole);
-    bool makeDiagramNodes(const QVector<int> &shown, const QVector<int> &made, bool whole, bool margin);
-    void makeDiagramLines(const QVector<int> &positions);
-    void releaseDiagramOutside(const QRect &kept);
+    bool makeDiagramNodes(const QVector<int> &shown, const QVector<int> &made, bool whole, bool margin) override;
+    void makeDiagramLines(const QVector<int> &positions) override;
+    void releaseDiagramItems(const QVector<int> &positions, const QRect &kept) override;
     // aiactionmapwidget_panelrows.cpp
     bool panelsAreBanded() const;
     PanelRows *panelRowsOf(const QQuickItem *content);
@@ -2035,8 +2021,6 @@ private:
     QStringList _projectFilterUIDs;
     QStringList _contextFilterUIDs;
 
-    // One compiled component per document location and engine.
-    QHash<QString, QPointer<QQmlComponent>> m_components;
     mutable MemberIndexCache m_members;
     // Items found by name, checked again at every use (itemWithName).
     mutable QHash<QString, QPointer<QQuickItem>> m_namedItems;
@@ -2053,12 +2037,9 @@ private:
     // at its places.
     ViewStyle m_rowsStyle = ViewStyle::Tree;
     QMetaObject::Connection m_bandWatch;
-    bool m_bandSizePending = false;
+    // The list's band: its margin, the rows it lets go, heights fitted.
+    ListBand m_listBand{*this};
     bool m_makingBand = false;
-    int m_bandScrollY = 0;
-    // The band last kept and the rows made then.
-    QPoint m_bandKept;
-    int m_bandRowsMade = -1;
     // The look-ups of one pass over the band.
     std::unique_ptr<NodeLookupCache> m_bandLookups;
     // The top bar's search options, read again only after one changed.
@@ -2067,19 +2048,13 @@ private:
     // next frame it is fitted before.
     bool m_mapFitPending = false;
     QMetaObject::Connection m_mapFitBeforeFrame;
-    // More rows than this are freed in slices.
-    static constexpr int kRowsFreedAtOnce = 300;
-    bool m_oneViewAtOnce = false;
     // A diagram's made lines by the row they lead to; the band last made
     // and kept; node heights the plan took from made nodes.
     QHash<int, QQuickItem *> m_rowLines;
-    QPoint m_diagramScroll;
     QPoint m_diagramRoot;
-    QRect m_diagramMade;
-    QRect m_diagramKept;
-    bool m_diagramComplete = false;
-    bool m_diagramReplanned = false;
-    QHash<QString, int> m_diagramHeights;
+    // The diagram's band: its margin, the nodes it lets go, the heights
+    // measured by kind.
+    DiagramBand m_diagramBand{*this};
     // The rows of every lane, quadrant and panel, made or not
     // (aiactionmapwidget_panelrows.cpp); _nodemap holds the items of those
     // made, null for the others, panel after panel.
@@ -2087,12 +2062,10 @@ private:
     int m_panelRowHeight = 0;
     bool m_makingPanelRows = false;
     double m_panelNodeWidth = 0;
-    // Rows of a long list let go, freed in slices.
-    // One allocation per few hundred rows rather than one a row.
-    std::deque<QPointer<QQuickItem>> m_retired;
-    QTimer m_retireTimer;
-    // The slices wait until the window has drawn its next frame.
-    bool m_retireWaitsForFrame = false;
+    // Makes every item of the scene and frees those let go, in slices
+    // after the window's next frame for long lists. A rebuild may start
+    // inside a node's own call, so nothing is freed at once.
+    SceneItems m_items;
 
     // Selection.
     QString _lastSelectionUID;

@@ -191,13 +191,10 @@ QQuickItem *AIActionMapWidget::createListRoot(const QString &uid, const QString 
                                               const QString &title, int x, int y)
 {
     QQuickItem *container = itemWithName(MapContainer::kObject);
-    QObject *object = createInContext(componentFor(QLatin1String(ItemViewTreeRoot::kDocument)),
-                                      nodeContextProperties(container));
-    auto *root = qobject_cast<QQuickItem *>(object);
-    if (!root) {
-        delete object;
+    auto *root = m_items.makeItem<QQuickItem>(QLatin1String(ItemViewTreeRoot::kDocument),
+                                              nodeContextProperties(container));
+    if (!root)
         return nullptr;
-    }
     root->setObjectName(uid);
     loadOnItem(root, ItemViewTreeRoot::kItemUID, uid);
     loadOnItem(root, ItemViewTreeRoot::kItemProjectUID, listUID);
@@ -206,7 +203,7 @@ QQuickItem *AIActionMapWidget::createListRoot(const QString &uid, const QString 
                project ? QStringLiteral("P") : kind == ListKind::Context ? QStringLiteral("C") : QStringLiteral("I"));
     setOnItem(root, ItemViewTreeRoot::kItemModelIndex, QVariant::fromValue(QModelIndex()));
     invokeOnItem(root, ItemViewTreeRoot::kSetTitle, {title});
-    placeInContainer(root, container);
+    SceneItems::placeInContainer(root, container);
     root->setX(x);
     root->setY(y);
     return root;
@@ -231,7 +228,7 @@ void AIActionMapWidget::placePanelNode(QQuickItem *node, QQuickItem *content, co
     const double p = m_pixelScaleFactor;
     const int height = int(node->height());
     if (_mapStyle == ViewStyle::Kanban) {
-        placeInContainer(node, content);
+        SceneItems::placeInContainer(node, content);
         node->setWidth(_laneWidth - 28 * p);
         node->setX(p);
         placeCardThumbnail(node);
@@ -239,7 +236,7 @@ void AIActionMapWidget::placePanelNode(QQuickItem *node, QQuickItem *content, co
         setOnItem(node, TaskNode::kIsPartOfDashboard, true);
         setOnItem(node, TaskNode::kPanelUID, panelUID);
         setOnItem(node, TaskNode::kLoadflag, int(loadflag));
-        placeInContainer(node, content);
+        SceneItems::placeInContainer(node, content);
         node->setX(p);
         _panelMaxNodeHeight = qMax(_panelMaxNodeHeight, height);
     }

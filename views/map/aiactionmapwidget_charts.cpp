@@ -23,13 +23,10 @@ void AIActionMapWidget::addCompletionChart(QQuickItem *frame, const QString &pan
         {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this)},
         {QStringLiteral("qtPixelScaleFactor"), m_pixelScaleFactor},
     };
-    QObject *object = createInContext(componentFor(_dashboardGraphQML), contextProperties);
-    auto *chart = qobject_cast<QQuickItem *>(object);
-    if (!chart) {
-        delete object;
+    auto *chart = m_items.makeItem<QQuickItem>(_dashboardGraphQML, contextProperties);
+    if (!chart)
         return;
-    }
-    placeInContainer(chart, content);
+    SceneItems::placeInContainer(chart, content);
     setOnItem(chart, DashboardGraphCompletion::kPixelScaleFactor, m_pixelScaleFactor);
     invokeOnItem(chart, DashboardGraphCompletion::kReanchor);
 

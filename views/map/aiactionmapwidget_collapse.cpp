@@ -82,7 +82,7 @@ bool AIActionMapWidget::foldInPlace(QQuickItem *node)
     m_rows.remove(at + 1, end - at - 1);
     m_rows.setCollapsed(at, true);
     // Freed after the frame that shows the fold.
-    retireInSlices(made);
+    m_items.retireInSlices(made);
     setOnItem(node, TaskNode::kItemIsCollapsed, true);
     placeRowsAfterFold(at + 1);
     return true;
@@ -108,7 +108,7 @@ bool AIActionMapWidget::unfoldInPlace(QQuickItem *node)
 
 void AIActionMapWidget::placeRowsAfterFold(int from)
 {
-    placeMadeRowsFrom(from);
+    m_listBand.rowsMoved(from);
     keepBand();
     sizeListToRows();
 }

@@ -112,15 +112,12 @@ int AIActionMapWidget::buildPanelNodes(ActionModel *model, QQuickItem *frame, QQ
 
 QQuickItem *AIActionMapWidget::addDashboardPanel(const QString &paneluid, int top)
 {
-    QObject *object = createInContext(componentFor(_dashboardFrameQML), {});
-    auto *frame = qobject_cast<QQuickItem *>(object);
-    if (!frame) {
-        delete object;
+    auto *frame = m_items.makeItem<QQuickItem>(_dashboardFrameQML);
+    if (!frame)
         return nullptr;
-    }
     const double p = m_pixelScaleFactor;
     _dashboardframemap.append(frame);
-    placeInContainer(frame, itemWithName(MapContainer::kObject));
+    SceneItems::placeInContainer(frame, itemWithName(MapContainer::kObject));
     setOnItem(frame, ListPanel::kPixelScaleFactor, p);
     frame->setX(12 * p);
     frame->setY(12 * p + top);

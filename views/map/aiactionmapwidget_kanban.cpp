@@ -132,13 +132,10 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
 
 QQuickItem *AIActionMapWidget::addKanbanSwimLane(const QString &swimLaneUID, int left)
 {
-    QObject *object = createInContext(componentFor(_swimLaneFrameQML), {});
-    auto *lane = qobject_cast<QQuickItem *>(object);
-    if (!lane) {
-        delete object;
+    auto *lane = m_items.makeItem<QQuickItem>(_swimLaneFrameQML);
+    if (!lane)
         return nullptr;
-    }
-    placeInContainer(lane, itemWithName(MapContainer::kObject));
+    SceneItems::placeInContainer(lane, itemWithName(MapContainer::kObject));
     const double p = m_pixelScaleFactor;
     setOnItem(lane, KanbanSwimLaneFrame::kPixelScaleFactor, p);
     lane->setX(left);

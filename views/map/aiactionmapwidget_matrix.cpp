@@ -34,14 +34,11 @@ void AIActionMapWidget::reloadEisenhowerMatrix(bool restore)
 QQuickItem *AIActionMapWidget::addMatrixPanel(const QString &paneluid, ListKind loadflag, int top)
 {
     Q_UNUSED(top)
-    QObject *object = createInContext(componentFor(_matrixFrameQML), {});
-    auto *frame = qobject_cast<QQuickItem *>(object);
-    if (!frame) {
-        delete object;
+    auto *frame = m_items.makeItem<QQuickItem>(_matrixFrameQML);
+    if (!frame)
         return nullptr;
-    }
     _dashboardframemap.append(frame);
-    placeInContainer(frame, itemWithName(MapContainer::kObject));
+    SceneItems::placeInContainer(frame, itemWithName(MapContainer::kObject));
     setOnItem(frame, ListPanel::kPixelScaleFactor, m_pixelScaleFactor);
     setOnItem(frame, ListPanel::kUid, paneluid);
     setOnItem(frame, ListPanel::kLoadflag, int(loadflag));

@@ -126,7 +126,7 @@ void AIActionMapWidget::replanPanel(PanelRows &panel, const QAbstractItemModel *
     }
     const int before = panel.plan.count();
     for (int i = 0; i < before; ++i)
-        retireItem(std::exchange(_nodemap[panel.first + i], nullptr));
+        m_items.retireItem(std::exchange(_nodemap[panel.first + i], nullptr));
     panel.model = model;
     const int spacing = board ? _laneInnerSpacing : 1;
     panel.plan.reset(panelPlanOf(model), spacing, spacing);
@@ -354,7 +354,7 @@ void AIActionMapWidget::releasePanelRows(PanelRows &panel, const SceneRows::Span
         if (!node || kept.contains(i) || panelRowIsHeld(panel, i, node))
             continue;
         _nodemap[panel.first + i] = nullptr;
-        retireItem(node);
+        m_items.retireItem(node);
     }
 }
 

@@ -70,7 +70,7 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *item, const QString &ui
 int AIActionMapWidget::placeContextPills(QQuickItem *container, const QString &uid,
                                          const QList<QStringList> &assignments, bool forTask, bool editable)
 {
-    QQmlComponent *component = componentFor(_contextPillQML);
+    QQmlComponent *component = m_items.componentFor(_contextPillQML);
     // Most tasks have no pills: no context for them.
     if (!component || !component->isReady() || assignments.isEmpty())
         return 0;
@@ -89,7 +89,7 @@ int AIActionMapWidget::placeContextPills(QQuickItem *container, const QString &u
             continue;
         }
         pill->setObjectName(assignment.value(ContextUID));
-        placeInContainer(pill, container);
+        SceneItems::placeInContainer(pill, container);
         loadOnItem(pill, ItemContextPill::kPillUID, assignment.value(ContextUID));
         loadOnItem(pill, ItemContextPill::kPillType, assignment.value(RoleType));
         loadOnItem(pill, ItemContextPill::kPillSubject, assignment.value(Subject));

@@ -26,21 +26,9 @@ using namespace MapDocuments;
 // scroll view's modes.
 
 namespace {
-constexpr qint64 kFreeSliceMs = 10;
-// Longer than a frame takes under load.
-constexpr int kFrameWaitMs = 100;
-
 QVariant objectValue(QObject *object)
 {
     return QVariant::fromValue(object);
-}
-
-// The contexts made for a scene item and for the chips inside it. Freed
-// before the item, they take the item's bindings and handlers with them:
-// none runs on the parents and ids the item loses while it is taken apart.
-QList<QQmlContext *> contextsWithin(const QObject *item)
-{
-    return item->findChildren<QQmlContext *>();
 }
 }
 
@@ -51,8 +39,7 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *rootObject)
     m_rowLines.clear();
     _connectionmap.clear();
     m_missingActionBarButtons.clear();
-    if (_engine != engine)
-        m_components.clear();
+    m_items.setEngine(engine);
     _engine = engine;
     _rootObject = rootObject;
     _runsOnTinyScreen = false;
@@ -120,148 +107,22 @@ void AIActionMapWidget::publishToDocuments()
     context->setContextProperty(QStringLiteral("QtCloudLoginHandler"), objectValue(_cloudLoginHandler));
 }
 
-void AIActionMapWidget::retireItem(QQuickItem *item)
-{
-    if (!item)
-        return;
-    // Later too, as the item: code of the item may be running now. Posted
-    // first, they are freed first.
-    for (QQmlContext *context : contextsWithin(item))
-        context->deleteLater();
-    item->setVisible(false);
-    item->setParentItem(nullptr);
-    item->deleteLater();
-}
-
-// A list of thousands is freed in slices: freeing its rows at once would
-// hold the next list's first view back.
-void AIActionMapWidget::retireItems(QList<QQuickItem *> &items)
-{
-    if (items.size() > kRowsFreedAtOnce) {
-        retireInSlices(items);
-    } else {
-        for (QQuickItem *item : qAsConst(items))
-            retireItem(item);
-    }
-    items.clear();
-}
-
-void AIActionMapWidget::retireInSlices(const QList<QQuickItem *> &items)
-{
-    for (QQuickItem *item : items) {
-        if (!item)
-            continue;
-        // Out of the window and the object tree at once, so look-ups by name
-        // no longer find it and freeing it later changes nothing the window
-        // holds: a row freed from the container would ask for a frame of
-        // its own. Leaving the window costs less than hiding did.
-        item->setParentItem(nullptr);
-        item->setParent(nullptr);
-        m_retired.emplace_back(item);
-    }
-    if (!m_retired.empty())
-        freeRetiredAfterNextFrame();
-}
-
-// The slices wait for the frame that shows what replaced the rows: a
-// rebuilt list's first view is drawn before thousands of old rows are
-// freed.
-void AIActionMapWidget::freeRetiredAfterNextFrame()
-{
-    m_retireTimer.stop();
-    if (std::exchange(m_retireWaitsForFrame, true))
-        return;
-    afterNextFrame([this] {
-        m_retireWaitsForFrame = false;
-        if (!m_retired.empty())
-            m_retireTimer.start();
-    });
-}
-
-// A slice run before the frame, of rows to make or rows a fold let go,
-// would hold back the frame that shows a first view or a fold by its whole
-// length.
-void AIActionMapWidget::sliceAfterNextFrame()
-{
-    m_retireTimer.stop();
-    afterNextFrame([this] { resumeSlices(); });
-}
-
-void AIActionMapWidget::resumeSlices()
-{
-    if (!m_retired.empty() && !m_retireTimer.isActive())
-        m_retireTimer.start();
-}
-
 void AIActionMapWidget::holdBackSlicesForFirstFrame(bool holdBack)
 {
-    if (!holdBack) {
-        resumeSlices();
-        return;
-    }
-    m_retireTimer.stop();
+    m_items.holdBackSlices(holdBack);
 }
 
-// At once where no shown window holds the scene; else once the window has
-// drawn its next frame, or after kFrameWaitMs if no frame comes.
 void AIActionMapWidget::afterNextFrame(const std::function<void()> &work)
 {
-    QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
-    if (!window || !window->isExposed()) {
-        work();
-        return;
-    }
-    struct Wait
-    {
-        bool done = false;
-        QMetaObject::Connection swapped;
-    };
-    auto wait = std::make_shared<Wait>();
-    auto once = [wait, work] {
-        if (std::exchange(wait->done, true))
-            return;
-        QObject::disconnect(wait->swapped);
-        work();
-    };
-    // The threaded render loop swaps on its own thread.
-    wait->swapped = connect(window, &QQuickWindow::frameSwapped, this, once, Qt::QueuedConnection);
-    QTimer::singleShot(kFrameWaitMs, this, once);
-    window->update();
-}
-
-void AIActionMapWidget::freeRetiredItems()
-{
-    freeRetired(kFreeSliceMs);
-    if (!m_retired.empty())
-        m_retireTimer.start();
-}
-
-void AIActionMapWidget::freeRetiredItemsNow()
-{
-    m_retireTimer.stop();
-    freeRetired(-1);
-}
-
-// For budgetMs or, with -1, all of them.
-void AIActionMapWidget::freeRetired(qint64 budgetMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!m_retired.empty() && (budgetMs < 0 || clock.elapsed() < budgetMs)) {
-        QQuickItem *item = m_retired.front().data();
-        m_retired.pop_front();
-        if (item)
-            qDeleteAll(contextsWithin(item));
-        delete item;
-    }
+    m_items.afterNextFrame(work);
 }
 
 void AIActionMapWidget::retireScene()
 {
     m_panelRows.clear();
-    freeRetiredItemsNow();
+    m_items.freeRetiredNow();
     if (_sceneRoot)
-        qDeleteAll(contextsWithin(_sceneRoot));
+        SceneItems::freeContextsWithin(_sceneRoot);
     // Cards and panel rows go with their lanes and frames.
     QList<QPointer<QQuickItem>> items{_calendarPreviewItem};
     for (QList<QQuickItem *> *list : {&_nodemap, &_connectionmap, &_dashboardframemap, &_kanbanswimlanemap}) {
@@ -287,16 +148,16 @@ void AIActionMapWidget::readBuildSettings()
 void AIActionMapWidget::resetSceneView()
 {
     readBuildSettings();
-    retireItem(_calendarPreviewItem);
+    m_items.retireItem(_calendarPreviewItem);
     _calendarPreviewItem = nullptr;
-    retireItems(_nodemap);
+    m_items.retireItems(_nodemap);
     m_rows.clear();
     m_rowLines.clear();
     m_panelRows.clear();
     m_rowsPredateReset = false;
-    retireItems(_connectionmap);
-    retireItems(_dashboardframemap);
-    retireItems(_kanbanswimlanemap);
+    m_items.retireItems(_connectionmap);
+    m_items.retireItems(_dashboardframemap);
+    m_items.retireItems(_kanbanswimlanemap);
     unlockScrollInList();
     if (_sceneRoot) {
         setOnItem(_sceneRoot, MapExtContainer::kUiScaleFactor, _scaleFactor);

@@ -129,21 +129,12 @@ void AIActionMapWidget::buildListRows(QQuickItem *root, int rootX, int rootY)
     _maxY = qMax(_maxY, _nextNodeY);
 }
 
-// The view's rows, and the margin above and below.
-AIActionMapWidget::Band AIActionMapWidget::bandAround(int scrollY) const
+// At least 600 px: the band of a view not yet laid out.
+int AIActionMapWidget::bandViewHeight() const
 {
     QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
     const int viewport = scrollView ? scrollView->property(MapScrollView::kViewportHeight).toInt() : 0;
-    const int height = qMax(viewport, int(600 * m_pixelScaleFactor));
-    const int margin = m_oneViewAtOnce ? 0 : height;
-    Band band;
-    band.shown = m_rows.rowsIn(scrollY, scrollY + height);
-    band.made = m_rows.rowsIn(scrollY - margin, scrollY + height + margin);
-    band.kept = m_rows.rowsIn(scrollY - 2 * height, scrollY + 3 * height);
-    // The root is never let go.
-    band.shown.first = qMax(band.shown.first, 1);
-    band.made.first = qMax(band.made.first, 1);
-    return band;
+    return qMax(viewport, int(600 * m_pixelScaleFactor));
 }
 
 // Where the view's top left stands in the scene, as the frame shows it.
@@ -162,7 +153,7 @@ QPoint AIActionMapWidget::shownScroll() const
 // The shown rows at once, the margin's within budget (all of it when
 // whole, none when margin is false); how many were made, -1 when some
 // were left unmade.
-int AIActionMapWidget::makeBandRows(const Band &band, bool whole, bool margin)
+int AIActionMapWidget::makeBandRows(const ListBand::Spans &band, bool whole, bool margin)
 {
     bool missing = false;
     for (int i = band.made.first; i < band.made.last && !missing; ++i)
@@ -290,7 +281,7 @@ QQuickItem *AIActionMapWidget::makeRowAt(int position)
     else
         fitRowToItem(position);
     applyRowState(node);
-    if (!m_makingBand && std::exchange(m_bandSizePending, false))
+    if (!m_makingBand && m_listBand.takeSizePending())
         sizeListToRows();
     return node;
 }
@@ -303,11 +294,10 @@ void AIActionMapWidget::fitRowToItem(int position)
     const int height = node ? int(node->height()) : 0;
     if (!node || height == m_rows.at(position).height)
         return;
-    if (m_rows.setHeight(position, height) != 0)
-        placeMadeRowsFrom(position + 1);
+    m_listBand.fitRow(position, height);
 }
 
-void AIActionMapWidget::placeMadeRowsFrom(int position)
+void AIActionMapWidget::placeBandRowsFrom(int position)
 {
     for (int i = qMax(position, 1); i < _nodemap.size(); ++i) {
         if (QQuickItem *node = _nodemap.at(i))
@@ -315,7 +305,6 @@ void AIActionMapWidget::placeMadeRowsFrom(int position)
     }
     _nextNodeY = m_rows.bottom();
     _maxY = _nextNodeY;
-    m_bandSizePending = true;
 }
 
 // The width the list has, and the selection the row may be part of.
@@ -349,25 +338,9 @@ void AIActionMapWidget::keepBand(bool whole)
     }
     if (!listIsBanded() || _reloadIsRunning)
         return;
-    // A frame that moves the view makes only the rows it shows; the
-    // margin follows in the frames after it.
-    const int scrollY = shownScroll().y();
-    const bool moved = std::exchange(m_bandScrollY, scrollY) != scrollY;
-    Band band;
-    for (int pass = 0; pass < 3; ++pass) {
-        band = bandAround(scrollY);
-        const int made = makeBandRows(band, whole, !moved);
-        if (made <= 0 || !m_bandSizePending)
-            break;
-    }
+    m_listBand.keep(shownScroll().y(), bandViewHeight(), whole);
     // Answers are read afresh for the next rows: the data may change.
     m_bandLookups.reset();
-    // Rows are let go only once the band moved or rows were made since.
-    const QPoint kept(band.kept.first, band.kept.last);
-    if (std::exchange(m_bandKept, kept) != kept || std::exchange(m_bandRowsMade, rowsMadeSoFar()) != rowsMadeSoFar())
-        releaseOutside(band.kept);
-    if (std::exchange(m_bandSizePending, false))
-        sizeListToRows();
 }
 
 bool AIActionMapWidget::holdsInput(QQuickItem *node) const
@@ -390,20 +363,12 @@ int AIActionMapWidget::currentRowPosition() const
     return current.isValid() ? listPositionOf(current) : -1;
 }
 
-void AIActionMapWidget::releaseOutside(const SceneRows::Span &kept)
+void AIActionMapWidget::releaseBandRows(const QVector<int> &positions)
 {
-    const int currentAt = currentRowPosition();
     QList<QQuickItem *> released;
-    for (int i = 1; i < _nodemap.size(); ++i) {
-        QQuickItem *node = _nodemap.at(i);
-        if (!node || kept.contains(i) || i == currentAt || holdsInput(node))
-            continue;
-        released << node;
-        _nodemap[i] = nullptr;
-    }
-    m_bandRowsMade = rowsMadeSoFar();
-    if (!released.isEmpty())
-        retireInSlices(released);
+    for (int i : positions)
+        released << std::exchange(_nodemap[i], nullptr);
+    m_items.retireInSlices(released);
 }
 
 void AIActionMapWidget::sizeListToRows()
@@ -458,7 +423,7 @@ bool AIActionMapWidget::replanUnmadeRow(const QModelIndex &index)
     if (position <= 0 || _nodemap.at(position))
         return false;
     if (m_rows.setHeight(position, plannedHeight(listRowHeights(), index, m_rows.at(position))) != 0) {
-        placeMadeRowsFrom(position + 1);
+        m_listBand.rowsMoved(position + 1);
         sizeListToRows();
     }
     return true;
@@ -471,7 +436,7 @@ void AIActionMapWidget::restackMadeRows()
         if (QQuickItem *node = _nodemap.at(i))
             m_rows.setHeight(i, int(node->height()));
     }
-    placeMadeRowsFrom(1);
+    m_listBand.rowsMoved(1);
     sizeListToRows();
 }
 

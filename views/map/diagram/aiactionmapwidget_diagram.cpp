@@ -57,7 +57,7 @@ QString AIActionMapWidget::diagramHeightKey(bool task) const
 
 int AIActionMapWidget::diagramNodeHeight(const RowHeight &heights, bool task) const
 {
-    const int measured = m_diagramHeights.value(diagramHeightKey(task), -1);
+    const int measured = m_diagramBand.measuredHeight(diagramHeightKey(task));
     return measured >= 0 ? measured : heights.ofDiagramNode(task);
 }
 
@@ -185,20 +185,14 @@ void AIActionMapWidget::fitNodeToPlan(int position)
     QQuickItem *node = _nodemap.at(position);
     const SceneRows::Row &row = m_rows.at(position);
     const int height = node ? int(node->height()) : row.height;
-    if (height == row.height)
-        return;
-    const QString kind = diagramHeightKey(row.type.isEmpty());
-    if (m_diagramHeights.value(kind, -1) == height)
-        return;
-    m_diagramHeights.insert(kind, height);
-    replanDiagram();
+    m_diagramBand.fitNode(diagramHeightKey(row.type.isEmpty()), row.height, height);
 }
 
-void AIActionMapWidget::replanDiagram()
+bool AIActionMapWidget::replanDiagram()
 {
     QQuickItem *root = _nodemap.value(0);
     if (!root)
-        return;
+        return false;
     _maxX = 0;
     _maxY = 0;
     planDiagramRows(root, m_diagramRoot.x(), m_diagramRoot.y());
@@ -211,54 +205,25 @@ void AIActionMapWidget::replanDiagram()
     for (QQuickItem *line : qAsConst(lines))
         _connectionmap.removeOne(line);
     m_rowLines.clear();
-    retireInSlices(lines);
-    m_diagramComplete = false;
-    m_diagramReplanned = true;
+    m_items.retireInSlices(lines);
     sizeMapToRows();
+    return true;
 }
 
-// The view's area, the margin's and the area beyond which nodes are let go.
-AIActionMapWidget::Area AIActionMapWidget::diagramBandAround(QPoint scroll) const
+// At least 800 by 600 px: the band of a view not yet laid out.
+QSize AIActionMapWidget::diagramViewSize() const
 {
     QQuickItem *scrollView = itemWithName(MapScrollView::kObject);
     const int viewWidth = scrollView ? scrollView->property(MapScrollView::kViewportWidth).toInt() : 0;
     const int viewHeight = scrollView ? scrollView->property(MapScrollView::kViewportHeight).toInt() : 0;
-    const int w = qMax(viewWidth, int(800 * m_pixelScaleFactor));
-    const int h = qMax(viewHeight, int(600 * m_pixelScaleFactor));
-    const QRect view(scroll, QSize(w, h));
-    Area area;
-    area.shown = view;
-    area.made = m_oneViewAtOnce ? view : view.adjusted(-w, -h, w, h);
-    area.kept = view.adjusted(-2 * w, -2 * h, 3 * w, 3 * h);
-    return area;
+    return QSize(qMax(viewWidth, int(800 * m_pixelScaleFactor)), qMax(viewHeight, int(600 * m_pixelScaleFactor)));
 }
 
-// Before every frame: the nodes and lines the view reaches are made, those
-// far from it let go; the margin's within a budget, none in a frame that
-// moved the view.
 void AIActionMapWidget::keepDiagramBand(bool whole)
 {
     if (!isDiagram() || !rowsAreBanded() || _reloadIsRunning)
         return;
-    const QPoint scroll = shownScroll();
-    const bool moved = std::exchange(m_diagramScroll, scroll) != scroll;
-    const Area area = diagramBandAround(scroll);
-    if (!moved && !whole && area.made == m_diagramMade && m_diagramComplete)
-        return;
-    // A node higher or lower than planned moves the others: the band is
-    // taken again.
-    bool complete = true;
-    for (int pass = 0; pass < 3; ++pass) {
-        m_diagramReplanned = false;
-        complete = makeDiagramNodes(m_rows.rowsIn(area.shown), m_rows.rowsIn(area.made), whole, !moved);
-        if (!m_diagramReplanned)
-            break;
-    }
-    makeDiagramLines(m_rows.linesIn(area.made));
-    m_diagramMade = area.made;
-    m_diagramComplete = complete;
-    if (std::exchange(m_diagramKept, area.kept) != area.kept || moved)
-        releaseDiagramOutside(area.kept);
+    m_diagramBand.keep(shownScroll(), diagramViewSize(), whole);
 }
 
 // Whether every node of made was made.
@@ -293,22 +258,11 @@ void AIActionMapWidget::makeDiagramLines(const QVector<int> &positions)
     }
 }
 
-// The current task's node stays, and a node that holds the focus or the
-// mouse.
-void AIActionMapWidget::releaseDiagramOutside(const QRect &kept)
+void AIActionMapWidget::releaseDiagramItems(const QVector<int> &positions, const QRect &kept)
 {
-    const int currentAt = currentRowPosition();
     QList<QQuickItem *> released;
-    for (int i = 1; i < _nodemap.size(); ++i) {
-        QQuickItem *node = _nodemap.at(i);
-        if (!node || i == currentAt || holdsInput(node))
-            continue;
-        const SceneRows::Row &row = m_rows.at(i);
-        if (QRect(row.x, row.y, qMax(row.width, 1), qMax(row.height, 1)).intersects(kept))
-            continue;
-        released << node;
-        _nodemap[i] = nullptr;
-    }
+    for (int i : positions)
+        released << std::exchange(_nodemap[i], nullptr);
     for (auto line = m_rowLines.begin(); line != m_rowLines.end();) {
         if (SceneRows::lineArea(m_rows.at(line.key())).intersects(kept)) {
             ++line;
@@ -318,7 +272,7 @@ void AIActionMapWidget::releaseDiagramOutside(const QRect &kept)
         released << line.value();
         line = m_rowLines.erase(line);
     }
-    m_bandRowsMade = rowsMadeSoFar();
+    m_listBand.noteRowsMade(rowsMadeSoFar());
     if (!released.isEmpty())
-        retireInSlices(released);
+        m_items.retireInSlices(released);
 }

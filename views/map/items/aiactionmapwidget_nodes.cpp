@@ -24,26 +24,6 @@ bool startsWithBuiltInList(const QString &uid)
     return uid.startsWith(QLatin1String("GLOBAL")) || uid.startsWith(QLatin1String("INTERNAL"));
 }
 
-// Made in a context of its own but not completed: values written before
-// completeCreate() are in place when the document's bindings first run,
-// so they run once instead of on the defaults and then again.
-QObject *beginInContext(QQmlEngine *engine, QQmlComponent *component, const QVariantMap &contextProperties)
-{
-    if (!engine || !component || !component->isReady())
-        return nullptr;
-    auto *context = new QQmlContext(engine->rootContext());
-    for (auto it = contextProperties.cbegin(); it != contextProperties.cend(); ++it)
-        context->setContextProperty(it.key(), it.value());
-    QObject *object = component->beginCreate(context);
-    if (!object) {
-        qCDebug(lcScene) << "document" << component->url().toString() << component->errorString();
-        delete context;
-        return nullptr;
-    }
-    context->setParent(object);
-    return object;
-}
-
 // The node's trace-only handlers, connected while the documents' trace is
 // on rather than declared in the document for every node.
 void connectTraceHandlers(QQuickItem *node)
@@ -51,38 +31,6 @@ void connectTraceHandlers(QQuickItem *node)
     if (DocumentTrace::isOn() && node->metaObject()->indexOfMethod("traceWidthChange()") >= 0)
         QObject::connect(node, SIGNAL(widthChanged()), node, SLOT(traceWidthChange()));
 }
-}
-
-// Compiled once per engine: a rebuild of thousands of nodes must not parse
-// the document again for each of them.
-QQmlComponent *AIActionMapWidget::componentFor(const QString &location)
-{
-    if (!_engine)
-        return nullptr;
-    QPointer<QQmlComponent> &component = m_components[location];
-    if (!component) {
-        component = new QQmlComponent(_engine, QUrl(location), QQmlComponent::PreferSynchronous, _engine);
-        if (component->isError())
-            qCDebug(lcScene) << "document" << location << component->errorString();
-    }
-    return component;
-}
-
-// The object lives in a context of its own, released with the object.
-QObject *AIActionMapWidget::createInContext(QQmlComponent *component, const QVariantMap &contextProperties)
-{
-    QObject *object = beginInContext(_engine, component, contextProperties);
-    if (object)
-        component->completeCreate();
-    return object;
-}
-
-void AIActionMapWidget::placeInContainer(QQuickItem *item, QQuickItem *container)
-{
-    if (!container)
-        return;
-    item->setParent(container);
-    item->setParentItem(container);
 }
 
 // What a node's document finds in its context.
@@ -102,8 +50,8 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
                                              const QString &title, int x, int y)
 {
     QQuickItem *container = itemWithName(MapContainer::kObject);
-    QQmlComponent *component = componentFor(_nodeQML);
-    QObject *object = beginInContext(_engine, component, nodeContextProperties(container));
+    QQmlComponent *component = m_items.componentFor(_nodeQML);
+    QObject *object = m_items.beginInContext(component, nodeContextProperties(container));
     auto *node = qobject_cast<QQuickItem *>(object);
     if (!node) {
         if (object)
@@ -115,7 +63,7 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     node->setObjectName(uid);
     loadOnItem(node, TaskItem::kItemUID, uid);
     loadOnItem(node, TaskNode::kIsFlatModel, model && model->isFlatModel());
-    placeInContainer(node, container);
+    SceneItems::placeInContainer(node, container);
     loadOnItem(node, TaskNode::kPixelScaleFactor, m_pixelScaleFactor * _scaleFactor);
     loadOnItem(node, TaskNode::kNumberOfPreviewLines, _numberOfPreviewLines);
     loadValuesInNode(node, type, index, false);
@@ -164,13 +112,10 @@ void AIActionMapWidget::applyNodeEditModes(QQuickItem *node, const QString &type
 
 KDGraphicsLineItem *AIActionMapWidget::createMapConnection(int startX, int startY, int endX, int endY, int lineStyle)
 {
-    QObject *object = createInContext(componentFor(_connectionQML), {});
-    auto *line = qobject_cast<KDGraphicsLineItem *>(object);
-    if (!line) {
-        delete object;
+    auto *line = m_items.makeItem<KDGraphicsLineItem>(_connectionQML);
+    if (!line)
         return nullptr;
-    }
-    placeInContainer(line, itemWithName(MapContainer::kObject));
+    SceneItems::placeInContainer(line, itemWithName(MapContainer::kObject));
     line->setX(startX);
     line->setY(startY);
     // The build's scale, read once for all its lines.
@@ -189,7 +134,7 @@ QQuickItem *AIActionMapWidget::createOSCalendarPreview(const QDateTime &start, c
         {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this)},
         {QStringLiteral("calendarSelectionModel"), QVariant::fromValue<QObject *>(calendar)},
     };
-    QObject *object = createInContext(componentFor(_calendarPreviewQML), contextProperties);
+    QObject *object = m_items.createInContext(m_items.componentFor(_calendarPreviewQML), contextProperties);
     auto *preview = qobject_cast<QQuickItem *>(object);
     if (!preview) {
         delete object;
@@ -198,7 +143,7 @@ QQuickItem *AIActionMapWidget::createOSCalendarPreview(const QDateTime &start, c
     }
     // The calendar goes with the preview.
     calendar->setParent(preview);
-    placeInContainer(preview, itemWithName(MapContainer::kObject));
+    SceneItems::placeInContainer(preview, itemWithName(MapContainer::kObject));
     setOnItem(MapContainer::kObject, MapContainer::kDocumentPixelScaleFactor, m_pixelScaleFactor * _scaleFactor);
     return preview;
 }
