@@ -387,8 +387,10 @@ void XdgShellRegistrar::refreshDatabases(bool mimeChanged, bool desktopChanged) 
         const QString program = QStandardPaths::findExecutable(tool);
         if (program.isEmpty())
             return;
+        // Their complaints are theirs: a start prints only its own lines.
         QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
         process.start(program, {folder});
         if (!process.waitForFinished(10000))
             process.kill();

@@ -2,7 +2,6 @@
 
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
-#include "data/db/sqltransaction.h"
 
 #include <QMutexLocker>
 #include <QSqlQuery>
@@ -28,14 +27,13 @@ void KDPrivateCloudSyncController::processCloudMergeList()
         return;
     _updateOngoing = true;
     emit cloudSyncStarted();
-    const QSqlDatabase db = database();
-    if (!PushQueue::queueAllRecords(db, mergeTables()))
-        kdDebug() << "MERGE: the records could not be queued";
     _resumeCheckFrequency = 0;
-    SqlTransaction::afterCommit(db, [this] {
+    const bool queued = PushQueue::queueAllRecords(database(), mergeTables(), [this] {
         if (verifySyncConnection(true))
             QTimer::singleShot(_pace.stepMs, this, &KDPrivateCloudSyncController::dispatchProcessNextPushRequest);
     });
+    if (!queued)
+        kdDebug() << "MERGE: the records could not be queued";
 }
 
 void KDPrivateCloudSyncController::_processCloudMergeListForTable(const QString &table)

@@ -127,7 +127,15 @@ bool PushQueue::isQueued(QSqlDatabase db, const QString &table, const QString &u
     return query.value(0).toInt() > 0;
 }
 
-bool PushQueue::queueAllRecords(QSqlDatabase db, const QStringList &tables)
+bool PushQueue::queueAllRecords(QSqlDatabase db, const QStringList &tables, const std::function<void()> &ended)
+{
+    const bool queued = queueAllRecordsOf(db, tables);
+    if (ended)
+        SqlTransaction::afterCommit(db, ended);
+    return queued;
+}
+
+bool PushQueue::queueAllRecordsOf(QSqlDatabase db, const QStringList &tables)
 {
     for (const QString &table : tables) {
         if (!isPushedTable(table))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -57,13 +59,17 @@ public:
     // the order given, behind the rows already queued: one transaction and
     // one statement a table, queue rows only. False, with the queue as it
     // was, when a table is not pushed or a statement fails.
-    static bool queueAllRecords(QSqlDatabase db, const QStringList &tables);
+    // ended runs once the write is over, committed or not, after any
+    // transaction around it commits: the push that follows reads the queue.
+    static bool queueAllRecords(QSqlDatabase db, const QStringList &tables,
+                                const std::function<void()> &ended = {});
     // Drops every queued row, set aside or not.
     static bool clear(QSqlDatabase db);
 
     static const int kMaxAside = 500;
 
 private:
+    static bool queueAllRecordsOf(QSqlDatabase db, const QStringList &tables);
     // " where id not in (?, …)" with its values, or nothing.
     QString asideClause(QVariantList &values) const;
 

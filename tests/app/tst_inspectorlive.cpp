@@ -1364,7 +1364,8 @@ private:
         QQuickItem *contexts = part(root, "taskContextPicker");
         QVERIFY(!contexts->isVisible());
         QVERIFY(scrollTo(inspector, part(inspector, "extInspectorRACI")));
-        QVERIFY(clickOn(part(inspector, "extInspectorRACI_C_Picker")));
+        // The inspector may still be scrolling to the row under load.
+        QVERIFY(clickWhenSettled(inspector, "extInspectorRACI_C_Picker"));
         QTRY_VERIFY(contexts->isVisible());
         QCOMPARE(contexts->property("contextType").toString(), QStringLiteral("C"));
         QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("inspector-popup-people.png"))));
