@@ -368,15 +368,24 @@ bool XdgShellRegistrar::writeFiles(QString *error)
     if (!documentClasses().isEmpty()
         && !writeIfChanged(mimePackagePath(), mimePackageText().toUtf8(), &mimeChanged, error))
         return false;
-    const QString iconPath = dataHome() + QLatin1String("/icons/hicolor/%1x%1/apps/").arg(kIconSize)
-                             + m_names.iconName + QLatin1String(".png");
-    const QImage icon(QStringLiteral(":/DialogAndEditorIcons/png/DialogIcon72px@2x.png"));
-    if (desktopChanged && !icon.isNull() && !QFileInfo::exists(iconPath)) {
-        QDir().mkpath(QFileInfo(iconPath).absolutePath());
-        icon.scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(iconPath, "PNG");
-    }
+    if (desktopChanged)
+        writeIcon();
     refreshDatabases(mimeChanged, desktopChanged);
     return true;
+}
+
+// Only with a new desktop entry: an unchanged profile decodes no picture.
+void XdgShellRegistrar::writeIcon() const
+{
+    const QString iconPath = dataHome() + QLatin1String("/icons/hicolor/%1x%1/apps/").arg(kIconSize)
+                             + m_names.iconName + QLatin1String(".png");
+    if (QFileInfo::exists(iconPath))
+        return;
+    const QImage icon(QStringLiteral(":/DialogAndEditorIcons/png/DialogIcon72px@2x.png"));
+    if (icon.isNull())
+        return;
+    QDir().mkpath(QFileInfo(iconPath).absolutePath());
+    icon.scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(iconPath, "PNG");
 }
 
 // Bounded, and skipped where the tools are missing: the files are right

@@ -55,6 +55,7 @@ private:
     QString mimePackageText() const;
     QString defaultsText(const QString &current) const;
     bool writeFiles(QString *error);
+    void writeIcon() const;
     void refreshDatabases(bool mimeChanged, bool desktopChanged) const;
 
     Names m_names;
