@@ -7,7 +7,11 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+// Types only: libpq's functions are looked up in the server driver's copy,
+// so a start on SQLite loads neither libpq nor its ssl, ldap and sasl.
 #include <libpq-fe.h>
+
+#include <dlfcn.h>
 
 // The hook that sees each row before it is written; Debian's library has it.
 #define SQLITE_ENABLE_PREUPDATE_HOOK
@@ -22,6 +26,39 @@ const int kMostStatements = 24;
 // Written rows a watching entry is told of; past it an import or a bulk edit
 // drops what is watched.
 const int kMostRowsSeen = 2000;
+
+// The server driver has loaded libpq once it made a connection; without it
+// a connection counts as busy, so nothing is cached.
+struct ServerLibrary
+{
+    decltype(&PQtransactionStatus) transactionStatus = nullptr;
+    decltype(&PQbackendPID) backendProcess = nullptr;
+};
+
+const ServerLibrary &serverLibrary()
+{
+    static const ServerLibrary library = [] {
+        ServerLibrary found;
+        void *handle = dlopen("libpq.so.5", RTLD_NOW | RTLD_NOLOAD);
+        if (!handle)
+            return found;
+        found.transactionStatus = reinterpret_cast<decltype(&PQtransactionStatus)>(dlsym(handle, "PQtransactionStatus"));
+        found.backendProcess = reinterpret_cast<decltype(&PQbackendPID)>(dlsym(handle, "PQbackendPID"));
+        if (!found.transactionStatus || !found.backendProcess)
+            found = ServerLibrary();
+        return found;
+    }();
+    return library;
+}
+
+// Asked only with a connection's handle: by then the driver has loaded libpq.
+bool serverIdle(const PGconn *handle)
+{
+    if (!handle)
+        return false;
+    const ServerLibrary &library = serverLibrary();
+    return library.transactionStatus && library.transactionStatus(handle) == PQTRANS_IDLE;
+}
 
 // Never destroyed: connections still close while the program's statics go.
 QMutex &registryLock()
@@ -153,17 +190,18 @@ ConnectionCache *ConnectionCache::ofDataAsTheyAre(const QSqlDatabase &db)
 ConnectionCache *ConnectionCache::ofServer(const QSqlDatabase &db)
 {
     PGconn *handle = serverHandle(db);
-    if (!handle || PQtransactionStatus(handle) != PQTRANS_IDLE)
+    if (!serverIdle(handle))
         return nullptr;
     const QString snapshot = serverSnapshot(db);
     if (snapshot.isEmpty())
         return nullptr;
     ConnectionCache *cache = serverCacheOf(db.driver());
     // The driver opened again: another server process, perhaps another database.
-    if (cache->m_serverHandle != handle || cache->m_serverProcess != PQbackendPID(handle)) {
+    const int process = serverLibrary().backendProcess(handle);
+    if (cache->m_serverHandle != handle || cache->m_serverProcess != process) {
         cache->m_values.clear();
         cache->m_serverHandle = handle;
-        cache->m_serverProcess = PQbackendPID(handle);
+        cache->m_serverProcess = process;
         cache->m_connectionName = db.connectionName();
     }
     if (cache->m_serverSnapshot != snapshot) {
@@ -192,7 +230,7 @@ ConnectionCache *ConnectionCache::serverCacheOf(const QSqlDriver *driver)
 bool ConnectionCache::serverSnapshotIs(const QSqlDatabase &db, const QString &snapshot)
 {
     PGconn *handle = serverHandle(db);
-    if (handle != m_serverHandle || PQtransactionStatus(handle) != PQTRANS_IDLE)
+    if (handle != m_serverHandle || !serverIdle(handle))
         return false;
     const QString now = serverSnapshot(db);
     if (now == snapshot)
