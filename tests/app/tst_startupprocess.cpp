@@ -276,6 +276,21 @@ private slots:
 
     // From the moment it is mapped the main window shows at least the
     // theme's ground, also before its first frame: never a black window.
+    // The server's client library and what it pulls in (ssl, ldap, sasl)
+    // cost a start on the file database time and memory before its first
+    // frame: the server driver loads them when a server is chosen.
+    void aFileDatabaseStartLoadsNoServerLibrary()
+    {
+        FreshUser user;
+        user.preset(kScaleOne);
+        Start start(user, "report");
+        QVERIFY2(start.waitForTheMainWindow(), qPrintable(start.errors()));
+        const QByteArray maps = fileBytes(QStringLiteral("/proc/%1/maps").arg(start.process().processId()));
+        QVERIFY(maps.contains("libQt5Sql"));
+        for (const char *library : {"/libpq.so", "/libldap", "/libsasl2"})
+            QVERIFY2(!maps.contains(library), library);
+    }
+
     void mainWindowIsNeverBlackFromItsMapping()
     {
         MapWatcher screen;
