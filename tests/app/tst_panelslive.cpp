@@ -595,7 +595,7 @@ private:
         QVERIFY(QMetaObject::invokeMethod(list, "toggleCloudLoginPicker"));
         QTRY_VERIFY(cloud->isVisible());
         QVERIFY(isCentred(root, cloud));
-        QCOMPARE(cloud->property("currentPage").toString(), QStringLiteral("LOGIN"));
+        QVERIFY(part(cloud, "page1")->isVisible());
         QTest::qWait(50);
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-cloud-login.png"))));
         QVERIFY(QMetaObject::invokeMethod(list, "toggleCloudLoginPicker"));
