@@ -54,10 +54,12 @@ PopOver4Picker {
     // The terms page at the site's root, whatever the setting ends with.
     readonly property string termsAddress: kdGlobalsHandler.serviceAddress("web").replace(/\/+$/, "") + "/privacy.php"
 
-    // Our own sentence around the address, made safe for the markup it sits in.
+    // Our own sentence around the address; what could end the link's
+    // attribute or start markup goes percent-encoded.
     function termsSentence() {
-        var address = termsAddress.replace(/&/g, "&amp;").replace(/"/g, "&quot;").replace(/</g, "&lt;")
-                                  .replace(/>/g, "&gt;")
+        var address = termsAddress.replace(/[&"<>' ]/g, function(c) {
+            return "%" + c.charCodeAt(0).toString(16).toUpperCase()
+        })
         return qsTr("Please confirm that you have read and accept Kandrovell's <a href=\"%1\">Terms of Service</a>")
                .arg(address)
     }
