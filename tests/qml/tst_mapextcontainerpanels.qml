@@ -329,6 +329,23 @@ DocumentTestCase {
         compare(picker.baseEmail, "other@example.org")
     }
 
+    // A message the handler set shows while the panel is open; one it
+    // still holds when the panel opens again does not come back.
+    function test_reopeningShowsNoOldMessage() {
+        var root = createContainer()
+        var picker = part(root, "cloudLoginPicker")
+        var banner = part(picker, "inputAlertRect")
+        root.showCloudLoginPicker()
+        QtCloudLoginHandler.baseLoginMessage = "Please verify your login credentials."
+        compare([banner.visible, part(picker, "inputAlertRectText").text],
+                [true, "Please verify your login credentials."])
+        root.hideAllPicker()
+        root.showCloudLoginPicker()
+        compare([picker.visible, banner.visible], [true, false])
+        QtCloudLoginHandler.baseLoginMessage = "Please verify your login credentials."
+        compare(banner.visible, true, "the same text set again shows")
+    }
+
     function test_sharePickerBindsLive() {
         var root = createContainer()
         var picker = part(root, "cloudSharePicker")

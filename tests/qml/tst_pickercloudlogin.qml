@@ -162,6 +162,16 @@ DocumentTestCase {
             compare([sent.signalArguments[0][0], sent.signalArguments[0][1]], [data.email, data.password])
     }
 
+    // A second log-in while the first is still open goes out too.
+    function test_aSecondLogInIsSent() {
+        var picker = createPicker({ baseEmail: "me@example.org" })
+        var sent = spyOn(picker, "loginButtonPressed")
+        part(picker, "inputPasswordTextField").text = "Secret1"
+        mouseClick(part(picker, "loginButton"))
+        mouseClick(part(picker, "loginButton"), 10, 10, Qt.LeftButton, Qt.NoModifier, 500)
+        compare([sent.count, part(picker, "loginButton").showProgressIndicator], [2, true])
+    }
+
     // Each REGISTER shows the first failing check only; all passed, it
     // sends the e-mail and the password and spins.
     function test_registerChecks_data() {
