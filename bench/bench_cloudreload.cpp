@@ -6,6 +6,12 @@
 // at the end of its run (reloadAfterSync) until the first frame is drawn
 // whose list holds the pulled names: under 500 ms. cpuMs is the main
 // thread's share.
+//
+// In the same window, the cloud account pop-over: a click on the library's
+// cloud button until the pop-over is drawn, under 100 ms (firstMs: the
+// first opening of the process, the frame's time); one key typed into its
+// e-mail field until the frame showing it is drawn, under 16 ms of the
+// main thread's CPU time (drawnMs the frame's time beside it).
 
 #include "bench/heavylists.h"
 #include "bench/realmainwindow.h"
@@ -13,6 +19,7 @@
 #include "data/tasks/actionmodel.h"
 
 #include <QSqlQuery>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -82,6 +89,83 @@ void BM_ReloadAfterPulledBatch(benchmark::State &state)
     state.counters["shownRows"] = window.listedRows();
 }
 BENCHMARK(BM_ReloadAfterPulledBatch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+// The centre of an item, in its window's coordinates.
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+// The account pop-over opened from the library's cloud button and closed
+// again between the turns, which are not timed.
+void BM_CloudLoginPickerOpening(benchmark::State &state)
+{
+    HeavyLists::database();
+    RealMainWindow window;
+    window.showProject(HeavyLists::kBigProject, openRowsOfTheBigProject());
+    QQuickItem *button = window.item("cloud_login_button_");
+    QQuickItem *picker = nullptr;
+    waitFor([&] { return (picker = window.item("cloudLoginPicker")) != nullptr; });
+    if (!button || !picker || !window.nextFrame()) {
+        state.SkipWithError("the cloud button or the pop-over is not there");
+        return;
+    }
+    QVector<double> cpu;
+    QVector<double> drawn;
+    for (auto _ : state) {
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            window.window, [&] { QTest::mouseClick(window.window, Qt::LeftButton, {}, centreOf(button)); },
+            [picker] { return picker->isVisible(); });
+        if (!RealMainWindow::timeStep(state, cost, "the pop-over was not drawn", cpu, drawn, true))
+            break;
+        state.PauseTiming();
+        QMetaObject::invokeMethod(window.item("mapLayoutItem"), "hideAllPicker");
+        window.nextFrame();
+        state.ResumeTiming();
+    }
+    state.counters["firstMs"] = drawn.value(0);
+    drawn.remove(0);
+    state.counters["laterMs"] = medianOf(drawn);
+    state.counters["cpuMs"] = medianOf(cpu);
+}
+BENCHMARK(BM_CloudLoginPickerOpening)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(11);
+
+// Keys typed into the open pop-over's e-mail field, a letter and its
+// deletion in turn.
+void BM_CloudLoginFieldKeyStep(benchmark::State &state)
+{
+    HeavyLists::database();
+    RealMainWindow window;
+    QQuickItem *picker = nullptr;
+    waitFor([&] { return (picker = window.item("cloudLoginPicker")) != nullptr; });
+    if (!picker) {
+        state.SkipWithError("the pop-over is not there");
+        return;
+    }
+    QMetaObject::invokeMethod(window.item("mapLayoutItem"), "showCloudLoginPicker");
+    QQuickItem *field = picker->findChild<QQuickItem *>(QStringLiteral("inputEmailTextField"));
+    if (!field || !waitFor([picker] { return picker->isVisible(); }) || !window.nextFrame()) {
+        state.SkipWithError("the e-mail field is not shown");
+        return;
+    }
+    QMetaObject::invokeMethod(field, "setFocus");
+    QVector<double> cpu;
+    QVector<double> drawn;
+    int turn = 0;
+    for (auto _ : state) {
+        const bool letter = turn++ % 2 == 0;
+        const int length = letter ? 1 : 0;
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            window.window,
+            [&] { QTest::keyClick(window.window, letter ? Qt::Key_A : Qt::Key_Backspace); },
+            [field, length] { return field->property("text").toString().size() == length; });
+        if (!RealMainWindow::timeStep(state, cost, "the typed key was not drawn", cpu, drawn))
+            break;
+    }
+    state.counters["cpuMs"] = medianOf(cpu);
+    state.counters["drawnMs"] = medianOf(drawn);
+}
+BENCHMARK(BM_CloudLoginFieldKeyStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 
 } // namespace
 

@@ -5903,68 +5903,83 @@ Erhältlich unter </translation>
 <context>
     <name>PickerCloudLogin</name>
     <message>
-        <source>Create a Cloud Account</source>
-        <translation>Cloud-Konto anlegen</translation>
+        <source>Please confirm that you have read and accept Kandrovell&apos;s &lt;a href=&quot;%1&quot;&gt;Terms of Service&lt;/a&gt;</source>
+        <translation>Bitte bestätigen Sie, dass Sie die &lt;a href=&quot;%1&quot;&gt;Nutzungsbedingungen&lt;/a&gt; von Kandrovell gelesen haben und akzeptieren</translation>
     </message>
     <message>
-        <source>Sign in to the Cloud</source>
-        <translation>Bei der Cloud anmelden</translation>
+        <source>Email not valid.</source>
+        <translation>E-Mail-Adresse ungültig.</translation>
     </message>
     <message>
-        <source>E-Mail</source>
-        <translation>E-Mail</translation>
+        <source>Password not valid.</source>
+        <translation>Passwort ungültig.</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation>Passwort</translation>
+        <source>Confirmation not valid.</source>
+        <translation>Bestätigung ungültig.</translation>
     </message>
     <message>
-        <source>Create Account</source>
-        <translation>Konto anlegen</translation>
+        <source>Passwords don&apos;t match.</source>
+        <translation>Die Passwörter stimmen nicht überein.</translation>
     </message>
     <message>
-        <source>Sign In</source>
+        <source>Terms not accepted.</source>
+        <translation>Nutzungsbedingungen nicht akzeptiert.</translation>
+    </message>
+    <message>
+        <source>KANDROVELL NIMBA4</source>
+        <translation>KANDROVELL NIMBA4</translation>
+    </message>
+    <message>
+        <source>Log In</source>
         <translation>Anmelden</translation>
     </message>
     <message>
-        <source>I have an account</source>
-        <translation>Ich habe ein Konto</translation>
+        <source>Sign Up</source>
+        <translation>Registrieren</translation>
     </message>
     <message>
-        <source>Create an account</source>
-        <translation>Ein Konto anlegen</translation>
+        <source>email address</source>
+        <translation>E-Mail-Adresse</translation>
     </message>
     <message>
-        <source>Problem signing in?</source>
-        <translation>Probleme bei der Anmeldung?</translation>
+        <source>password</source>
+        <translation>Passwort</translation>
     </message>
     <message>
-        <source>Signed in as %1</source>
-        <translation>Angemeldet als %1</translation>
+        <source>Forgot Password?</source>
+        <translation>Passwort vergessen?</translation>
     </message>
     <message>
-        <source>No address for tasks by mail yet.</source>
-        <translation>Noch keine Adresse für Aufgaben per Mail.</translation>
+        <source>LOG IN</source>
+        <translation>ANMELDEN</translation>
     </message>
     <message>
-        <source>Invitations: %1</source>
-        <translation>Einladungen: %1</translation>
+        <source>confirm password</source>
+        <translation>Passwort bestätigen</translation>
     </message>
     <message>
-        <source>Activities: %1</source>
-        <translation>Aktivitäten: %1</translation>
+        <source>REGISTER</source>
+        <translation>REGISTRIEREN</translation>
     </message>
     <message>
-        <source>Tasks by Mail</source>
-        <translation>Aufgaben per Mail</translation>
+        <source>GET ADDRESS</source>
+        <translation>ADRESSE ABRUFEN</translation>
     </message>
     <message>
-        <source>Sync Options</source>
-        <translation>Sync-Optionen</translation>
+        <source>Task-by-Mail &gt;</source>
+        <translation>Aufgaben per Mail &gt;</translation>
     </message>
     <message>
-        <source>Logout</source>
-        <translation>Abmelden</translation>
+        <source>LOG OUT</source>
+        <translation>ABMELDEN</translation>
+    </message>
+</context>
+<context>
+    <name>PickerCloudOptionsLink</name>
+    <message>
+        <source>Network Options</source>
+        <translation>Netzwerkoptionen</translation>
     </message>
 </context>
 <context>

@@ -5903,68 +5903,83 @@ Disponible sur </translation>
 <context>
     <name>PickerCloudLogin</name>
     <message>
-        <source>Create a Cloud Account</source>
-        <translation>Créer un compte cloud</translation>
+        <source>Please confirm that you have read and accept Kandrovell&apos;s &lt;a href=&quot;%1&quot;&gt;Terms of Service&lt;/a&gt;</source>
+        <translation>Veuillez confirmer que vous avez lu et que vous acceptez les &lt;a href=&quot;%1&quot;&gt;conditions d&apos;utilisation&lt;/a&gt; de Kandrovell</translation>
     </message>
     <message>
-        <source>Sign in to the Cloud</source>
-        <translation>Se connecter au cloud</translation>
+        <source>Email not valid.</source>
+        <translation>Adresse e-mail non valide.</translation>
     </message>
     <message>
-        <source>E-Mail</source>
-        <translation>Courriel</translation>
+        <source>Password not valid.</source>
+        <translation>Mot de passe non valide.</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation>Mot de passe</translation>
+        <source>Confirmation not valid.</source>
+        <translation>Confirmation non valide.</translation>
     </message>
     <message>
-        <source>Create Account</source>
-        <translation>Créer le compte</translation>
+        <source>Passwords don&apos;t match.</source>
+        <translation>Les mots de passe ne correspondent pas.</translation>
     </message>
     <message>
-        <source>Sign In</source>
-        <translation>Se connecter</translation>
+        <source>Terms not accepted.</source>
+        <translation>Conditions d&apos;utilisation non acceptées.</translation>
     </message>
     <message>
-        <source>I have an account</source>
-        <translation>J&apos;ai un compte</translation>
+        <source>KANDROVELL NIMBA4</source>
+        <translation>KANDROVELL NIMBA4</translation>
     </message>
     <message>
-        <source>Create an account</source>
-        <translation>Créer un compte</translation>
+        <source>Log In</source>
+        <translation>Connexion</translation>
     </message>
     <message>
-        <source>Problem signing in?</source>
-        <translation>Un problème de connexion ?</translation>
+        <source>Sign Up</source>
+        <translation>Inscription</translation>
     </message>
     <message>
-        <source>Signed in as %1</source>
-        <translation>Connecté en tant que %1</translation>
+        <source>email address</source>
+        <translation>adresse e-mail</translation>
     </message>
     <message>
-        <source>No address for tasks by mail yet.</source>
-        <translation>Pas encore d&apos;adresse pour les tâches par courriel.</translation>
+        <source>password</source>
+        <translation>mot de passe</translation>
     </message>
     <message>
-        <source>Invitations: %1</source>
-        <translation>Invitations : %1</translation>
+        <source>Forgot Password?</source>
+        <translation>Mot de passe oublié ?</translation>
     </message>
     <message>
-        <source>Activities: %1</source>
-        <translation>Activités : %1</translation>
+        <source>LOG IN</source>
+        <translation>CONNEXION</translation>
     </message>
     <message>
-        <source>Tasks by Mail</source>
-        <translation>Tâches par courriel</translation>
+        <source>confirm password</source>
+        <translation>confirmer le mot de passe</translation>
     </message>
     <message>
-        <source>Sync Options</source>
-        <translation>Options de synchro</translation>
+        <source>REGISTER</source>
+        <translation>S&apos;INSCRIRE</translation>
     </message>
     <message>
-        <source>Logout</source>
-        <translation>Se déconnecter</translation>
+        <source>GET ADDRESS</source>
+        <translation>OBTENIR L&apos;ADRESSE</translation>
+    </message>
+    <message>
+        <source>Task-by-Mail &gt;</source>
+        <translation>Tâches par e-mail &gt;</translation>
+    </message>
+    <message>
+        <source>LOG OUT</source>
+        <translation>SE DÉCONNECTER</translation>
+    </message>
+</context>
+<context>
+    <name>PickerCloudOptionsLink</name>
+    <message>
+        <source>Network Options</source>
+        <translation>Options réseau</translation>
     </message>
 </context>
 <context>

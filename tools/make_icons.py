@@ -1208,6 +1208,61 @@ ELEMENTS.update({
 })
 
 
+# ------------------------------------------------ cloud account forms
+
+def mail_field_glyph():
+    """An envelope with its flap, for the e-mail fields (21-unit grid)."""
+    return [
+        add(frame(3.0, 5.5, 18.0, 15.5, 1.4, 1.2)),
+        add(line([(3.8, 6.3), (10.5, 11.3), (17.2, 6.3)], 1.4)),
+    ]
+
+
+def padlock_field_glyph():
+    """A closed padlock with its keyhole, for the password fields (21-unit grid)."""
+    return [
+        add(arc(10.5, 8.5, 4.6, 3.2, 180.0, 360.0)),
+        add(rect(5.9, 8.5, 7.3, 10.0)),
+        add(rect(13.7, 8.5, 15.1, 10.0)),
+        add(rounded_rect(4.5, 9.5, 16.5, 18.0, 1.2)),
+        cut(circle(10.5, 13.0, 1.3)),
+        cut(rect(10.0, 13.0, 11.0, 16.0)),
+    ]
+
+
+def user_id_field_glyph():
+    """A head and shoulders, for the name fields (21-unit grid)."""
+    return [
+        add(circle(10.5, 7.0, 3.4)),
+        add(arc(10.5, 18.5, 7.0, 0.0, 180.0, 360.0)),
+    ]
+
+
+def fat_check_glyph(ticked, scale):
+    """The terms box: a heavy frame, filled and ticked when on (16-unit
+    grid, drawn scale times as large)."""
+    if ticked:
+        ops = [add(rounded_rect(1.5, 1.5, 14.5, 14.5, 2.0)),
+               cut(line([(4.3, 8.2), (7.0, 10.9), (11.9, 5.2)], 1.9))]
+    else:
+        ops = [add(frame(1.5, 1.5, 14.5, 14.5, 1.8, 2.0))]
+    return lambda: shifted(ops, 0.0, 0.0, scale)
+
+
+CLOUD_FIELD_RGB = (0x9A, 0x9A, 0x9A)
+CLOUD_CHECK_ON_RGB = (0x52, 0x91, 0xD2)
+
+ELEMENTS.update({
+    "Elements/png/mail": (mail_field_glyph, 21, 21, CLOUD_FIELD_RGB),
+    "Elements/png/padlock": (padlock_field_glyph, 21, 21, CLOUD_FIELD_RGB),
+    "Elements/png/user-id": (user_id_field_glyph, 21, 21, CLOUD_FIELD_RGB),
+    "Elements/png/checkOnFat": (fat_check_glyph(True, 1.0), 16, 16, CLOUD_CHECK_ON_RGB),
+    "Elements/png/checkOffFat": (fat_check_glyph(False, 1.0), 16, 16, CLOUD_FIELD_RGB),
+    "Elements/png/checkOnFat32px": (fat_check_glyph(True, 2.0), 32, 32, CLOUD_CHECK_ON_RGB),
+    "Elements/png/checkOffFat32px": (fat_check_glyph(False, 2.0), 32, 32, CLOUD_FIELD_RGB),
+})
+
+
 # ---------------------------------------------- report template previews
 
 REPORT_PREVIEWS = {

@@ -1,26 +1,68 @@
 import QtQuick 2.10
 import com.kandrovell.KDTheme 1.0
-import "../imports/KDComponents.2"
+import com.kandrovell.DocumentTrace 1.0
+import "Widgets"
 
-// The cloud account: signing up or in while no account is set, otherwise
-// the account's status with signing out, the sync options and the address
-// for tasks by mail. Each page is one column; showPage() picks it. The
-// e-mail, password and token go out through the signals only.
+// The cloud account pop-over: logging in or signing up while no account is
+// logged in, otherwise the account's status, with the task-by-mail page
+// behind it. It sends nothing itself: the requests leave as signals, the
+// handler's texts come in through the properties the host binds, and the
+// handler drives it back through showPage(), resetLogin() and
+// resetLoginWithEmail(). Passwords and the token never reach a trace line.
 //
-// Not built yet: the invitation and activity lists (their pages tell how
-// many rows the models hold) and the pictures of the pages.
+// Not built yet: the task-by-mail page's description, copy and mail
+// buttons, and the status page's switch and list rows (taskByMailPage_,
+// statusPage_).
 PopOver4Picker {
     id: pickerCloudLogin
 
+    // pixelScaleFactor and hidpi are the frame's: the host assigns the scale.
     property string baseEmail: ""
     property string baseToken: ""
-    property string baseLoginMessage: ""
+    // Every write counts, the same text again included: a failure repeated
+    // after its banner went shows again.
+    property var baseLoginMessage: ""
     property string taskByMailAddress: ""
-    property var invitationModel: null
-    property var activityModel: null
-    readonly property bool loggedIn: baseEmail !== "" && baseToken !== ""
-    property string currentPage: "LOGIN"
-    readonly property var pages: ["SIGNUP", "LOGIN", "STATUS", "TASKBYMAIL", "INVITATIONS", "ACTIVITY"]
+    property alias invitationModel: invitationList.model
+    property alias activityModel: activityList.model
+    readonly property bool loggedIn: baseToken !== "" && baseToken !== "deactivated"
+    property bool headerBackEndabled: false
+    property string headerBackToPage_: "DEFAULT"
+    property string lastPage_: "DEFAULT"
+
+    property font headerFont: KDTheme.headerFontForDialog()
+    property color headerColor: "black"
+    property font subheaderFont: KDTheme.lightFont(17 * pixelScaleFactor)
+    property font tabButtonFont: KDTheme.buttonFontForDialog()
+    property font buttonFont: KDTheme.buttonFontForDialog()
+    property font actionFont: KDTheme.lightFont(14 * pixelScaleFactor)
+    property font termsbuttonFont: KDTheme.lightFont(12 * pixelScaleFactor)
+    property font taskbymailbuttonFont: KDTheme.thinFont(12 * pixelScaleFactor)
+    property font infobuttonFont: KDTheme.regularFont(12 * pixelScaleFactor)
+    property color infoColor: "#5291d2"
+    property color alertColor: "#c1403d"
+    property color alertHoverColor: "#c6514e"
+    property color alertPressColor: "#b03b38"
+    readonly property bool touchPlatform: kdPlatformOS === "ios" || kdPlatformOS === "android"
+    property int infobuttonInset: touchPlatform ? 0 : 8 * pixelScaleFactor
+    property int infobuttonHeight: (touchPlatform ? 32 : 14) * pixelScaleFactor
+    property font messageFont: KDTheme.lightFont(12 * pixelScaleFactor)
+    property font inputFont: KDTheme.lightFont(18 * pixelScaleFactor)
+    property int buttonRadius: kdPlatformOS === "osx" ? 2 * pixelScaleFactor
+                             : kdPlatformOS === "ios" ? 3 * pixelScaleFactor : 0
+
+    // The terms page at the site's root, whatever the setting ends with.
+    readonly property string termsAddress: kdGlobalsHandler.serviceAddress("web").replace(/\/+$/, "") + "/privacy.php"
+
+    // Our own sentence around the address; what could end the link's
+    // attribute or start markup goes percent-encoded.
+    function termsSentence() {
+        var address = termsAddress.replace(/[&"<>' ]/g, function(c) {
+            return "%" + c.charCodeAt(0).toString(16).toUpperCase()
+        })
+        return qsTr("Please confirm that you have read and accept Kandrovell's <a href=\"%1\">Terms of Service</a>")
+               .arg(address)
+    }
 
     signal signupButtonPressed(string email, string password)
     signal loginButtonPressed(string email, string password)
@@ -29,165 +71,683 @@ PopOver4Picker {
     signal supportButtonPressed()
     signal retrieveTaskByMailAddressButtonPressed(string email, string token)
 
-    // Any other name shows the status while signed in, else signing in.
+    function trace(line) {
+        if (DocumentTrace.isOn())
+            DocumentTrace.write(line)
+    }
+
     function showPage(page) {
-        currentPage = pages.indexOf(page) >= 0 ? page : (loggedIn ? "STATUS" : "LOGIN")
+        trace("QML::PickerCloudLogin::showPage: " + page)
+        headerBackEndabled = false
+        if (page === "SIGNUP") {
+            showGetinForm(1)
+        } else if (page === "LOGIN") {
+            showGetinForm(0)
+        } else if (page === "TASKBYMAIL") {
+            getinPage_.visible = false
+            page1.visible = false
+            page2.visible = false
+            statusPage_.visible = false
+            taskByMailPage_.visible = true
+            headerBackEndabled = true
+            headerBackToPage_ = lastPage_
+        } else if (page === "INVITATIONS" || loggedIn) {
+            getinPage_.visible = false
+            if (page === "INVITATIONS")
+                page2.visible = false
+            statusPage_.visible = true
+            taskByMailPage_.visible = false
+        } else {
+            showGetinForm(0)
+        }
+        lastPage_ = page
+    }
+
+    function showGetinForm(segment) {
+        getinPage_.visible = true
+        getinPageSegmentedButton_.segmentSelected = segment
+        page1.visible = segment === 0
+        page2.visible = segment === 1
+        statusPage_.visible = false
+        taskByMailPage_.visible = false
+    }
+
+    function loginPressed() {
+        if (loggedIn)
+            return
+        if (inputEmailTextField.text.length < 6) {
+            showFormMessage(qsTr("Email not valid."))
+            return
+        }
+        if (inputPasswordTextField.text.length < 6) {
+            showFormMessage(qsTr("Password not valid."))
+            return
+        }
+        hideAlert()
+        loginButton.showProgressIndicator = true
+        loginButtonPressed(inputEmailTextField.text, inputPasswordTextField.text)
+    }
+
+    function signupPressed() {
+        registerSignupButton.showProgressIndicator = true
+        hideAlert()
+        signupButtonPressed(inputSignupEmailTextField.text, inputSignupPasswordTextField.text)
+    }
+
+    // The checks of REGISTER, in order; only the first failure shows.
+    function registerPressed() {
+        var email = inputSignupEmailTextField.text
+        var password = inputSignupPasswordTextField.text
+        var confirmation = inputSignupConfirmPasswordTextField.text
+        trace("QML::PickerCloudLogin::registerPressed: " + email.length + " " + password.length + " "
+              + confirmation.length)
+        if (email.length < 6)
+            showFormMessage(qsTr("Email not valid."))
+        else if (password.length < 6)
+            showFormMessage(qsTr("Password not valid."))
+        else if (confirmation.length < 6)
+            showFormMessage(qsTr("Confirmation not valid."))
+        else if (confirmation !== password)
+            showFormMessage(qsTr("Passwords don't match."))
+        else if (!inputSignupConfirmTermsSelection.termsAccepted)
+            showFormMessage(qsTr("Terms not accepted."))
+        else
+            signupPressed()
     }
 
     function resetLogin() {
-        cloudLoginEmailField_.text = ""
-        cloudLoginPasswordField_.text = ""
+        trace("QML::PickerCloudLogin::resetLogin")
+        hideAlert()
+        loginButton.showProgressIndicator = false
+        inputPasswordTextField.text = ""
     }
 
     function resetLoginWithEmail(email, activate) {
-        cloudLoginEmailField_.text = email
-        cloudLoginPasswordField_.text = ""
-        if (activate) {
-            showPage("LOGIN")
-            cloudLoginPasswordField_.takeFocus()
+        trace("QML::PickerCloudLogin::resetLoginWithEmail: " + email + " " + activate)
+        inputEmailTextField.text = email
+        inputPasswordTextField.text = ""
+        if (activate === true)
+            inputEmailTextField.setFocus()
+        showPage("LOGIN")
+    }
+
+    function initFocus() {
+        trace("QML::PickerCloudLogin::initFocus")
+        inputEmailTextField.setFocus()
+        inputEmailTextField.selectAll()
+    }
+
+    function signatureBackPressed() {
+        trace("QML::PickerCloudLogin::signatureBackPressed")
+        showPage(headerBackToPage_)
+    }
+
+    function onPresetValuesCompleted() {
+        trace("QML::PickerCloudLogin::onPresetValuesCompleted: " + baseEmail)
+    }
+
+    // A form's message stays until something hides it: a running timer of
+    // an earlier handler message must not take it away.
+    function showFormMessage(message) {
+        inputAlertRectTimer.stop()
+        inputAlertRect.text = message
+        inputAlertRect.visible = true
+    }
+
+    function hideAlert() {
+        inputAlertRectTimer.stop()
+        inputAlertRect.visible = false
+    }
+
+    function stopProgress() {
+        loginButton.showProgressIndicator = false
+        registerSignupButton.showProgressIndicator = false
+    }
+
+    function segmentTriggered(newSegment) {
+        if (loggedIn)
+            return
+        showPage(newSegment === 1 ? "SIGNUP" : "LOGIN")
+        getinPageSegmentedButton_.segmentSelected = newSegment
+    }
+
+    // A handler message shows for 2000 ms, each one anew; one that arrives
+    // while the pop-over is closed, or is there when it opens, shows not.
+    onBaseLoginMessageChanged: {
+        var message = baseLoginMessage === undefined || baseLoginMessage === null ? "" : String(baseLoginMessage)
+        trace("QML::PickerCloudLogin::onBaseLoginMessageChanged: " + message)
+        if (message == "" || !visible) {
+            hideAlert()
+            return
+        }
+        inputAlertRect.text = message
+        inputAlertRect.visible = true
+        inputAlertRectTimer.restart()
+        stopProgress()
+    }
+
+    onBaseTokenChanged: {
+        if (baseToken.length > 0) {
+            hideAlert()
+            stopProgress()
         }
     }
 
-    function rowCount(model) {
-        return model && model.rowCount ? model.rowCount() : 0
+    onTaskByMailAddressChanged: {
+        trace("QML::PickerCloudLogin::onTaskByMailAddressChanged")
+        taskByMailAddressLabel.text = taskByMailAddress
     }
 
-    PopOverTitledContent {
-        popOver: pickerCloudLogin
+    onVisibleChanged: {
+        if (!visible)
+            hideAlert()
+    }
 
-        Column {
-            objectName: "cloudLoginFormPage_"
+    Component.onCompleted: showPage("LOGIN")
+
+    // Only a trace line: no key text or code, so a typed password never
+    // reaches it.
+    Keys.enabled: true
+    Keys.onPressed: trace("QML::PickerCloudLogin::Keys.onPressed")
+
+    // The fields ask for the keys within the pop-over, not the window.
+    FocusScope {
+        objectName: "pickerCloudLoginFocusScope_"
+        anchors.fill: parent
+
+        Rectangle {
             anchors.fill: parent
-            anchors.margins: 8 * pixelScaleFactor
-            spacing: 10 * pixelScaleFactor
-            visible: currentPage === "LOGIN" || currentPage === "SIGNUP"
+            anchors.margins: 2 * pickerCloudLogin.pixelScaleFactor
+            color: "transparent"
 
-            Text {
-                objectName: "cloudLoginPageTitle_"
-                width: parent.width
-                textFormat: Text.PlainText
-                font: KDTheme.semiBoldFont(15 * pixelScaleFactor)
-                renderType: fontRenderType
-                text: currentPage === "SIGNUP" ? qsTr("Create a Cloud Account") : qsTr("Sign in to the Cloud")
-            }
+            Rectangle {
+                id: selectionRect
+                anchors.fill: parent
+                anchors.topMargin: 1 * pickerCloudLogin.pixelScaleFactor
+                color: "transparent"
 
-            PickerTextField {
-                id: cloudLoginEmailField_
-                objectName: "cloudLoginEmailField_"
-                width: parent.width
-                placeholder: qsTr("E-Mail")
-                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                fontRenderType: pickerCloudLogin.fontRenderType
-                onAccepted: cloudLoginPasswordField_.takeFocus()
-            }
+                Rectangle {
+                    id: titleBarRect
+                    objectName: "titleBarRect"
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.leftMargin: 1 * pickerCloudLogin.pixelScaleFactor
+                    anchors.right: parent.right
+                    anchors.rightMargin: 2 * pickerCloudLogin.pixelScaleFactor
+                    height: 32 * pickerCloudLogin.pixelScaleFactor
+                    color: "transparent"
 
-            PickerTextField {
-                id: cloudLoginPasswordField_
-                objectName: "cloudLoginPasswordField_"
-                width: parent.width
-                password: true
-                placeholder: qsTr("Password")
-                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                fontRenderType: pickerCloudLogin.fontRenderType
-                onAccepted: cloudLoginSubmitButton_.click()
-            }
+                    Item {
+                        objectName: "titleBackArrow_"
+                        anchors.left: parent.left
+                        anchors.top: parent.top
+                        anchors.bottom: parent.bottom
+                        width: 32 * pickerCloudLogin.pixelScaleFactor
+                        visible: pickerCloudLogin.headerBackEndabled
 
-            KDDialogButton {
-                id: cloudLoginSubmitButton_
-                objectName: "cloudLoginSubmitButton_"
-                anchors.horizontalCenter: parent.horizontalCenter
-                isDefault: true
-                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                text: currentPage === "SIGNUP" ? qsTr("Create Account") : qsTr("Sign In")
-                onClicked: {
-                    if (currentPage === "SIGNUP")
-                        signupButtonPressed(cloudLoginEmailField_.text, cloudLoginPasswordField_.text)
-                    else
-                        loginButtonPressed(cloudLoginEmailField_.text, cloudLoginPasswordField_.text)
+                        Image {
+                            anchors.centerIn: parent
+                            width: 20 * pickerCloudLogin.pixelScaleFactor
+                            height: width
+                            source: "qrc:/Elements/png/LeftArrow20px" + pickerCloudLogin.hidpi + ".png"
+                        }
+                    }
+
+                    // An e-mail address is the user's text: never markup.
+                    Text {
+                        objectName: "titleText_"
+                        anchors.fill: parent
+                        anchors.leftMargin: 32 * pickerCloudLogin.pixelScaleFactor
+                        anchors.rightMargin: 32 * pickerCloudLogin.pixelScaleFactor
+                        text: pickerCloudLogin.loggedIn ? pickerCloudLogin.baseEmail.toUpperCase()
+                                                        : qsTr("KANDROVELL NIMBA4")
+                        textFormat: Text.PlainText
+                        elide: Text.ElideMiddle
+                        font: pickerCloudLogin.headerFont
+                        color: pickerCloudLogin.headerColor
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        renderType: pickerCloudLogin.fontRenderType
+                    }
+
+                    MouseArea {
+                        objectName: "titleBackArea_"
+                        anchors.fill: parent
+                        visible: pickerCloudLogin.headerBackEndabled
+                        onClicked: pickerCloudLogin.signatureBackPressed()
+                    }
                 }
-            }
 
-            Text {
-                objectName: "cloudLoginMessage_"
-                width: parent.width
-                visible: baseLoginMessage !== ""
-                wrapMode: Text.WordWrap
-                textFormat: Text.PlainText
-                color: "#d0021b"
-                font: KDTheme.regularFont(12 * pixelScaleFactor)
-                renderType: fontRenderType
-                text: baseLoginMessage
-            }
+                Item {
+                    id: contentArea_
+                    objectName: "contentArea_"
+                    anchors.fill: parent
+                    anchors.topMargin: 32 * pickerCloudLogin.pixelScaleFactor
+                    anchors.leftMargin: 10 * pickerCloudLogin.pixelScaleFactor
+                    anchors.rightMargin: 10 * pickerCloudLogin.pixelScaleFactor
+                    anchors.bottomMargin: 10 * pickerCloudLogin.pixelScaleFactor
 
-            PickerLinkText {
-                objectName: "cloudLoginSwitchLink_"
-                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                renderType: fontRenderType
-                text: currentPage === "SIGNUP" ? qsTr("I have an account") : qsTr("Create an account")
-                onClicked: showPage(currentPage === "SIGNUP" ? "LOGIN" : "SIGNUP")
-            }
+                    Item {
+                        id: getinPage_
+                        objectName: "getinPage_"
+                        anchors.fill: parent
 
-            PickerLinkText {
-                objectName: "cloudLoginSupportLink_"
-                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                renderType: fontRenderType
-                text: qsTr("Problem signing in?")
-                onClicked: supportButtonPressed()
-            }
-        }
+                        PickerCloudSegmentedButton {
+                            id: getinPageSegmentedButton_
+                            objectName: "getinPageSegmentedButton_"
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: 42 * pickerCloudLogin.pixelScaleFactor
+                            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                            segment0Title: qsTr("Log In")
+                            segment1Title: qsTr("Sign Up")
+                            pickerButtonFont: pickerCloudLogin.subheaderFont
+                            pickerButtonColor: pickerCloudLogin.infoColor
+                            tabPanelMarkerColor: pickerCloudLogin.infoColor
+                            selectedSegmentColor: "transparent"
+                            deselectedSegmentColor: "transparent"
+                            onTriggered: pickerCloudLogin.segmentTriggered(newSegment)
+                        }
 
-        Column {
-            objectName: "cloudLoginStatusPage_"
-            anchors.fill: parent
-            anchors.margins: 8 * pixelScaleFactor
-            spacing: 10 * pixelScaleFactor
-            visible: !(currentPage === "LOGIN" || currentPage === "SIGNUP")
+                        Item {
+                            id: getinPanelContainer_
+                            objectName: "getinPanelContainer_"
+                            anchors.fill: parent
+                            anchors.topMargin: 48 * pickerCloudLogin.pixelScaleFactor
 
-            Text {
-                objectName: "cloudLoginAccountText_"
-                width: parent.width
-                wrapMode: Text.WordWrap
-                textFormat: Text.PlainText
-                font: KDTheme.regularFont(14 * pixelScaleFactor)
-                renderType: fontRenderType
-                text: qsTr("Signed in as %1").arg(baseEmail)
-            }
+                            Item {
+                                id: page1
+                                objectName: "page1"
+                                anchors.fill: parent
 
-            Text {
-                objectName: "cloudLoginPageText_"
-                width: parent.width
-                wrapMode: Text.WordWrap
-                textFormat: Text.PlainText
-                font: KDTheme.regularFont(13 * pixelScaleFactor)
-                renderType: fontRenderType
-                text: currentPage === "TASKBYMAIL"
-                      ? (taskByMailAddress !== "" ? taskByMailAddress : qsTr("No address for tasks by mail yet."))
-                      : currentPage === "INVITATIONS" ? qsTr("Invitations: %1").arg(rowCount(invitationModel))
-                      : currentPage === "ACTIVITY" ? qsTr("Activities: %1").arg(rowCount(activityModel)) : ""
-            }
+                                PickerCloudInputField {
+                                    id: inputEmailTextField
+                                    objectName: "inputEmailTextField"
+                                    anchors.top: parent.top
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                                    iconSource21px: "qrc:/Elements/png/mail" + hidpi + ".png"
+                                    placeholder: qsTr("email address")
+                                    text: pickerCloudLogin.baseEmail
+                                    font: pickerCloudLogin.inputFont
+                                    _globalFontRenderType: pickerCloudLogin.fontRenderType
+                                    onTabPressed: inputPasswordTextField.setFocus()
+                                    onBacktabPressed: inputPasswordTextField.setFocus()
+                                    onReturnPressed: pickerCloudLogin.loginPressed()
+                                }
 
-            KDDialogButton {
-                objectName: "cloudLoginTaskByMailButton_"
-                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                text: qsTr("Tasks by Mail")
-                onClicked: {
-                    showPage("TASKBYMAIL")
-                    retrieveTaskByMailAddressButtonPressed(baseEmail, baseToken)
+                                PickerCloudInputField {
+                                    id: inputPasswordTextField
+                                    objectName: "inputPasswordTextField"
+                                    anchors.top: inputEmailTextField.bottom
+                                    anchors.topMargin: 4 * pickerCloudLogin.pixelScaleFactor
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                                    iconSource21px: "qrc:/Elements/png/padlock" + hidpi + ".png"
+                                    placeholder: qsTr("password")
+                                    text: ""
+                                    passwordInput: true
+                                    font: pickerCloudLogin.inputFont
+                                    _globalFontRenderType: pickerCloudLogin.fontRenderType
+                                    onTabPressed: inputEmailTextField.setFocus()
+                                    onBacktabPressed: inputEmailTextField.setFocus()
+                                    onReturnPressed: pickerCloudLogin.loginPressed()
+                                }
+
+                                Rectangle {
+                                    id: optionForgotButtonRect
+                                    anchors.top: inputPasswordTextField.bottom
+                                    anchors.topMargin: 12 * pickerCloudLogin.pixelScaleFactor
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    height: pickerCloudLogin.infobuttonHeight
+                                    color: "transparent"
+
+                                    Text {
+                                        id: optionsForgotButton
+                                        objectName: "optionsForgotButton"
+                                        anchors.fill: parent
+                                        text: qsTr("Forgot Password?")
+                                        textFormat: Text.PlainText
+                                        color: pickerCloudLogin.infoColor
+                                        font: pickerCloudLogin.actionFont
+                                        horizontalAlignment: Text.AlignHCenter
+                                        verticalAlignment: Text.AlignVCenter
+                                        renderType: pickerCloudLogin.fontRenderType
+
+                                        MouseArea {
+                                            anchors.fill: parent
+                                            onPressed: optionsForgotButton.color = "#0354bd"
+                                            onReleased: optionsForgotButton.color = pickerCloudLogin.infoColor
+                                            onClicked: QtHandler.manageCloudOpenInWebPage(inputEmailTextField.text)
+                                        }
+                                    }
+                                }
+
+                                PickerCloudOptionsLink {
+                                    objectName: "loginOptionsButton"
+                                    anchors.bottom: loginButton.top
+                                    anchors.bottomMargin: 12 * pickerCloudLogin.pixelScaleFactor
+                                    picker: pickerCloudLogin
+                                }
+
+                                PickerCloudButton {
+                                    id: loginButton
+                                    objectName: "loginButton"
+                                    anchors.bottom: parent.bottom
+                                    anchors.bottomMargin: 4 * pickerCloudLogin.pixelScaleFactor
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                                    radius: pickerCloudLogin.buttonRadius
+                                    text: qsTr("LOG IN")
+                                    labelFont: pickerCloudLogin.buttonFont
+                                    labelColor: "white"
+                                    renderType: pickerCloudLogin.fontRenderType
+                                    onTriggered: pickerCloudLogin.loginPressed()
+                                }
+                            }
+
+                            Item {
+                                id: page2
+                                objectName: "page2"
+                                anchors.fill: parent
+
+                                PickerCloudInputField {
+                                    id: inputSignupEmailTextField
+                                    anchors.top: parent.top
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                                    iconSource21px: "qrc:/Elements/png/mail" + hidpi + ".png"
+                                    placeholder: qsTr("email address")
+                                    text: ""
+                                    font: pickerCloudLogin.inputFont
+                                    _globalFontRenderType: pickerCloudLogin.fontRenderType
+                                    onTabPressed: inputSignupPasswordTextField.setFocus()
+                                    onBacktabPressed: inputSignupConfirmPasswordTextField.setFocus()
+                                }
+
+                                PickerCloudInputField {
+                                    id: inputSignupPasswordTextField
+                                    anchors.top: inputSignupEmailTextField.bottom
+                                    anchors.topMargin: 4 * pickerCloudLogin.pixelScaleFactor
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                                    iconSource21px: "qrc:/Elements/png/padlock" + hidpi + ".png"
+                                    placeholder: qsTr("password")
+                                    text: ""
+                                    passwordInput: true
+                                    font: pickerCloudLogin.inputFont
+                                    _globalFontRenderType: pickerCloudLogin.fontRenderType
+                                    onTabPressed: inputSignupConfirmPasswordTextField.setFocus()
+                                    onBacktabPressed: inputSignupEmailTextField.setFocus()
+                                }
+
+                                PickerCloudInputField {
+                                    id: inputSignupConfirmPasswordTextField
+                                    anchors.top: inputSignupPasswordTextField.bottom
+                                    anchors.topMargin: 4 * pickerCloudLogin.pixelScaleFactor
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                                    iconSource21px: "qrc:/Elements/png/padlock" + hidpi + ".png"
+                                    placeholder: qsTr("confirm password")
+                                    text: ""
+                                    passwordInput: true
+                                    font: pickerCloudLogin.inputFont
+                                    _globalFontRenderType: pickerCloudLogin.fontRenderType
+                                    onTabPressed: inputSignupEmailTextField.setFocus()
+                                    onBacktabPressed: inputSignupPasswordTextField.setFocus()
+                                }
+
+                                Rectangle {
+                                    anchors.top: inputSignupConfirmPasswordTextField.bottom
+                                    anchors.topMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                                    color: "transparent"
+
+                                    Image {
+                                        id: inputSignupConfirmTermsSelection
+                                        objectName: "inputSignupConfirmTermsSelection"
+
+                                        property bool termsAccepted: false
+
+                                        anchors.left: parent.left
+                                        anchors.leftMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: (pickerCloudLogin.touchPlatform ? 32 : 16) * pickerCloudLogin.pixelScaleFactor
+                                        height: width
+                                        source: "qrc:/Elements/png/" + (termsAccepted ? "checkOnFat" : "checkOffFat")
+                                                + (pickerCloudLogin.touchPlatform ? "32px" : "") + pickerCloudLogin.hidpi + ".png"
+
+                                        MouseArea {
+                                            anchors.fill: parent
+                                            onClicked: inputSignupConfirmTermsSelection.termsAccepted =
+                                                       !inputSignupConfirmTermsSelection.termsAccepted
+                                        }
+                                    }
+
+                                    // The one rich text of the pop-over.
+                                    Text {
+                                        objectName: "termsText_"
+                                        anchors.left: inputSignupConfirmTermsSelection.right
+                                        anchors.leftMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                                        anchors.right: parent.right
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: pickerCloudLogin.termsSentence()
+                                        color: "black"
+                                        font: pickerCloudLogin.termsbuttonFont
+                                        wrapMode: Text.WordWrap
+                                        smooth: true
+                                        renderType: pickerCloudLogin.fontRenderType
+                                        onLinkActivated: Qt.openUrlExternally(link)
+                                    }
+                                }
+
+                                PickerCloudOptionsLink {
+                                    objectName: "registerOptionsButton"
+                                    anchors.bottom: registerSignupButton.top
+                                    anchors.bottomMargin: 12 * pickerCloudLogin.pixelScaleFactor
+                                    picker: pickerCloudLogin
+                                }
+
+                                PickerCloudButton {
+                                    id: registerSignupButton
+                                    objectName: "registerSignupButton"
+                                    anchors.bottom: parent.bottom
+                                    anchors.bottomMargin: 4 * pickerCloudLogin.pixelScaleFactor
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                                    radius: pickerCloudLogin.buttonRadius
+                                    text: qsTr("REGISTER")
+                                    labelFont: pickerCloudLogin.buttonFont
+                                    labelColor: "white"
+                                    renderType: pickerCloudLogin.fontRenderType
+                                    onTriggered: pickerCloudLogin.registerPressed()
+                                }
+                            }
+                        }
+                    }
+
+                    // Not built yet: the description, "Copy" and "Create Mail".
+                    Item {
+                        id: taskByMailPage_
+                        objectName: "taskByMailPage_"
+                        anchors.fill: parent
+
+                        Text {
+                            id: taskByMailAddressLabel
+                            objectName: "taskByMailAddressLabel"
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            anchors.bottom: taskByMailRetrieveButton.top
+                            anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                            text: pickerCloudLogin.taskByMailAddress
+                            textFormat: Text.PlainText
+                            color: "#444444"
+                            font: pickerCloudLogin.taskbymailbuttonFont
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                            renderType: pickerCloudLogin.fontRenderType
+                        }
+
+                        PickerCloudButton {
+                            id: taskByMailRetrieveButton
+                            objectName: "taskByMailRetrieveButton"
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 4 * pickerCloudLogin.pixelScaleFactor
+                            height: 42 * pickerCloudLogin.pixelScaleFactor
+                            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                            radius: pickerCloudLogin.buttonRadius
+                            visible: pickerCloudLogin.taskByMailAddress === ""
+                            text: qsTr("GET ADDRESS")
+                            labelFont: pickerCloudLogin.buttonFont
+                            labelColor: "white"
+                            renderType: pickerCloudLogin.fontRenderType
+                            onTriggered: pickerCloudLogin.retrieveTaskByMailAddressButtonPressed(
+                                             pickerCloudLogin.baseEmail, pickerCloudLogin.baseToken)
+                        }
+                    }
+
+                    // Not built yet: the switch between the two lists, their rows
+                    // and scroll bars; both lists show at once, one above the other.
+                    Item {
+                        id: statusPage_
+                        objectName: "statusPage_"
+                        anchors.fill: parent
+
+                        GridView {
+                            id: invitationList
+                            objectName: "invitationList"
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: (statusTaskByMailButton.y - 8 * pickerCloudLogin.pixelScaleFactor) / 2
+                            cellWidth: width
+                            cellHeight: 48 * pickerCloudLogin.pixelScaleFactor
+                            clip: true
+                            pixelAligned: true
+                        }
+
+                        GridView {
+                            id: activityList
+                            objectName: "activityList"
+                            anchors.top: invitationList.bottom
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.bottom: statusTaskByMailButton.top
+                            anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                            cellWidth: width
+                            cellHeight: 48 * pickerCloudLogin.pixelScaleFactor
+                            clip: true
+                        }
+
+                        Text {
+                            id: statusTaskByMailButton
+                            objectName: "statusTaskByMailButton"
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.bottom: logoutButton.top
+                            anchors.bottomMargin: 12 * pickerCloudLogin.pixelScaleFactor
+                            text: qsTr("Task-by-Mail >")
+                            textFormat: Text.PlainText
+                            font: pickerCloudLogin.actionFont
+                            color: pickerCloudLogin.infoColor
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            renderType: pickerCloudLogin.fontRenderType
+
+                            MouseArea {
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onClicked: pickerCloudLogin.showPage("TASKBYMAIL")
+                            }
+                        }
+
+                        PickerCloudButton {
+                            id: logoutButton
+                            objectName: "logoutButton"
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 4 * pickerCloudLogin.pixelScaleFactor
+                            height: 42 * pickerCloudLogin.pixelScaleFactor
+                            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                            radius: pickerCloudLogin.buttonRadius
+                            normalColor: pickerCloudLogin.alertColor
+                            hoverColor: pickerCloudLogin.alertHoverColor
+                            pressColor: pickerCloudLogin.alertPressColor
+                            text: qsTr("LOG OUT")
+                            labelFont: pickerCloudLogin.buttonFont
+                            labelColor: "white"
+                            renderType: pickerCloudLogin.fontRenderType
+                            onTriggered: pickerCloudLogin.logoutButtonPressed()
+                        }
+                    }
                 }
-            }
 
-            KDDialogButton {
-                objectName: "cloudLoginOptionsButton_"
-                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                text: qsTr("Sync Options")
-                onClicked: optionsButtonPressed()
-            }
+                // Service text in the banner is shown as typed, never as markup.
+                Rectangle {
+                    id: inputAlertRect
+                    objectName: "inputAlertRect"
 
-            KDDialogButton {
-                objectName: "cloudLoginLogoutButton_"
-                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                text: qsTr("Logout")
-                onClicked: logoutButtonPressed()
+                    property alias text: inputAlertRectText.text
+
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 13 * pickerCloudLogin.pixelScaleFactor
+                    anchors.left: parent.left
+                    anchors.leftMargin: 9 * pickerCloudLogin.pixelScaleFactor
+                    anchors.right: parent.right
+                    anchors.rightMargin: 9 * pickerCloudLogin.pixelScaleFactor
+                    height: 20 * pickerCloudLogin.pixelScaleFactor
+                    color: "#B12B2E"
+                    border.width: 1
+                    border.color: "white"
+                    visible: false
+
+                    // Only hides the banner: the bound message stays the handler's.
+                    Timer {
+                        id: inputAlertRectTimer
+                        objectName: "inputAlertRectTimer"
+                        interval: 2000
+                        repeat: false
+                        onTriggered: inputAlertRect.visible = false
+                    }
+
+                    Text {
+                        id: inputAlertRectText
+                        objectName: "inputAlertRectText"
+                        anchors.fill: parent
+                        text: ""
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font: pickerCloudLogin.messageFont
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        wrapMode: Text.WordWrap
+                        clip: true
+                        renderType: pickerCloudLogin.fontRenderType
+                    }
+                }
             }
         }
     }

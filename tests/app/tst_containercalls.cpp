@@ -214,9 +214,17 @@ private slots:
         QTest::newRow("PickerSecurityLevelInline") << QStringLiteral(":/QMLUI/Map/PickerSecurityLevelInline.qml") << 2;
         QTest::newRow("PickerSecurityLevel") << QStringLiteral(":/QMLUI/Map/PickerSecurityLevel.qml") << 0;
         QTest::newRow("PickerAuthorize") << QStringLiteral(":/QMLUI/Map/PickerAuthorize.qml") << 0;
-        const char *widgets[] = {"PickerCloudInputField", "PickerCloudButton", "PickerBarButton"};
+        const char *widgets[] = {"PickerCloudInputField", "PickerCloudButton", "PickerCloudOptionsLink",
+                                 "PickerBarButton"};
         for (const char *widget : widgets)
             QTest::newRow(widget) << QStringLiteral(":/QMLUI/Map/Widgets/%1.qml").arg(QLatin1String(widget)) << 0;
+        // The cloud account pop-over opens the account page for a forgotten
+        // password and hands the rest to its host, which calls the cloud
+        // login handler; its switch asks for the corner radius.
+        QTest::newRow("PickerCloudLogin") << QStringLiteral(":/QMLUI/Map/PickerCloudLogin.qml") << 1;
+        QTest::newRow("CloudLoginPanel") << QStringLiteral(":/QMLUI/Map/Container/CloudLoginPanel.qml") << 5;
+        QTest::newRow("PickerCloudSegmentedButton")
+            << QStringLiteral(":/QMLUI/Map/Widgets/PickerCloudSegmentedButton.qml") << 1;
         // The inspector's in-place subtask list: its filter, Return and
         // ticks; the attachment line's double click. The stand-alone context
         // picker calls its host's displayContextPickerAt, which no

@@ -17,7 +17,9 @@
 // offers the text colour for the transparent frame. Pictures with each
 // panel or menu open are kept under
 // artefacts/panels. No by-name look-up of the scene controller may miss on
-// the way.
+// the way. The account panel refuses a short e-mail typed into it, takes
+// the handler's resets through the scene controller, hands its two links'
+// addresses to the desktop and opens the network settings.
 
 #include "app/preferenceshandler.h"
 #include "platform/fixturecalendargateway.h"
@@ -26,6 +28,7 @@
 #include "tests/app/mainwindowharness.h"
 #include "tests/views/scenestage.h"
 #include "tests/support/pointereventsender.h"
+#include "tests/support/urlrecorder.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/items/dragstarter.h"
 
@@ -34,7 +37,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QUrlQuery>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 const QString kOpenTask = QStringLiteral("LIVE-OPEN-1");
@@ -111,6 +117,32 @@ private:
     QPointF m_at;
 };
 
+// Text typed through the X server into what holds the keys.
+bool typeKeys(const QString &text)
+{
+    return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+}
+
+// A point of a text's first link, in the text's coordinates; none when the
+// text shows no link.
+std::optional<QPointF> linkPoint(QQuickItem *text)
+{
+    for (qreal y = 1; y < text->height(); y += 2) {
+        for (qreal x = 1; x < text->width(); x += 2) {
+            QString link;
+            QMetaObject::invokeMethod(text, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, x), Q_ARG(qreal, y));
+            if (!link.isEmpty())
+                return QPointF(x, y);
+        }
+    }
+    return std::nullopt;
+}
+
+bool hasKeys(QQuickItem *field)
+{
+    return namedItem(field, "inputField")->hasActiveFocus();
+}
+
 // Centred in the window, as every panel opens on this platform.
 bool isCentred(QQuickItem *root, QQuickItem *picker)
 {
@@ -147,6 +179,83 @@ private slots:
         unlockLevelThree(window, root, scene);
         libraryOpensItsPanels(window, root);
 
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    // The account panel in the real window: a short e-mail typed through
+    // the X server is refused on the spot; the handler's resets, through the
+    // scene controller's slots, fill the log-in form and give it the keys
+    // only when asked; the terms and forgotten-password links hand their
+    // addresses to the desktop; "Network Options" opens the backstage's
+    // network settings.
+    void cloudAccountPanelInTheRealWindow()
+    {
+        QVERIFY(startOnNewDatabase({}));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = settledContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())}));
+        QTRY_VERIFY(window->isActive());
+        SceneTrace lookups;
+        UrlRecorder https(QStringLiteral("https"));
+
+        QQuickItem *picker = part(root, "cloudLoginPicker");
+        QVERIFY(QMetaObject::invokeMethod(part(root, "menu_content_"), "toggleCloudLoginPicker"));
+        QTRY_VERIFY(picker->isVisible());
+        QVERIFY(isCentred(root, picker));
+        QQuickItem *email = part(picker, "inputEmailTextField");
+        QQuickItem *password = part(picker, "inputPasswordTextField");
+        QVERIFY(clickOn(email));
+        QVERIFY(typeKeys(QStringLiteral("a@b.c")));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Tab")}));
+        QTRY_VERIFY(hasKeys(password));
+        QVERIFY(typeKeys(QStringLiteral("Secret-1")));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTRY_VERIFY(part(picker, "inputAlertRect")->isVisible());
+        QCOMPARE(part(picker, "inputAlertRectText")->property("text").toString(), QStringLiteral("Email not valid."));
+        QCOMPARE(part(picker, "loginButton")->property("showProgressIndicator").toBool(), false);
+        QCOMPARE(password->property("text").toString(), QStringLiteral("Secret-1"));
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-cloud-email-refused.png"))));
+
+        scene->cloudPickerResetLoginWithEmail(QStringLiteral("new@example.org"), false);
+        QCOMPARE(email->property("text").toString(), QStringLiteral("new@example.org"));
+        QCOMPARE(password->property("text").toString(), QString());
+        QVERIFY(!hasKeys(email));
+        scene->cloudPickerResetLoginWithEmail(QStringLiteral("new@example.org"), true);
+        QTRY_VERIFY(hasKeys(email));
+        QVERIFY(part(picker, "page1")->isVisible());
+
+        scene->cloudLoginPickerShowPage(QStringLiteral("SIGNUP"));
+        QQuickItem *terms = part(picker, "termsText_");
+        QTRY_VERIFY(terms->isVisible());
+        QVERIFY(nextFrame(window));
+        const std::optional<QPointF> link = linkPoint(terms);
+        QVERIFY(link);
+        QVERIFY(clickAt(terms->mapToGlobal(*link).toPoint()));
+        QTRY_COMPARE(https.opened.size(), 1);
+        QCOMPARE(https.opened.at(0), QUrl(QStringLiteral("https://www.kandrovell.example/privacy.php")));
+        QCOMPARE(part(picker, "inputSignupConfirmTermsSelection")->property("termsAccepted").toBool(), false);
+
+        scene->cloudLoginPickerShowPage(QStringLiteral("LOGIN"));
+        QTRY_VERIFY(part(picker, "optionsForgotButton")->isVisible());
+        QVERIFY(clickOn(part(picker, "optionsForgotButton")));
+        QTRY_COMPARE(https.opened.size(), 2);
+        const QUrl account = https.opened.at(1);
+        QCOMPARE(account.path(), QStringLiteral("/manage/"));
+        QCOMPARE(QUrlQuery(account).queryItemValue(QStringLiteral("EMAIL"), QUrl::FullyDecoded),
+                 QStringLiteral("new@example.org"));
+
+        QVERIFY(clickOn(part(picker, "loginOptionsButton")));
+        QTRY_VERIFY(!picker->isVisible());
+        QVariant backstage;
+        QTRY_VERIFY(QMetaObject::invokeMethod(root, "isRibbonBackstageVisible", Q_RETURN_ARG(QVariant, backstage))
+                    && backstage.toBool());
+        QTRY_VERIFY(visualItem(root, "settingsPanelNetwork_") && visualItem(root, "settingsPanelNetwork_")->isVisible());
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-cloud-network-options.png"))));
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
 
@@ -595,7 +704,7 @@ private:
         QVERIFY(QMetaObject::invokeMethod(list, "toggleCloudLoginPicker"));
         QTRY_VERIFY(cloud->isVisible());
         QVERIFY(isCentred(root, cloud));
-        QCOMPARE(cloud->property("currentPage").toString(), QStringLiteral("LOGIN"));
+        QVERIFY(part(cloud, "page1")->isVisible());
         QTest::qWait(50);
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-cloud-login.png"))));
         QVERIFY(QMetaObject::invokeMethod(list, "toggleCloudLoginPicker"));

@@ -31,6 +31,8 @@ DocumentTestCase {
     function doOp(opcode, operation) {}
     // The template browser's tab labels take their holder's label colour.
     property color labelColor: "#444444"
+    // The cloud button takes its corners from its host document.
+    property int buttonRadius: 0
 
     // Documents that read their host's values stand in the least such host.
     Component {
@@ -188,6 +190,7 @@ DocumentTestCase {
             "qrc:/QMLUI/Map/Container/AuthorizePanel.qml": panels,
             "qrc:/QMLUI/Map/Container/CloudLoginPanel.qml": panels,
             "qrc:/QMLUI/Map/Container/CloudSharePanel.qml": panels,
+            "qrc:/QMLUI/Map/Widgets/PickerCloudOptionsLink.qml": ["picker", "qrc:/QMLUI/Map/PickerCloudLogin.qml"],
             "qrc:/QMLUI/MainWindowDialogs.qml": ["mainWindow", "qrc:/QMLUI/mainWindows.qml"],
             "qrc:/QMLUI/MainWindowInplaceDialogs.qml": ["mainWindow", "qrc:/QMLUI/main.qml"],
             "qrc:/QMLUI/Map/Container/SettingsInspectorHost.qml": settingsHosts,

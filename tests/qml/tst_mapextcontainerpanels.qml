@@ -150,7 +150,7 @@ DocumentTestCase {
         var field = part(picker, "inputPasswordTextField")
         picker.visible = true
         field.text = "wrong"
-        field.takeFocus()
+        field.setFocus()
         qmlTestHarness.pressKey(picker, Qt.Key_Return, 0, "\r")
         compare([picker.message, field.text, picker.authenticationLevel], [wrongPasswordMessage, "", 0])
         verify(part(picker, "authorizeMessage_").visible)
@@ -194,7 +194,7 @@ DocumentTestCase {
         mouseClick(part(authorize, "authorizeSupportLink_"))
         root.hideAllPicker()
         root.showCloudLoginPicker()
-        mouseClick(part(cloud, "cloudLoginSupportLink_"))
+        cloud.supportButtonPressed()
         compare(qmlTestHarness.openedUrls(), [data.url, data.url])
         compare(QtHandler.callNames().indexOf("authorizeButtonPressed"), -1)
         verify(authorize.visible === false && cloud.visible)
@@ -202,30 +202,41 @@ DocumentTestCase {
 
     // --------------------------------------------------------------- cloud
 
+    // The sign-up form's three fields, which carry no names.
+    function signupFields(picker) {
+        var page = part(picker, "page2")
+        return [page.children[0], page.children[1], page.children[2]]
+    }
+
     // Each button of the account panel reaches the cloud login handler with
     // its values; signing out hides the panel before the handler asks.
     function test_accountPanelButtons_data() {
         return [
-            { tag: "sign in", page: "LOGIN", button: "cloudLoginSubmitButton_",
-              calls: ["loginButtonPressed(me@example.org,pw 1)"], open: true },
-            { tag: "sign up", page: "SIGNUP", button: "cloudLoginSubmitButton_",
-              calls: ["signupButtonPressed(me@example.org,pw 1)"], open: true },
-            { tag: "tasks by mail", page: "STATUS", button: "cloudLoginTaskByMailButton_",
+            { tag: "sign in", page: "LOGIN", token: "", button: "loginButton",
+              calls: ["loginButtonPressed(me@example.org,pw 1234)"], open: true },
+            { tag: "sign up", page: "SIGNUP", token: "", button: "registerSignupButton",
+              calls: ["signupButtonPressed(me@example.org,pw 1234)"], open: true },
+            { tag: "tasks by mail", page: "TASKBYMAIL", token: "token 9", button: "taskByMailRetrieveButton",
               calls: ["retrieveTaskByMailAddressButtonPressed(me@example.org,token 9)"], open: true },
-            { tag: "logout", page: "STATUS", button: "cloudLoginLogoutButton_",
+            { tag: "logout", page: "DEFAULT", token: "token 9", button: "logoutButton",
               calls: ["logoutButtonPressed"], open: false }
         ]
     }
 
     function test_accountPanelButtons(data) {
         QtCloudLoginHandler.baseEmail = "me@example.org"
-        QtCloudLoginHandler.baseToken = "token 9"
+        QtCloudLoginHandler.baseToken = data.token
         var root = createContainer()
         var picker = part(root, "cloudLoginPicker")
         root.showCloudLoginPicker()
         picker.showPage(data.page)
-        part(picker, "cloudLoginEmailField_").text = "me@example.org"
-        part(picker, "cloudLoginPasswordField_").text = "pw 1"
+        part(picker, "inputEmailTextField").text = "me@example.org"
+        part(picker, "inputPasswordTextField").text = "pw 1234"
+        var signup = signupFields(picker)
+        signup[0].text = "me@example.org"
+        signup[1].text = "pw 1234"
+        signup[2].text = "pw 1234"
+        part(picker, "inputSignupConfirmTermsSelection").termsAccepted = true
         QtCloudLoginHandler.clear()
         var callsWhenHidden = -1
         picker.visibleChanged.connect(function() {
@@ -251,8 +262,6 @@ DocumentTestCase {
     }
 
     function test_accountOptions(data) {
-        QtCloudLoginHandler.baseEmail = "me@example.org"
-        QtCloudLoginHandler.baseToken = "token 9"
         var root = createContainer(data.platform)
         var picker = part(root, "cloudLoginPicker")
         root.showCloudLoginPicker()
@@ -262,7 +271,7 @@ DocumentTestCase {
             if (!picker.visible)
                 backstageWhenHidden = root.isRibbonBackstageVisible()
         })
-        mouseClick(part(picker, "cloudLoginOptionsButton_"))
+        mouseClick(part(picker, "loginOptionsButton"))
         compare([picker.visible, backstageWhenHidden], [false, false])
         compare(cloudCalls(), data.calls)
         compare(root.isRibbonBackstageVisible(), data.backstage)
@@ -295,7 +304,8 @@ DocumentTestCase {
         var root = createContainer()
         var picker = part(root, "cloudLoginPicker")
         root.showCloudLoginPicker()
-        compare([picker.visible, picker.currentPage], [true, "LOGIN"])
+        compare([picker.visible, part(picker, "page1").visible, part(picker, "statusPage_").visible],
+                [true, true, false])
         compare(cloudCalls(), ["setInvitationModelNeedsRefresh", "setActivityModelNeedsRefresh"])
 
         var invitations = ["a", "b"]
@@ -311,12 +321,29 @@ DocumentTestCase {
 
         QtCloudLoginHandler.clear()
         root.showCloudLoginPicker()
-        compare(picker.currentPage, "STATUS")
+        compare([part(picker, "getinPage_").visible, part(picker, "statusPage_").visible], [false, true])
         compare(cloudCalls(), ["setInvitationModelNeedsRefresh", "setActivityModelNeedsRefresh"])
 
         root.hideAllPicker()
         QtCloudLoginHandler.baseEmail = "other@example.org"
         compare(picker.baseEmail, "other@example.org")
+    }
+
+    // A message the handler set shows while the panel is open; one it
+    // still holds when the panel opens again does not come back.
+    function test_reopeningShowsNoOldMessage() {
+        var root = createContainer()
+        var picker = part(root, "cloudLoginPicker")
+        var banner = part(picker, "inputAlertRect")
+        root.showCloudLoginPicker()
+        QtCloudLoginHandler.baseLoginMessage = "Please verify your login credentials."
+        compare([banner.visible, part(picker, "inputAlertRectText").text],
+                [true, "Please verify your login credentials."])
+        root.hideAllPicker()
+        root.showCloudLoginPicker()
+        compare([picker.visible, banner.visible], [true, false])
+        QtCloudLoginHandler.baseLoginMessage = "Please verify your login credentials."
+        compare(banner.visible, true, "the same text set again shows")
     }
 
     function test_sharePickerBindsLive() {
@@ -342,7 +369,6 @@ DocumentTestCase {
     // trace line, while both reach the controllers.
     function test_secretsStayOutOfTheTrace() {
         QtCloudLoginHandler.baseEmail = "me@example.org"
-        QtCloudLoginHandler.baseToken = "token-7f3a"
         var root = createContainer()
         qmlTestHarness.traceDocuments(true)
         var authorize = part(root, "authorizePicker")
@@ -353,10 +379,12 @@ DocumentTestCase {
         var cloud = part(root, "cloudLoginPicker")
         root.showCloudLoginPicker()
         cloud.showPage("LOGIN")
-        part(cloud, "cloudLoginPasswordField_").text = "cloud-pw-23"
-        mouseClick(part(cloud, "cloudLoginSubmitButton_"))
-        cloud.showPage("STATUS")
-        mouseClick(part(cloud, "cloudLoginTaskByMailButton_"))
+        part(cloud, "inputPasswordTextField").setFocus()
+        "cloud-pw-23".split("").forEach(function(key) { keyClick(key) })
+        keyClick(Qt.Key_Return)
+        QtCloudLoginHandler.baseToken = "token-7f3a"
+        cloud.showPage("TASKBYMAIL")
+        mouseClick(part(cloud, "taskByMailRetrieveButton"))
         var lines = qmlTestHarness.traceLines()
         verify(lines.length > 0)
         lines.forEach(function(line) {
@@ -365,7 +393,7 @@ DocumentTestCase {
             })
         })
         compare(QtHandler.calls()[0].args, ["level-pw-19"])
-        compare(cloudCalls().slice(-2), ["loginButtonPressed(,cloud-pw-23)",
+        compare(cloudCalls().slice(-2), ["loginButtonPressed(me@example.org,cloud-pw-23)",
                                          "retrieveTaskByMailAddressButtonPressed(me@example.org,token-7f3a)"])
     }
 
@@ -426,27 +454,38 @@ DocumentTestCase {
         verify(picker.visible)
     }
 
+    // The page items the account panel shows: log-in area, sign-up form,
+    // status, task-by-mail.
+    function shownPages(picker) {
+        var area = part(picker, "getinPage_").visible
+        return area && part(picker, "page2").visible ? "SIGNUP" : area ? "LOGIN"
+             : part(picker, "statusPage_").visible ? "STATUS" : part(picker, "taskByMailPage_").visible ? "TASKBYMAIL" : ""
+    }
+
     // The account panel's pages: a name it does not know shows the status
     // when signed in and signing in otherwise; a reset with an e-mail keeps
-    // only the e-mail.
+    // the e-mail and empties the password, a reset keeps the e-mail too.
     function test_accountPages() {
         var root = createContainer()
         var picker = part(root, "cloudLoginPicker")
+        picker.visible = true
         picker.showPage("SIGNUP")
-        compare(picker.currentPage, "SIGNUP")
+        compare(shownPages(picker), "SIGNUP")
         picker.showPage("DEFAULT")
-        compare(picker.currentPage, "LOGIN")
+        compare(shownPages(picker), "LOGIN")
         picker.baseEmail = "me@example.org"
         picker.baseToken = "t"
         picker.showPage("ANYTHING")
-        compare(picker.currentPage, "STATUS")
+        compare(shownPages(picker), "STATUS")
         picker.showPage("TASKBYMAIL")
-        compare(picker.currentPage, "TASKBYMAIL")
-        part(picker, "cloudLoginPasswordField_").text = "pw"
+        compare(shownPages(picker), "TASKBYMAIL")
+        part(picker, "inputPasswordTextField").text = "pw"
         picker.resetLoginWithEmail("new@example.org", true)
-        compare([part(picker, "cloudLoginEmailField_").text, part(picker, "cloudLoginPasswordField_").text,
-                 picker.currentPage], ["new@example.org", "", "LOGIN"])
+        compare([part(picker, "inputEmailTextField").text, part(picker, "inputPasswordTextField").text,
+                 shownPages(picker)], ["new@example.org", "", "LOGIN"])
+        part(picker, "inputPasswordTextField").text = "pw"
         picker.resetLogin()
-        compare(part(picker, "cloudLoginEmailField_").text, "")
+        compare([part(picker, "inputEmailTextField").text, part(picker, "inputPasswordTextField").text],
+                ["new@example.org", ""])
     }
 }

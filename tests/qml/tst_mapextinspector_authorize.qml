@@ -68,8 +68,8 @@ DocumentTestCase {
 
     function test_returnEnterAndTheButtonDoTheSame_data() {
         return [
-            { tag: "Return", act: function(picker, field) { field.takeFocus(); keyClick(Qt.Key_Return) } },
-            { tag: "Enter", act: function(picker, field) { field.takeFocus(); keyClick(Qt.Key_Enter) } },
+            { tag: "Return", act: function(picker, field) { field.setFocus(); keyClick(Qt.Key_Return) } },
+            { tag: "Enter", act: function(picker, field) { field.setFocus(); keyClick(Qt.Key_Enter) } },
             { tag: "button", act: function(picker, field) { mouseClick(part(picker, "authorizeButton_")) } }
         ]
     }
@@ -97,7 +97,8 @@ DocumentTestCase {
     function test_aTypedPasswordShowsStars() {
         var picker = createPicker()
         var field = part(picker, "inputPasswordTextField")
-        compare([field.password, field.passwordCharacter, field.placeholder], [true, "*", "password"])
+        compare([field.passwordInput, part(field, "inputField").passwordCharacter, field.placeholder],
+                [true, "*", "password"])
         compareColor(field.color, "#f8f8f8")
     }
 
@@ -171,7 +172,7 @@ DocumentTestCase {
         var field = part(picker, "inputPasswordTextField")
         picker.visible = true
         qmlTestHarness.traceDocuments(true)
-        field.takeFocus()
+        field.setFocus()
         "hush9".split("").forEach(function(key) { keyClick(key) })
         keyClick(Qt.Key_Return)
         compare(picker.authenticationLevel, 2)

@@ -206,6 +206,11 @@ public:
     // The scene controller answers 0; a test may ask for another corner.
     Q_INVOKABLE int pickerButtonRadius() const { return m_pickerButtonRadius; }
     Q_INVOKABLE void setPickerButtonRadius(int radius) { m_pickerButtonRadius = radius; }
+    // The account pop-over's forgotten password.
+    Q_INVOKABLE void manageCloudOpenInWebPage(const QString &email)
+    {
+        record(QStringLiteral("manageCloudOpenInWebPage"), {email});
+    }
     Q_INVOKABLE QVariantList attachmentModel(const QString &uid)
     {
         record(QStringLiteral("attachmentModel"), {uid});
@@ -1361,13 +1366,21 @@ class RecordingCloudLoginHandler : public RecordingObject
     Q_OBJECT
     Q_PROPERTY(QString baseEmail MEMBER m_baseEmail NOTIFY baseEmailChanged)
     Q_PROPERTY(QString baseToken MEMBER m_baseToken NOTIFY baseTokenChanged)
-    Q_PROPERTY(QString baseLoginMessage MEMBER m_baseLoginMessage NOTIFY baseLoginMessageChanged)
+    // Every set tells, the same text again included, as the handler's does.
+    Q_PROPERTY(QString baseLoginMessage READ baseLoginMessage WRITE setBaseLoginMessage NOTIFY baseLoginMessageChanged)
     Q_PROPERTY(QString taskByMailAddress MEMBER m_taskByMailAddress NOTIFY taskByMailAddressChanged)
     Q_PROPERTY(QVariant invitationModel MEMBER m_invitationModel NOTIFY invitationModelChanged)
     Q_PROPERTY(QVariant activityModel MEMBER m_activityModel NOTIFY activityModelChanged)
     Q_PROPERTY(QVariant memberModel MEMBER m_memberModel NOTIFY memberModelChanged)
 public:
     using RecordingObject::RecordingObject;
+
+    QString baseLoginMessage() const { return m_baseLoginMessage; }
+    void setBaseLoginMessage(const QString &message)
+    {
+        m_baseLoginMessage = message;
+        emit baseLoginMessageChanged();
+    }
 
     Q_INVOKABLE void signupButtonPressed(const QString &email, const QString &password)
     {
