@@ -7,6 +7,8 @@
 #include "tests/app/programprocess.h"
 #include "tests/support/cloudstandin.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
@@ -114,9 +116,9 @@ private slots:
         // alone comes out black on Xvfb.
         QVERIFY(xdotool({QStringLiteral("windowraise"), shown}));
         QThread::msleep(1000);
-        QProcess grab;
-        grab.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), picture});
-        QVERIFY(grab.waitForFinished(kWait));
+        QScreen *screen = QGuiApplication::primaryScreen();
+        QVERIFY(screen);
+        QVERIFY(screen->grabWindow(0).save(picture));
         QVERIFY(QFileInfo(picture).size() > 0);
     }
 };
