@@ -6,7 +6,7 @@
 #include "sync/aicloudlogininspectorhandler.h"
 #include "views/map/documentnames.h"
 #include "views/map/nodelookupcache.h"
-#include "views/map/baroptionreads.h"
+#include "views/map/chrome/baroptionreads.h"
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>
