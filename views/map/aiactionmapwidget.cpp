@@ -56,8 +56,8 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     setMapStyle(ViewStyle::WBS, false);
 
     const QSettings settings = appSettings();
-    _reviewPreSelection = settings.value(QStringLiteral("reviewPreSelection"), 5).toInt();
-    _reviewByDurationPreSelection = settings.value(QStringLiteral("reviewByDurationPreSelection"), 2).toInt();
+    m_filterBarChoice.setPeriodRow(settings.value(QStringLiteral("reviewPreSelection"), 5).toInt());
+    m_filterBarChoice.setDurationRow(settings.value(QStringLiteral("reviewByDurationPreSelection"), 2).toInt());
     initPickerBarList();
     _scaleFactor = 1.0;
     m_searchOptionReads = new BarOptionReads(this);

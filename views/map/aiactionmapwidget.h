@@ -27,10 +27,17 @@
 #include "views/map/cardreach.h"
 #include "views/map/cardstack.h"
 #include "views/map/diagram/diagramband.h"
+#include "views/map/drag/dragover.h"
 #include "views/map/drag/dragscrollstep.h"
 #include "views/map/drag/drophandoffqueue.h"
+#include "views/map/drag/selectiondrag.h"
+#include "views/map/chrome/barlooks.h"
+#include "views/map/chrome/filterbarchoice.h"
 #include "views/map/chrome/interfacestyletables.h"
+#include "views/map/chrome/taskareabackground.h"
+#include "views/map/chrome/topbarreads.h"
 #include "views/map/band/listband.h"
+#include "views/map/library/librarylook.h"
 #include "views/map/memberindexcache.h"
 #include "views/map/nodescan.h"
 #include "views/map/thumbnailsources.h"
@@ -110,7 +117,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 // data of a multiple selection in _dragdata.cpp; moving tasks by drop in
 // _drop.cpp; handing drops on to the list controller in _handoff.cpp;
 // scrolling while a drag lingers at an edge in _dragscroll.cpp; drops on
-// the filter bar's buttons in _sidebardrops.cpp.
+// the filter bar's buttons in _sidebardrops.cpp. The drag over the area
+// (DragOver), a selection's drag data (SelectionDrag) and the drops
+// waiting to be handed on (DropHandOffQueue) keep their own state.
 //
 // Pickers and in-place editors, in pickers/: the picker lists, the
 // action-bar and command pickers in _pickers.cpp; the tumbler lists and
@@ -121,11 +130,14 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 // The bars, in chrome/: the top bar in _topbar.cpp; the ribbon, backstage
 // and command buttons in _ribbon.cpp; the filter bar's lists, selection and
 // counters in _filterbar.cpp; the bars' and the background's looks in
-// _look.cpp; the shortcut help and tool tips in _help.cpp.
+// _look.cpp; the shortcut help and tool tips in _help.cpp. The top bar's
+// reads (TopBarReads), the filter bar's choice (FilterBarChoice), the bars'
+// looks (BarLooks) and the background (TaskAreaBackground) keep their own
+// state.
 //
 // The library side, in library/: the library sidebar in _library.cpp, the
 // library dock in _dock.cpp, deleting projects and contexts in
-// _libdelete.cpp.
+// _libdelete.cpp; the sidebar's look in LibraryLook.
 //
 // Search and scope in _search.cpp; navigation in _navigation.cpp;
 // unlocking protection levels in _unlock.cpp.
@@ -372,8 +384,8 @@ public:
 
     // --- drag and drop (drag/aiactionmapwidget_drag.cpp, _dragdata.cpp, _drop.cpp,
     // _handoff.cpp, _dragscroll.cpp) ---
-    QPoint dragStartPosition() const { return {_dragStartX, _dragStartY}; }
-    QPoint dragCurrentPosition() const { return {_dragCurrentX, _dragCurrentY}; }
+    QPoint dragStartPosition() const { return m_dragOver.start(); }
+    QPoint dragCurrentPosition() const { return m_dragOver.current(); }
     QQuickItem *dragNode() const;
     QQuickItem *mapDragSource() const;
     QQuickItem *dropTargetNode() const;
@@ -462,20 +474,20 @@ public:
     int selectedLibraryTab() const;
     QString selectedLibraryTabType() const;
     Q_INVOKABLE void selectLibraryTab(int tab);
-    int libraryUIStyle() const { return _currentLibraryUIStyle; }
-    QSize libraryUISize() const { return QSize(_libraryTabSize, _libraryFontSize); }
+    int libraryUIStyle() const { return m_libraryLook.style(); }
+    QSize libraryUISize() const { return m_libraryLook.size(); }
     // The task area's background (chrome/aiactionmapwidget_look.cpp): the colour
     // and wallpaper title last given, and the bar style loads of the last
     // round in their order.
-    QColor backgroundColor() const { return _backgroundColor; }
-    QString backgroundImageName() const { return m_backgroundImageName; }
-    int backgroundStyle() const { return _backgroundStyle; }
+    QColor backgroundColor() const { return m_background.colour(); }
+    QString backgroundImageName() const { return m_background.wallpaperName(); }
+    int backgroundStyle() const { return int(m_background.kind()); }
     void setBackgroundColor(const QColor &color);
     void setBackgroundGradient(const QColor &top, const QColor &bottom);
     void setBackgroundImage(const QString &imagePath, bool repeats);
     void setBackgroundFromIntegratedImage(const QString &name);
-    QStringList barStyleLoads() const { return m_barStyleLoads; }
-    bool topBarDarkStyle() const { return _topBarDarkStyle; }
+    QStringList barStyleLoads() const { return m_barLooks.loads(); }
+    bool topBarDarkStyle() const { return m_barLooks.topBarDark; }
     int nodeUIStyle() const { return _nodeUIStyle; }
     int textColorStyle() const { return _textColorStyle; }
     int colorMarkerStyle() const { return _colorMarkerStyle; }
@@ -554,9 +566,9 @@ public:
     CalendarBarList *durationBarList() const { return _durationBarList; }
     // The button the filter bar shows as picked; -1 without the bar.
     int pickerbarSelection() const;
-    QString pickerbarCalendarDTS() const { return _pickerbarCalendarDTS; }
-    int reviewPreSelection() const { return _reviewPreSelection; }
-    int reviewByDurationPreSelection() const { return _reviewByDurationPreSelection; }
+    QString pickerbarCalendarDTS() const { return m_filterBarChoice.dayText(); }
+    int reviewPreSelection() const { return m_filterBarChoice.periodRow(); }
+    int reviewByDurationPreSelection() const { return m_filterBarChoice.durationRow(); }
     void setPickerbarSelection(int selection);
     void setPickerBarSelectionByDate(const QDateTime &startfilter, const QDateTime &endfilter);
     void setPickerBarSelectionByDuration(int durationstartfilter, int durationendfilter);
@@ -1022,14 +1034,14 @@ public slots:
     void loadTopBarUIStyle();
     void loadTopBarUIBackgroundStyle();
     void loadNodeUIStyle(ViewStyle mapStyle);
-    int inspectorUiStyle() const { return _inspectorStyle; }
-    int inspectorUiBackgroundStyle() const { return _inspectorBackgroundStyle; }
-    int filterBarUiStyle() const { return _filterBarStyle; }
-    int filterBarUiBackgroundStyle() const { return _filterBarBackgroundStyle; }
-    int topBarUiStyle() const { return _topBarStyle; }
-    int topBarUiBackgroundStyle() const { return _topBarBackgroundStyle; }
-    int actionBarUiStyle() const { return _actionBarStyle; }
-    int actionBarUiBackgroundStyle() const { return _actionBarBackgroundStyle; }
+    int inspectorUiStyle() const { return m_barLooks.inspector.dark; }
+    int inspectorUiBackgroundStyle() const { return m_barLooks.inspector.background; }
+    int filterBarUiStyle() const { return m_barLooks.filterBar.dark; }
+    int filterBarUiBackgroundStyle() const { return m_barLooks.filterBar.background; }
+    int topBarUiStyle() const { return m_barLooks.topBar.dark; }
+    int topBarUiBackgroundStyle() const { return m_barLooks.topBar.background; }
+    int actionBarUiStyle() const { return m_barLooks.actionBar.dark; }
+    int actionBarUiBackgroundStyle() const { return m_barLooks.actionBar.background; }
     bool featureCheckInPlacePickerEnabled() const;
 
     // --- dashboard, tiles, charts and matrix ---
@@ -1830,9 +1842,7 @@ private:
     static ProjectListModel *loadedTree(ProjectListModel *tree);
     // The library selection is a real project or context of that tree.
     bool isRealLibrarySelection(ProjectListModel *tree) const;
-    int _currentLibraryUIStyle = 5;
-    int _libraryTabSize = 1;
-    int _libraryFontSize = 1;
+    LibraryLook m_libraryLook;
     // One section for the whole process, as the preferences are.
     static QString _showPreferencesSection;
 
@@ -1921,27 +1931,9 @@ private:
     CalendarBarList *_durationBarList = nullptr;
     // What the top bar last read of the shown list; the build's root takes
     // the name from it.
-    struct TopBarReads
-    {
-        bool valid = false;
-        QString uid;
-        ListKind kind = ListKind::Project;
-        QString title;
-        QString access;
-        QString category;
-        QString flagged;
-        // The model whose next build may take them without reading again.
-        QPointer<const ActionModel> keptFor;
-        bool isFor(const QString &list, ListKind shownKind) const
-        {
-            return valid && uid == list && kind == shownKind;
-        }
-    };
     TopBarReads m_topBarReads;
     const TopBarReads &readTopBar(bool forBuild);
-    QString _pickerbarCalendarDTS;
-    int _reviewPreSelection = 5;
-    int _reviewByDurationPreSelection = 2;
+    FilterBarChoice m_filterBarChoice;
     QPointer<ActionModel> _model;
     // Owned by its model: the documents may hold it as long as the model lives.
     QPointer<QItemSelectionModel> _selectionModel;
@@ -2170,30 +2162,14 @@ private:
     int _cloudStatus = -2;
     int _cloudSyncPhase = 0;
 
-    // Interface styles (chrome/aiactionmapwidget_look.cpp). The automatic values
-    // of the bars start at 0 and nothing changes them.
+    // Interface styles (chrome/aiactionmapwidget_look.cpp).
     InterfaceStyleTables::BarLook barLookFromSetting(const char *key, int automaticDark,
                                                      int automaticBackground) const;
     void applyBarLook(const char *key, int automaticDark, int automaticBackground, const char *darkProperty,
                       const char *backgroundProperty);
     void applyStoredBackground();
-    int _inspectorStyle = 0;
-    int _inspectorBackgroundStyle = 0;
-    int _filterBarStyle = 0;
-    int _filterBarBackgroundStyle = 0;
-    int _topBarStyle = 0;
-    int _topBarBackgroundStyle = 0;
-    int _actionBarStyle = 0;
-    int _actionBarBackgroundStyle = 0;
-    bool _topBarDarkStyle = true;
-    int _backgroundStyle = 0;
-    QColor _backgroundColor;
-    QColor _backgroundGradientTop;
-    QColor _backgroundGradientBottom;
-    QString _backgroundImagePath;
-    bool _backgroundImageRepeats = false;
-    QString m_backgroundImageName;
-    QStringList m_barStyleLoads;
+    BarLooks m_barLooks;
+    TaskAreaBackground m_background;
 
     // The library's orders and run-status flags for the next reload; until
     // the main window presets them, those the library trees are made with.
@@ -2218,8 +2194,7 @@ private:
     QString _dashboardOptionsPanelUID;
     int _dashboardPanelHeaderHeight = 0;
 
-    // Drag and drop. Items are held weakly: a rebuild or a collapse in
-    // mid-drag deletes the nodes they point to.
+    // Drag and drop.
     void switchDropMarkerOff();
     void finishDrop(bool listModelReloaded);
     void scheduleDropReload();
@@ -2228,17 +2203,8 @@ private:
                                          QString *label) const;
     void showDropToast(const QString &text);
     QString addTaskForLibraryRow(const QString &title, const QString &url, const QString &projectUID, int modelType);
-    int _dragStartX = 0;
-    int _dragStartY = 0;
-    int _dragCurrentX = 0;
-    int _dragCurrentY = 0;
-    QPointer<QQuickItem> _dragNode;
-    QPointer<QQuickItem> _mapDragSource;
-    QPointer<QQuickItem> _dropTargetNode;
-    QStringList _multiSelectionDragKeys;
-    QVariantMap _multiSelectionDragData;
-    int _multiSelectionDragSupportedActions = 3;
-    int _multiSelectionDragPreferredAction = 2;
+    DragOver m_dragOver;
+    SelectionDrag m_selectionDrag;
     DropHandOffQueue m_dropHandOffs;
     KDWinSupport *_winSupport = nullptr;
     std::function<QPoint()> m_cursorPosition;

@@ -69,20 +69,20 @@ int AIActionMapWidget::pickerbarSelection() const
 void AIActionMapWidget::pickerbarSelectionChanged(const QString &action, int index)
 {
     Q_UNUSED(action)
-    _pickerbarCalendarDTS.clear();
+    m_filterBarChoice.forgetDay();
     const QString listUID = _model ? _model->currentProjectUID() : QString();
     if (listUID == SpecialLists::InternalReviewDuration) {
-        _reviewByDurationPreSelection = index;
+        m_filterBarChoice.setDurationRow(index);
         emit reloadByDurationBarSelection();
     } else if (FilterBarPeriod::showsDateButtons(listUID)) {
-        _reviewPreSelection = index;
+        m_filterBarChoice.setPeriodRow(index);
         emit reloadByDateBarSelection();
     }
 }
 
 void AIActionMapWidget::pickerbarCalendarSelectionChanged(const QString &dts)
 {
-    _pickerbarCalendarDTS = dts;
+    m_filterBarChoice.pickDay(dts);
     emit reloadByDateBarSelection();
 }
 
@@ -90,14 +90,13 @@ void AIActionMapWidget::setPickerbarSelection(int selection)
 {
     // The list controller picks a button for the list it opens: the day
     // of the calendar no longer applies.
-    _pickerbarCalendarDTS.clear();
+    m_filterBarChoice.forgetDay();
     markPickerbarSelection(selection);
 }
 
 void AIActionMapWidget::markPickerbarSelection(int selection)
 {
-    _reviewPreSelection = selection;
-    _reviewByDurationPreSelection = selection;
+    m_filterBarChoice.markRow(selection);
     invokeOnItem(MapFilterBar::kObject, MapFilterBar::kSetFilterBarPickerSelection, {selection});
 }
 
@@ -116,19 +115,21 @@ void AIActionMapWidget::setPickerBarSelectionByDuration(int durationstartfilter,
 void AIActionMapWidget::setPickerbarExpanded(bool expanded)
 {
     invokeOnItem(MapFilterBar::kObject, expanded ? MapFilterBar::kExpandFilterBar : MapFilterBar::kCollapseFilterBar,
-                 {false, _pickerbarCalendarDTS});
+                 {false, m_filterBarChoice.dayText()});
 }
 
 // --- the period and duration asked for ---
 
 QDateTime AIActionMapWidget::getStartDateTimeForDayPickerSelection() const
 {
-    return FilterBarPeriod::start(_currentProjectUID, _pickerbarCalendarDTS, _calendarBarList, pickerbarSelection());
+    return FilterBarPeriod::start(_currentProjectUID, m_filterBarChoice.dayText(), _calendarBarList,
+                                  pickerbarSelection());
 }
 
 QDateTime AIActionMapWidget::getEndDateTimeForDayPickerSelection() const
 {
-    return FilterBarPeriod::end(_currentProjectUID, _pickerbarCalendarDTS, _calendarBarList, pickerbarSelection());
+    return FilterBarPeriod::end(_currentProjectUID, m_filterBarChoice.dayText(), _calendarBarList,
+                                pickerbarSelection());
 }
 
 int AIActionMapWidget::getStartDurationForDurationPickerSelection() const

@@ -14,14 +14,6 @@ using namespace MapDocuments;
 
 namespace {
 using Look = InterfaceStyleTables::BarLook;
-
-// The last round of bar style loads is enough to tell their order.
-void noteBarStyle(QStringList &loads, const char *name)
-{
-    loads << QLatin1String(name);
-    while (loads.size() > 8)
-        loads.removeFirst();
-}
 }
 
 InterfaceStyleTables::BarLook AIActionMapWidget::barLookFromSetting(const char *key, int automaticDark,
@@ -44,33 +36,34 @@ void AIActionMapWidget::applyBarLook(const char *key, int automaticDark, int aut
 
 void AIActionMapWidget::loadActionBarUIStyle()
 {
-    noteBarStyle(m_barStyleLoads, "loadActionBarUIStyle");
-    applyBarLook("actionBarUIStyle", _actionBarStyle, _actionBarBackgroundStyle, MapExtContainer::kActionBarDarkUIStyle,
-                 nullptr);
+    m_barLooks.noteLoad("loadActionBarUIStyle");
+    applyBarLook("actionBarUIStyle", m_barLooks.actionBar.dark, m_barLooks.actionBar.background,
+                 MapExtContainer::kActionBarDarkUIStyle, nullptr);
 }
 
 void AIActionMapWidget::loadActionBarUIBackgroundStyle()
 {
-    noteBarStyle(m_barStyleLoads, "loadActionBarUIBackgroundStyle");
-    applyBarLook("actionBarUIStyle", _actionBarStyle, _actionBarBackgroundStyle, nullptr,
+    m_barLooks.noteLoad("loadActionBarUIBackgroundStyle");
+    applyBarLook("actionBarUIStyle", m_barLooks.actionBar.dark, m_barLooks.actionBar.background, nullptr,
                  MapExtContainer::kActionBarSolidBackgroundColor);
 }
 
 void AIActionMapWidget::loadFilterBarUIStyle()
 {
-    noteBarStyle(m_barStyleLoads, "loadFilterBarUIStyle");
+    m_barLooks.noteLoad("loadFilterBarUIStyle");
     QQuickItem *filterBar = itemWithName(BarStack::kButtonFilterBar);
     if (!filterBar)
         return;
-    const bool dark = barLookFromSetting("dateTimeSelectorUIStyle", _filterBarStyle, _filterBarBackgroundStyle).dark;
+    const BarLooks::Automatic automatic = m_barLooks.filterBar;
+    const bool dark = barLookFromSetting("dateTimeSelectorUIStyle", automatic.dark, automatic.background).dark;
     setOnItem(_sceneRoot, MapExtContainer::kFilterBarDarkUIStyle, dark);
     setOnItem(filterBar, MapExtButtonFilterBar::kFilterBarDarkUIStyle, dark);
 }
 
 void AIActionMapWidget::loadFilterBarUIBackgroundStyle()
 {
-    noteBarStyle(m_barStyleLoads, "loadFilterBarUIBackgroundStyle");
-    applyBarLook("dateTimeSelectorUIStyle", _filterBarStyle, _filterBarBackgroundStyle, nullptr,
+    m_barLooks.noteLoad("loadFilterBarUIBackgroundStyle");
+    applyBarLook("dateTimeSelectorUIStyle", m_barLooks.filterBar.dark, m_barLooks.filterBar.background, nullptr,
                  MapExtContainer::kFilterBarSolidBackgroundColor);
 }
 
@@ -80,11 +73,12 @@ void AIActionMapWidget::loadFilterBarUIBackgroundStyle()
 // the style, and a redraw would drop what is being typed there.
 void AIActionMapWidget::loadInspectorUIStyle()
 {
-    noteBarStyle(m_barStyleLoads, "loadInspectorUIStyle");
+    m_barLooks.noteLoad("loadInspectorUIStyle");
     if (_startupPrepIsRunning)
         return;
     const int value = settingValue(QStringLiteral("itemInspectorUIStyle"), 0).toInt();
-    bool dark = InterfaceStyleTables::barLook(value, _inspectorStyle == 1, _inspectorBackgroundStyle).dark;
+    const BarLooks::Automatic automatic = m_barLooks.inspector;
+    bool dark = InterfaceStyleTables::barLook(value, automatic.dark == 1, automatic.background).dark;
     if (value == 2)
         dark = !_runsOnTinyScreen;
     setOnItem(_sceneRoot, MapExtContainer::kInspectorDarkUIStyle, dark);
@@ -97,23 +91,25 @@ void AIActionMapWidget::loadInspectorUIStyle()
 
 void AIActionMapWidget::loadInspectorUIBackgroundStyle()
 {
-    noteBarStyle(m_barStyleLoads, "loadInspectorUIBackgroundStyle");
-    const Look look = barLookFromSetting("itemInspectorUIStyle", _inspectorStyle, _inspectorBackgroundStyle);
+    m_barLooks.noteLoad("loadInspectorUIBackgroundStyle");
+    const BarLooks::Automatic automatic = m_barLooks.inspector;
+    const Look look = barLookFromSetting("itemInspectorUIStyle", automatic.dark, automatic.background);
     setOnItem(_sceneRoot, MapExtContainer::kInspectorSolidBackgroundColor,
               _runsOnTinyScreen ? int(InterfaceStyleTables::Solid) : look.backgroundKind);
 }
 
 void AIActionMapWidget::loadTopBarUIStyle()
 {
-    noteBarStyle(m_barStyleLoads, "loadTopBarUIStyle");
-    _topBarDarkStyle = barLookFromSetting("topBarUIStyle", _topBarStyle, _topBarBackgroundStyle).dark;
-    setOnItem(_sceneRoot, MapExtContainer::kTopBarDarkUIStyle, _topBarDarkStyle);
+    m_barLooks.noteLoad("loadTopBarUIStyle");
+    const BarLooks::Automatic automatic = m_barLooks.topBar;
+    m_barLooks.topBarDark = barLookFromSetting("topBarUIStyle", automatic.dark, automatic.background).dark;
+    setOnItem(_sceneRoot, MapExtContainer::kTopBarDarkUIStyle, m_barLooks.topBarDark);
 }
 
 void AIActionMapWidget::loadTopBarUIBackgroundStyle()
 {
-    noteBarStyle(m_barStyleLoads, "loadTopBarUIBackgroundStyle");
-    applyBarLook("topBarUIStyle", _topBarStyle, _topBarBackgroundStyle, nullptr,
+    m_barLooks.noteLoad("loadTopBarUIBackgroundStyle");
+    applyBarLook("topBarUIStyle", m_barLooks.topBar.dark, m_barLooks.topBar.background, nullptr,
                  MapExtContainer::kTopBarSolidBackgroundColor);
 }
 
@@ -137,57 +133,53 @@ void AIActionMapWidget::loadNodeUIStyle(ViewStyle mapStyle)
 
 void AIActionMapWidget::setBackgroundColor(const QColor &color)
 {
-    _backgroundStyle = 0;
-    _backgroundColor = color;
+    m_background.setColour(color);
     setOnItem(TaskArea::kObject, TaskArea::kBackgroundStyle, 0);
     setOnItem(ContentAreaBackgroundColor::kObject, ContentAreaBackgroundColor::kColor, color);
 }
 
 void AIActionMapWidget::setBackgroundGradient(const QColor &top, const QColor &bottom)
 {
-    _backgroundStyle = 1;
-    _backgroundGradientTop = top;
-    _backgroundGradientBottom = bottom;
+    m_background.setGradient(top, bottom);
     setOnItem(TaskArea::kObject, TaskArea::kBackgroundStyle, 1);
     setOnItem(ContentAreaBackgroundColor::kObject, ContentAreaBackgroundColor::kColor, top);
 }
 
 void AIActionMapWidget::setBackgroundImage(const QString &imagePath, bool repeats)
 {
-    _backgroundStyle = imagePath.isEmpty() ? 0 : 2;
-    _backgroundImagePath = imagePath;
-    _backgroundImageRepeats = repeats;
+    m_background.setImage(imagePath, repeats);
     QQuickItem *background = itemWithName(TaskArea::kObject);
     if (!background)
         return;
-    setOnItem(background, TaskArea::kBackgroundStyle, _backgroundStyle);
+    setOnItem(background, TaskArea::kBackgroundStyle, int(m_background.kind()));
     setOnItem(background, TaskArea::kBackgroundImage, imagePath);
     setOnItem(background, TaskArea::kBackgroundRepeat, repeats);
 }
 
 void AIActionMapWidget::setBackgroundFromIntegratedImage(const QString &name)
 {
-    m_backgroundImageName = name;
+    m_background.setWallpaperName(name);
     const InterfaceStyleTables::Wallpaper wallpaper = InterfaceStyleTables::wallpaper(name);
     setBackgroundImage(wallpaper.address, wallpaper.repeats);
 }
 
 void AIActionMapWidget::holdBackGlassForFirstFrame(bool holdBack)
 {
-    setOnItem(_sceneRoot, MapExtContainer::kFrozenGlassHeldBack, holdBack && _backgroundStyle == 0);
+    setOnItem(_sceneRoot, MapExtContainer::kFrozenGlassHeldBack,
+              holdBack && m_background.kind() == TaskAreaBackground::Colour);
 }
 
 void AIActionMapWidget::applyStoredBackground()
 {
-    switch (_backgroundStyle) {
-    case 1:
-        setBackgroundGradient(_backgroundGradientTop, _backgroundGradientBottom);
+    switch (m_background.kind()) {
+    case TaskAreaBackground::Gradient:
+        setBackgroundGradient(m_background.gradientTop(), m_background.gradientBottom());
         break;
-    case 2:
-        setBackgroundImage(_backgroundImagePath, _backgroundImageRepeats);
+    case TaskAreaBackground::Image:
+        setBackgroundImage(m_background.imagePath(), m_background.imageRepeats());
         break;
-    default:
-        setBackgroundColor(_backgroundColor);
+    case TaskAreaBackground::Colour:
+        setBackgroundColor(m_background.colour());
         break;
     }
 }

@@ -15,13 +15,11 @@ using namespace MapDocuments;
 // The list's name, sharing and marks, read once for a list switch: the
 // list controller reads them before it hands the new model over, and that
 // model's build and its root take them.
-const AIActionMapWidget::TopBarReads &AIActionMapWidget::readTopBar(bool forBuild)
+const TopBarReads &AIActionMapWidget::readTopBar(bool forBuild)
 {
     const QString uid = _currentProjectUID;
     const ListKind kind = _currentProjectType;
-    const bool kept = forBuild && m_topBarReads.isFor(uid, kind) && m_topBarReads.keptFor
-                      && m_topBarReads.keptFor.data() == _model.data();
-    if (!kept) {
+    if (!m_topBarReads.takeKept(forBuild, uid, kind, _model.data())) {
         TopBarReads reads;
         reads.valid = true;
         reads.uid = uid;
@@ -39,14 +37,12 @@ const AIActionMapWidget::TopBarReads &AIActionMapWidget::readTopBar(bool forBuil
         }
         m_topBarReads = reads;
     }
-    // Taken once: a later build of the same model reads again.
-    m_topBarReads.keptFor = nullptr;
     return m_topBarReads;
 }
 
 void AIActionMapWidget::keepTopBarReadsFor(const ActionModel *model)
 {
-    m_topBarReads.keptFor = model;
+    m_topBarReads.keepFor(model);
 }
 
 void AIActionMapWidget::initTopBar(bool forBuild)

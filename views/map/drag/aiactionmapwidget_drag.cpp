@@ -31,17 +31,17 @@ QQuickItem *nodeOfDragItem(const QQuickItem *dragNode)
 
 QQuickItem *AIActionMapWidget::dragNode() const
 {
-    return _dragNode;
+    return m_dragOver.dragged();
 }
 
 QQuickItem *AIActionMapWidget::mapDragSource() const
 {
-    return _mapDragSource;
+    return m_dragOver.source();
 }
 
 QQuickItem *AIActionMapWidget::dropTargetNode() const
 {
-    return _dropTargetNode;
+    return m_dragOver.target();
 }
 
 void AIActionMapWidget::setReadOnly(bool readOnly)
@@ -53,8 +53,8 @@ void AIActionMapWidget::setReadOnly(bool readOnly)
 
 void AIActionMapWidget::initMapDragSource(QQuickItem *dragNode)
 {
-    _mapDragSource = dragNode;
-    _dropTargetNode = nullptr;
+    m_dragOver.setSource(dragNode);
+    m_dragOver.setTarget(nullptr);
 }
 
 void AIActionMapWidget::startQMLDrag()
@@ -68,16 +68,14 @@ void AIActionMapWidget::setInDragModeForContainer(bool inDragOperation)
 
 void AIActionMapWidget::switchDropMarkerOff()
 {
-    if (_dropTargetNode)
-        setOnItem(_dropTargetNode, TaskNode::kShowDragOverMarker, false);
+    if (QQuickItem *target = m_dragOver.target())
+        setOnItem(target, TaskNode::kShowDragOverMarker, false);
 }
 
 void AIActionMapWidget::initDropTargetMarker(int x, int y, QQuickItem *dragNode)
 {
     switchDropMarkerOff();
-    _dragStartX = _dragCurrentX = x;
-    _dragStartY = _dragCurrentY = y;
-    _dragNode = dragNode;
+    m_dragOver.begin(QPoint(x, y), dragNode);
 }
 
 void AIActionMapWidget::initDropTargetMarker(int x, int y)
@@ -97,11 +95,10 @@ void AIActionMapWidget::updateDropTargetMarker(int x, int y, QQuickItem *dragNod
         setOnItem(target, TaskNode::kShowDragOverMarkerInSegment, edge ? segment : 0);
         setOnItem(target, TaskNode::kShowDragOverMarker, true);
     }
-    if (_dropTargetNode != target)
+    if (m_dragOver.target() != target)
         switchDropMarkerOff();
-    _dropTargetNode = target;
-    _dragCurrentX = x;
-    _dragCurrentY = y;
+    m_dragOver.setTarget(target);
+    m_dragOver.moveTo(QPoint(x, y));
 }
 
 void AIActionMapWidget::updateDropTargetMarker(int x, int y)
@@ -114,21 +111,17 @@ void AIActionMapWidget::updateMapDropTargetMarker(int x, int y, QQuickItem *drag
     if (_readOnly)
         return;
     switchDropMarkerOff();
-    _dragCurrentX = x;
-    _dragCurrentY = y;
-    _mapDragSource = dragNode;
-    _dropTargetNode = nodeAtPos(QPoint(x, y), false, dragNode);
-    if (_dropTargetNode)
-        setOnItem(_dropTargetNode, TaskNode::kShowDragOverMarker, true);
+    m_dragOver.moveTo(QPoint(x, y));
+    m_dragOver.setSource(dragNode);
+    m_dragOver.setTarget(nodeAtPos(QPoint(x, y), false, dragNode));
+    if (QQuickItem *target = m_dragOver.target())
+        setOnItem(target, TaskNode::kShowDragOverMarker, true);
 }
 
 void AIActionMapWidget::removeDropTargetMarker()
 {
     switchDropMarkerOff();
-    _dropTargetNode = nullptr;
-    _dragCurrentX = 0;
-    _dragCurrentY = 0;
-    _dragNode = nullptr;
+    m_dragOver.end();
 }
 
 void AIActionMapWidget::removeMapDropTargetMarker()

@@ -2,61 +2,48 @@
 
 #include "data/tasks/actionmodel.h"
 #include "data/values/kdhelper.h"
-#include "views/map/drag/dragformats.h"
 
 // The drag data of several selected tasks, built when a node of the
 // selection starts a drag and kept until the selection changes; and the
 // indent at which a drop below a list row lands.
 
-namespace {
-const int kCopy = Qt::CopyAction;
-const int kCopyAndMove = Qt::CopyAction | Qt::MoveAction;
-const int kMove = Qt::MoveAction;
-}
-
 void AIActionMapWidget::prepareMultiSelectionDrag()
 {
-    // A read-only list lends its tasks out as copies only.
-    _multiSelectionDragSupportedActions = _readOnly ? kCopy : kCopyAndMove;
-    _multiSelectionDragPreferredAction = _readOnly ? kCopy : kMove;
-    const DragFormats::KeyedData drag = DragFormats::multiSelection(
-        int(_model ? _model->currentLoadflag() : ListKind::Project), getUIDListForSelection());
-    _multiSelectionDragKeys = drag.keys;
-    _multiSelectionDragData = drag.data;
+    m_selectionDrag.make(_readOnly, int(_model ? _model->currentLoadflag() : ListKind::Project),
+                         getUIDListForSelection());
 }
 
 QStringList AIActionMapWidget::multiSelectionDragKeys()
 {
-    if (_multiSelectionDragKeys.isEmpty())
+    if (!m_selectionDrag.hasKeys())
         prepareMultiSelectionDrag();
-    return _multiSelectionDragKeys;
+    return m_selectionDrag.keys();
 }
 
 QVariantMap AIActionMapWidget::multiSelectionDragData()
 {
-    if (_multiSelectionDragData.isEmpty())
+    if (!m_selectionDrag.hasData())
         prepareMultiSelectionDrag();
-    return _multiSelectionDragData;
+    return m_selectionDrag.data();
 }
 
 int AIActionMapWidget::multiSelectionDragSupportedActions()
 {
-    if (_multiSelectionDragData.isEmpty())
+    if (!m_selectionDrag.hasData())
         prepareMultiSelectionDrag();
-    return _multiSelectionDragSupportedActions;
+    return m_selectionDrag.supportedActions();
 }
 
 int AIActionMapWidget::multiSelectionDragPreferredAction()
 {
-    if (_multiSelectionDragData.isEmpty())
+    if (!m_selectionDrag.hasData())
         prepareMultiSelectionDrag();
-    return _multiSelectionDragPreferredAction;
+    return m_selectionDrag.preferredAction();
 }
 
 void AIActionMapWidget::clearMultiSelectionDrag()
 {
-    _multiSelectionDragKeys.clear();
-    _multiSelectionDragData.clear();
+    m_selectionDrag.clear();
 }
 
 int AIActionMapWidget::treeItemSpacingX() const

@@ -186,7 +186,7 @@ void AIActionMapWidget::finishDrop(bool listModelReloaded)
     ActionModel *model = dashboard ? modelForCurrentPanel() : _model.data();
     if (model && (dashboard || !listModelReloaded))
         model->reloadItems();
-    _dropTargetNode = nullptr;
+    m_dragOver.setTarget(nullptr);
     scheduleDropReload();
 }
 

@@ -5,6 +5,7 @@
 #include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
 #include "views/map/documentnames.h"
+#include "views/map/library/librarylook.h"
 
 #include <QQuickItem>
 
@@ -17,29 +18,6 @@ namespace {
 
 // The tree of a library tab: 0 focus, 1 projects, 2 contexts.
 enum LibraryTab { FocusTab = 0, ProjectTab = 1, ContextTab = 2 };
-
-struct LibraryLook
-{
-    bool dark;
-    int solidBackground;
-};
-
-// The look of each value of "displayLibraryUIWindowsStyleV5Selection".
-LibraryLook libraryLookForStyle(int style)
-{
-    switch (style) {
-    case 1:
-        return {false, 0};
-    case 2:
-        return {true, 0};
-    case 3:
-        return {false, 2};
-    case 5:
-        return {true, 1};
-    default:
-        return {false, 1};
-    }
-}
 }
 
 void AIActionMapWidget::updateInboxCounter()
@@ -361,8 +339,7 @@ void AIActionMapWidget::toggleLibraryInspector()
 
 void AIActionMapWidget::setLibraryUISize(int tabSize, int fontSize)
 {
-    _libraryTabSize = tabSize;
-    _libraryFontSize = fontSize;
+    m_libraryLook.setSize(tabSize, fontSize);
     QQuickItem *deck = itemWithName(LibraryDock::kDeck);
     setOnItem(deck, MenuGridView::kUiTabSize, tabSize);
     setOnItem(deck, MenuGridView::kUiFontSize, fontSize);
@@ -372,8 +349,8 @@ void AIActionMapWidget::setLibraryUISize(int tabSize, int fontSize)
 // remembered.
 void AIActionMapWidget::setLibraryUIStyle(int style)
 {
-    _currentLibraryUIStyle = style;
-    const LibraryLook look = libraryLookForStyle(
+    m_libraryLook.setStyle(style);
+    const LibraryLook::Colours look = LibraryLook::forStoredStyle(
         settingValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), 5).toInt());
     setOnItem(_sceneRoot, MapExtContainer::kLibraryDarkUIStyle, look.dark);
     setOnItem(_sceneRoot, MapExtContainer::kLibrarySolidBackgroundColor, look.solidBackground);

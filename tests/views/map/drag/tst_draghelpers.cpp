@@ -1,17 +1,21 @@
 // The small helpers of drag and drop, without a scene: where a dropped
 // task goes in a manual order, the touch indentation levels, both
-// auto-scroll steps, the drag formats and the queue of handed-on drops.
+// auto-scroll steps, the drag formats, the queue of handed-on drops, the
+// drag over the area and a selection's drag data.
 
 #include "data/tasks/actionmodel.h"
 #include "views/map/drag/dragformats.h"
+#include "views/map/drag/dragover.h"
 #include "views/map/drag/dragscrollstep.h"
 #include "views/map/drag/drophandoffqueue.h"
 #include "views/map/drag/dropsegment.h"
+#include "views/map/drag/selectiondrag.h"
 #include "views/map/drag/touchindentlevels.h"
 
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPointer>
+#include <QQuickItem>
 #include <QtTest>
 
 namespace {
@@ -307,6 +311,71 @@ private slots:
             queue.enqueue(new QMimeData, QPointF(), Qt::LinkAction, DropOverrides());
         }));
         QCOMPARE(queue.size(), 1);
+    }
+
+    // A rebuild in mid-drag deletes the nodes the drag points to.
+    void aDragOverLetsGoOfDeletedNodes()
+    {
+        DragOver drag;
+        auto *dragged = new QQuickItem;
+        auto *source = new QQuickItem;
+        auto *target = new QQuickItem;
+        drag.begin(QPoint(3, 4), dragged);
+        drag.setSource(source);
+        drag.setTarget(target);
+        drag.moveTo(QPoint(9, 10));
+        QCOMPARE(drag.target(), target);
+        delete dragged;
+        delete source;
+        delete target;
+        QCOMPARE(drag.dragged(), nullptr);
+        QCOMPARE(drag.source(), nullptr);
+        QCOMPARE(drag.target(), nullptr);
+        QCOMPARE(drag.current(), QPoint(9, 10));
+    }
+
+    void theEndOfADragKeepsItsStartAndSource()
+    {
+        DragOver drag;
+        QQuickItem dragged;
+        QQuickItem source;
+        QQuickItem target;
+        drag.begin(QPoint(3, 4), &dragged);
+        drag.setSource(&source);
+        drag.setTarget(&target);
+        drag.moveTo(QPoint(9, 10));
+        drag.end();
+        QCOMPARE(drag.start(), QPoint(3, 4));
+        QCOMPARE(drag.current(), QPoint(0, 0));
+        QCOMPARE(drag.dragged(), nullptr);
+        QCOMPARE(drag.target(), nullptr);
+        QCOMPARE(drag.source(), &source);
+    }
+
+    void selectionDragActions_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<int>("supported");
+        QTest::addColumn<int>("preferred");
+        QTest::newRow("writable list: moved") << false << int(Qt::CopyAction | Qt::MoveAction) << int(Qt::MoveAction);
+        QTest::newRow("read-only list: copied") << true << int(Qt::CopyAction) << int(Qt::CopyAction);
+    }
+
+    void selectionDragActions()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(int, supported);
+        QFETCH(int, preferred);
+        const QStringList uids{QStringLiteral("a"), QStringLiteral("b")};
+        SelectionDrag drag;
+        QVERIFY(!drag.hasKeys() && !drag.hasData());
+        drag.make(readOnly, 1, uids);
+        QCOMPARE(drag.supportedActions(), supported);
+        QCOMPARE(drag.preferredAction(), preferred);
+        QCOMPARE(drag.keys(), DragFormats::multiSelection(1, uids).keys);
+        QCOMPARE(drag.data(), DragFormats::multiSelection(1, uids).data);
+        drag.clear();
+        QVERIFY(!drag.hasKeys() && !drag.hasData());
     }
 };
 
