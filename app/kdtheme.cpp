@@ -5,7 +5,7 @@
 #include "data/values/kdhelper.h"
 #include "platform/fontfamilycache.h"
 #include "platform/themefonts.h"
-#include "views/map/interfacestyletables.h"
+#include "views/map/chrome/interfacestyletables.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>

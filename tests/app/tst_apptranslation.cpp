@@ -1,7 +1,7 @@
 #include "app/apptranslation.h"
 #include "app/kdglobalshandler.h"
 #include "app/startupglobals.h"
-#include "views/map/datepickerlists.h"
+#include "views/map/pickers/datepickerlists.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -10,7 +10,7 @@
 #include <QWindow>
 
 #include "data/values/productidentity.h"
-#include "views/map/datepickerlists.h"
+#include "views/map/pickers/datepickerlists.h"
 
 // Stand-ins for the controller objects the documents call by name. Each call
 // is kept with its arguments so a QML test can check what a document asked

@@ -6,7 +6,7 @@
 #include "sync/aicloudlogininspectorhandler.h"
 #include "views/map/documentnames.h"
 #include "views/map/nodelookupcache.h"
-#include "views/map/baroptionreads.h"
+#include "views/map/chrome/baroptionreads.h"
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>
@@ -56,8 +56,8 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     setMapStyle(ViewStyle::WBS, false);
 
     const QSettings settings = appSettings();
-    _reviewPreSelection = settings.value(QStringLiteral("reviewPreSelection"), 5).toInt();
-    _reviewByDurationPreSelection = settings.value(QStringLiteral("reviewByDurationPreSelection"), 2).toInt();
+    m_filterBarChoice.setPeriodRow(settings.value(QStringLiteral("reviewPreSelection"), 5).toInt());
+    m_filterBarChoice.setDurationRow(settings.value(QStringLiteral("reviewByDurationPreSelection"), 2).toInt());
     initPickerBarList();
     _scaleFactor = 1.0;
     m_searchOptionReads = new BarOptionReads(this);

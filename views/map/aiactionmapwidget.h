@@ -27,10 +27,17 @@
 #include "views/map/cardreach.h"
 #include "views/map/cardstack.h"
 #include "views/map/diagram/diagramband.h"
-#include "views/map/dragscrollstep.h"
-#include "views/map/drophandoffqueue.h"
-#include "views/map/interfacestyletables.h"
+#include "views/map/drag/dragover.h"
+#include "views/map/drag/dragscrollstep.h"
+#include "views/map/drag/drophandoffqueue.h"
+#include "views/map/drag/selectiondrag.h"
+#include "views/map/chrome/barlooks.h"
+#include "views/map/chrome/filterbarchoice.h"
+#include "views/map/chrome/interfacestyletables.h"
+#include "views/map/chrome/taskareabackground.h"
+#include "views/map/chrome/topbarreads.h"
 #include "views/map/band/listband.h"
+#include "views/map/library/librarylook.h"
 #include "views/map/memberindexcache.h"
 #include "views/map/nodescan.h"
 #include "views/map/thumbnailsources.h"
@@ -94,42 +101,53 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 // _menus.cpp.
 //
 // Node reloads in _reloads.cpp; context pills in _pills.cpp; field edits in
-// _edits.cpp; keys in _keys.cpp; in-place editing and the text clipboard in
-// _inplace.cpp; the task inspector side bar in _inspector.cpp.
+// _edits.cpp; keys in _keys.cpp; the task inspector side bar in
+// _inspector.cpp.
 //
 // Item commands: new records in _create.cpp, completion in _complete.cpp,
 // the Trash in _delete.cpp, moves in _move.cpp, project and context
-// properties in _properties.cpp, templates in _templates.cpp, deleting
-// projects and contexts in _libdelete.cpp, the project and context settings
-// inspectors in _settingsinspectors.cpp.
+// properties in _properties.cpp, templates in _templates.cpp, the project
+// and context settings inspectors in _settingsinspectors.cpp.
 //
 // The dashboard in _dashboard.cpp, its tiles and panel options in
 // _tiles.cpp, its completion charts in _charts.cpp; the Eisenhower matrix
-// in _matrix.cpp; the picker lists and the action-bar pickers in
-// _pickers.cpp.
+// in _matrix.cpp.
 //
-// Drag and drop: sources and drop markers in _drag.cpp; the drag data of a
-// multiple selection in _dragdata.cpp; moving tasks by drop in _drop.cpp;
-// handing drops on to the list controller in _handoff.cpp; scrolling
-// while a drag lingers at an edge in _dragscroll.cpp.
+// Drag and drop, in drag/: sources and drop markers in _drag.cpp; the drag
+// data of a multiple selection in _dragdata.cpp; moving tasks by drop in
+// _drop.cpp; handing drops on to the list controller in _handoff.cpp;
+// scrolling while a drag lingers at an edge in _dragscroll.cpp; drops on
+// the filter bar's buttons in _sidebardrops.cpp. The drag over the area
+// (DragOver), a selection's drag data (SelectionDrag) and the drops
+// waiting to be handed on (DropHandOffQueue) keep their own state.
 //
-// The tumbler lists and picked dates in _datepickers.cpp; the filter bar's
-// lists, selection and counters in _filterbar.cpp, drops on its buttons in
-// _sidebardrops.cpp; search and scope in _search.cpp; the sort and filter
-// pickers in _sortpickers.cpp; the selector models in _selectors.cpp.
+// Pickers and in-place editors, in pickers/: the picker lists, the
+// action-bar and command pickers in _pickers.cpp; the tumbler lists and
+// picked dates in _datepickers.cpp; the sort and filter pickers in
+// _sortpickers.cpp; the selector models in _selectors.cpp; in-place editing
+// and the text clipboard in _inplace.cpp.
 //
-// The view chrome: navigation in _navigation.cpp, the library dock in
-// _dock.cpp, unlocking protection levels in _unlock.cpp, the library
-// sidebar in _library.cpp, the top bar in _topbar.cpp, the ribbon, backstage
-// and command buttons in _ribbon.cpp; the command pickers in _pickers.cpp.
+// The bars, in chrome/: the top bar in _topbar.cpp; the ribbon, backstage
+// and command buttons in _ribbon.cpp; the filter bar's lists, selection and
+// counters in _filterbar.cpp; the bars' and the background's looks in
+// _look.cpp; the shortcut help and tool tips in _help.cpp. The top bar's
+// reads (TopBarReads), the filter bar's choice (FilterBarChoice), the bars'
+// looks (BarLooks) and the background (TaskAreaBackground) keep their own
+// state.
+//
+// The library side, in library/: the library sidebar in _library.cpp, the
+// library dock in _dock.cpp, deleting projects and contexts in
+// _libdelete.cpp; the sidebar's look in LibraryLook.
+//
+// Search and scope in _search.cpp; navigation in _navigation.cpp;
+// unlocking protection levels in _unlock.cpp.
 //
 // The kanban board: its lanes, cards and layout in _kanban.cpp, the lane
 // commands in _lanes.cpp, dragging cards and lanes in _kanbandrag.cpp.
 //
 // Attachments in _attachments.cpp, thumbnails in _thumbnails.cpp; the
-// cloud's backlog and pickers in _cloud.cpp; the shortcut help and tool
-// tips in _help.cpp; the bars' and the background's looks in _look.cpp;
-// what the main window controller reaches in _mainwindow.cpp; My Day, the
+// cloud's backlog and pickers in _cloud.cpp; what the main window
+// controller reaches in _mainwindow.cpp; My Day, the
 // status bar colour and the input method in _myday.cpp; the rating prompt
 // in _rating.cpp. The names used on the documents are in documentnames.h.
 //
@@ -162,7 +180,7 @@ public:
         m_listBand.setOneViewAtOnce(oneView);
         m_diagramBand.setOneViewAtOnce(oneView);
     }
-    // A drop's reload, one view's worth at once (aiactionmapwidget_drop.cpp).
+    // A drop's reload, one view's worth at once (drag/aiactionmapwidget_drop.cpp).
     void reloadOneViewFirst();
     // Set by the scene set-up: the desktop is never a tiny screen.
     void setRunsOnTinyScreen(bool tiny) { _runsOnTinyScreen = tiny; }
@@ -180,7 +198,7 @@ public:
     QItemSelectionModel *selectionModel() const;
     ViewStyle mapStyle() const { return _mapStyle; }
     // The project and context trees make a load they owe from start-up
-    // when asked for (aiactionmapwidget_library.cpp).
+    // when asked for (library/aiactionmapwidget_library.cpp).
     ProjectListModel *projectModel() const { return loadedTree(_projectModel); }
     ProjectListModel *focusModel() const { return _focusModel; }
     ProjectListModel *contextModel() const { return loadedTree(_contextModel); }
@@ -364,10 +382,10 @@ public:
     QMenu *contextMenu() const;
     QPoint contextMenuPosition() const { return {_contextMenuX, _contextMenuY}; }
 
-    // --- drag and drop (aiactionmapwidget_drag.cpp, _dragdata.cpp, _drop.cpp,
+    // --- drag and drop (drag/aiactionmapwidget_drag.cpp, _dragdata.cpp, _drop.cpp,
     // _handoff.cpp, _dragscroll.cpp) ---
-    QPoint dragStartPosition() const { return {_dragStartX, _dragStartY}; }
-    QPoint dragCurrentPosition() const { return {_dragCurrentX, _dragCurrentY}; }
+    QPoint dragStartPosition() const { return m_dragOver.start(); }
+    QPoint dragCurrentPosition() const { return m_dragOver.current(); }
     QQuickItem *dragNode() const;
     QQuickItem *mapDragSource() const;
     QQuickItem *dropTargetNode() const;
@@ -410,7 +428,7 @@ public:
     QList<QQuickItem *> panels() const { return _dashboardframemap; }
     int mapMaxY() const { return _maxY; }
 
-    // --- pickers (aiactionmapwidget_pickers.cpp) ---
+    // --- pickers (pickers/aiactionmapwidget_pickers.cpp) ---
     // Always false: the task inspector asks, no picker answers.
     Q_INVOKABLE bool isAnyPickerVisible(QObject *except) const;
     Q_INVOKABLE bool isAnyPickerVisible() const;
@@ -456,20 +474,20 @@ public:
     int selectedLibraryTab() const;
     QString selectedLibraryTabType() const;
     Q_INVOKABLE void selectLibraryTab(int tab);
-    int libraryUIStyle() const { return _currentLibraryUIStyle; }
-    QSize libraryUISize() const { return QSize(_libraryTabSize, _libraryFontSize); }
-    // The task area's background (aiactionmapwidget_look.cpp): the colour
+    int libraryUIStyle() const { return m_libraryLook.style(); }
+    QSize libraryUISize() const { return m_libraryLook.size(); }
+    // The task area's background (chrome/aiactionmapwidget_look.cpp): the colour
     // and wallpaper title last given, and the bar style loads of the last
     // round in their order.
-    QColor backgroundColor() const { return _backgroundColor; }
-    QString backgroundImageName() const { return m_backgroundImageName; }
-    int backgroundStyle() const { return _backgroundStyle; }
+    QColor backgroundColor() const { return m_background.colour(); }
+    QString backgroundImageName() const { return m_background.wallpaperName(); }
+    int backgroundStyle() const { return int(m_background.kind()); }
     void setBackgroundColor(const QColor &color);
     void setBackgroundGradient(const QColor &top, const QColor &bottom);
     void setBackgroundImage(const QString &imagePath, bool repeats);
     void setBackgroundFromIntegratedImage(const QString &name);
-    QStringList barStyleLoads() const { return m_barStyleLoads; }
-    bool topBarDarkStyle() const { return _topBarDarkStyle; }
+    QStringList barStyleLoads() const { return m_barLooks.loads(); }
+    bool topBarDarkStyle() const { return m_barLooks.topBarDark; }
     int nodeUIStyle() const { return _nodeUIStyle; }
     int textColorStyle() const { return _textColorStyle; }
     int colorMarkerStyle() const { return _colorMarkerStyle; }
@@ -505,7 +523,7 @@ public:
     // The row a toggle of its check box waits with.
     QModelIndex toggleCompletedIndex() const { return _toggleCompletedIndex; }
 
-    // --- in-place editing and text (aiactionmapwidget_inplace.cpp) ---
+    // --- in-place editing and text (pickers/aiactionmapwidget_inplace.cpp) ---
     bool isEditing() const;
     bool hasSelectedText() const;
     QString selectedText() const;
@@ -515,7 +533,7 @@ public:
 
     // --- what the list controller reaches ---
     // The action-bar buttons the controller checks and enables
-    // (aiactionmapwidget_ribbon.cpp); a value outside them names no item.
+    // (chrome/aiactionmapwidget_ribbon.cpp); a value outside them names no item.
     enum AIActionBarButton {
         addButton = 0,
         quickAddButton = 1,
@@ -529,7 +547,7 @@ public:
     void setEnabled(AIActionBarButton button, bool enabled = true);
     QObject *actionBarButton(AIActionBarButton button);
     void setAIDFilter(int bits) { m_aidFilter = bits; }
-    // The top bar above the task area (aiactionmapwidget_topbar.cpp).
+    // The top bar above the task area (chrome/aiactionmapwidget_topbar.cpp).
     void setProjectJoinedAsManager(bool manager);
     // The top bar's bottom edge, 0 without it; the part of it that
     // collapses while the task area scrolls, 0 unless it collapses.
@@ -541,16 +559,16 @@ public:
     void keepTopBarReadsFor(const ActionModel *model);
     void updateTopViewTotals();
 
-    // --- the filter bar (aiactionmapwidget_filterbar.cpp) ---
+    // --- the filter bar (chrome/aiactionmapwidget_filterbar.cpp) ---
     // The sort order the sort picker shows; the top bar is told too.
     void setItemSortOrder(int order);
     CalendarBarList *calendarBarList() const { return _calendarBarList; }
     CalendarBarList *durationBarList() const { return _durationBarList; }
     // The button the filter bar shows as picked; -1 without the bar.
     int pickerbarSelection() const;
-    QString pickerbarCalendarDTS() const { return _pickerbarCalendarDTS; }
-    int reviewPreSelection() const { return _reviewPreSelection; }
-    int reviewByDurationPreSelection() const { return _reviewByDurationPreSelection; }
+    QString pickerbarCalendarDTS() const { return m_filterBarChoice.dayText(); }
+    int reviewPreSelection() const { return m_filterBarChoice.periodRow(); }
+    int reviewByDurationPreSelection() const { return m_filterBarChoice.durationRow(); }
     void setPickerbarSelection(int selection);
     void setPickerBarSelectionByDate(const QDateTime &startfilter, const QDateTime &endfilter);
     void setPickerBarSelectionByDuration(int durationstartfilter, int durationendfilter);
@@ -618,7 +636,7 @@ public:
     Q_INVOKABLE int uiFeatureRenderStyle() const { return 1; }
     Q_INVOKABLE int pickerButtonRadius() const { return 0; }
 
-    // --- the drag data of a multiple selection (aiactionmapwidget_dragdata.cpp) ---
+    // --- the drag data of a multiple selection (drag/aiactionmapwidget_dragdata.cpp) ---
     Q_INVOKABLE void prepareMultiSelectionDrag();
     Q_INVOKABLE QStringList multiSelectionDragKeys();
     Q_INVOKABLE QVariantMap multiSelectionDragData();
@@ -644,7 +662,7 @@ public:
     int nextHistoryCount() const;
 
 public slots:
-    // --- drag sources and drop markers (aiactionmapwidget_drag.cpp) ---
+    // --- drag sources and drop markers (drag/aiactionmapwidget_drag.cpp) ---
     void initMapDragSource(QQuickItem *dragNode);
     void startQMLDrag();
     void setInDragModeForContainer(bool inDragOperation);
@@ -661,7 +679,7 @@ public slots:
     int getDropSegmentForNode(QQuickItem *dropTargetNode, int x, int y) const;
     void updateDragNode(int x, int y, QQuickItem *dragNode);
 
-    // --- moving tasks by drop (aiactionmapwidget_drop.cpp) ---
+    // --- moving tasks by drop (drag/aiactionmapwidget_drop.cpp) ---
     void dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &itemUID,
                        const QString &projectUID = QString(), int modelType = 1);
     void dropMultiSelectionUIDsOnMap(int x, int y, const QString &count, const QStringList &uids,
@@ -672,7 +690,7 @@ public slots:
     // Rows of the affected model again, then the scene by timer.
     void reloadAfterDrag();
 
-    // --- drops handed on to the list controller (aiactionmapwidget_handoff.cpp) ---
+    // --- drops handed on to the list controller (drag/aiactionmapwidget_handoff.cpp) ---
     void dropContextOnMap(int x, int y, const QString &uri);
     void dropURLOnMap(int x, int y, const QString &uri, const QString &urlname = QString(),
                       const QString &projectUID = QString(), int modelType = 1, const QString &comment = QString());
@@ -683,7 +701,7 @@ public slots:
                         const QString &projectUID = QString(), int modelType = 1);
     void processLastDropEvent();
 
-    // --- scrolling during a drag (aiactionmapwidget_dragscroll.cpp) ---
+    // --- scrolling during a drag (drag/aiactionmapwidget_dragscroll.cpp) ---
     void dragScrollTrigger(QQuickItem *node, int x, int y, QQuickItem *adjustDragNode = nullptr, bool adjustX = true,
                            bool adjustY = true, bool useRelativePositionInMap = true);
     void dragScrollTreeTrigger();
@@ -871,7 +889,7 @@ public slots:
     int itemDoubleClickDefaultBehaviour() const;
     void toggleCompletedForIndex(const QModelIndex &itemindex);
 
-    // --- in-place editing and text (aiactionmapwidget_inplace.cpp) ---
+    // --- in-place editing and text (pickers/aiactionmapwidget_inplace.cpp) ---
     void edit();
     void _startEditCurrentItem();
     void editCurrentProject();
@@ -908,7 +926,7 @@ public slots:
     void showCommentInspectorForProject(const QString &uid);
     void showCommentInspectorForContext(const QString &uid);
 
-    // --- tool tips, help and the point menus (aiactionmapwidget_help.cpp,
+    // --- tool tips, help and the point menus (chrome/aiactionmapwidget_help.cpp,
     // _menus.cpp) ---
     void showToolTip(const QString &text, int x, int y);
     void showHeaderToolTip(int x, int y, const QString &text);
@@ -1004,7 +1022,7 @@ public slots:
     }
     bool processRatingLinkAppStore() const { return false; }
 
-    // --- interface styles (aiactionmapwidget_look.cpp) ---
+    // --- interface styles (chrome/aiactionmapwidget_look.cpp) ---
     // Each bar loader reads its setting anew; a value outside 1 to 5 takes
     // the bar's automatic values, which stay 0.
     void loadActionBarUIStyle();
@@ -1016,14 +1034,14 @@ public slots:
     void loadTopBarUIStyle();
     void loadTopBarUIBackgroundStyle();
     void loadNodeUIStyle(ViewStyle mapStyle);
-    int inspectorUiStyle() const { return _inspectorStyle; }
-    int inspectorUiBackgroundStyle() const { return _inspectorBackgroundStyle; }
-    int filterBarUiStyle() const { return _filterBarStyle; }
-    int filterBarUiBackgroundStyle() const { return _filterBarBackgroundStyle; }
-    int topBarUiStyle() const { return _topBarStyle; }
-    int topBarUiBackgroundStyle() const { return _topBarBackgroundStyle; }
-    int actionBarUiStyle() const { return _actionBarStyle; }
-    int actionBarUiBackgroundStyle() const { return _actionBarBackgroundStyle; }
+    int inspectorUiStyle() const { return m_barLooks.inspector.dark; }
+    int inspectorUiBackgroundStyle() const { return m_barLooks.inspector.background; }
+    int filterBarUiStyle() const { return m_barLooks.filterBar.dark; }
+    int filterBarUiBackgroundStyle() const { return m_barLooks.filterBar.background; }
+    int topBarUiStyle() const { return m_barLooks.topBar.dark; }
+    int topBarUiBackgroundStyle() const { return m_barLooks.topBar.background; }
+    int actionBarUiStyle() const { return m_barLooks.actionBar.dark; }
+    int actionBarUiBackgroundStyle() const { return m_barLooks.actionBar.background; }
     bool featureCheckInPlacePickerEnabled() const;
 
     // --- dashboard, tiles, charts and matrix ---
@@ -1045,7 +1063,7 @@ public slots:
     QList<QObject *> dashboardShowOptionsForPanelPickerList(const QString &uid);
     void dashboardShowOptionsForPanelPickerSelectionChanged(const QString &action, const QString &panelUID);
 
-    // --- pickers (aiactionmapwidget_pickers.cpp) ---
+    // --- pickers (pickers/aiactionmapwidget_pickers.cpp) ---
     // Entries are made anew for each call, without a parent: the document
     // that asked owns them.
     void closeAllPickers(QObject *except, bool includeContextMenu);
@@ -1121,7 +1139,7 @@ public slots:
     void dropItemOnKanbanSaveSwimLaneSortOrder(QQuickItem *container, QQuickItem *itemView, int dragX, int dragY);
     void dropSwimLaneOnKanban(int dragX, int dragY, QQuickItem *dropSource, const QString &swimLaneUID);
 
-    // --- the lists of the selection pickers (aiactionmapwidget_selectors.cpp) ---
+    // --- the lists of the selection pickers (pickers/aiactionmapwidget_selectors.cpp) ---
     // Each builds a new model for the picker item of that object name and
     // sets it there; nothing without such an item.
     void resetProjectModelForSelector(const QString &selector, const QString &filter = QString(),
@@ -1140,7 +1158,7 @@ public slots:
     // read again in place: a tick rebuilds no list.
     void refreshSubtasksOfSelector(const QString &selector);
 
-    // --- help overlay and status bar (aiactionmapwidget_help.cpp) ---
+    // --- help overlay and status bar (chrome/aiactionmapwidget_help.cpp) ---
     void showHelpOverlay();
     void hideHelpOverlay();
     QString shortCutHelpText() const;
@@ -1160,7 +1178,7 @@ public slots:
     void contextSelectionChanged(const QString &uid, bool ignoreAutoHide = false);
     void focusSelectionChanged(const QString &uid, bool ignoreAutoHide = false);
 
-    // --- the library dock (aiactionmapwidget_dock.cpp) ---
+    // --- the library dock (library/aiactionmapwidget_dock.cpp) ---
     // Only setProjectDockVisible remembers the visibility.
     void setProjectDockVisible(bool visible);
     void toggleProjectDockVisible(bool forceVisible = false);
@@ -1178,7 +1196,7 @@ public slots:
     // --- unlocking protection levels (aiactionmapwidget_unlock.cpp) ---
     void _setLibraryAuthenticationLevel();
 
-    // --- the ribbon, backstage and command buttons (aiactionmapwidget_ribbon.cpp) ---
+    // --- the ribbon, backstage and command buttons (chrome/aiactionmapwidget_ribbon.cpp) ---
     // 0 the library is shown, 1 it is hidden.
     int qmlPerspectiveButtonState() const;
     void qmlPerspectiveButtonPressed(int perspective);
@@ -1229,7 +1247,7 @@ public slots:
     void qmlCloudLoginButtonPressed(double x, double y);
     void qmlCloudShareButtonPressed(double x, double y);
 
-    // --- the library sidebar (aiactionmapwidget_library.cpp) ---
+    // --- the library sidebar (library/aiactionmapwidget_library.cpp) ---
     void collapseLibrarySection(const QString &uid);
     void expandLibrarySection(const QString &uid);
     void libraryExpandAll();
@@ -1259,7 +1277,7 @@ public slots:
                             const QString &flagged, int iconStyle, bool multiColorIcons) const;
 
     // --- automate, library action, import and quick-access pickers
-    // (aiactionmapwidget_pickers.cpp) ---
+    // (pickers/aiactionmapwidget_pickers.cpp) ---
     QStringList automatePickerList() const;
     int automatePickerSelection() const { return -1; }
     void automatePickerSelectionChanged(int index);
@@ -1541,7 +1559,7 @@ signals:
 private:
     // Makes the container's panels when name is one of them.
     bool madePanelFor(const QString &name) const;
-    // aiactionmapwidget_ribbon.cpp
+    // chrome/aiactionmapwidget_ribbon.cpp
     void showCloudPickerAtActionBarPoint(const char *showAt, const char *show, const QPointF &point);
     // aiactionmapwidget_model.cpp
     // A slot the documents call does its work in a twin named with a
@@ -1764,7 +1782,7 @@ private:
     void stretchNode(QQuickItem *node, int width, double containerWidth);
     // A row out of sight takes the list's width when it is shown again.
 
-    // aiactionmapwidget_library.cpp
+    // library/aiactionmapwidget_library.cpp
     // The shown list's new name put in place; false where a rebuild is due.
     bool renameShownListInPlace(const QString &uid);
     int sideMargin() const;
@@ -1813,20 +1831,18 @@ private:
     void keysMoved(bool up, bool extend);
     void moveInSwimLane(bool up);
 
-    // aiactionmapwidget_inplace.cpp
+    // pickers/aiactionmapwidget_inplace.cpp
     // The node or inspector a text command acts on; null for none.
     QQuickItem *selectedTextTarget() const;
     QQuickItem *editingTarget() const;
 
-    // aiactionmapwidget_library.cpp, _pickers.cpp
+    // library/aiactionmapwidget_library.cpp, pickers/_pickers.cpp
     // The tree of a library tab: 0 focus, 1 projects, 2 contexts; null for another.
     ProjectListModel *libraryTreeForTab(int tab) const;
     static ProjectListModel *loadedTree(ProjectListModel *tree);
     // The library selection is a real project or context of that tree.
     bool isRealLibrarySelection(ProjectListModel *tree) const;
-    int _currentLibraryUIStyle = 5;
-    int _libraryTabSize = 1;
-    int _libraryFontSize = 1;
+    LibraryLook m_libraryLook;
     // One section for the whole process, as the preferences are.
     static QString _showPreferencesSection;
 
@@ -1915,27 +1931,9 @@ private:
     CalendarBarList *_durationBarList = nullptr;
     // What the top bar last read of the shown list; the build's root takes
     // the name from it.
-    struct TopBarReads
-    {
-        bool valid = false;
-        QString uid;
-        ListKind kind = ListKind::Project;
-        QString title;
-        QString access;
-        QString category;
-        QString flagged;
-        // The model whose next build may take them without reading again.
-        QPointer<const ActionModel> keptFor;
-        bool isFor(const QString &list, ListKind shownKind) const
-        {
-            return valid && uid == list && kind == shownKind;
-        }
-    };
     TopBarReads m_topBarReads;
     const TopBarReads &readTopBar(bool forBuild);
-    QString _pickerbarCalendarDTS;
-    int _reviewPreSelection = 5;
-    int _reviewByDurationPreSelection = 2;
+    FilterBarChoice m_filterBarChoice;
     QPointer<ActionModel> _model;
     // Owned by its model: the documents may hold it as long as the model lives.
     QPointer<QItemSelectionModel> _selectionModel;
@@ -2164,30 +2162,14 @@ private:
     int _cloudStatus = -2;
     int _cloudSyncPhase = 0;
 
-    // Interface styles (aiactionmapwidget_look.cpp). The automatic values
-    // of the bars start at 0 and nothing changes them.
+    // Interface styles (chrome/aiactionmapwidget_look.cpp).
     InterfaceStyleTables::BarLook barLookFromSetting(const char *key, int automaticDark,
                                                      int automaticBackground) const;
     void applyBarLook(const char *key, int automaticDark, int automaticBackground, const char *darkProperty,
                       const char *backgroundProperty);
     void applyStoredBackground();
-    int _inspectorStyle = 0;
-    int _inspectorBackgroundStyle = 0;
-    int _filterBarStyle = 0;
-    int _filterBarBackgroundStyle = 0;
-    int _topBarStyle = 0;
-    int _topBarBackgroundStyle = 0;
-    int _actionBarStyle = 0;
-    int _actionBarBackgroundStyle = 0;
-    bool _topBarDarkStyle = true;
-    int _backgroundStyle = 0;
-    QColor _backgroundColor;
-    QColor _backgroundGradientTop;
-    QColor _backgroundGradientBottom;
-    QString _backgroundImagePath;
-    bool _backgroundImageRepeats = false;
-    QString m_backgroundImageName;
-    QStringList m_barStyleLoads;
+    BarLooks m_barLooks;
+    TaskAreaBackground m_background;
 
     // The library's orders and run-status flags for the next reload; until
     // the main window presets them, those the library trees are made with.
@@ -2212,8 +2194,7 @@ private:
     QString _dashboardOptionsPanelUID;
     int _dashboardPanelHeaderHeight = 0;
 
-    // Drag and drop. Items are held weakly: a rebuild or a collapse in
-    // mid-drag deletes the nodes they point to.
+    // Drag and drop.
     void switchDropMarkerOff();
     void finishDrop(bool listModelReloaded);
     void scheduleDropReload();
@@ -2222,17 +2203,8 @@ private:
                                          QString *label) const;
     void showDropToast(const QString &text);
     QString addTaskForLibraryRow(const QString &title, const QString &url, const QString &projectUID, int modelType);
-    int _dragStartX = 0;
-    int _dragStartY = 0;
-    int _dragCurrentX = 0;
-    int _dragCurrentY = 0;
-    QPointer<QQuickItem> _dragNode;
-    QPointer<QQuickItem> _mapDragSource;
-    QPointer<QQuickItem> _dropTargetNode;
-    QStringList _multiSelectionDragKeys;
-    QVariantMap _multiSelectionDragData;
-    int _multiSelectionDragSupportedActions = 3;
-    int _multiSelectionDragPreferredAction = 2;
+    DragOver m_dragOver;
+    SelectionDrag m_selectionDrag;
     DropHandOffQueue m_dropHandOffs;
     KDWinSupport *_winSupport = nullptr;
     std::function<QPoint()> m_cursorPosition;

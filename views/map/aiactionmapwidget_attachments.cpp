@@ -7,7 +7,7 @@
 #include "platform/dialogservice.h"
 #include "platform/localfileurl.h"
 #include "platform/urlopener.h"
-#include "views/map/attachmentoptionrows.h"
+#include "views/map/pickers/attachmentoptionrows.h"
 #include "views/map/documentnames.h"
 #include "platform/viewtimer.h"
 

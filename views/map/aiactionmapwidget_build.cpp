@@ -41,7 +41,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
         _selectionModel->clear();
     }
     resetSceneView();
-    _mapDragSource = nullptr;
+    m_dragOver.setSource(nullptr);
     applyDropMode();
     initScopeBar(_model ? _model->searchString() : QString());
     initTopBar(true);
@@ -133,17 +133,17 @@ void AIActionMapWidget::applyFilterBar()
     if (!search && listUID == SpecialLists::InternalReviewDuration) {
         setOnItem(bar, MapFilterBar::kSideBarButtonType, 1);
         reloadDurationBarCounters();
-        invokeOnItem(bar, MapFilterBar::kShowFilterBar, {_reviewByDurationPreSelection, false});
+        invokeOnItem(bar, MapFilterBar::kShowFilterBar, {m_filterBarChoice.durationRow(), false});
     } else if (!search
                && (listUID == SpecialLists::InternalReviewNextSteps || listUID == SpecialLists::InternalReviewSomeday)) {
         setOnItem(bar, MapFilterBar::kSideBarButtonType, 0);
         reloadCalendarBarCounters();
-        if (_pickerbarCalendarDTS.size() >= 10) {
-            invokeOnItem(bar, MapFilterBar::kExpandFilterBar, {false, _pickerbarCalendarDTS});
+        if (m_filterBarChoice.hasDay()) {
+            invokeOnItem(bar, MapFilterBar::kExpandFilterBar, {false, m_filterBarChoice.dayText()});
         } else {
             if (listUID == SpecialLists::InternalReviewSomeday)
-                _reviewPreSelection = 0;
-            invokeOnItem(bar, MapFilterBar::kShowFilterBar, {_reviewPreSelection, true});
+                m_filterBarChoice.setPeriodRow(0);
+            invokeOnItem(bar, MapFilterBar::kShowFilterBar, {m_filterBarChoice.periodRow(), true});
         }
     } else {
         invokeOnItem(bar, MapFilterBar::kHideFilterBar);

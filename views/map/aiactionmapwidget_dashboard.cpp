@@ -40,7 +40,7 @@ void AIActionMapWidget::prepareForPanels(ViewStyle style)
     else
         setupFlickableForMatrix();
     resetSceneView();
-    _dropTargetNode = nullptr;
+    m_dragOver.setTarget(nullptr);
     initScopeBar(_model ? _model->searchString() : QString());
     initTopBar(true);
     invokeOnItem(MapFilterBar::kObject, MapFilterBar::kHideFilterBar);

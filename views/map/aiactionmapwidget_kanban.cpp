@@ -48,7 +48,7 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
 {
     if (_selectionModel)
         _selectionModel->clear();
-    _dropTargetNode = nullptr;
+    m_dragOver.setTarget(nullptr);
     _dragOverSwimLaneContent = nullptr;
     _kanbanDragSwimLaneUID.clear();
     _kanbanDragNodeUID.clear();

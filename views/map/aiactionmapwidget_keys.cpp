@@ -235,8 +235,9 @@ void AIActionMapWidget::keysEscapePressed()
         invokeOnItem(deck, MenuGridView::kCancelSourceDrag);
         return;
     }
-    if (_mapDragSource && _mapDragSource->property(TaskNode::kInDragOperation).toBool()) {
-        invokeOnItem(_mapDragSource, ItemViewBasic::kCancelDrag);
+    QQuickItem *source = m_dragOver.source();
+    if (source && source->property(TaskNode::kInDragOperation).toBool()) {
+        invokeOnItem(source, ItemViewBasic::kCancelDrag);
         removeMapDropTargetMarker();
         return;
     }

@@ -71,7 +71,7 @@ void AIActionMapWidget::updateNativeStatusBarColor()
         return;
     const QByteArray function = "loadNativeStatusBarColorFor" + _nativeStatusBarView.toLatin1() + "View";
     if (_nativeStatusBarView == QLatin1String("Content"))
-        invokeOnItem(theme, function.constData(), {_topBarDarkStyle});
+        invokeOnItem(theme, function.constData(), {m_barLooks.topBarDark});
     else
         invokeOnItem(theme, function.constData());
 }

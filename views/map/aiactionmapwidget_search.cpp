@@ -3,7 +3,7 @@
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "sync/aicloudlogininspectorhandler.h"
-#include "views/map/baroptionreads.h"
+#include "views/map/chrome/baroptionreads.h"
 #include "views/map/documentnames.h"
 
 #include <QQuickItem>

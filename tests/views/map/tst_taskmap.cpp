@@ -4,7 +4,7 @@
 #include "tests/support/testdatabase.h"
 #include "tests/support/tracecapture.h"
 #include "tests/views/map/scenetestfixture.h"
-#include "views/map/dragformats.h"
+#include "views/map/drag/dragformats.h"
 
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
