@@ -11,6 +11,7 @@
 #include "platform/secretstore.h"
 #include "sync/aicloudlogininspectorhandler.h"
 #include "sync/cloudaccount.h"
+#include "tests/support/freshuser.h"
 #include "tests/support/tracecapture.h"
 #include "tests/sync/cloudfixture.h"
 
@@ -193,6 +194,86 @@ struct Account
     std::unique_ptr<H> handler;
     SignalLog emitted;
     QString accessUIDWhenEmptied = QStringLiteral("not emptied");
+};
+
+// One user's program on a machine of its own (own HOME, XDG folders and
+// TMPDIR), one step at a time (tools/sharinginstance).
+struct Instance
+{
+    explicit Instance(const QString &name)
+        : name(name)
+    {
+    }
+
+    // The database the instance starts with: the program's tables and
+    // built-in rows, and tasks of its own.
+    void seed(const QStringList &tasks, const QStringList &rows = {}) const
+    {
+        QDir().mkpath(QFileInfo(user.databaseFile()).absolutePath());
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(user.databaseFile());
+            QVERIFY(db.open());
+            QVERIFY(DBHandler().createSQLiteTablesOnConnection(db));
+            QVERIFY(DBHandler().preloadTablesOnConnection(db));
+            for (const QString &task : tasks)
+                TestDatabase::run(db, QStringLiteral("insert into aiitems (uid, name) values (?, ?)"), {task, task});
+            for (const QString &row : rows)
+                TestDatabase::run(db, row);
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    bool run(const CloudStandIn &standIn, const QStringList &step) const
+    {
+        QProcess process;
+        QProcessEnvironment env = user.environment("");
+        env.remove(QStringLiteral("TOLLIBAR_FIRST_FRAME"));
+        CloudStandIn::addTrustTo(env);
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QStringLiteral(TOLLIBAR_SHARINGINSTANCE), QStringList{"--file", user.databaseFile()} + step);
+        const bool ended = process.waitForFinished(4 * CloudStandIn::kWaitMs);
+        if (!ended)
+            process.kill();
+        return ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+
+    bool logIn(const CloudStandIn &standIn, const QString &answer) const
+    {
+        return run(standIn, {"--server", standIn.server(true), "--step", "login", "--email", kEmail, "--password",
+                             kPassword, "--answer", answer});
+    }
+
+    bool pull(const CloudStandIn &standIn) const
+    {
+        return run(standIn, {"--server", standIn.server(false), "--token", kUserToken, "--device", name, "--step",
+                             "pull"});
+    }
+
+    // "table uid" of every row of the merge tables, sorted; a row stored
+    // twice shows twice.
+    QStringList rows() const
+    {
+        QStringList rows;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(user.databaseFile());
+            if (db.open()) {
+                for (const QString &table : KDPrivateCloudSyncController::mergeTables()) {
+                    QSqlQuery query = TestDatabase::run(db, QStringLiteral("select uid from %1").arg(table));
+                    while (query.next())
+                        rows << table + QLatin1Char(' ') + query.value(0).toString();
+                }
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+        rows.sort();
+        return rows;
+    }
+
+    QString name;
+    FreshUser user;
 };
 
 QString noReply()
@@ -741,6 +822,37 @@ private slots:
         QVERIFY(a.handler->invitationModel());
         QVERIFY(waitFor([&] { return a.emitted.contains(QStringLiteral("invitationModelChanged")); }));
         QVERIFY(requestsTo(a.standIn.control().log(), QStringLiteral("/nimba4/invitationlist.php")).size() == 1);
+    }
+
+    // Two programs sign in to one account with Merge and end with the union
+    // of their records, none lost and none twice (their built-in lists
+    // share uids); a third that signs in with Replace ends with the same.
+    void instancesConvergeOnOneAccount()
+    {
+        CloudStandIn standIn;
+        QVERIFY(standIn.control().addUser(kEmail, kPassword, kUserToken));
+        Instance a(QStringLiteral("instance A"));
+        Instance b(QStringLiteral("instance B"));
+        Instance c(QStringLiteral("instance C"));
+        a.seed({"A1", "A2"}, {"insert into aicontexts (uid, subject) values ('CA', 'Home')",
+                              "insert into aiitemcontext (uid, itemuid, contextuid) values ('LA', 'A1', 'CA')"});
+        b.seed({"B1"}, {"insert into aiprojects (uid, name) values ('PB', 'Garden')",
+                        "update aiitems set aiprojects_uid = 'PB' where uid = 'B1'"});
+        c.seed({"C1"});
+        const QStringList builtIn = c.rows().filter(QRegularExpression(QStringLiteral("^(?!aiitems C1)")));
+        QVERIFY(builtIn.contains(QStringLiteral("aiprojects GLOBAL INBOX")));
+
+        QVERIFY(a.logIn(standIn, QStringLiteral("merge")));
+        QVERIFY(b.logIn(standIn, QStringLiteral("merge")));
+        QVERIFY(a.pull(standIn));
+        QStringList expected = builtIn + QStringList{"aicontexts CA", "aiitemcontext LA", "aiitems A1", "aiitems A2",
+                                                     "aiitems B1", "aiprojects PB"};
+        expected.sort();
+        QCOMPARE(a.rows(), expected);
+        QCOMPARE(b.rows(), expected);
+
+        QVERIFY(c.logIn(standIn, QStringLiteral("replace")));
+        QCOMPARE(c.rows(), expected);
     }
 
     void optionsAskForTheSyncSettings()
