@@ -96,8 +96,10 @@ bool logIn(QSqlDatabase db, KDPrivateCloudSyncController &cloud, const QCommandL
     handler.loginButtonPressed(parser.value(QStringLiteral("email")), parser.value(QStringLiteral("password")));
     if (!waitFor([&] { return reloaded != -2; }) || reloaded < 0)
         return false;
+    // The merge holds the update flag until its pushes are through; a pull
+    // asked for before would not run.
     cloud.dispatchProcessNextPushRequest();
-    if (!waitFor([&] { return !cloud.isPushOngoing() && cloud.syncBacklogCount() == 0; }))
+    if (!waitFor([&] { return !cloud.isPushOngoing() && !cloud.isUpdateOngoing() && cloud.syncBacklogCount() == 0; }))
         return false;
     return pull(cloud);
 }
