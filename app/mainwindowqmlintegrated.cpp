@@ -319,6 +319,7 @@ void MainWindowQMLIntegrated::installDialogPresenter()
         answer.text = helper.inputGetLastValue();
         return answer;
     });
+    service->setPickerHider([] { KDQMLHelper::hideAllPicker(); });
     service->setRatingPresenter([](const RatingDialogRequest &request) {
         KDQMLHelper helper;
         RatingDialogAnswer answer;

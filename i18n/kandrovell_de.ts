@@ -1419,6 +1419,58 @@ Erhältlich unter </translation>
         <source>Logout</source>
         <translation>Abmelden</translation>
     </message>
+    <message>
+        <source>No reply on login request. Check your network connection and Proxy setup.</source>
+        <translation>Keine Antwort auf die Anmeldung. Bitte prüfen Sie Ihre Netzwerkverbindung und die Proxy-Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Please verify your login credentials.</source>
+        <translation>Bitte überprüfen Sie Ihre Anmeldedaten.</translation>
+    </message>
+    <message>
+        <source>Login failed. Please verify your login credentials.</source>
+        <translation>Anmeldung fehlgeschlagen. Bitte überprüfen Sie Ihre Anmeldedaten.</translation>
+    </message>
+    <message>
+        <source>Cloud Login Successful</source>
+        <translation>Cloud-Anmeldung erfolgreich</translation>
+    </message>
+    <message>
+        <source>What do you want to do with your local data?</source>
+        <translation>Was möchten Sie mit Ihren lokalen Daten tun?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message>
+        <source>Signup successful. Please log in.</source>
+        <translation>Registrierung erfolgreich. Bitte melden Sie sich an.</translation>
+    </message>
+    <message>
+        <source>User already exists.</source>
+        <translation>Der Benutzer existiert bereits.</translation>
+    </message>
+    <message>
+        <source>User creation failed.</source>
+        <translation>Der Benutzer konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Error signing up: </source>
+        <translation>Fehler bei der Registrierung: </translation>
+    </message>
+    <message>
+        <source>Error retrieving Task-by-Mail Address.</source>
+        <translation>Fehler beim Abrufen der Task-by-Mail-Adresse.</translation>
+    </message>
+    <message>
+        <source>Address retrieved.</source>
+        <translation>Adresse abgerufen.</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspector</name>

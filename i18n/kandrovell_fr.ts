@@ -1419,6 +1419,58 @@ Disponible sur </translation>
         <source>Logout</source>
         <translation>Se déconnecter</translation>
     </message>
+    <message>
+        <source>No reply on login request. Check your network connection and Proxy setup.</source>
+        <translation>Aucune réponse à la demande de connexion. Vérifiez votre connexion réseau et la configuration du proxy.</translation>
+    </message>
+    <message>
+        <source>Please verify your login credentials.</source>
+        <translation>Veuillez vérifier vos identifiants de connexion.</translation>
+    </message>
+    <message>
+        <source>Login failed. Please verify your login credentials.</source>
+        <translation>Échec de la connexion. Veuillez vérifier vos identifiants de connexion.</translation>
+    </message>
+    <message>
+        <source>Cloud Login Successful</source>
+        <translation>Connexion au Cloud réussie</translation>
+    </message>
+    <message>
+        <source>What do you want to do with your local data?</source>
+        <translation>Que voulez-vous faire de vos données locales ?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Fusionner</translation>
+    </message>
+    <message>
+        <source>Signup successful. Please log in.</source>
+        <translation>Inscription réussie. Veuillez vous connecter.</translation>
+    </message>
+    <message>
+        <source>User already exists.</source>
+        <translation>Cet utilisateur existe déjà.</translation>
+    </message>
+    <message>
+        <source>User creation failed.</source>
+        <translation>La création de l’utilisateur a échoué.</translation>
+    </message>
+    <message>
+        <source>Error signing up: </source>
+        <translation>Erreur lors de l’inscription : </translation>
+    </message>
+    <message>
+        <source>Error retrieving Task-by-Mail Address.</source>
+        <translation>Erreur lors de la récupération de l’adresse Task-by-Mail.</translation>
+    </message>
+    <message>
+        <source>Address retrieved.</source>
+        <translation>Adresse récupérée.</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspector</name>

@@ -64,3 +64,9 @@ RatingDialogAnswer DesktopDialogService::execRatingDialog(const RatingDialogRequ
     m_busy = false;
     return answer;
 }
+
+void DesktopDialogService::hideAllPickers()
+{
+    if (m_pickerHider)
+        m_pickerHider();
+}

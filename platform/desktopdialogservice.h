@@ -22,15 +22,18 @@ public:
                             const QString &filter, QString *selectedFilter = nullptr) override;
     QString getExistingDirectory(QWidget *parent, const QString &title, const QString &dir) override;
     RatingDialogAnswer execRatingDialog(const RatingDialogRequest &request) override;
+    void hideAllPickers() override;
 
     void setPresenter(Presenter presenter) { m_presenter = std::move(presenter); }
     bool hasPresenter() const { return bool(m_presenter); }
     void setInputPresenter(InputPresenter presenter) { m_inputPresenter = std::move(presenter); }
     void setRatingPresenter(RatingPresenter presenter) { m_ratingPresenter = std::move(presenter); }
+    void setPickerHider(std::function<void()> hider) { m_pickerHider = std::move(hider); }
 
 private:
     Presenter m_presenter;
     InputPresenter m_inputPresenter;
     RatingPresenter m_ratingPresenter;
+    std::function<void()> m_pickerHider;
     bool m_busy = false;
 };

@@ -76,6 +76,9 @@ public:
     // The chosen folder, or an empty text when the user cancelled.
     virtual QString getExistingDirectory(QWidget *parent, const QString &title, const QString &dir) = 0;
     virtual RatingDialogAnswer execRatingDialog(const RatingDialogRequest &request) = 0;
+    // Closes every open picker of the main window, so a question that
+    // follows is not shown under one; nothing where there is none.
+    virtual void hideAllPickers() {}
 
     static DialogService *instance();
     // Takes ownership; nullptr restores the default.

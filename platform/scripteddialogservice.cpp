@@ -46,3 +46,10 @@ RatingDialogAnswer ScriptedDialogService::execRatingDialog(const RatingDialogReq
     shownRatings << request;
     return ratingAnswers.isEmpty() ? RatingDialogAnswer() : ratingAnswers.dequeue();
 }
+
+void ScriptedDialogService::hideAllPickers()
+{
+    ++pickersHidden;
+    if (whenPickersHidden)
+        whenPickersHidden();
+}

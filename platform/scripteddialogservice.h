@@ -21,6 +21,7 @@ public:
                             const QString &filter, QString *selectedFilter = nullptr) override;
     QString getExistingDirectory(QWidget *parent, const QString &title, const QString &dir) override;
     RatingDialogAnswer execRatingDialog(const RatingDialogRequest &request) override;
+    void hideAllPickers() override;
 
     QQueue<int> messageAnswers;
     // Runs while a message is open, before it is answered, as events run
@@ -43,4 +44,7 @@ public:
     QStringList folderDialogPaths;
     QQueue<RatingDialogAnswer> ratingAnswers;
     QList<RatingDialogRequest> shownRatings;
+    int pickersHidden = 0;
+    // Runs each time the pickers are hidden.
+    std::function<void()> whenPickersHidden;
 };

@@ -40,7 +40,8 @@ void moveTokenOutOfSettings()
 QString CloudAccount::readToken()
 {
     moveTokenOutOfSettings();
-    return SecretStore::instance()->read(kTokenKey);
+    const QString token = SecretStore::instance()->read(kTokenKey);
+    return isWellFormedToken(token) ? token : QString();
 }
 
 CloudAccount CloudAccount::read()
@@ -60,6 +61,20 @@ CloudAccount CloudAccount::read()
 bool CloudAccount::isActiveToken(const QString &token)
 {
     return !token.isEmpty() && token != QLatin1String("deactivated");
+}
+
+bool CloudAccount::isWellFormedToken(const QString &token)
+{
+    if (token.size() > kMaxTokenLength)
+        return false;
+    for (const QChar c : token) {
+        const ushort u = c.unicode();
+        const bool unreserved = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')
+                                || u == '-' || u == '.' || u == '_' || u == '~';
+        if (!unreserved)
+            return false;
+    }
+    return true;
 }
 
 bool CloudAccount::isValid() const

@@ -16,9 +16,15 @@ struct CloudAccount
     // The whole account; the server is "prefPrivateCloudServer", else the
     // host of the "cloud" service address.
     static CloudAccount read();
+    // The stored token; none when it is not well formed.
     static QString readToken();
     // A token other than "deactivated" (a signed-out account keeps it),
     // with a server and an access uid.
     bool isValid() const;
     static bool isActiveToken(const QString &token);
+    // The frame sends the token as it is, so one that could split or change
+    // the query (a byte outside RFC 3986's unreserved set) or one over
+    // kMaxTokenLength is no token.
+    static bool isWellFormedToken(const QString &token);
+    static const int kMaxTokenLength = 4096;
 };

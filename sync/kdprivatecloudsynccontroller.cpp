@@ -2,9 +2,9 @@
 
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
-#include "data/values/json.h"
 #include "platform/serviceaddresses.h"
 #include "sync/cloudaccount.h"
+#include "sync/cloudreply.h"
 
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
@@ -148,12 +148,7 @@ QNetworkReply *KDPrivateCloudSyncController::post(QNetworkAccessManager *manager
 
 void KDPrivateCloudSyncController::limitReplySize(QNetworkReply *reply)
 {
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > kReplyLimit || total > kReplyLimit) {
-            kdDebug() << "KDPrivateCloudSyncController: reply over the size limit, aborted";
-            reply->abort();
-        }
-    });
+    CloudReply::limitSize(reply);
 }
 
 QVariantMap KDPrivateCloudSyncController::readEnvelope(QNetworkReply *reply)
@@ -164,17 +159,14 @@ QVariantMap KDPrivateCloudSyncController::readEnvelope(QNetworkReply *reply)
 QVariantMap KDPrivateCloudSyncController::decodeEnvelope(const QByteArray &body)
 {
     kdDebug() << "RAW DATA:" << QString::fromUtf8(body.left(kTracedBodyBytes));
-    const QVariantMap envelope = Json().rawdecode(QString::fromUtf8(body));
+    const QVariantMap envelope = CloudReply::decode(body);
     kdDebug() << "SUCCESS: " << (isSuccess(envelope) ? "true" : "false");
     return envelope;
 }
 
-// Only a JSON true: a text or a number that Qt would take for true is no
-// confirmation from this service.
 bool KDPrivateCloudSyncController::isSuccess(const QVariantMap &envelope)
 {
-    const QVariant success = envelope.value(QStringLiteral("success"));
-    return success.userType() == QMetaType::Bool && success.toBool();
+    return CloudReply::isSuccess(envelope);
 }
 
 void KDPrivateCloudSyncController::networkReplyCleanUp(QNetworkReply *pReply)

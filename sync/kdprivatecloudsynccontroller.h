@@ -4,6 +4,7 @@
 #include "data/db/pushqueue.h"
 #include "data/db/syncdispatcher.h"
 #include "sync/cloudpace.h"
+#include "sync/cloudreply.h"
 #include "sync/cloudrequestframe.h"
 
 #include <QByteArray>
@@ -110,7 +111,7 @@ public:
     // Refusals in a row after which a queue row is set aside.
     static const int kRefusalsBeforeSetAside = 3;
     // A reply larger than this is dropped as a network failure.
-    static const qint64 kReplyLimit = 64 * 1024 * 1024;
+    static const qint64 kReplyLimit = CloudReply::kLimit;
     // Cycles in a row in which the service refuses an entry's record before
     // the entry is given up.
     static const int kRefusalsBeforeGivingUp = 3;

@@ -18,7 +18,7 @@ ActivityModel::ActivityModel(QSqlDatabase db, QObject *parent)
                       {"dts", DtsColumn},
                       {"email", EmailColumn}},
                      TaskNameColumn, parent)
-    , m_db(db)
+    , m_connection(db.connectionName())
 {
 }
 
@@ -58,7 +58,7 @@ void ActivityModel::reloadItems()
 {
     beginResetModel();
     clearRows();
-    loadRows(m_db, rootItem());
+    loadRows(database(), rootItem());
     endResetModel();
     emit layoutChanged();
     emit layoutChanged();

@@ -30,5 +30,8 @@ public slots:
 private:
     void loadRows(QSqlDatabase db, ActivityItem *parent);
 
-    QSqlDatabase m_db;
+    // Looked up at each use: the model outlives a database switch, and a
+    // kept handle would hold the old connection open.
+    QSqlDatabase database() const { return QSqlDatabase::database(m_connection, false); }
+    QString m_connection;
 };

@@ -22,7 +22,7 @@ MemberModel::MemberModel(QSqlDatabase db, const QString &selectedUid, MemberOpti
                       {"status", StatusColumn},
                       {"membertype", MemberTypeColumn}},
                      NameColumn, parent)
-    , m_db(db)
+    , m_connection(db.connectionName())
 {
     setupModelDataFromDatabase(db, rootItem(), selectedUid, options);
 }
@@ -56,7 +56,7 @@ QString MemberModel::appendRowAsSibling(const QModelIndex &index, const QString 
                                + QString::number(memberType);
     const QModelIndex parentIndex = index.isValid() ? index.parent() : QModelIndex();
     TreeItem *parent = itemAt(parentIndex);
-    if (!MemberWrites::invite(m_db, {uid, accessType, sharedUid, name, email, kUnverified}, m_controller.data()))
+    if (!MemberWrites::invite(database(), {uid, accessType, sharedUid, name, email, kUnverified}, m_controller.data()))
         return uid;
     const int row = parent->childCount();
     beginInsertRows(parentIndex, row, row);
@@ -68,12 +68,12 @@ QString MemberModel::appendRowAsSibling(const QModelIndex &index, const QString 
 
 bool MemberModel::isProjectSharedForMember(const QString &sharedUid, const QString &email) const
 {
-    return MemberWrites::isProjectMember(m_db, sharedUid, email);
+    return MemberWrites::isProjectMember(database(), sharedUid, email);
 }
 
 bool MemberModel::removeRow(const QString &memberUid)
 {
-    return MemberWrites::markRemoved(m_db, memberUid, m_controller.data());
+    return MemberWrites::markRemoved(database(), memberUid, m_controller.data());
 }
 
 // One member per call: callers pass a count of 1.
@@ -82,7 +82,7 @@ bool MemberModel::removeRows(int row, int count, const QModelIndex &parent)
     Q_UNUSED(count)
     TreeItem *parentItem = itemAt(parent);
     TreeItem *item = parentItem->child(row);
-    if (!item || !MemberWrites::markRemoved(m_db, item->data(UIDColumn).toString(), m_controller.data()))
+    if (!item || !MemberWrites::markRemoved(database(), item->data(UIDColumn).toString(), m_controller.data()))
         return false;
     beginRemoveRows(parent, row, row);
     parentItem->removeChild(item);
@@ -101,12 +101,12 @@ bool MemberModel::setData(const QModelIndex &index, const QVariant &value, int r
     const QString text = value.toString();
     bool written = false;
     if (index.column() == NameColumn) {
-        written = MemberWrites::setField(m_db, uid, MemberWrites::Field::Name, text, m_controller.data());
+        written = MemberWrites::setField(database(), uid, MemberWrites::Field::Name, text, m_controller.data());
     } else if (index.column() == EmailColumn) {
-        written = MemberWrites::setField(m_db, uid, MemberWrites::Field::Email, text, m_controller.data());
+        written = MemberWrites::setField(database(), uid, MemberWrites::Field::Email, text, m_controller.data());
     } else if (index.column() == MemberTypeColumn) {
         const QString accessType = item->data(AccessTypeColumn).toString() + QLatin1Char(';') + text;
-        written = MemberWrites::setField(m_db, uid, MemberWrites::Field::AccessType, accessType, m_controller.data());
+        written = MemberWrites::setField(database(), uid, MemberWrites::Field::AccessType, accessType, m_controller.data());
     }
     if (written)
         item->setData(index.column(), value);

@@ -35,7 +35,10 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
 private:
-    QSqlDatabase m_db;
+    // Looked up at each use: the model outlives a database switch, and a
+    // kept handle would hold the old connection open.
+    QSqlDatabase database() const { return QSqlDatabase::database(m_connection, false); }
+    QString m_connection;
     QPointer<KDPrivateCloudSyncController> m_controller;
     QString m_selectedUid;
     MemberOptions m_options = Project;

@@ -19,13 +19,20 @@
 // artefacts/panels. No by-name look-up of the scene controller may miss on
 // the way. The account panel refuses a short e-mail typed into it, takes
 // the handler's resets through the scene controller, hands its two links'
-// addresses to the desktop and opens the network settings.
+// addresses to the desktop and opens the network settings. Signing in on
+// it, opened from the library's cloud button and from the action bar's,
+// with the e-mail and password typed through the X server and Merge chosen
+// in the question, stores the account and sends the local tasks to the
+// cloud stand-in.
 
 #include "app/preferenceshandler.h"
 #include "platform/fixturecalendargateway.h"
+#include "platform/secretstore.h"
 #include "tests/app/appfixture.h"
+#include "tests/app/dialogfixture.h"
 #include "tests/app/livefixture.h"
 #include "tests/app/mainwindowharness.h"
+#include "tests/support/cloudstandin.h"
 #include "tests/views/scenestage.h"
 #include "tests/support/pointereventsender.h"
 #include "tests/support/urlrecorder.h"
@@ -257,6 +264,72 @@ private slots:
         QVERIFY(nextFrame(window));
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-cloud-network-options.png"))));
         QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
+    }
+
+    // The account panel from the library's cloud button, then from the
+    // action bar's; a sign-in typed into it and answered with Merge stores
+    // the account and pushes the Inbox's tasks over TLS.
+    void signInOnTheAccountPanel()
+    {
+        const QString email = QStringLiteral("live@example.org");
+        const QString password = QStringLiteral("p+ss &=#%");
+        const QString token = QStringLiteral("tok-live");
+        CloudStandIn standIn;
+        QVERIFY(standIn.isRunning());
+        QVERIFY(standIn.control().addUser(email, password, token));
+        QVERIFY(startOnNewDatabase({{QStringLiteral("services/cloud"), QStringLiteral("https://") + standIn.server(true)}}));
+        QVERIFY(addInboxTasks({kOpenTask}));
+
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = settledContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kOpenTask), 20000);
+        QVERIFY(focusWindow(window));
+
+        QQuickItem *cloud = part(root, "cloudLoginPicker");
+        QVERIFY(QMetaObject::invokeMethod(root, "hideAllPicker"));
+        scene->qmlCloudLoginButtonPressed(root->width() - 40, 20);
+        QTRY_VERIFY(cloud->isVisible());
+        QVERIFY(QMetaObject::invokeMethod(root, "hideAllPicker"));
+        QTRY_VERIFY(!cloud->isVisible());
+        QVERIFY(clickWhenSettled([root] { return shownItem(root, "cloud_login_button_"); })
+                || QMetaObject::invokeMethod(part(root, "menu_content_"), "toggleCloudLoginPicker"));
+        QTRY_VERIFY(cloud->isVisible());
+        QTRY_VERIFY(part(cloud, "page1")->isVisible());
+
+        QVERIFY(clickWhenSettled([cloud] { return shownItem(cloud, "inputEmailTextField"); }));
+        QVERIFY(typeText(email));
+        QVERIFY(clickWhenSettled([cloud] { return shownItem(cloud, "inputPasswordTextField"); }));
+        QVERIFY(typeText(password));
+        QObject *question = dialogNamed(harness, "messageDialog_");
+        QVERIFY(question);
+        QString asked;
+        WhenShown user([question] { return question; }, [&asked](QObject *shown, QQuickWindow *) {
+            asked = shown->property("title").toString();
+            pressKey("Return");
+        });
+        QVERIFY(pressKey("Return"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(user.acted, CloudStandIn::kWaitMs);
+        const QString pushed = QStringLiteral("/nimba4/task/create.php");
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(standIn.control().log().cbegin(), standIn.control().log().cend(),
+                                             [&](const QJsonValue &entry) {
+                                                 return entry.toObject().value("path").toString() == pushed
+                                                        && entry.toObject().value("scheme").toString() == "https";
+                                             }),
+                                 CloudStandIn::kWaitMs);
+        QCOMPARE(standIn.control().store(token).value("aiitems|" + kOpenTask).toObject().value("uid").toString(),
+                 kOpenTask);
+        QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
+        QCOMPARE(settings.value(QStringLiteral("prefPrivateCloudEmail")).toString(), email);
+        QCOMPARE(settings.value(QStringLiteral("prefPrivateCloudServer")).toString(), standIn.server(true));
+        QVERIFY(settings.value(QStringLiteral("prefPrivateCloudAccessUID")).toString().contains("/DESKTOP/"));
+        QCOMPARE(SecretStore::instance()->read(QStringLiteral("prefPrivateCloudToken")), token);
+        QVERIFY(!settings.allKeys().contains(QStringLiteral("prefPrivateCloudToken")));
+        QTest::qWait(50);
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-cloud-signed-in.png"))));
     }
 
     // The panel's menu button asks the scene controller, which places the

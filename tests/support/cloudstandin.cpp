@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 
-const QString CloudStandIn::kToken = QStringLiteral("t0k3n+/Test.-_~");
+const QString CloudStandIn::kToken = QStringLiteral("t0k3n_Test.-~");
 const QString CloudStandIn::kAccessUID = QStringLiteral("2024-03-01 09:00:00 123 +0000/DESKTOP/test host");
 
 CloudStandIn::CloudStandIn()

@@ -1360,12 +1360,12 @@ public:
 };
 
 // QtCloudLoginHandler: the account the cloud panels show, set by the test,
-// and the panels' buttons.
+// and the panels' buttons; the members of the real handler in its order.
 class RecordingCloudLoginHandler : public RecordingObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString baseEmail MEMBER m_baseEmail NOTIFY baseEmailChanged)
     Q_PROPERTY(QString baseToken MEMBER m_baseToken NOTIFY baseTokenChanged)
+    Q_PROPERTY(QString baseEmail MEMBER m_baseEmail NOTIFY baseEmailChanged)
     // Every set tells, the same text again included, as the handler's does.
     Q_PROPERTY(QString baseLoginMessage READ baseLoginMessage WRITE setBaseLoginMessage NOTIFY baseLoginMessageChanged)
     Q_PROPERTY(QString taskByMailAddress MEMBER m_taskByMailAddress NOTIFY taskByMailAddressChanged)
@@ -1382,35 +1382,71 @@ public:
         emit baseLoginMessageChanged();
     }
 
-    Q_INVOKABLE void signupButtonPressed(const QString &email, const QString &password)
-    {
-        record(QStringLiteral("signupButtonPressed"), {email, password});
-    }
-    Q_INVOKABLE void loginButtonPressed(const QString &email, const QString &password)
-    {
-        record(QStringLiteral("loginButtonPressed"), {email, password});
-    }
-    Q_INVOKABLE void logoutButtonPressed() { record(QStringLiteral("logoutButtonPressed")); }
-    Q_INVOKABLE void optionsButtonPressed() { record(QStringLiteral("optionsButtonPressed")); }
-    Q_INVOKABLE void retrieveTaskByMailAddressButtonPressed(const QString &email, const QString &token)
-    {
-        record(QStringLiteral("retrieveTaskByMailAddressButtonPressed"), {email, token});
-    }
-    Q_INVOKABLE void inviteButtonPressed(const QString &name, const QString &email, int memberType)
-    {
-        record(QStringLiteral("inviteButtonPressed"), {name, email, memberType});
-    }
-    Q_INVOKABLE void setInvitationModelNeedsRefresh() { record(QStringLiteral("setInvitationModelNeedsRefresh")); }
-    Q_INVOKABLE void setActivityModelNeedsRefresh() { record(QStringLiteral("setActivityModelNeedsRefresh")); }
-
 signals:
-    void baseEmailChanged();
     void baseTokenChanged();
+    void baseEmailChanged();
     void baseLoginMessageChanged();
     void taskByMailAddressChanged();
     void invitationModelChanged();
     void activityModelChanged();
+    void pickerShowPage(const QString &page);
+    void pickerResetLogin();
+    void pickerResetLoginWithEmail(const QString &email, bool activate);
+    void resetAllTablesRequested();
+    void reloadPrivateSyncConnectionRequested(int mergeType);
+    void showPrivateSyncSettingsRequested();
+    void sharePickerShowPage(const QString &page);
     void memberModelChanged();
+
+public slots:
+    void loginButtonPressed(const QString &email, const QString &password)
+    {
+        record(QStringLiteral("loginButtonPressed"), {email, password});
+    }
+    void signupButtonPressed(const QString &email, const QString &password)
+    {
+        record(QStringLiteral("signupButtonPressed"), {email, password});
+    }
+    void logoutButtonPressed() { record(QStringLiteral("logoutButtonPressed")); }
+    void optionsButtonPressed() { record(QStringLiteral("optionsButtonPressed")); }
+    void retrieveTaskByMailAddressButtonPressed(const QString &email, const QString &token)
+    {
+        record(QStringLiteral("retrieveTaskByMailAddressButtonPressed"), {email, token});
+    }
+    void setInvitationModelNeedsRefresh() { record(QStringLiteral("setInvitationModelNeedsRefresh")); }
+    void invitationModelLayoutChanged() { record(QStringLiteral("invitationModelLayoutChanged")); }
+    void acceptInvitation(const QString &aisyncmembers_uid, const QString &targetdbname)
+    {
+        record(QStringLiteral("acceptInvitation"), {aisyncmembers_uid, targetdbname});
+    }
+    void declineInvitation(const QString &aisyncmembers_uid, const QString &targetdbname)
+    {
+        record(QStringLiteral("declineInvitation"), {aisyncmembers_uid, targetdbname});
+    }
+    void removeInvitation(const QString &aisyncmembers_uid, const QString &targetdbname)
+    {
+        record(QStringLiteral("removeInvitation"), {aisyncmembers_uid, targetdbname});
+    }
+    void setActivityModelNeedsRefresh() { record(QStringLiteral("setActivityModelNeedsRefresh")); }
+    void activityModelLayoutChanged() { record(QStringLiteral("activityModelLayoutChanged")); }
+    void setMemberModelNeedsRefreshWithType(const QString &selectedUID, int selectedType)
+    {
+        record(QStringLiteral("setMemberModelNeedsRefreshWithType"), {selectedUID, selectedType});
+    }
+    void inviteButtonPressed(const QString &name, const QString &email, int memberType)
+    {
+        record(QStringLiteral("inviteButtonPressed"), {name, email, memberType});
+    }
+    void removeMember(const QString &uid) { record(QStringLiteral("removeMember"), {uid}); }
+
+public:
+    // What the test sets as the answer.
+    Q_INVOKABLE bool isCurrentProjectSharedForMember(const QString &email)
+    {
+        record(QStringLiteral("isCurrentProjectSharedForMember"), {email});
+        return m_sharedWith.contains(email, Qt::CaseInsensitive);
+    }
+    Q_INVOKABLE void setSharedWith(const QStringList &emails) { m_sharedWith = emails; }
 
 private:
     QString m_baseEmail;
@@ -1420,4 +1456,5 @@ private:
     QVariant m_invitationModel;
     QVariant m_activityModel;
     QVariant m_memberModel;
+    QStringList m_sharedWith;
 };

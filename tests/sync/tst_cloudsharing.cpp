@@ -320,7 +320,7 @@ private slots:
         QFETCH(QString, engine);
         Fixture owner(engine);
         const QString ownerDb = owner.standIn.control().addAccount(CloudStandIn::kToken, "o@example.org");
-        const QString memberToken = QStringLiteral("member token");
+        const QString memberToken = QStringLiteral("member-token");
         QVERIFY(!owner.standIn.control().addAccount(memberToken, "m@example.org").isEmpty());
         TestDatabase::run(owner.db, "insert into aiprojects (uid, name) values ('P', 'Garden''s plan')");
         TestDatabase::run(owner.db, "insert into aiitems (uid, name, aiprojects_uid) values ('T1', 'Dig', 'P')");
@@ -373,9 +373,9 @@ private slots:
     {
         CloudStandIn standIn;
         const QString ownerDb = standIn.control().addAccount(CloudStandIn::kToken, "o@example.org");
-        QVERIFY(!standIn.control().addAccount("member token", "m@example.org").isEmpty());
+        QVERIFY(!standIn.control().addAccount("member-token", "m@example.org").isEmpty());
         const Device owner{CloudStandIn::kToken, "owner device", {}};
-        const Device member{"member token", "member device", {}};
+        const Device member{"member-token", "member device", {}};
         {
             QSqlDatabase db = owner.open();
             TestDatabase::run(db, "insert into aiprojects (uid, name) values ('P', 'Garden')");

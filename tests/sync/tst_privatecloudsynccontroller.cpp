@@ -132,13 +132,35 @@ private slots:
         QCOMPARE(changed.count(), 1 + told);
     }
 
+    // The frame sends the token as it is: a stored token that would split
+    // or change the query is read as none, and the account is not valid.
+    void aTokenThatCouldChangeTheQueryIsNone_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("unreserved") << "aZ09-._~" << "aZ09-._~";
+        QTest::newRow("4 KiB") << QString(4096, QLatin1Char('t')) << QString(4096, QLatin1Char('t'));
+        QTest::newRow("over 4 KiB") << QString(4097, QLatin1Char('t')) << "";
+        for (const char *hostile : {"a&TOKEN=b", "a#b", "a%41", "a+b", "a b", "a\nb", "a\x01b", "a/b", "t\xc3\xbc"})
+            QTest::newRow(hostile) << QString::fromUtf8(hostile) << "";
+    }
+
+    void aTokenThatCouldChangeTheQueryIsNone()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, read);
+        storeAccount(stored, QStringLiteral("127.0.0.1:1"), QStringLiteral("account-1"));
+        QCOMPARE(CloudAccount::readToken(), read);
+        QCOMPARE(CloudAccount::read().isValid(), !read.isEmpty());
+    }
+
     // An older version's token in the settings file moves to the secret
     // store once; a token already there is the newer one.
     void tokenMovesOutOfTheSettingsFile_data()
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("read");
-        QTest::newRow("store empty") << "" << "from the file";
+        QTest::newRow("store empty") << "" << "from-the-file";
         QTest::newRow("store holds one") << "t0k3n" << "t0k3n";
     }
 
@@ -146,7 +168,7 @@ private slots:
     {
         QFETCH(QString, stored);
         QFETCH(QString, read);
-        appSettings().setValue(QStringLiteral("prefPrivateCloudToken"), QStringLiteral("from the file"));
+        appSettings().setValue(QStringLiteral("prefPrivateCloudToken"), QStringLiteral("from-the-file"));
         if (!stored.isEmpty())
             SecretStore::instance()->write(QStringLiteral("prefPrivateCloudToken"), stored);
 

@@ -121,15 +121,21 @@ const CloudService::Fault *CloudService::takeFault(const QString &script)
     return nullptr;
 }
 
-StandInAnswer CloudService::answer(const StandInRequest &request)
+StandInAnswer CloudService::answer(const StandInRequest &request, const QByteArray &scheme)
 {
     StandInAnswer answer;
-    if (!request.path.startsWith(kPrefix)) {
+    const bool taskByMail = request.path == "/manage/getTaskByMailAddress.php";
+    if (!request.path.startsWith(kPrefix) && !taskByMail) {
         answer = jsonAnswer({{QStringLiteral("success"), false}}, 404);
-        record(request, answer);
+        record(request, scheme, answer);
         return answer;
     }
-    const QString script = QString::fromUtf8(request.path.mid(kPrefix.size()));
+    const QString script = QString::fromUtf8(taskByMail ? request.path.mid(1) : request.path.mid(kPrefix.size()));
+    if (isUserScript(script) && (scheme != "https" || request.method != "GET")) {
+        answer = jsonAnswer({{QStringLiteral("success"), false}}, 403);
+        record(request, scheme, answer);
+        return answer;
+    }
     const Fault *fault = takeFault(script);
     const QString kind = fault ? fault->kind : QString();
     bool apply = kind.isEmpty() || kind == QLatin1String("delay") || kind == QLatin1String("lostreply");
@@ -150,16 +156,24 @@ StandInAnswer CloudService::answer(const StandInRequest &request)
         answer.body = "{\"success\":true,\"pad\":\"" + QByteArray(kOversizedBytes, 'a') + "\"}";
     } else if (kind == QLatin1String("body")) {
         answer.body = fault->body;
+    } else if (kind == QLatin1String("short")) {
+        answer.body = "{\"a\":12}";
+    } else if (kind == QLatin1String("hostiletoken")) {
+        answer = jsonAnswer({{QStringLiteral("success"), true}, {QStringLiteral("token"), QStringLiteral("a&TOKEN=b")}});
     } else if (kind == QLatin1String("delay")) {
         answer.delayMs = fault->delayMs;
     }
-    record(request, answer);
+    record(request, scheme, answer);
     return answer;
 }
 
 StandInAnswer CloudService::serve(const QString &script, const QHash<QString, QString> &query,
                                   const QByteArray &body, bool *apply)
 {
+    bool served = false;
+    const StandInAnswer user = serveUser(script, query, &served);
+    if (served)
+        return user;
     const auto found = m_accounts.find(query.value(QStringLiteral("TOKEN")));
     if (found == m_accounts.end()) {
         *apply = false;
@@ -315,9 +329,10 @@ QJsonArray CloudService::changes(const QString &token) const
     return changes;
 }
 
-void CloudService::record(const StandInRequest &request, const StandInAnswer &answer)
+void CloudService::record(const StandInRequest &request, const QByteArray &scheme, const StandInAnswer &answer)
 {
     QJsonObject entry{{QStringLiteral("method"), QString::fromLatin1(request.method)},
+                      {QStringLiteral("scheme"), QString::fromLatin1(scheme)},
                       {QStringLiteral("path"), QString::fromLatin1(request.path)},
                       {QStringLiteral("query"), QString::fromLatin1(request.query)},
                       {QStringLiteral("headers"), headersOf(request)},

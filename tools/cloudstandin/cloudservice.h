@@ -23,6 +23,13 @@
 // project's records in the member's change list with the owner's database
 // name, and later pushes of those records by the owner reach the member the
 // same way until the owner removes the member.
+//
+// Accounts of people: users keyed by e-mail (letter case ignored), each
+// with a password, a token and a "deactivated" switch, signed in with
+// "loginuser.php" and made with "createuser.php" under "/nimba4", and
+// "/manage/getTaskByMailAddress.php" (fault route
+// "manage/getTaskByMailAddress.php"); GETs over TLS only. A user's token is
+// also an account of the sync service.
 class CloudService
 {
 public:
@@ -30,9 +37,11 @@ public:
     {
         // A script ("task/update.php") or "*".
         QString route;
-        // "noreply", "hold", "failure" (success false), "notjson",
-        // "status500", "delay", "oversized" (a 65 MiB body), "body" (the
-        // bytes given), "lostreply" (done, then the connection closes).
+        // "noreply", "hold", "failure" (success false), "notjson" (an HTML
+        // error page), "status500", "delay", "oversized" (a 65 MiB body),
+        // "body" (the bytes given), "lostreply" (done, then the connection
+        // closes), "short" (a body of 8 characters), "hostiletoken" (a
+        // log-in reply whose token would split the query).
         QString kind;
         // How many requests it meets; negative: every one.
         int times = -1;
@@ -41,6 +50,7 @@ public:
     };
 
     void addAccount(const QString &token, const QString &email = QString());
+    void addUser(const QString &email, const QString &password, const QString &token, bool deactivated = false);
     QString databaseName(const QString &token) const { return m_accounts.value(token).dbName; }
     void addFault(const Fault &fault) { m_faults.append(fault); }
     void clearFaults() { m_faults.clear(); }
@@ -48,7 +58,8 @@ public:
     bool putRecord(const QString &token, const QString &table, const QString &uid, const QJsonObject &record,
                    const QString &syncPartner);
 
-    StandInAnswer answer(const StandInRequest &request);
+    // scheme: "http" or "https", as the request arrived.
+    StandInAnswer answer(const StandInRequest &request, const QByteArray &scheme = "http");
 
     QJsonArray log() const { return m_log; }
     void clearLog() { m_log = QJsonArray(); }
@@ -61,6 +72,12 @@ public:
     static QString actionOfPushScript(const QString &script);
 
 private:
+    struct User
+    {
+        QString password;
+        QString token;
+        bool deactivated = false;
+    };
     struct Share
     {
         QString memberToken;
@@ -83,6 +100,12 @@ private:
 
     StandInAnswer serve(const QString &script, const QHash<QString, QString> &query, const QByteArray &body,
                         bool *apply);
+    // The scripts of people's accounts; false in *served for another.
+    StandInAnswer serveUser(const QString &script, const QHash<QString, QString> &query, bool *served);
+    StandInAnswer login(const QHash<QString, QString> &query) const;
+    StandInAnswer createUser(const QHash<QString, QString> &query);
+    StandInAnswer taskByMailAddress(const QHash<QString, QString> &query) const;
+    static bool isUserScript(const QString &script);
     StandInAnswer check(Account &account, const QHash<QString, QString> &query) const;
     StandInAnswer list(Account &account, const QHash<QString, QString> &query) const;
     StandInAnswer read(const Account &account, const QHash<QString, QString> &query) const;
@@ -101,9 +124,11 @@ private:
                       const QString &changetype, const QString &ownerDb = QString());
     // The first fault for the script that still has requests to meet.
     const Fault *takeFault(const QString &script);
-    void record(const StandInRequest &request, const StandInAnswer &answer);
+    void record(const StandInRequest &request, const QByteArray &scheme, const StandInAnswer &answer);
 
     QHash<QString, Account> m_accounts;
+    // By e-mail in lower case.
+    QHash<QString, User> m_users;
     QVector<Fault> m_faults;
     QJsonArray m_log;
 };

@@ -53,6 +53,16 @@ QString CloudStandInControl::addAccount(const QString &token, const QString &ema
         .toString();
 }
 
+bool CloudStandInControl::addUser(const QString &email, const QString &password, const QString &token,
+                                  bool deactivated)
+{
+    return ok({{QStringLiteral("op"), QStringLiteral("user")},
+               {QStringLiteral("email"), email},
+               {QStringLiteral("password"), password},
+               {QStringLiteral("token"), token},
+               {QStringLiteral("deactivated"), deactivated}});
+}
+
 bool CloudStandInControl::addFault(const QString &route, const QString &kind, int times, int delayMs,
                                    const QByteArray &body)
 {

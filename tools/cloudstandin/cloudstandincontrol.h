@@ -28,6 +28,9 @@ public:
     // database name, empty when the call failed.
     bool addAccount(const QString &token);
     QString addAccount(const QString &token, const QString &email);
+    // A person's account: log-in with the e-mail and password gives the
+    // token, or "deactivated".
+    bool addUser(const QString &email, const QString &password, const QString &token, bool deactivated = false);
     // A fault of CloudService's kinds for a script or "*"; times < 0: every request.
     bool addFault(const QString &route, const QString &kind, int times = -1, int delayMs = 0,
                   const QByteArray &body = QByteArray());

@@ -56,6 +56,10 @@ QJsonObject ControlServer::run(const QJsonObject &command)
     } else if (op == QLatin1String("account")) {
         m_service->addAccount(token, command.value(QStringLiteral("email")).toString());
         reply.insert(QStringLiteral("dbname"), m_service->databaseName(token));
+    } else if (op == QLatin1String("user")) {
+        m_service->addUser(command.value(QStringLiteral("email")).toString(),
+                           command.value(QStringLiteral("password")).toString(), token,
+                           command.value(QStringLiteral("deactivated")).toBool());
     } else if (op == QLatin1String("fault")) {
         CloudService::Fault fault;
         fault.route = command.value(QStringLiteral("route")).toString(QStringLiteral("*"));

@@ -33,7 +33,7 @@ std::unique_ptr<StandInServer> serverFor(CloudService &service, GoogleService &g
 {
     server->keepAlive = true;
     server->setRouter([&service, &google, scheme](const StandInRequest &request) {
-        return GoogleService::serves(request.path) ? google.answer(request, scheme) : service.answer(request);
+        return GoogleService::serves(request.path) ? google.answer(request, scheme) : service.answer(request, scheme);
     });
     return server;
 }

@@ -3,15 +3,25 @@
 //
 //   sharinginstance --file DB --server HOST:PORT --token TOKEN --device UID
 //                   --step push|list|accept|pull [--uid MEMBER] [--dbname DB]
+//   sharinginstance --file DB --server HOST:PORT --step login --email E
+//                   --password P --answer merge|replace
 //
 // push sends the push queue; list prints the invitation list reply; accept
 // answers an invitation and waits for the service's answer; pull applies
-// what the change list names. Exit 0 when the step ended, 3 when it did
-// not within the wait, 2 on bad arguments.
+// what the change list names. login signs in through the login handler
+// over https (the server is the https one) with the merge question
+// answered, does what the main window does on the handler's requests,
+// sends the queue and then pulls. Exit 0 when the step ended, 3 when it
+// did not within the wait, 2 on bad arguments.
 
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/listmodelrequest.h"
+#include "platform/extracertificates.h"
+#include "platform/scripteddialogservice.h"
 #include "platform/secretstore.h"
+#include "sync/aicloudlogininspectorhandler.h"
 #include "sync/kdprivatecloudsynccontroller.h"
 
 #include <QCommandLineParser>
@@ -23,6 +33,7 @@
 #include <QTextStream>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -48,6 +59,51 @@ void signIn(const QString &server, const QString &token, const QString &device)
     settings.setValue(QStringLiteral("prefPrivateCloudUseSSL"), 0);
 }
 
+bool pull(KDPrivateCloudSyncController &cloud)
+{
+    cloud.processCloudUpdateList();
+    return waitFor([&] {
+        return !cloud.isUpdateOngoing() && !cloud.isPullOngoing() && cloud.pullQueueCount() == 0
+               && cloud.pendingPullCount() == 0;
+    });
+}
+
+// The main window's part: Replace empties the tables at once; a reload
+// with a connection merges (1) or only reads (0).
+bool logIn(QSqlDatabase db, KDPrivateCloudSyncController &cloud, const QCommandLineParser &parser)
+{
+    QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
+    settings.setValue(QStringLiteral("services/cloud"), QStringLiteral("https://") + parser.value(QStringLiteral("server")));
+    settings.sync();
+    auto *dialogs = new ScriptedDialogService;
+    dialogs->messageAnswers.enqueue(parser.value(QStringLiteral("answer")) == QLatin1String("replace")
+                                        ? DialogService::Info
+                                        : DialogService::Confirm);
+    DialogService::setInstance(dialogs);
+    std::unique_ptr<ActionModel> model(ListModelRequest().build(db));
+    model->setPrivateCloudSyncController(&cloud);
+    AICloudLoginInspectorHandler handler;
+    handler.setModel(model.get());
+    int reloaded = -2;
+    QObject::connect(&handler, &AICloudLoginInspectorHandler::resetAllTablesRequested,
+                     [&] { DBHandler().resetAllTables(db); });
+    QObject::connect(&handler, &AICloudLoginInspectorHandler::reloadPrivateSyncConnectionRequested,
+                     [&](int mergeType) {
+                         if (cloud.reloadSyncConnection() && mergeType == 1)
+                             cloud.processCloudMergeList();
+                         reloaded = mergeType;
+                     });
+    handler.loginButtonPressed(parser.value(QStringLiteral("email")), parser.value(QStringLiteral("password")));
+    if (!waitFor([&] { return reloaded != -2; }) || reloaded < 0)
+        return false;
+    // The merge holds the update flag until its pushes are through; a pull
+    // asked for before would not run.
+    cloud.dispatchProcessNextPushRequest();
+    if (!waitFor([&] { return !cloud.isPushOngoing() && !cloud.isUpdateOngoing() && cloud.syncBacklogCount() == 0; }))
+        return false;
+    return pull(cloud);
+}
+
 bool runStep(KDPrivateCloudSyncController &cloud, const QString &step, const QString &uid, const QString &dbName)
 {
     bool answered = false;
@@ -68,11 +124,7 @@ bool runStep(KDPrivateCloudSyncController &cloud, const QString &step, const QSt
         cloud.acceptInvitation(uid, dbName);
         return waitFor([&] { return answered; });
     }
-    cloud.processCloudUpdateList();
-    return waitFor([&] {
-        return !cloud.isUpdateOngoing() && !cloud.isPullOngoing() && cloud.pullQueueCount() == 0
-               && cloud.pendingPullCount() == 0;
-    });
+    return pull(cloud);
 }
 
 }
@@ -81,10 +133,10 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    for (const char *name : {"file", "server", "token", "device", "step", "uid", "dbname"})
+    for (const char *name : {"file", "server", "token", "device", "step", "uid", "dbname", "email", "password", "answer"})
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
     const QStringList steps{QStringLiteral("push"), QStringLiteral("list"), QStringLiteral("accept"),
-                            QStringLiteral("pull")};
+                            QStringLiteral("pull"), QStringLiteral("login")};
     if (!parser.parse(app.arguments()) || !steps.contains(parser.value(QStringLiteral("step"))))
         return 2;
     const QString file = parser.value(QStringLiteral("file"));
@@ -95,13 +147,17 @@ int main(int argc, char **argv)
         return 2;
     if (!db.tables().contains(QStringLiteral("aiitems")) && !DBHandler().createSQLiteTablesOnConnection(db))
         return 2;
-    signIn(parser.value(QStringLiteral("server")), parser.value(QStringLiteral("token")),
-           parser.value(QStringLiteral("device")));
     KDPrivateCloudSyncController cloud;
     cloud.setDatabase(db);
     CloudPace pace;
     pace.stepMs = 0;
     cloud.setPace(pace);
+    if (parser.value(QStringLiteral("step")) == QLatin1String("login")) {
+        ExtraCertificates::addFromEnvironment();
+        return logIn(db, cloud, parser) ? 0 : 3;
+    }
+    signIn(parser.value(QStringLiteral("server")), parser.value(QStringLiteral("token")),
+           parser.value(QStringLiteral("device")));
     cloud.reloadSyncConnection();
     return runStep(cloud, parser.value(QStringLiteral("step")), parser.value(QStringLiteral("uid")),
                    parser.value(QStringLiteral("dbname")))

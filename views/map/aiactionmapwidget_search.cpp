@@ -244,9 +244,9 @@ void AIActionMapWidget::setCurrentProjectUID(const QString &uid, ListKind type)
     _currentProjectUID = uid;
     _currentProjectType = type;
     if (type == ListKind::Project || type == ListKind::SharedProject)
-        _cloudLoginHandler->setCurrentSelection(uid, 0);
+        _cloudLoginHandler->setCurrentSelection(uid, MemberModel::Project);
     else
-        _cloudLoginHandler->setCurrentSelection(QString(), 1);
+        _cloudLoginHandler->setCurrentSelection(QString(), MemberModel::Context);
     if (QQuickItem *library = itemWithName(LibraryDock::kDeck))
         setOnItem(library, MenuGridView::kSelectedUID, uid);
 }

@@ -12,11 +12,15 @@
 #include "tests/support/qmltestharness.h"
 #include "tests/support/qmlwarningguard.h"
 #include "tests/support/testdatabase.h"
+#include "platform/secretstore.h"
+#include "sync/aicloudlogininspectorhandler.h"
+#include "sync/kdprivatecloudsynccontroller.h"
 #include "views/aiquickaddinspector.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -215,6 +219,47 @@ private:
     QuickAddFixture *m_quickAdd;
 };
 
+// The cloud login handler itself as the main window publishes it, signed
+// in to an account on a closed loopback port, with the Street party
+// project selected; invitations arrive as the service would list them.
+class CloudLoginFixture : public QObject
+{
+    Q_OBJECT
+public:
+    CloudLoginFixture(const QSqlDatabase &db, QObject *parent)
+        : QObject(parent)
+        , m_model(ListModelRequest().build(db))
+    {
+        QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
+        settings.setValue(QStringLiteral("prefPrivateCloudServer"), QStringLiteral("127.0.0.1:1"));
+        settings.setValue(QStringLiteral("prefPrivateCloudAccessUID"), QStringLiteral("qml device"));
+        settings.setValue(QStringLiteral("prefPrivateCloudEmail"), QStringLiteral("me@example.org"));
+        settings.sync();
+        SecretStore::instance()->write(QStringLiteral("prefPrivateCloudToken"), QStringLiteral("qml-token"));
+        m_handler.reloadAccount();
+        m_cloud.setDatabase(db);
+        m_model->setPrivateCloudSyncController(&m_cloud);
+        m_handler.setModel(m_model.get());
+        m_handler.setCurrentSelection(QStringLiteral("p-party"), MemberModel::Project);
+        QQmlEngine::setObjectOwnership(&m_handler, QQmlEngine::CppOwnership);
+    }
+
+    AICloudLoginInspectorHandler *handler() { return &m_handler; }
+
+    // The invitation list made anew and given the rows of a list reply.
+    Q_INVOKABLE void listInvitations(const QString &json)
+    {
+        m_handler.setInvitationModelNeedsRefresh();
+        if (InvitationModel *invitations = m_handler.invitationModel())
+            invitations->_setupModelFromCloud(json.toUtf8());
+    }
+
+private:
+    KDPrivateCloudSyncController m_cloud;
+    std::unique_ptr<ActionModel> m_model;
+    AICloudLoginInspectorHandler m_handler;
+};
+
 // The picker and calendar models as the documents receive them: built on
 // a small SQLite database and a fixture calendar, published under the
 // context property names their documents read; the three library trees of
@@ -251,6 +296,13 @@ public slots:
         context->setContextProperty(QStringLiteral("quickAddFixture"), quickAdd);
         context->setContextProperty(QStringLiteral("libraryFixture"), new LibraryFixture(db, quickAdd, engine));
         context->setContextProperty(QStringLiteral("fixtureEngine"), m_engine);
+        // The cloud document binds the real handler in place of the
+        // recording one the other documents use.
+        if (qEnvironmentVariableIsSet("TOLLIBAR_QML_MODELS_CLOUD")) {
+            auto *cloud = new CloudLoginFixture(db, engine);
+            context->setContextProperty(QStringLiteral("QtCloudLoginHandler"), cloud->handler());
+            context->setContextProperty(QStringLiteral("cloudFixture"), cloud);
+        }
     }
 
     void cleanupTestCase() { m_guard.failRunIfWarned(); }

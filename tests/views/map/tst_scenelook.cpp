@@ -488,9 +488,9 @@ private slots:
         QTest::addColumn<QString>("token");
         QTest::addColumn<int>("status");
         QTest::newRow("none") << "" << "" << -1;
-        QTest::newRow("deactivated") << "from the file" << "deactivated" << -1;
-        QTest::newRow("active") << "from the file" << "t0k3n" << 0;
-        QTest::newRow("moved out of the file") << "from the file" << "" << 0;
+        QTest::newRow("deactivated") << "from-the-file" << "deactivated" << -1;
+        QTest::newRow("active") << "from-the-file" << "t0k3n" << 0;
+        QTest::newRow("moved out of the file") << "from-the-file" << "" << 0;
     }
     void cloudStatusFromTheSecretStore()
     {
