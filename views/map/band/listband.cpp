@@ -59,6 +59,7 @@ void ListBand::planList(const QAbstractItemModel *model, const QString &rootUID,
     planBelow(model, QModelIndex(), 1, root.x(), heights, rows);
     m_plan.reset(std::move(rows), root.y(), spacing);
     m_style = ViewStyle::Tree;
+    m_fit = nullptr;
     insertUnmade(m_made.size(), m_plan.count() - m_made.size());
 }
 

@@ -91,6 +91,7 @@ public:
     // Rows planned elsewhere, standing where they were placed; the made
     // items move to their new places.
     void placeRows(QVector<SceneRows::Row> rows, ViewStyle style);
+    // Until the next list is planned, made items are fitted by fit.
     void setNodeFit(NodeFit *fit) { m_fit = fit; }
     static SceneRows::Row plannedRowOf(const QModelIndex &index, int level);
     int plannedHeight(const RowHeight &heights, const QModelIndex &index, const SceneRows::Row &row) const;

@@ -4,6 +4,7 @@
 // taken again once a node's item came out lower than planned.
 
 #include "data/tasks/actionmodel.h"
+#include "views/map/band/rowheight.h"
 #include "views/map/diagram/diagramband.h"
 #include "views/map/items/sceneitems.h"
 #include "views/map/nodelookupcache.h"
@@ -137,6 +138,7 @@ private slots:
     void aScrollMakesTheViewFirstAndLetsTheFarNodesGo();
     void theCurrentNodeStays();
     void aLowerNodeReplansOnceAndTheBandFollows();
+    void aListPlannedAfterTheDiagramFitsItsOwnRows();
 };
 
 // Each column's task side by side, its children indented below it,
@@ -265,6 +267,26 @@ void TestDiagramBand::aLowerNodeReplansOnceAndTheBandFollows()
     scene.band.keep(QPoint(0, 0), kView, false);
     QCOMPARE(scene.made, made);
     QCOMPARE(scene.replans, 1);
+}
+
+// A switch to the list: its lower rows move the rows below them, and no
+// diagram is planned again.
+void TestDiagramBand::aListPlannedAfterTheDiagramFitsItsOwnRows()
+{
+    StubScene scene(2);
+    scene.band.keep(QPoint(0, 0), kView, true);
+    // As a rebuild does: the scene's items go, a new root comes.
+    scene.items.retireItems(scene.rows.madeRows());
+    scene.rows.madeRows() << new QQuickItem(&scene.root);
+    scene.rows.planList(&scene.model, QStringLiteral("root"), QPoint(0, 0), 20, 0,
+                        RowHeight(0, QStringLiteral("linux"), 1.0));
+    QVERIFY(scene.rows.isPlannedFor(ViewStyle::Tree));
+    scene.itemHeight = 30;
+    scene.rows.keep(0, kView.height(), true);
+    QCOMPARE(scene.replans, 0);
+    QVERIFY(!scene.rows.plan().isPlaced());
+    QCOMPARE(scene.rows.plan().at(2).y, 30);
+    QCOMPARE(scene.rows.itemAt(3)->y(), 60.0);
 }
 
 QTEST_MAIN(TestDiagramBand)
