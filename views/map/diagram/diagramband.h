@@ -103,8 +103,8 @@ public:
 
 private:
     void fitMade(int position, int height) override;
-    void planBelow(const QAbstractItemModel *model, const QModelIndex &parent, int level, int parentAt, QPoint dock, DiagramCursor &cursor,
-                   QVector<SceneRows::Row> &rows) const;
+    void planBelow(const QAbstractItemModel *model, const QModelIndex &parent, int level, int parentAt, QPoint dock,
+                   DiagramCursor &cursor, QVector<SceneRows::Row> &rows) const;
     // The row's place and line; the dock its children's lines start from.
     QPoint placeInMindMap(SceneRows::Row &row, int level, bool below, DiagramCursor &cursor) const;
     QPoint placeInBreakdown(SceneRows::Row &row, int level, int parentX, DiagramCursor &cursor) const;
