@@ -53,7 +53,6 @@
 
 class AIActionDockContextMenuProxy;
 class RowHeight;
-struct DiagramCursor;
 class QAction;
 class QImage;
 class QNetworkAccessManager;
@@ -229,14 +228,17 @@ public:
     // board still being made is finished first.
     QList<QQuickItem *> nodes() const { return madeNodes(); }
     // Every row of a list with its place, made or not.
-    const SceneRows &rows() const { return m_rows; }
+    const SceneRows &rows() const { return m_listBand.plan(); }
     // Every card of a lane, or row of a quadrant or panel, with its place
     // in the content, made or not; null for none.
     const SceneRows *laneRows(const QString &laneUID) const;
     const SceneRows *panelRows(const QQuickItem *content) const;
     // Whether the nodes near a diagram's view are still to be made.
-    bool buildIsPending() const { return isDiagram() && !m_rows.isEmpty() && !m_diagramBand.isComplete(); }
-    int rowsMadeSoFar() const { return int(_nodemap.size() - _nodemap.count(nullptr)); }
+    bool buildIsPending() const
+    {
+        return isDiagram() && !m_listBand.plan().isEmpty() && !m_diagramBand.isComplete();
+    }
+    int rowsMadeSoFar() const { return m_listBand.madeCount(); }
     // Rows of earlier lists hidden and waiting to be freed in slices.
     int rowsLeftToFree() const { return m_items.leftToFree(); }
     // Hides the rows far from the view before each frame.
@@ -1630,39 +1632,35 @@ private:
     // band/aiactionmapwidget_band.cpp
     bool rowsAreBanded() const;
     bool listIsBanded() const;
-    void planListRows(QQuickItem *root, int rootX, int rootY);
-    void planRowsBelow(const QAbstractItemModel *model, const QModelIndex &parent, int level, int rootX,
-                       const RowHeight &heights, QVector<SceneRows::Row> &rows) const;
-    static SceneRows::Row plannedRowOf(const QModelIndex &index, int level);
     RowHeight listRowHeights() const;
-    int plannedHeight(const RowHeight &heights, const QModelIndex &index, const SceneRows::Row &row) const;
     void buildListRows(QQuickItem *root, int rootX, int rootY);
+    // The panels' rows are planned and kept in the band's list too.
+    static SceneRows::Row plannedRowOf(const QModelIndex &index, int level)
+    {
+        return ListBand::plannedRowOf(index, level);
+    }
+    void insertUnmadeRows(int at, int count) { m_listBand.insertUnmade(at, count); }
     // The text a row previews of a note.
     static QString notePreviewOf(const QString &note);
     // The view's height the band is taken for.
     int bandViewHeight() const;
     QPoint shownScroll() const;
-    SceneRows &bandPlan() override { return m_rows; }
-    int makeBandRows(const ListBand::Spans &spans, bool whole, bool margin) override;
-    QQuickItem *bandRowAt(int position) const override { return _nodemap.value(position); }
-    int bandRowsMade() const override { return rowsMadeSoFar(); }
-    int bandCurrentRow() const override { return currentRowPosition(); }
-    bool bandRowHoldsInput(int position) const override { return holdsInput(_nodemap.at(position)); }
-    void releaseBandRows(const QVector<int> &positions) override;
-    void placeBandRowsFrom(int position) override;
-    void sizeToBand() override { sizeListToRows(); }
-    bool makeRowsOf(const QVector<int> &shown, const QVector<int> &made, bool whole, bool margin);
-    void insertUnmadeRows(int at, int count);
-    QQuickItem *makeRowAt(int position);
-    void fitRowToItem(int position);
-    void applyRowState(QQuickItem *node);
+    // What the bands ask of the scene.
+    bool showsChildren(const QModelIndex &index, const SceneRows::Row &row) const override;
+    bool previewsNote(const QModelIndex &index, const SceneRows::Row &row) const override;
+    std::unique_ptr<NodeLookupCache> makeLookups() override;
+    QQuickItem *makeRow(const SceneRows::Row &row, NodeLookupCache *lookups) override;
+    void showRowState(QQuickItem *item) override;
+    int currentRow() const override { return currentRowPosition(); }
+    bool holdsInput(QQuickItem *node) const override;
+    void frameLeftUnmade() override;
+    void rowsEndAt(int bottom) override;
+    void sizeToRows() override { sizeListToRows(); }
     void watchBand();
     void keepBand(bool whole = false);
-    void prefetchBandLookups(const QVector<int> &band, const QVector<int> &ahead);
-    bool holdsInput(QQuickItem *node) const;
     int currentRowPosition() const;
     void sizeListToRows();
-    int rowPositionOf(const QQuickItem *node) const;
+    int rowPositionOf(const QQuickItem *node) const { return m_listBand.positionOf(node); }
     // The row's item, made where a list has not made it.
     QQuickItem *nodeAtPosition(int position) const;
     QVector<NodeScan::Box> scannedBoxes(const QQuickItem *ignoreNode) const;
@@ -1675,21 +1673,16 @@ private:
     void restackMadeRows();
     // diagram/aiactionmapwidget_diagram.cpp
     bool isDiagram() const;
-    int diagramNodeHeight(const RowHeight &heights, bool task) const;
     QString diagramHeightKey(bool task) const;
-    void planDiagramRows(QQuickItem *root, int rootX, int rootY);
-    void planDiagramBelow(const QAbstractItemModel *model, const QModelIndex &parent, int level, int parentAt,
-                          QPoint dock, DiagramCursor &cursor, QVector<SceneRows::Row> &rows) const;
-    void centreBreakdownPlan(QVector<SceneRows::Row> &rows, int maxX) const;
     void buildDiagramRows(QQuickItem *root, int rootX, int rootY);
-    void fitNodeToPlan(int position);
-    bool replanDiagram() override;
     // The view's size the band is taken for.
     QSize diagramViewSize() const;
     void keepDiagramBand(bool whole);
-    bool makeDiagramNodes(const QVector<int> &shown, const QVector<int> &made, bool whole, bool margin) override;
-    void makeDiagramLines(const QVector<int> &positions) override;
-    void releaseDiagramItems(const QVector<int> &positions, const QRect &kept) override;
+    DiagramBand::Measures diagramMeasures() const override;
+    const QAbstractItemModel *diagramModel() const override;
+    QQuickItem *makeLine(const SceneRows::Row &row) override;
+    void linesReleased(const QList<QQuickItem *> &lines) override;
+    void diagramPlanned(const DiagramBand::Extent &extent, bool replanned) override;
     // aiactionmapwidget_panelrows.cpp
     bool panelsAreBanded() const;
     PanelRows *panelRowsOf(const QQuickItem *content);
@@ -1971,7 +1964,6 @@ private:
     int _nodeUIStyle = 0;
     int _colorMarkerStyle = 0;
     int _textColorStyle = 0;
-    QList<QQuickItem *> _nodemap;
     QList<QQuickItem *> _connectionmap;
     QList<QQuickItem *> _dashboardframemap;
     QList<QQuickItem *> _kanbanswimlanemap;
@@ -2027,32 +2019,21 @@ private:
     QSet<QString> m_missingActionBarButtons;
     NodeLookupCache *m_buildLookups = nullptr;
     ThumbnailSources m_thumbnailSources;
-    // Every row of a list, made or not; _nodemap holds the items of those
-    // made, null for the others, at the same positions.
-    SceneRows m_rows;
-    // The style m_rows was planned for: after a switch of style the old
-    // plan stands until the rebuild, and no row of the new style is made
-    // at its places.
-    ViewStyle m_rowsStyle = ViewStyle::Tree;
     QMetaObject::Connection m_bandWatch;
-    // The list's band: its margin, the rows it lets go, heights fitted.
-    ListBand m_listBand{*this};
-    bool m_makingBand = false;
-    // The look-ups of one pass over the band.
-    std::unique_ptr<NodeLookupCache> m_bandLookups;
+    // The list's band: every row of a list or diagram, made or not, and
+    // the items of those made, null for the others, at the same positions.
+    ListBand m_listBand{*this, m_items};
+    // The scene's nodes: the band's rows, then those the panels and the
+    // builders of the other styles keep.
+    QList<QQuickItem *> &_nodemap = m_listBand.madeRows();
     // The top bar's search options, read again only after one changed.
     BarOptionReads *m_searchOptionReads = nullptr;
     // A size change of the view waiting for its fit, and the window whose
     // next frame it is fitted before.
     bool m_mapFitPending = false;
     QMetaObject::Connection m_mapFitBeforeFrame;
-    // A diagram's made lines by the row they lead to; the band last made
-    // and kept; node heights the plan took from made nodes.
-    QHash<int, QQuickItem *> m_rowLines;
-    QPoint m_diagramRoot;
-    // The diagram's band: its margin, the nodes it lets go, the heights
-    // measured by kind.
-    DiagramBand m_diagramBand{*this};
+    // The diagram's band: its plan, lines and the heights measured by kind.
+    DiagramBand m_diagramBand{*this, m_listBand, m_items};
     // The rows of every lane, quadrant and panel, made or not
     // (aiactionmapwidget_panelrows.cpp); _nodemap holds the items of those
     // made, null for the others, panel after panel.

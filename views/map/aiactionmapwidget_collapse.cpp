@@ -4,7 +4,7 @@
 #include "data/tasks/speciallists.h"
 #include "platform/urlopener.h"
 #include "views/map/documentnames.h"
-#include "views/map/rowheight.h"
+#include "views/map/band/rowheight.h"
 
 #include <QFile>
 #include <QImage>
@@ -72,17 +72,7 @@ bool AIActionMapWidget::foldInPlace(QQuickItem *node)
     const int at = rowsAreBanded() ? rowPositionOf(node) : -1;
     if (at <= 0)
         return false;
-    const int end = m_rows.subtreeEnd(at);
-    QList<QQuickItem *> made;
-    for (int i = at + 1; i < end; ++i) {
-        if (QQuickItem *row = _nodemap.at(i))
-            made << row;
-    }
-    _nodemap.erase(_nodemap.begin() + at + 1, _nodemap.begin() + end);
-    m_rows.remove(at + 1, end - at - 1);
-    m_rows.setCollapsed(at, true);
-    // Freed after the frame that shows the fold.
-    m_items.retireInSlices(made);
+    m_listBand.foldBelow(at);
     setOnItem(node, TaskNode::kItemIsCollapsed, true);
     placeRowsAfterFold(at + 1);
     return true;
@@ -94,15 +84,11 @@ bool AIActionMapWidget::unfoldInPlace(QQuickItem *node)
 {
     const int at = rowsAreBanded() ? rowPositionOf(node) : -1;
     const QModelIndex index = at > 0 ? rowIndexAt(at) : QModelIndex();
-    if (!index.isValid() || index.model() != _model.data() || m_rows.subtreeEnd(at) != at + 1)
+    if (!index.isValid() || index.model() != _model.data() || rows().subtreeEnd(at) != at + 1)
         return false;
-    QVector<SceneRows::Row> below;
-    planRowsBelow(_model.data(), index, m_rows.at(at).level + 1, m_rows.at(0).x, listRowHeights(), below);
-    insertUnmadeRows(at + 1, below.size());
-    m_rows.insert(at + 1, below);
-    m_rows.setCollapsed(at, false);
+    const int below = m_listBand.unfoldBelow(at, listRowHeights());
     setOnItem(node, TaskNode::kItemIsCollapsed, false);
-    placeRowsAfterFold(at + 1 + below.size());
+    placeRowsAfterFold(at + 1 + below);
     return true;
 }
 

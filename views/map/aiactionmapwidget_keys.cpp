@@ -70,10 +70,10 @@ QVector<TaskSearch::Entry> AIActionMapWidget::keyEntries() const
     if (!rowsAreBanded())
         return entriesOf(allNodes());
     QVector<TaskSearch::Entry> entries;
-    entries.reserve(m_rows.count());
-    for (int i = 0; i < m_rows.count(); ++i) {
+    entries.reserve(rows().count());
+    for (int i = 0; i < rows().count(); ++i) {
         TaskSearch::Entry entry;
-        entry.uid = m_rows.at(i).uid;
+        entry.uid = rows().at(i).uid;
         entries << entry;
     }
     return entries;

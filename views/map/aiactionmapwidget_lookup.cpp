@@ -123,8 +123,8 @@ QVector<NodeScan::Box> AIActionMapWidget::scannedBoxes(const QQuickItem *ignoreN
         return boxesOf(allNodes(), ignoreNode);
     // A made row answers with its item's place, as in the other styles.
     QVector<NodeScan::Box> boxes = boxesOf(_nodemap, ignoreNode);
-    for (int i = 0; i < m_rows.count(); ++i) {
-        const SceneRows::Row &row = m_rows.at(i);
+    for (int i = 0; i < rows().count(); ++i) {
+        const SceneRows::Row &row = rows().at(i);
         NodeScan::Box &box = boxes[i];
         if (_nodemap.at(i) || row.height <= 0)
             continue;
@@ -144,7 +144,7 @@ QQuickItem *AIActionMapWidget::nodeAtPosition(int position) const
     if (panelsAreBanded())
         return const_cast<AIActionMapWidget *>(this)->panelNodeAt(position);
     if (rowsAreBanded())
-        return const_cast<AIActionMapWidget *>(this)->makeRowAt(position);
+        return const_cast<AIActionMapWidget *>(this)->m_listBand.makeRowAt(position);
     return _nodemap.value(position);
 }
 
@@ -233,11 +233,11 @@ int AIActionMapWidget::nodePositionIn(const QModelIndex &index, const QString &p
 // has just become a task of its own is still planned under its series.
 int AIActionMapWidget::listPositionOf(const QModelIndex &index) const
 {
-    const int own = m_rows.positionOf(uidOf(index), index);
+    const int own = rows().positionOf(uidOf(index), index);
     if (own >= 0)
         return own;
     const QString series = cellText(index, ActionModel::RepeatSuperUIDColumn);
-    return series.isEmpty() ? -1 : m_rows.positionOf(series, index);
+    return series.isEmpty() ? -1 : rows().positionOf(series, index);
 }
 
 // The plan's row of the index takes the task the row shows now.
@@ -245,8 +245,8 @@ void AIActionMapWidget::followTaskOfRow(const QModelIndex &index)
 {
     const int position = rowsAreBanded() ? listPositionOf(index) : -1;
     const QString uid = uidOf(index);
-    if (position > 0 && m_rows.at(position).uid != uid)
-        m_rows.setUID(position, uid);
+    if (position > 0 && rows().at(position).uid != uid)
+        m_listBand.setRowUID(position, uid);
 }
 
 QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid) const
@@ -256,7 +256,7 @@ QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid) const
     if (_mapStyle == ViewStyle::Kanban)
         return nullptr;
     if (rowsAreBanded())
-        return nodeAtPosition(m_rows.positionOf(uid));
+        return nodeAtPosition(rows().positionOf(uid));
     // The rows made so far first: the rest are made only for a task not
     // among them.
     QQuickItem *node = nodeForUIDIn(_nodemap, uid);

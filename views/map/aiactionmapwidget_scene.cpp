@@ -34,9 +34,8 @@ QVariant objectValue(QObject *object)
 
 void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *rootObject)
 {
-    _nodemap.clear();
-    m_rows.clear();
-    m_rowLines.clear();
+    m_listBand.clear();
+    m_diagramBand.clear();
     _connectionmap.clear();
     m_missingActionBarButtons.clear();
     m_items.setEngine(engine);
@@ -130,7 +129,7 @@ void AIActionMapWidget::retireScene()
             items << item;
         list->clear();
     }
-    m_rowLines.clear();
+    m_diagramBand.clear();
     _calendarPreviewItem = nullptr;
     m_rowsPredateReset = false;
     for (const QPointer<QQuickItem> &item : qAsConst(items))
@@ -151,8 +150,8 @@ void AIActionMapWidget::resetSceneView()
     m_items.retireItem(_calendarPreviewItem);
     _calendarPreviewItem = nullptr;
     m_items.retireItems(_nodemap);
-    m_rows.clear();
-    m_rowLines.clear();
+    m_listBand.clear();
+    m_diagramBand.clear();
     m_panelRows.clear();
     m_rowsPredateReset = false;
     m_items.retireItems(_connectionmap);

@@ -17,7 +17,7 @@
 #include "platform/fixturecalendargateway.h"
 #include "platform/documenttrace.h"
 #include "platform/platformos.h"
-#include "views/map/rowheight.h"
+#include "views/map/band/rowheight.h"
 #include "tests/support/tracecapture.h"
 
 #include <QClipboard>

@@ -2,7 +2,7 @@
 // the rows a view reaches, look-up by task, subtrees, and the moves an
 // insert, a removal or a height change make below it.
 
-#include "views/map/rowheight.h"
+#include "views/map/band/rowheight.h"
 #include "views/map/scenerows.h"
 
 #include <QTest>

@@ -399,7 +399,7 @@ bool AIActionMapWidget::renameShownListInPlace(const QString &uid)
         const bool planned = rowsAreBanded();
         if (!node && !planned)
             return false;
-        const QString rowUID = planned ? m_rows.at(i).uid : node->property(TaskItem::kItemUID).toString();
+        const QString rowUID = planned ? m_listBand.plan().at(i).uid : node->property(TaskItem::kItemUID).toString();
         if (rowUID == SpecialLists::InternalRecentlyCompleted)
             continue;
         if (rowUID.startsWith(QLatin1String("INTERNAL")))

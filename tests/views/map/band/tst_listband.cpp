@@ -1,96 +1,112 @@
-// The list's band on a stub scene, without a window or the controller:
-// which rows a view makes and keeps, what a scroll makes and lets go, which
-// rows stay though far, and the band taken again after an item came out
-// shorter than planned.
+// The list's band on a stub scene, without a window or the controller: the
+// plan it takes of a model, which rows a view makes and keeps, what a scroll
+// makes and lets go, which rows stay though far, a fold and its unfold, and
+// the band taken again after an item came out shorter than planned.
 
+#include "data/tasks/actionmodel.h"
 #include "views/map/band/listband.h"
+#include "views/map/band/rowheight.h"
+#include "views/map/items/sceneitems.h"
+#include "views/map/nodelookupcache.h"
 
 #include <QHash>
 #include <QQuickItem>
+#include <QSet>
+#include <QStandardItemModel>
 #include <QTest>
 
-#include <algorithm>
 #include <memory>
-#include <vector>
 
 namespace {
-constexpr int kRowHeight = 20;
-constexpr int kView = 600;
+const RowHeight kHeights(0, QStringLiteral("linux"), 1.0);
+const int kRow = kHeights.of(false);
+// Thirty rows a view.
+const int kView = 30 * kRow;
 
-// Rows of kRowHeight below a hidden root; an item's height is the plan's
-// unless itemHeights says otherwise. The margin's rows are made only with
-// margin or whole, as the scene's budget would at its best.
+// A model's row: its title, kind (empty for a task) and task, as the
+// controller's model has them.
+QList<QStandardItem *> modelRow(const QString &uid, const QString &type = QString())
+{
+    QList<QStandardItem *> cells;
+    for (int column = 0; column <= ActionModel::ProjectUIDColumn; ++column)
+        cells << new QStandardItem();
+    cells[ActionModel::NameColumn]->setText(uid);
+    cells[ActionModel::TypeColumn]->setText(type);
+    cells[ActionModel::UIDColumn]->setText(uid);
+    cells[ActionModel::ProjectUIDColumn]->setText(QStringLiteral("project"));
+    return cells;
+}
+
+// Makes every row as an item of the planned height, unless itemHeights
+// says otherwise; frees nothing itself.
 class StubScene : public ListBand::Scene
 {
 public:
-    explicit StubScene(int count)
+    explicit StubScene(int count = 0)
     {
-        QVector<SceneRows::Row> rows(count + 1);
         for (int i = 1; i <= count; ++i)
-            rows[i].height = kRowHeight;
-        plan.reset(rows, 0, 0);
-        items.resize(count + 1);
+            model.appendRow(modelRow(QStringLiteral("t%1").arg(i)));
+        band.madeRows() << new QQuickItem(&root);
+        band.planList(&model, QStringLiteral("root"), QPoint(0, 0), 20, 0, kHeights);
     }
 
-    SceneRows &bandPlan() override { return plan; }
-    int makeBandRows(const ListBand::Spans &spans, bool whole, bool margin) override
+    bool showsChildren(const QModelIndex &, const SceneRows::Row &row) const override
     {
-        int made = 0;
-        for (int i = spans.shown.first; i < spans.shown.last; ++i)
-            made += make(i);
-        for (int i = spans.made.first; i < spans.made.last && (whole || margin); ++i)
-            made += make(i);
-        return made;
+        return !folded.contains(row.uid);
     }
-    QQuickItem *bandRowAt(int position) const override { return items.at(position).get(); }
-    int bandRowsMade() const override
+    bool previewsNote(const QModelIndex &, const SceneRows::Row &row) const override
     {
-        return int(std::count_if(items.cbegin(), items.cend(), [](const auto &item) { return bool(item); }));
+        return noted.contains(row.uid);
     }
-    int bandCurrentRow() const override { return current; }
-    bool bandRowHoldsInput(int position) const override { return position == holdingInput; }
-    void releaseBandRows(const QVector<int> &positions) override
+    std::unique_ptr<NodeLookupCache> makeLookups() override { return std::make_unique<NodeLookupCache>(nullptr); }
+    QQuickItem *makeRow(const SceneRows::Row &row, NodeLookupCache *) override
     {
-        for (int i : positions)
-            items[i].reset();
-        released += positions.size();
+        auto *item = new QQuickItem(&root);
+        item->setPosition(QPointF(row.x, row.y));
+        item->setHeight(itemHeights.value(row.uid, row.height));
+        ++made;
+        return item;
     }
-    void placeBandRowsFrom(int position) override { placedFrom << position; }
-    void sizeToBand() override { ++sized; }
+    void showRowState(QQuickItem *) override {}
+    int currentRow() const override { return current; }
+    bool holdsInput(QQuickItem *item) const override { return band.positionOf(item) == holdingInput; }
+    void frameLeftUnmade() override {}
+    void rowsEndAt(int bottom) override { bottoms << bottom; }
+    void sizeToRows() override { ++sized; }
 
     // The rows made, as first and last made position plus one.
     QPair<int, int> madeRange() const
     {
         int first = -1;
         int last = -1;
-        for (int i = 0; i < int(items.size()); ++i) {
-            if (items[i]) {
+        for (int i = 1; i < band.madeRows().size(); ++i) {
+            if (band.itemAt(i)) {
                 first = first < 0 ? i : first;
                 last = i + 1;
             }
         }
         return {first, last};
     }
+    int released() const { return made - (band.madeCount() - 1); }
+    // A scroll step's next frames, until the margin is made.
+    void settle(int scrollY)
+    {
+        for (int frame = 0; frame < 20; ++frame)
+            band.keep(scrollY, kView, false);
+    }
 
-    ListBand band{*this};
-    SceneRows plan;
-    std::vector<std::unique_ptr<QQuickItem>> items;
-    QHash<int, int> itemHeights;
-    QVector<int> placedFrom;
+    QStandardItemModel model;
+    QQuickItem root;
+    SceneItems items{[] { return nullptr; }};
+    ListBand band{*this, items};
+    QSet<QString> folded;
+    QSet<QString> noted;
+    QHash<QString, int> itemHeights;
+    QVector<int> bottoms;
+    int made = 0;
     int current = -1;
     int holdingInput = -1;
-    int released = 0;
     int sized = 0;
-
-private:
-    int make(int position)
-    {
-        if (items[position])
-            return 0;
-        items[position] = std::make_unique<QQuickItem>();
-        band.fitRow(position, itemHeights.value(position, plan.at(position).height));
-        return 1;
-    }
 };
 }
 
@@ -98,61 +114,146 @@ class TestListBand : public QObject
 {
     Q_OBJECT
 private slots:
+    void aModelsRowsArePlannedLevelByLevel();
+    void aFoldLetsTheSubtreeGoAndAnUnfoldPlansItAgain();
     void spansOfAView_data();
     void spansOfAView();
     void aScrollMakesTheViewFirstAndLetsTheFarRowsGo();
     void theCurrentRowAndTheRowWithInputStay();
     void aShorterItemMovesTheRowsBelowAndTheBandFollows();
+    void anUnmadeRowTakesItsNewHeightAlone();
 };
+
+// A project header with a noted task and a folded task below it, a task.
+void TestListBand::aModelsRowsArePlannedLevelByLevel()
+{
+    StubScene scene;
+    const RowHeight notes(2, QStringLiteral("linux"), 1.0);
+    QList<QStandardItem *> header = modelRow(QStringLiteral("h"), QStringLiteral("project"));
+    header.first()->appendRow(modelRow(QStringLiteral("a")));
+    QList<QStandardItem *> folded = modelRow(QStringLiteral("b"));
+    folded.first()->appendRow(modelRow(QStringLiteral("b1")));
+    header.first()->appendRow(folded);
+    scene.model.appendRow(header);
+    scene.model.appendRow(modelRow(QStringLiteral("c")));
+    scene.folded << QStringLiteral("b");
+    scene.noted << QStringLiteral("a");
+    scene.band.planList(&scene.model, QStringLiteral("root"), QPoint(4, 12), 20, 2, notes);
+
+    const SceneRows &plan = scene.band.plan();
+    QStringList uids;
+    for (int i = 0; i < plan.count(); ++i)
+        uids << plan.at(i).uid;
+    QCOMPARE(uids, QStringList({"root", "h", "a", "b", "c"}));
+    QCOMPARE(plan.at(2).level, 2);
+    QCOMPARE(plan.at(2).x, 4 + 2 * 20);
+    QCOMPARE(plan.at(1).type, QStringLiteral("project"));
+    QVERIFY(plan.at(3).hasChildren && plan.at(3).collapsed);
+    QVERIFY(plan.at(1).hasChildren && !plan.at(1).collapsed);
+    // Only the row that previews a note is taller; the rows stack 2 apart.
+    QCOMPARE(plan.at(2).height, notes.of(true));
+    QCOMPARE(plan.at(3).height, notes.of(false));
+    QVERIFY(notes.of(true) > notes.of(false));
+    QCOMPARE(plan.at(1).y, 12);
+    QCOMPARE(plan.at(3).y, plan.at(2).y + notes.of(true) + 2);
+    // Every row has its place among the made ones, the root's item first.
+    QCOMPARE(scene.band.madeRows().size(), plan.count());
+    QCOMPARE(scene.band.madeCount(), 1);
+    QVERIFY(scene.band.isPlannedFor(ViewStyle::Tree));
+    QVERIFY(!scene.band.isPlannedFor(ViewStyle::MindMap));
+}
+
+void TestListBand::aFoldLetsTheSubtreeGoAndAnUnfoldPlansItAgain()
+{
+    StubScene scene;
+    QList<QStandardItem *> parent = modelRow(QStringLiteral("p"));
+    for (int i = 0; i < 5; ++i)
+        parent.first()->appendRow(modelRow(QStringLiteral("p%1").arg(i)));
+    scene.model.appendRow(parent);
+    scene.model.appendRow(modelRow(QStringLiteral("after")));
+    scene.band.planList(&scene.model, QStringLiteral("root"), QPoint(0, 0), 20, 0, kHeights);
+    scene.band.keep(0, kView, true);
+    QCOMPARE(scene.band.madeCount(), 8);
+    QPointer<QQuickItem> child = scene.band.itemAt(3);
+    QQuickItem *after = scene.band.itemAt(7);
+
+    scene.band.foldBelow(1);
+    scene.band.rowsMoved(2);
+    QCOMPARE(scene.band.plan().count(), 3);
+    QVERIFY(scene.band.plan().at(1).collapsed);
+    QCOMPARE(scene.band.itemAt(2), after);
+    QCOMPARE(after->y(), double(kRow));
+    // The folded rows' items leave the scene and are freed.
+    QVERIFY(!child->parentItem());
+    scene.items.freeRetiredNow();
+    QVERIFY(!child);
+
+    QCOMPARE(scene.band.unfoldBelow(1, kHeights), 5);
+    scene.band.rowsMoved(7);
+    QCOMPARE(scene.band.plan().count(), 8);
+    QCOMPARE(scene.band.plan().at(7).uid, QStringLiteral("after"));
+    QVERIFY(!scene.band.itemAt(3));
+    QCOMPARE(scene.band.itemAt(7), after);
+    QCOMPARE(after->y(), double(6 * kRow));
+    scene.band.keep(0, kView, true);
+    QCOMPARE(scene.band.madeCount(), 8);
+}
 
 void TestListBand::spansOfAView_data()
 {
-    QTest::addColumn<int>("scrollY");
+    QTest::addColumn<int>("scrollRows");
     QTest::addColumn<bool>("oneView");
     QTest::addColumn<int>("shownFirst");
     QTest::addColumn<int>("madeFirst");
     QTest::addColumn<int>("madeLast");
     QTest::addColumn<int>("keptFirst");
-    // Row i stands at (i - 1) * 20; the root is never in a span.
+    // Row i stands at (i - 1) rows; the root is never in a span.
     QTest::newRow("top") << 0 << false << 1 << 1 << 61 << 0;
-    QTest::newRow("middle") << 20000 << false << 1001 << 971 << 1061 << 941;
-    QTest::newRow("one view at once") << 20000 << true << 1001 << 1001 << 1031 << 941;
+    QTest::newRow("middle") << 1000 << false << 1001 << 971 << 1061 << 941;
+    QTest::newRow("one view at once") << 1000 << true << 1001 << 1001 << 1031 << 941;
 }
 
 void TestListBand::spansOfAView()
 {
-    QFETCH(int, scrollY);
+    QFETCH(int, scrollRows);
     QFETCH(bool, oneView);
     StubScene scene(5000);
     scene.band.setOneViewAtOnce(oneView);
-    const ListBand::Spans spans = scene.band.spansAround(scrollY, kView);
+    const ListBand::Spans spans = scene.band.spansAround(scrollRows * kRow, kView);
     QTEST(spans.shown.first, "shownFirst");
-    QCOMPARE(spans.shown.last, spans.shown.first + kView / kRowHeight);
+    QCOMPARE(spans.shown.last, spans.shown.first + 30);
     QTEST(spans.made.first, "madeFirst");
     QTEST(spans.made.last, "madeLast");
     QTEST(spans.kept.first, "keptFirst");
     // Three views below the view's top are kept.
-    QCOMPARE(spans.kept.last, scrollY / kRowHeight + 3 * kView / kRowHeight + 1);
+    QCOMPARE(spans.kept.last, scrollRows + 3 * 30 + 1);
 }
 
 void TestListBand::aScrollMakesTheViewFirstAndLetsTheFarRowsGo()
 {
     StubScene scene(5000);
-    scene.band.keep(0, kView, false);
+    scene.band.keep(0, kView, true);
     QCOMPARE(scene.madeRange(), qMakePair(1, 61));
     // The frame that moves makes the view's rows only, and lets the rows
     // near the top go.
-    scene.band.keep(20000, kView, false);
+    scene.band.keep(1000 * kRow, kView, false);
     QCOMPARE(scene.madeRange(), qMakePair(1001, 1031));
-    QCOMPARE(scene.released, 60);
-    // The next frame at the same place adds the margin.
-    scene.band.keep(20000, kView, false);
+    QCOMPARE(scene.released(), 60);
+    // The frames at the same place add the margin.
+    scene.settle(1000 * kRow);
     QCOMPARE(scene.madeRange(), qMakePair(971, 1061));
-    QCOMPARE(scene.bandRowsMade(), 90);
-    QCOMPARE(scene.released, 60);
+    QCOMPARE(scene.band.madeCount(), 91);
+    QCOMPARE(scene.released(), 60);
     // A whole band is made at once though the view moved.
-    scene.band.keep(40000, kView, true);
+    scene.band.keep(2000 * kRow, kView, true);
     QCOMPARE(scene.madeRange(), qMakePair(1971, 2061));
+    // The made rows stand at their plan's places.
+    QCOMPARE(scene.band.itemAt(2000)->y(), double(1999 * kRow));
+    // Rows the view never reached are made on demand, and go with the next
+    // band that moves.
+    QCOMPARE(scene.band.makeRowAt(4000)->y(), double(3999 * kRow));
+    scene.band.keep(2001 * kRow, kView, true);
+    QVERIFY(!scene.band.itemAt(4000));
 }
 
 void TestListBand::theCurrentRowAndTheRowWithInputStay()
@@ -161,17 +262,17 @@ void TestListBand::theCurrentRowAndTheRowWithInputStay()
     scene.band.keep(0, kView, true);
     scene.current = 3;
     scene.holdingInput = 7;
-    scene.band.keep(20000, kView, true);
-    QVERIFY(scene.bandRowAt(3));
-    QVERIFY(scene.bandRowAt(7));
-    QVERIFY(!scene.bandRowAt(4));
-    QCOMPARE(scene.released, 58);
+    scene.band.keep(1000 * kRow, kView, true);
+    QVERIFY(scene.band.itemAt(3));
+    QVERIFY(scene.band.itemAt(7));
+    QVERIFY(!scene.band.itemAt(4));
+    QCOMPARE(scene.released(), 58);
     // Once neither holds them they go with the next band that moves.
     scene.current = -1;
     scene.holdingInput = -1;
-    scene.band.keep(20020, kView, true);
-    QVERIFY(!scene.bandRowAt(3));
-    QVERIFY(!scene.bandRowAt(7));
+    scene.band.keep(1001 * kRow, kView, true);
+    QVERIFY(!scene.band.itemAt(3));
+    QVERIFY(!scene.band.itemAt(7));
 }
 
 void TestListBand::aShorterItemMovesTheRowsBelowAndTheBandFollows()
@@ -181,17 +282,35 @@ void TestListBand::aShorterItemMovesTheRowsBelowAndTheBandFollows()
     // up, and the band taken again makes those the corrected plan brings
     // into the margin.
     for (int i = 2; i < 32; ++i)
-        scene.itemHeights.insert(i, kRowHeight / 2);
+        scene.itemHeights.insert(QStringLiteral("t%1").arg(i), kRow / 2);
     scene.band.keep(0, kView, true);
-    QCOMPARE(scene.plan.at(32).y, kRowHeight + 30 * kRowHeight / 2);
-    QCOMPARE(scene.placedFrom.value(0), 3);
+    const SceneRows &plan = scene.band.plan();
+    QCOMPARE(plan.at(32).y, kRow + 30 * (kRow / 2));
+    QCOMPARE(scene.band.itemAt(32)->y(), double(plan.at(32).y));
     QCOMPARE(scene.madeRange(), qMakePair(1, 76));
-    QCOMPARE(scene.madeRange().second, scene.plan.rowsIn(0, 2 * kView).last);
+    QCOMPARE(scene.madeRange().second, plan.rowsIn(0, 2 * kView).last);
+    QCOMPARE(scene.bottoms.last(), plan.bottom());
     QCOMPARE(scene.sized, 1);
     // Without another correction the next frame sizes nothing.
     scene.band.keep(0, kView, true);
     QCOMPARE(scene.sized, 1);
-    QCOMPARE(scene.released, 0);
+    QCOMPARE(scene.released(), 0);
+}
+
+// A row never made takes a new planned height without an item; the made
+// rows below it move.
+void TestListBand::anUnmadeRowTakesItsNewHeightAlone()
+{
+    StubScene scene(5000);
+    scene.band.keep(1000 * kRow, kView, true);
+    QVERIFY(!scene.band.itemAt(900));
+    QVERIFY(scene.band.replanUnmade(900, 3 * kRow));
+    QVERIFY(!scene.band.itemAt(900));
+    QCOMPARE(scene.band.itemAt(1000)->y(), double(1001 * kRow));
+    QVERIFY(scene.band.takeSizePending());
+    // The same height again moves nothing.
+    QVERIFY(!scene.band.replanUnmade(900, 3 * kRow));
+    QVERIFY(!scene.band.takeSizePending());
 }
 
 QTEST_MAIN(TestListBand)

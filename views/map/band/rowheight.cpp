@@ -1,4 +1,4 @@
-#include "views/map/rowheight.h"
+#include "views/map/band/rowheight.h"
 
 #include "data/values/kdhelper.h"
 
