@@ -2426,6 +2426,148 @@ Erhältlich unter </translation>
     </message>
 </context>
 <context>
+    <name>InspectorAttachmentsRow</name>
+    <message>
+        <source>Attachment</source>
+        <translation>Anhang</translation>
+    </message>
+    <message>
+        <source>1 Attachment</source>
+        <translation>1 Anhang</translation>
+    </message>
+    <message>
+        <source> Attachments</source>
+        <translation> Anhänge</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorContextsRow</name>
+    <message>
+        <source>Context</source>
+        <translation>Kontext</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorFirstRows</name>
+    <message>
+        <source>Item deleted. </source>
+        <translation>Element gelöscht. </translation>
+    </message>
+    <message>
+        <source>Click to restore.</source>
+        <translation>Klicken zum Wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>Tap to restore.</source>
+        <translation>Tippen zum Wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Entscheidung</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorMenus</name>
+    <message>
+        <source>Add Attachment</source>
+        <translation>Anhang hinzufügen</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Anhang</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorNoteRow</name>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorPeopleRow</name>
+    <message>
+        <source>Responsible:</source>
+        <translation>Verantwortlich:</translation>
+    </message>
+    <message>
+        <source>Accountable:</source>
+        <translation>Rechenschaftspflichtig:</translation>
+    </message>
+    <message>
+        <source>Consulted:</source>
+        <translation>Konsultiert:</translation>
+    </message>
+    <message>
+        <source>Informed:</source>
+        <translation>Informiert:</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personen</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorProgressRow</name>
+    <message>
+        <source>Add Comment</source>
+        <translation>Kommentar hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorReviewDateRow</name>
+    <message>
+        <source>Review Date</source>
+        <translation>Wiedervorlage</translation>
+    </message>
+    <message>
+        <source>Repeat: </source>
+        <translation>Wiederholung: </translation>
+    </message>
+</context>
+<context>
+    <name>InspectorSubtasksRow</name>
+    <message>
+        <source>Subtasks</source>
+        <translation>Unteraufgaben</translation>
+    </message>
+    <message>
+        <source>No Subtasks</source>
+        <translation>Keine Unteraufgaben</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorTimelineRow</name>
+    <message>
+        <source>Start: </source>
+        <translation>Beginn: </translation>
+    </message>
+    <message>
+        <source>End: </source>
+        <translation>Ende: </translation>
+    </message>
+    <message>
+        <source>Duration: </source>
+        <translation>Dauer: </translation>
+    </message>
+    <message>
+        <source>Progress: </source>
+        <translation>Fortschritt: </translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+</context>
+<context>
     <name>ItemContextPill</name>
     <message>
         <source>&gt;&gt;&gt;</source>
@@ -5052,120 +5194,12 @@ Erhältlich unter </translation>
 <context>
     <name>MapExtInspector</name>
     <message>
-        <source>Review Date</source>
-        <translation>Wiedervorlage</translation>
-    </message>
-    <message>
-        <source>Repeat: </source>
-        <translation>Wiederholung: </translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Notiz</translation>
-    </message>
-    <message>
-        <source>Attachment</source>
-        <translation>Anhang</translation>
-    </message>
-    <message>
-        <source>1 Attachment</source>
-        <translation>1 Anhang</translation>
-    </message>
-    <message>
-        <source> Attachments</source>
-        <translation> Anhänge</translation>
-    </message>
-    <message>
-        <source>Context</source>
-        <translation>Kontext</translation>
-    </message>
-    <message>
-        <source>Start: </source>
-        <translation>Beginn: </translation>
-    </message>
-    <message>
-        <source>End: </source>
-        <translation>Ende: </translation>
-    </message>
-    <message>
-        <source>Duration: </source>
-        <translation>Dauer: </translation>
-    </message>
-    <message>
-        <source>Progress: </source>
-        <translation>Fortschritt: </translation>
-    </message>
-    <message>
-        <source>Timeline</source>
-        <translation>Zeitleiste</translation>
-    </message>
-    <message>
-        <source>Responsible:</source>
-        <translation>Verantwortlich:</translation>
-    </message>
-    <message>
-        <source>Accountable:</source>
-        <translation>Rechenschaftspflichtig:</translation>
-    </message>
-    <message>
-        <source>Consulted:</source>
-        <translation>Konsultiert:</translation>
-    </message>
-    <message>
-        <source>Informed:</source>
-        <translation>Informiert:</translation>
-    </message>
-    <message>
-        <source>People</source>
-        <translation>Personen</translation>
-    </message>
-    <message>
-        <source>Subtasks</source>
-        <translation>Unteraufgaben</translation>
-    </message>
-    <message>
-        <source>No Subtasks</source>
-        <translation>Keine Unteraufgaben</translation>
-    </message>
-    <message>
-        <source>Item deleted. </source>
-        <translation>Element gelöscht. </translation>
-    </message>
-    <message>
-        <source>Click to restore.</source>
-        <translation>Klicken zum Wiederherstellen.</translation>
-    </message>
-    <message>
-        <source>Tap to restore.</source>
-        <translation>Tippen zum Wiederherstellen.</translation>
-    </message>
-    <message>
-        <source>Action</source>
-        <translation>Aktion</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Decision</source>
-        <translation>Entscheidung</translation>
-    </message>
-    <message>
-        <source>Add Comment</source>
-        <translation>Kommentar hinzufügen</translation>
-    </message>
-    <message>
         <source>Created: </source>
         <translation>Erstellt: </translation>
     </message>
     <message>
         <source>Progress History</source>
         <translation>Fortschrittsverlauf</translation>
-    </message>
-    <message>
-        <source>Add Attachment</source>
-        <translation>Anhang hinzufügen</translation>
     </message>
 </context>
 <context>

@@ -2426,6 +2426,148 @@ Disponible sur </translation>
     </message>
 </context>
 <context>
+    <name>InspectorAttachmentsRow</name>
+    <message>
+        <source>Attachment</source>
+        <translation>Pièce jointe</translation>
+    </message>
+    <message>
+        <source>1 Attachment</source>
+        <translation>1 pièce jointe</translation>
+    </message>
+    <message>
+        <source> Attachments</source>
+        <translation> pièces jointes</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorContextsRow</name>
+    <message>
+        <source>Context</source>
+        <translation>Contexte</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorFirstRows</name>
+    <message>
+        <source>Item deleted. </source>
+        <translation>Élément supprimé. </translation>
+    </message>
+    <message>
+        <source>Click to restore.</source>
+        <translation>Cliquez pour restaurer.</translation>
+    </message>
+    <message>
+        <source>Tap to restore.</source>
+        <translation>Touchez pour restaurer.</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Décision</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorMenus</name>
+    <message>
+        <source>Add Attachment</source>
+        <translation>Ajouter une pièce jointe</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Pièce jointe</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorNoteRow</name>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorPeopleRow</name>
+    <message>
+        <source>Responsible:</source>
+        <translation>Réalisateur :</translation>
+    </message>
+    <message>
+        <source>Accountable:</source>
+        <translation>Approbateur :</translation>
+    </message>
+    <message>
+        <source>Consulted:</source>
+        <translation>Consulté :</translation>
+    </message>
+    <message>
+        <source>Informed:</source>
+        <translation>Informé :</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personnes</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorProgressRow</name>
+    <message>
+        <source>Add Comment</source>
+        <translation>Ajouter un commentaire</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorReviewDateRow</name>
+    <message>
+        <source>Review Date</source>
+        <translation>Date de révision</translation>
+    </message>
+    <message>
+        <source>Repeat: </source>
+        <translation>Répétition : </translation>
+    </message>
+</context>
+<context>
+    <name>InspectorSubtasksRow</name>
+    <message>
+        <source>Subtasks</source>
+        <translation>Sous-tâches</translation>
+    </message>
+    <message>
+        <source>No Subtasks</source>
+        <translation>Aucune sous-tâche</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorTimelineRow</name>
+    <message>
+        <source>Start: </source>
+        <translation>Début : </translation>
+    </message>
+    <message>
+        <source>End: </source>
+        <translation>Fin : </translation>
+    </message>
+    <message>
+        <source>Duration: </source>
+        <translation>Durée : </translation>
+    </message>
+    <message>
+        <source>Progress: </source>
+        <translation>Avancement : </translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Chronologie</translation>
+    </message>
+</context>
+<context>
     <name>ItemContextPill</name>
     <message>
         <source>&gt;&gt;&gt;</source>
@@ -5052,120 +5194,12 @@ Disponible sur </translation>
 <context>
     <name>MapExtInspector</name>
     <message>
-        <source>Review Date</source>
-        <translation>Date de révision</translation>
-    </message>
-    <message>
-        <source>Repeat: </source>
-        <translation>Répétition : </translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>Attachment</source>
-        <translation>Pièce jointe</translation>
-    </message>
-    <message>
-        <source>1 Attachment</source>
-        <translation>1 pièce jointe</translation>
-    </message>
-    <message>
-        <source> Attachments</source>
-        <translation> pièces jointes</translation>
-    </message>
-    <message>
-        <source>Context</source>
-        <translation>Contexte</translation>
-    </message>
-    <message>
-        <source>Start: </source>
-        <translation>Début : </translation>
-    </message>
-    <message>
-        <source>End: </source>
-        <translation>Fin : </translation>
-    </message>
-    <message>
-        <source>Duration: </source>
-        <translation>Durée : </translation>
-    </message>
-    <message>
-        <source>Progress: </source>
-        <translation>Avancement : </translation>
-    </message>
-    <message>
-        <source>Timeline</source>
-        <translation>Chronologie</translation>
-    </message>
-    <message>
-        <source>Responsible:</source>
-        <translation>Réalisateur :</translation>
-    </message>
-    <message>
-        <source>Accountable:</source>
-        <translation>Approbateur :</translation>
-    </message>
-    <message>
-        <source>Consulted:</source>
-        <translation>Consulté :</translation>
-    </message>
-    <message>
-        <source>Informed:</source>
-        <translation>Informé :</translation>
-    </message>
-    <message>
-        <source>People</source>
-        <translation>Personnes</translation>
-    </message>
-    <message>
-        <source>Subtasks</source>
-        <translation>Sous-tâches</translation>
-    </message>
-    <message>
-        <source>No Subtasks</source>
-        <translation>Aucune sous-tâche</translation>
-    </message>
-    <message>
-        <source>Item deleted. </source>
-        <translation>Élément supprimé. </translation>
-    </message>
-    <message>
-        <source>Click to restore.</source>
-        <translation>Cliquez pour restaurer.</translation>
-    </message>
-    <message>
-        <source>Tap to restore.</source>
-        <translation>Touchez pour restaurer.</translation>
-    </message>
-    <message>
-        <source>Action</source>
-        <translation>Action</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Decision</source>
-        <translation>Décision</translation>
-    </message>
-    <message>
-        <source>Add Comment</source>
-        <translation>Ajouter un commentaire</translation>
-    </message>
-    <message>
         <source>Created: </source>
         <translation>Créé : </translation>
     </message>
     <message>
         <source>Progress History</source>
         <translation>Historique de l&apos;avancement</translation>
-    </message>
-    <message>
-        <source>Add Attachment</source>
-        <translation>Ajouter une pièce jointe</translation>
     </message>
 </context>
 <context>

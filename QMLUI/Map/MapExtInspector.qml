@@ -2,16 +2,15 @@ import QtQuick 2.10
 import QtQuick.Controls 2.3
 import com.kandrovell.DocumentTrace 1.0
 import com.kandrovell.KDTheme 1.0
-import "../Inspector"
-import "../imports/KDComponents.2"
-import "Widgets"
+import "Inspector"
 
 // The task inspector in the right side bar: the selected task's values as
 // the scene controller writes them, the style every row reads, the header
 // with the editable title, and the scrolling column of rows. The loading
 // step pushes the values into the rows; the rows hand every change to the
 // controller and open their pickers in place or, through the show signals,
-// as the host's pop-overs.
+// as the host's pop-overs. The header, the rows and the attachment menus
+// are documents of their own under Inspector/, each given this inspector.
 Item {
     id: mapExtInspector
     objectName: "mapExtInspector"
@@ -51,7 +50,7 @@ Item {
     property int itemPriority: 0
     property int itemAIDType: 0
     property int itemAttachmentCount: 0
-    property alias itemAttachmentModel: extInspectorAttachmentsInPlacePickerTumbler.attachmentModel
+    property alias itemAttachmentModel: extInspectorAttachments.attachmentModel
     property bool itemHasNote: false
     property string itemNote: ""
     property string itemNotePreview: ""
@@ -98,7 +97,7 @@ Item {
     property int raci_I_PillCount: 0
     property int protectionLevel: 0
     property string protectionLevelHR: ""
-    property alias progressHistoryModel: visualProgressRepeater.model
+    property alias progressHistoryModel: extInspectorHistoryItems.historyModel
 
     // ----------------------------------------------------- the style
 
@@ -200,7 +199,7 @@ Item {
     onInspectorDarkUIStyleChanged: {
         trace("MapExtInspector onInspectorDarkUIStyleChanged " + inspectorDarkUIStyle)
         // After this change has reached the style colours the label reads.
-        Qt.callLater(extInsptectorProgressSlider.updateLabelColor)
+        Qt.callLater(extInspectorProgressInput.slider.updateLabelColor)
     }
 
     // ----------------------------------------------------- functions
@@ -224,38 +223,37 @@ Item {
 
     function editTitle() {
         trace("MapExtInspector editTitle()")
-        extInspectorTitleInput.edit()
+        extInspectorHeader.titleInput.edit()
     }
 
     function deactivateEdit() {
-        extInspectorTitleInput.endEdit(true)
+        extInspectorHeader.titleInput.endEdit(true)
     }
 
     function reviewAllDataForChanges() {
-        if (extInspectorTitleInput.isModified)
-            extInspectorTitleInput.endEdit(true)
+        if (extInspectorHeader.titleInput.isModified)
+            extInspectorHeader.titleInput.endEdit(true)
     }
 
     function activateFirstInputOnPanel() {}
 
-    function hasSelectedText() { return extInspectorTitleInput.hasSelectedText() }
-    function selectedText() { return extInspectorTitleInput.selectedText() }
-    function deleteSelectedText() { return extInspectorTitleInput.deleteSelectedText() }
-    function pasteText(text) { return extInspectorTitleInput.pasteText(text) }
-    function undo() { return extInspectorTitleInput.undo() }
-    function redo() { return extInspectorTitleInput.redo() }
-    function isUndoAvailable() { return extInspectorTitleInput.isUndoAvailable() }
-    function isRedoAvailable() { return extInspectorTitleInput.isRedoAvailable() }
-    function selectAll() { return extInspectorTitleInput.selectAll() }
+    function hasSelectedText() { return extInspectorHeader.titleInput.hasSelectedText() }
+    function selectedText() { return extInspectorHeader.titleInput.selectedText() }
+    function deleteSelectedText() { return extInspectorHeader.titleInput.deleteSelectedText() }
+    function pasteText(text) { return extInspectorHeader.titleInput.pasteText(text) }
+    function undo() { return extInspectorHeader.titleInput.undo() }
+    function redo() { return extInspectorHeader.titleInput.redo() }
+    function isUndoAvailable() { return extInspectorHeader.titleInput.isUndoAvailable() }
+    function isRedoAvailable() { return extInspectorHeader.titleInput.isRedoAvailable() }
+    function selectAll() { return extInspectorHeader.titleInput.selectAll() }
 
     // The menus and the drop-down parts of the in-place pickers; the
     // pickers themselves stay open.
     function hideAllPicker() {
         trace("MapExtInspector hideAllPicker()")
-        addAttachmentActionPicker.visible = false
-        attachmentOptionsActionPicker.visible = false
-        extInspectorReviewDateInPlacePicker.hidePicker()
-        extInspectorDurationInPlacePickerSelector.hidePicker()
+        extInspectorMenus.hideMenus()
+        extInspectorReviewDate.hideValueList()
+        extInspectorTimeline.hideValueList()
     }
 
     // The subtasks' in-place picker has no hider.
@@ -305,7 +303,7 @@ Item {
     function initUIFromValues() {
         trace("MapExtInspector initUIFromValues: " + itemTitle)
         loadHeader()
-        extInspectorPriorityPicker.itemPriority = itemPriority
+        extInspectorFirstRows.priorityPicker.itemPriority = itemPriority
         loadReviewDate()
         loadNote()
         loadAttachments()
@@ -316,9 +314,9 @@ Item {
         loadProtection()
         loadProject()
         loadKanban()
-        extInspectorMarkerColorPicker.itemColor = itemBackgroundColor
-        extInspectorAIDPicker.segmentSelected = itemAIDType
-        extInsptectorProgressSlider.value = itemProgress
+        extInspectorFirstRows.colorPicker.itemColor = itemBackgroundColor
+        extInspectorFirstRows.typePicker.segmentSelected = itemAIDType
+        extInspectorProgressInput.slider.value = itemProgress
         ;["", "R", "A", "C", "I"].forEach(function(contextType) { updateContextPicker(contextType) })
     }
 
@@ -329,70 +327,6 @@ Item {
     function closeWhenReadOnly(row) {
         if (itemIsReadOnly)
             row.inPlacePickerVisible = false
-    }
-
-    function loadHeader() {
-        extInspectorTitleInput.itemTitle = itemTitle
-        extInspectorTitleInput.defaultText = itemTitle
-        extInspectorTitleInput.itemCompleted = itemCompleted
-        extInspectorTitleInput.itemFlag = itemFlag & 1
-    }
-
-    function loadReviewDate() {
-        var hasDate = itemReviewDTS !== ""
-        showsValue(extInspectorReviewDateLabel, hasDate)
-        extInspectorReviewDateLabel.text = hasDate ? itemReviewDTS : qsTr("Review Date")
-        extInspectorReviewDate.reviewDateEntries = itemRepeatReviewDTS !== "" ? 1 : 0
-        if (itemRepeatReviewDTS !== "")
-            extInspectorReviewDateRepeatPreviewLabel.text = qsTr("Repeat: ") + itemRepeatReviewDTS
-        closeWhenReadOnly(extInspectorReviewDate)
-        if (!extInspectorReviewDate.inPlacePickerVisible)
-            return
-        if (extInspectorReviewDate.inPlacePickerActive === 0)
-            moveReviewDatePicker(hasDate)
-        else if (extInspectorReviewDate.inPlacePickerActive === 1)
-            extInspectorRepeatInPlacePicker.dtsRepeatString = itemRepeatPattern
-    }
-
-    // The picker the row shows on this platform: the tumbler where dates
-    // are tumbled.
-    function moveReviewDatePicker(hasDate) {
-        var tumbler = isTumblerPlatform()
-        if (!hasDate && tumbler)
-            extInspectorReviewDateInPlaceTumblerPicker.goToTomorrow(9, 0)
-        else if (!hasDate)
-            extInspectorReviewDateInPlacePicker.goToTomorrow(9, 0)
-        else if (tumbler)
-            extInspectorReviewDateInPlaceTumblerPicker.goToIndex(itemReviewDayIndex, itemReviewHourIndex,
-                                                                 itemReviewMinuteIndex)
-        else
-            extInspectorReviewDateInPlacePicker.goToDateTime(itemReviewYear, itemReviewMonth, itemReviewDay,
-                                                             itemReviewHour, itemReviewMinutes)
-    }
-
-    function loadNote() {
-        showsValue(extInspectorNoteLabel, itemHasNote)
-        extInspectorNoteLabel.text = qsTr("Note")
-        extInspectorNote.showNotePreview = itemHasNote
-        extInspectorNote.previewIsEditable = itemNoteInplaceEditEnabled
-        extInspectorNotePreview.text = itemHasNote ? itemNotePreview : ""
-    }
-
-    function loadAttachments() {
-        showsValue(extInspectorAttachmentsLabel, itemAttachmentCount !== 0)
-        extInspectorAttachmentsLabel.text = itemAttachmentCount === 0 ? qsTr("Attachment")
-                                            : itemAttachmentCount === 1 ? qsTr("1 Attachment")
-                                            : itemAttachmentCount + qsTr(" Attachments")
-        if (extInspectorAttachments.inPlacePickerVisible)
-            extInspectorAttachmentsInPlacePickerTumbler.attachmentModel = QtHandler.attachmentModel(itemUID)
-    }
-
-    function loadContexts() {
-        showsValue(extInspectorContextLabel, contextPillCount > 0)
-        extInspectorContextLabel.text = qsTr("Context")
-        closeWhenReadOnly(extInspectorContext)
-        if (extInspectorContextInPlacePicker.visible)
-            extInspectorContextInPlacePickerSelector.reloadContextListForCurrentFilter()
     }
 
     // Each line present sits under the one before it; an absent one keeps
@@ -409,80 +343,19 @@ Item {
         })
     }
 
-    function loadTimeline() {
-        var lines = [
-            { present: itemStartDTS !== "", label: extInspectorTimelineStartPreviewLabel,
-              text: qsTr("Start: ") + itemStartDTS },
-            { present: itemEndDTS !== "", label: extInspectorTimelineEndPreviewLabel,
-              preview: extInspectorTimelineEndPreviewLabel, text: qsTr("End: ") + itemEndDTS },
-            { present: itemDuration !== "", label: extInspectorTimelineDurationPreviewLabel,
-              preview: extInspectorTimelineDurationPreviewLabel, text: qsTr("Duration: ") + itemDuration },
-            { present: itemProgress > 0, label: extInspectorTimelineProgressPreviewLabel,
-              preview: extInspectorTimelineProgressPreviewLabel, text: qsTr("Progress: ") + itemProgress + "%" }
-        ]
-        var entries = lines.filter(function(line) { return line.present }).length
-        extInspectorTimeline.timelineEntries = entries
-        showsValue(extInspectorTimelineLabel, entries > 0)
-        extInspectorTimelineLabel.text = qsTr("Timeline")
-        stackLines(lines, 14 * pixelScaleFactor)
-        closeWhenReadOnly(extInspectorTimeline)
-        if (extInspectorTimeline.inPlacePickerVisible)
-            moveTimelinePicker(extInspectorTimeline.inPlacePickerActive)
-    }
-
-    function moveTimelinePicker(page) {
-        var calendar = extInspectorTimelineInPlacePickerCalendar
-        if (page === 0 && itemStartDTS === "")
-            calendar.goToToday()
-        else if (page === 0)
-            calendar.goToDate(itemStartYear, itemStartMonth, itemStartDay)
-        else if (page === 1 && itemEndDTS === "")
-            calendar.goToToday()
-        else if (page === 1)
-            calendar.goToDate(itemEndYear, itemEndMonth, itemEndDay)
-        else if (page === 2 && isTumblerPlatform())
-            extInspectorDurationInPlacePickerTumbler.loadDuration(itemDurationInMinutes)
-        else if (page === 2)
-            extInspectorDurationInPlacePickerSelector.loadDuration(itemDurationInMinutes)
-    }
-
-    function loadPeople() {
-        var lines = [
-            { present: raci_R_PillCount > 0, label: extInspectorRACI_R_PreviewLabel, text: qsTr("Responsible:") },
-            { present: raci_A_PillCount > 0, label: extInspectorRACI_A_PreviewLabel,
-              preview: extInspectorRACI_A_PreviewLine, text: qsTr("Accountable:") },
-            { present: raci_C_PillCount > 0, label: extInspectorRACI_C_PreviewLabel,
-              preview: extInspectorRACI_C_PreviewLine, text: qsTr("Consulted:") },
-            { present: raci_I_PillCount > 0, label: extInspectorRACI_I_PreviewLabel,
-              preview: extInspectorRACI_I_PreviewLine, text: qsTr("Informed:") }
-        ]
-        var roles = lines.filter(function(line) { return line.present }).length
-        extInspectorRACI.raciLines = roles
-        showsValue(extInspectorRACILabel, roles > 0)
-        extInspectorRACILabel.text = qsTr("People")
-        stackLines(lines, 16 * pixelScaleFactor)
-        closeWhenReadOnly(extInspectorRACI)
-        if (extInspectorRACIInPlacePicker.visible)
-            QtHandler.resetContextModelForSelector("extInspectorRACIInPlacePickerSelector",
-                                                   extInspectorRACIInPlacePickerSelector.contextType)
-    }
-
-    function loadSubtasks() {
-        showsValue(extInspectorSubtasksLabel, itemHasChildren)
-        extInspectorSubtasksLabel.text = itemHasChildren ? qsTr("Subtasks") : qsTr("No Subtasks")
-        closeWhenReadOnly(extInspectorSubtasks)
-        if (extInspectorSubtasks.inPlacePickerVisible)
-            QtHandler.resetSubtasksModelForSelector("extInspectorSubtasksInPlacePickerSelector", itemUID,
-                                                    itemProjectUID, "")
-    }
-
-    function loadProtection() {
-        showsValue(extInspectorSecurityLabel, protectionLevel !== 0)
-        extInspectorSecurityLabel.text = protectionLevelHR
-        closeWhenReadOnly(extInspectorSecurity)
-        if (extInspectorSecurity.inPlacePickerVisible)
-            extInspectorSecurityInPlacePickerTumbler.loadProtectionLevel(protectionLevel)
-    }
+    // The rows of their own documents load themselves with the helpers
+    // above; the project and lane rows are loaded here.
+    function loadHeader() { extInspectorHeader.load() }
+    function loadReviewDate() { extInspectorReviewDate.load() }
+    function moveReviewDatePicker(hasDate) { extInspectorReviewDate.movePicker(hasDate) }
+    function loadNote() { extInspectorNote.load() }
+    function loadAttachments() { extInspectorAttachments.load() }
+    function loadContexts() { extInspectorContext.load() }
+    function loadTimeline() { extInspectorTimeline.load() }
+    function moveTimelinePicker(page) { extInspectorTimeline.movePicker(page) }
+    function loadPeople() { extInspectorRACI.load() }
+    function loadSubtasks() { extInspectorSubtasks.load() }
+    function loadProtection() { extInspectorSecurity.load() }
 
     function loadProject() {
         showsValue(extInspectorProject.label, itemProjectUID !== "")
@@ -508,6 +381,23 @@ Item {
         QtHandler.dataChangedByIndex(itemModelIndex, "", field, value)
     }
 
+    // The header's title: a new one that no load wrote goes to the
+    // controller.
+    function changeTitle(title) {
+        if (itemIsLoading || title === itemTitle)
+            return
+        QtHandler.dataChangedByIndex(itemModelIndex, "", "name", title)
+    }
+
+    // The header's completion box: the edit ends and the pickers close
+    // first, also during a load.
+    function toggleCompleted() {
+        QtHandler.endEdit(true)
+        QtHandler.closeAllPickers()
+        if (!itemIsLoading)
+            QtHandler.toggleCompletedForIndex(itemModelIndex)
+    }
+
     // ---------------------------------------------------- the frame
 
     // Behind everything: a press anywhere else ends every edit and closes
@@ -528,54 +418,9 @@ Item {
         onWheel: wheel.accepted = true
     }
 
-    Item {
+    InspectorHeader {
         id: extInspectorHeader
-        objectName: "extInspectorHeader"
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: extInspectorTitleInput.height + 1
-
-        MapExtInspectorTitleInput {
-            id: extInspectorTitleInput
-            objectName: "extInspectorTitleInput"
-            anchors.top: parent.top
-            anchors.left: parent.left
-            anchors.right: parent.right
-            // However long the title, the rows keep most of the inspector.
-            maximumHeight: Math.floor(mapExtInspector.height / 3)
-            focus: true
-            pixelScaleFactor: mapExtInspector.pixelScaleFactor
-            _globalFontRenderType: mapExtInspector._globalFontRenderType
-            backgroundColor: mapExtInspector.titleInputBackgroundColor
-            labelColor: mapExtInspector.titleInputLabelColor
-            font: mapExtInspector.titleFont
-            isEditable: !mapExtInspector.itemIsReadOnly
-
-            onIsEditingChanged: {
-                QtHandler.closeAllPickers()
-                mapExtInspector.isEditing = extInspectorTitleInput.isEditing
-            }
-            onTitleUpdated: {
-                if (mapExtInspector.itemIsLoading || title === mapExtInspector.itemTitle)
-                    return
-                QtHandler.dataChangedByIndex(mapExtInspector.itemModelIndex, "", "name", title)
-            }
-            onCompletedTriggered: {
-                QtHandler.endEdit(true)
-                QtHandler.closeAllPickers()
-                if (!mapExtInspector.itemIsLoading)
-                    QtHandler.toggleCompletedForIndex(mapExtInspector.itemModelIndex)
-            }
-        }
-
-        Rectangle {
-            anchors.top: extInspectorTitleInput.bottom
-            anchors.left: parent.left
-            anchors.right: parent.right
-            height: 1
-            color: mapExtInspector.divisionLineColor
-        }
+        inspector: mapExtInspector
     }
 
     Flickable {
@@ -633,967 +478,51 @@ Item {
                 anchors.top: parent.top
 
                 // ============ deleted notice, priority, task type, colour
-                Item {
-                    id: extInspectorItemDeleted
-                    objectName: "extInspectorItemDeleted"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: mapExtInspector.labelLineHeight
-                    visible: mapExtInspector.itemDeleted
-
-                    MapExtInspectorInlineMouseArea {
-                        anchors.fill: parent
-                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                        onSwipedRight: mapExtInspector._requestSlideOut()
-                    }
-                    Rectangle {
-                        anchors.fill: parent
-                        color: "#b73135"
-                        Text {
-                            objectName: "extInspectorItemDeletedLabel"
-                            anchors.fill: parent
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            textFormat: Text.PlainText
-                            color: "white"
-                            font: mapExtInspector.labelFont
-                            renderType: mapExtInspector._globalFontRenderType
-                            text: qsTr("Item deleted. ") + (kdPlatformOS === "osx" || kdPlatformOS === "windows"
-                                                           ? qsTr("Click to restore.") : qsTr("Tap to restore."))
-                        }
-                        MouseArea {
-                            objectName: "extInspectorItemDeletedMouseArea"
-                            anchors.fill: parent
-                            onClicked: QtHandler.undeleteItem(mapExtInspector.itemUID)
-                        }
-                    }
-                    InspectorDivisionLine { inspector: mapExtInspector; anchors.bottom: parent.bottom }
+                InspectorFirstRows {
+                    id: extInspectorFirstRows
+                    inspector: mapExtInspector
                 }
-                InspectorSectionSpacer { inspector: mapExtInspector; objectName: "extInspectorFirstSectionSpacer" }
-                InspectorDivisionLine { inspector: mapExtInspector; objectName: "extInspectorFirstSectionLine"; visible: mapExtInspector.enableSectionSpacer }
-                Item {
-                    id: extInspectorPriority
-                    objectName: "extInspectorPriority"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: mapExtInspector.labelLineHeight
-
-                    Rectangle {
-                        anchors.fill: parent
-                        color: mapExtInspector.labelLineBackgroundColor
-                    }
-                    MapExtInspectorInlineMouseArea {
-                        anchors.fill: parent
-                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                        onSwipedRight: mapExtInspector._requestSlideOut()
-                    }
-                    AIActionDetailsPriorityInput {
-                        id: extInspectorPriorityPicker
-                        objectName: "extInspectorPriorityPicker"
-                        anchors.top: parent.top
-                        anchors.topMargin: 0
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        height: mapExtInspector.labelLineHeight
-                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                        darkBackgroundStyle: mapExtInspector.inspectorDarkUIStyle
-                        isEditable: !mapExtInspector.itemIsReadOnly
-                        focus: true
-                        onTriggered: mapExtInspector.sendFieldChange("priority", newPriority)
-                    }
-                }
-                InspectorDivisionLine { inspector: mapExtInspector }
-                Item {
-                    id: extInspectorAID
-                    objectName: "extInspectorAID"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: mapExtInspector.labelLineHeight
-
-                    Rectangle {
-                        anchors.fill: parent
-                        color: mapExtInspector.labelLineBackgroundColor
-                    }
-                    MapExtInspectorInlinePicker3Elements {
-                        id: extInspectorAIDPicker
-                        objectName: "extInspectorAIDPicker"
-                        anchors.fill: parent
-                        anchors.leftMargin: 7 * mapExtInspector.pixelScaleFactor
-                        anchors.rightMargin: 7 * mapExtInspector.pixelScaleFactor
-                        segment0Title: qsTr("Action")
-                        segment1Title: qsTr("Information")
-                        segment2Title: qsTr("Decision")
-                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                        onTriggered: mapExtInspector.sendFieldChange("task_type", newSegment)
-                    }
-                }
-                InspectorDivisionLine { inspector: mapExtInspector }
-                Item {
-                    id: extInspectorMarkerColor
-                    objectName: "extInspectorMarkerColor"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: mapExtInspector.labelLineHeight
-
-                    Rectangle {
-                        anchors.fill: parent
-                        color: mapExtInspector.labelLineBackgroundColor
-                    }
-                    AIActionDetailsColorInput {
-                        id: extInspectorMarkerColorPicker
-                        objectName: "extInspectorMarkerColorPicker"
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        height: 20 * mapExtInspector.pixelScaleFactor
-                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                        isEditable: !mapExtInspector.itemIsReadOnly
-                        // The input reports a load too: only a colour the
-                        // task does not hold yet is the user's choice.
-                        onTriggered: {
-                            if (mapExtInspector.itemIsLoading || newColor === mapExtInspector.itemBackgroundColor)
-                                return
-                            QtHandler.endEdit(true)
-                            QtHandler.closeAllPickers()
-                            if (!mapExtInspector.itemIsReadOnly)
-                                QtHandler.dataChangedByIndex(mapExtInspector.itemModelIndex, "", "consulted", newColor)
-                        }
-                    }
-                }
-                InspectorDivisionLine { inspector: mapExtInspector }
-                InspectorSectionSpacer { inspector: mapExtInspector; objectName: "extInspectorSecondSectionSpacer" }
-                InspectorDivisionLine { inspector: mapExtInspector; objectName: "extInspectorSecondSectionLine"; visible: mapExtInspector.enableSectionSpacer }
 
                 // ===================================== review and repeat
-                Item {
+                InspectorReviewDateRow {
                     id: extInspectorReviewDate
-                    objectName: "extInspectorReviewDate"
-                    property int reviewDateEntries: 0
-                    property bool inPlacePickerVisible: false
-                    property int inPlacePickerActive: 0
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    focus: true
-                    height: mapExtInspector.labelLineHeight
-                            + (inPlacePickerVisible ? (mapExtInspector.isTumblerPlatform() ? 220 : 184) * mapExtInspector.pixelScaleFactor
-                               : reviewDateEntries > 0 ? (4 + 14 * reviewDateEntries) * mapExtInspector.pixelScaleFactor : 0)
-
-                    // Both buttons toggle their own picker and switch over
-                    // from the other one.
-                    function toggle(page) {
-                        QtHandler.endEdit(true)
-                        if (mapExtInspector.itemIsReadOnly)
-                            return
-                        if (!mapExtInspector.useInPlacePickers) {
-                            if (page === 0)
-                                mapExtInspector.showReviewPicker()
-                            else
-                                mapExtInspector.showRepeatPicker()
-                            return
-                        }
-                        mapExtInspector.trace("TOGGLE REVIEW DATE TUMBLER")
-                        if (inPlacePickerActive === page) {
-                            inPlacePickerVisible = !inPlacePickerVisible
-                        } else {
-                            inPlacePickerActive = page
-                            inPlacePickerVisible = true
-                            extInspectorScrollView.autoScrollToTop(extInspectorReviewDate)
-                        }
-                        if (page === 0 && inPlacePickerVisible)
-                            mapExtInspector.moveReviewDatePicker(mapExtInspector.itemReviewDTS !== "")
-                        else if (page === 0 && !mapExtInspector.isTumblerPlatform())
-                            extInspectorReviewDateInPlacePicker.hidePicker()
-                        else if (page === 1 && inPlacePickerVisible)
-                            extInspectorRepeatInPlacePicker.dtsRepeatString = mapExtInspector.itemRepeatPattern
-                    }
-
-                    function tapLabelLine() {
-                        if (mapExtInspector.itemIsReadOnly)
-                            return
-                        if (mapExtInspector.useInPlacePickers && inPlacePickerVisible)
-                            inPlacePickerVisible = false
-                        else if (!mapExtInspector.useInPlacePickers && QtHandler.isAnyPickerVisible())
-                            QtHandler.closeAllPickers()
-                        else
-                            toggle(0)
-                    }
-
-                    function closePicker() { inPlacePickerVisible = false }
-
-                    Rectangle {
-                        anchors.fill: parent
-                        color: mapExtInspector.labelLineBackgroundColor
-                    }
-                    Item {
-                        id: extInspectorReviewDateLabelLine
-                        objectName: "extInspectorReviewDateLabelLine"
-                        anchors.top: parent.top
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        height: mapExtInspector.labelLineHeight
-
-                        MapExtInspectorInlineMouseArea {
-                            objectName: "extInspectorReviewDateLabelLineMouseArea"
-                            anchors.fill: parent
-                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                            onTriggered: extInspectorReviewDate.tapLabelLine()
-                            onSwipedRight: mapExtInspector._requestSlideOut()
-                        }
-                        InspectorThemedRowIcon { inspector: mapExtInspector; baseName: "reviewdate" }
-                        InspectorRowLabel {
-                            id: extInspectorReviewDateLabel
-                            inspector: mapExtInspector
-                            objectName: "extInspectorReviewDateLabel"
-                            anchors.verticalCenter: parent.verticalCenter
-                        }
-                        InspectorPickerButton {
-                            id: extInspectorReviewDatePicker
-                            inspector: mapExtInspector
-                            objectName: "extInspectorReviewDatePicker"
-                            anchors.right: extInspectorRepeatPicker.left
-                            anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
-                            visible: !mapExtInspector.itemIsReadOnly
-                            InspectorButtonImage { inspector: mapExtInspector; baseName: "PickerTabClock14px" }
-                            MouseArea {
-                                id: extInspectorReviewDateDefaultMouseArea
-                                objectName: "extInspectorReviewDateDefaultMouseArea"
-                                anchors.fill: parent
-                                onClicked: extInspectorReviewDate.toggle(0)
-                            }
-                        }
-                        InspectorPickerButton {
-                            id: extInspectorRepeatPicker
-                            inspector: mapExtInspector
-                            objectName: "extInspectorRepeatPicker"
-                            anchors.right: parent.right
-                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
-                            visible: !mapExtInspector.itemIsReadOnly
-                            InspectorButtonImage { inspector: mapExtInspector; baseName: "PickerTabRepeat14px" }
-                            MouseArea {
-                                objectName: "extInspectorRepeatDefaultMouseArea"
-                                anchors.fill: parent
-                                onClicked: extInspectorReviewDate.toggle(1)
-                            }
-                        }
-                        PickerTriangle {
-                            objectName: "extInspectorReviewDateTriangle"
-                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                            anchors.top: extInspectorReviewDatePicker.bottom
-                            anchors.topMargin: (kdPlatformOS === "winrt" ? -6 : -2) * mapExtInspector.pixelScaleFactor
-                            anchors.horizontalCenter: extInspectorReviewDate.inPlacePickerActive === 0
-                                                      ? extInspectorReviewDatePicker.horizontalCenter
-                                                      : extInspectorReviewDate.inPlacePickerActive === 1
-                                                        ? extInspectorRepeatPicker.horizontalCenter : undefined
-                            visible: extInspectorReviewDate.inPlacePickerVisible
-                            strokeColor: mapExtInspector.divisionLineColor
-                            fillColor: mapExtInspector.divisionLineColor
-                            onVisibleChanged: requestPaint()
-                        }
-                    }
-                    Item {
-                        id: extInspectorReviewDatePreviewFrame
-                        objectName: "extInspectorReviewDatePreviewFrame"
-                        anchors.top: extInspectorReviewDateLabelLine.bottom
-                        anchors.topMargin: -4 * mapExtInspector.pixelScaleFactor
-                        anchors.left: parent.left
-                        anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
-                        anchors.right: parent.right
-                        anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
-                        height: (4 + 14 * extInspectorReviewDate.reviewDateEntries) * mapExtInspector.pixelScaleFactor
-                        visible: extInspectorReviewDate.reviewDateEntries > 0 && !extInspectorReviewDate.inPlacePickerVisible
-                        Text {
-                            id: extInspectorReviewDateRepeatPreviewLabel
-                            objectName: "extInspectorReviewDateRepeatPreviewLabel"
-                            anchors.top: parent.top
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            height: mapExtInspector.labelDetailsFontSize
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            color: mapExtInspector.deactivatedTextColor
-                            font: mapExtInspector.labelDetailsFont
-                            renderType: mapExtInspector._globalFontRenderType
-                            visible: mapExtInspector.itemRepeatReviewDTS !== ""
-                        }
-                    }
-                    PickerReviewDateTumbler {
-                        id: extInspectorReviewDateInPlaceTumblerPicker
-                        objectName: "extInspectorReviewDateInPlaceTumblerPicker"
-                        anchors.top: extInspectorReviewDateLabelLine.bottom
-                        anchors.topMargin: -1
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 1
-                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                        labelFontSize: mapExtInspector.labelFontSize
-                        darkBackgroundUIStyle: mapExtInspector.inspectorDarkUIStyle
-                        color: "transparent"
-                        styleColor: mapExtInspector.divisionLineColor
-                        visible: mapExtInspector.isTumblerPlatform() && extInspectorReviewDate.inPlacePickerVisible
-                                 && extInspectorReviewDate.inPlacePickerActive === 0
-                        onSetButtonPressed: extInspectorReviewDate.closePicker()
-                        onClearButtonPressed: extInspectorReviewDate.closePicker()
-                        Rectangle {
-                            anchors.top: parent.top
-                            anchors.left: parent.left
-                            anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
-                            anchors.right: parent.right
-                            height: 1
-                            color: mapExtInspector.divisionLineColor
-                        }
-                    }
-                    PickerReviewDateInlineForRT {
-                        id: extInspectorReviewDateInPlacePicker
-                        objectName: "extInspectorReviewDateInPlacePicker"
-                        anchors.top: extInspectorReviewDateLabelLine.bottom
-                        anchors.topMargin: -1 * mapExtInspector.pixelScaleFactor
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 1
-                        pickerParent: mapExtInspector
-                        // The value list floats over the rows below and
-                        // follows the scrolling.
-                        pickerParentYAdjust: extInspectorReviewDate.y + y + mapExtInspector.labelLineHeight + 18 * mapExtInspector.pixelScaleFactor
-                                             - extInspectorScrollView.contentY
-                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                        labelFontSize: mapExtInspector.labelFontSize
-                        color: "transparent"
-                        styleColor: mapExtInspector.divisionLineColor
-                        darkBackgroundUIStyle: mapExtInspector.inspectorDarkUIStyle
-                        visible: !mapExtInspector.isTumblerPlatform() && extInspectorReviewDate.inPlacePickerVisible
-                                 && extInspectorReviewDate.inPlacePickerActive === 0
-                        // Hidden once shown, it closes its value list.
-                        property bool _shown: false
-                        onVisibleChanged: {
-                            if (visible)
-                                _shown = true
-                            else if (_shown)
-                                hidePicker()
-                        }
-                        onSetButtonPressed: extInspectorReviewDate.closePicker()
-                        onClearButtonPressed: extInspectorReviewDate.closePicker()
-                    }
-                    PickerRepeatInline {
-                        id: extInspectorRepeatInPlacePicker
-                        objectName: "extInspectorRepeatInPlacePicker"
-                        anchors.top: extInspectorReviewDateLabelLine.bottom
-                        anchors.topMargin: -1 * mapExtInspector.pixelScaleFactor
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 1
-                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                        labelFontSize: mapExtInspector.labelFontSize
-                        color: "transparent"
-                        styleColor: mapExtInspector.divisionLineColor
-                        darkBackgroundUIStyle: mapExtInspector.inspectorDarkUIStyle
-                        visible: extInspectorReviewDate.inPlacePickerVisible && extInspectorReviewDate.inPlacePickerActive === 1
-                        onSetButtonPressed: extInspectorReviewDate.closePicker()
-                        onClearButtonPressed: extInspectorReviewDate.closePicker()
-                    }
+                    inspector: mapExtInspector
+                    scrollView: extInspectorScrollView
                 }
                 InspectorInsetSeparator { inspector: mapExtInspector; objectName: "extInspectorReviewDateDivider" }
 
                 // ============================================== contexts
-                Item {
+                InspectorContextsRow {
                     id: extInspectorContext
-                    objectName: "extInspectorContext"
-                    property bool inPlacePickerVisible: false
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: mapExtInspector.labelLineHeight
-                            + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor
-                               : mapExtInspector.contextPillCount > 0 ? 18 * mapExtInspector.pixelScaleFactor : 0)
-
-                    function requestPicker() {
-                        QtHandler.endEdit(true)
-                        if (mapExtInspector.itemIsReadOnly)
-                            return
-                        if (!mapExtInspector.useInPlacePickers) {
-                            mapExtInspector.showContextPicker(extInspectorContextDefaultPicker.contextType)
-                            return
-                        }
-                        mapExtInspector.trace("TOGGLE CONTEXT PICKER")
-                        if (!inPlacePickerVisible)
-                            extInspectorContextInPlacePickerSelector.resetFilterAndReload()
-                        inPlacePickerVisible = !inPlacePickerVisible
-                        extInspectorScrollView.autoScrollToTop(extInspectorContext)
-                    }
-
-                    Rectangle {
-                        anchors.fill: parent
-                        color: mapExtInspector.labelLineBackgroundColor
-                    }
-                    Rectangle {
-                        id: extInspectorContextLabelFrame
-                        objectName: "extInspectorContextLabelFrame"
-                        anchors.top: parent.top
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        height: mapExtInspector.labelLineHeight
-                        color: "transparent"
-
-                        InspectorThemedRowIcon { inspector: mapExtInspector; baseName: "kdContext" }
-                        InspectorRowLabel {
-                            id: extInspectorContextLabel
-                            inspector: mapExtInspector
-                            objectName: "extInspectorContextLabel"
-                            anchors.verticalCenter: parent.verticalCenter
-                        }
-                        MapExtInspectorInlineMouseArea {
-                            objectName: "extInspectorContextLabelLineMouseArea"
-                            anchors.fill: parent
-                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                            onTriggered: {
-                                if (!mapExtInspector.itemIsReadOnly)
-                                    extInspectorContextDefaultPicker.mouseArea.clicked(mouse)
-                            }
-                            onSwipedRight: mapExtInspector._requestSlideOut()
-                        }
-                        MapExtInspectorContextPicker {
-                            id: extInspectorContextDefaultPicker
-                            objectName: "extInspectorContextDefaultPicker"
-                            anchors.right: parent.right
-                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: mapExtInspector.pickerButtonSize
-                            height: mapExtInspector.pickerButtonSize
-                            font: mapExtInspector.pickerButtonFont
-                            radius: mapExtInspector.pickerButtonRadius
-                            contextType: ""
-                            showPickerAsPopover: false
-                            visible: !mapExtInspector.itemIsReadOnly
-                            onPickerRequested: extInspectorContext.requestPicker()
-                        }
-                        PickerTriangle {
-                            objectName: "extInspectorContextTriangle"
-                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                            anchors.horizontalCenter: extInspectorContextDefaultPicker.horizontalCenter
-                            anchors.top: extInspectorContextDefaultPicker.bottom
-                            anchors.topMargin: -2 * mapExtInspector.pixelScaleFactor
-                            strokeColor: mapExtInspector.divisionLineColor
-                            fillColor: mapExtInspector.divisionLineColor
-                            visible: extInspectorContext.inPlacePickerVisible
-                            // Its first hiding, while it is made, is no change.
-                            property bool _made: false
-                            Component.onCompleted: _made = true
-                            onVisibleChanged: {
-                                if (!_made)
-                                    return
-                                mapExtInspector.trace("extInspectorContext PickerTriangle onVisibleChanged")
-                                requestPaint()
-                            }
-                        }
-                    }
-                    Row {
-                        id: extInspectorContextPillRect
-                        objectName: "extInspectorContextPillRect"
-                        // The chips the controller puts here read these.
-                        property real pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                        anchors.top: extInspectorContextLabelFrame.bottom
-                        anchors.topMargin: -4 * mapExtInspector.pixelScaleFactor
-                        anchors.left: parent.left
-                        anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
-                        anchors.right: parent.right
-                        anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 8 * mapExtInspector.pixelScaleFactor
-                        height: 16 * mapExtInspector.pixelScaleFactor
-                        spacing: 4 * mapExtInspector.pixelScaleFactor
-                        visible: mapExtInspector.contextPillCount > 0 && !extInspectorContext.inPlacePickerVisible
-                    }
-                    Item {
-                        id: extInspectorContextInPlacePicker
-                        objectName: "extInspectorContextInPlacePicker"
-                        anchors.top: extInspectorContextPillRect.visible ? extInspectorContextPillRect.bottom
-                                                                        : extInspectorContextLabelFrame.bottom
-                        anchors.topMargin: -1 * mapExtInspector.pixelScaleFactor
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 1
-                        visible: extInspectorContext.inPlacePickerVisible
-
-                        Rectangle {
-                            anchors.top: parent.top
-                            anchors.left: parent.left
-                            anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
-                            anchors.right: parent.right
-                            height: 1
-                            color: mapExtInspector.divisionLineColor
-                        }
-                        PickerContextInline {
-                            id: extInspectorContextInPlacePickerSelector
-                            objectName: "extInspectorContextInPlacePickerSelector"
-                            anchors.top: parent.top
-                            anchors.topMargin: 1
-                            anchors.left: parent.left
-                            anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
-                            anchors.right: parent.right
-                            anchors.bottom: parent.bottom
-                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                            _globalFontRenderType: mapExtInspector._globalFontRenderType
-                            darkBackgroundUIStyle: mapExtInspector.inspectorDarkUIStyle
-                            labelFontSize: mapExtInspector.labelFontSize
-                        }
-                    }
+                    inspector: mapExtInspector
+                    scrollView: extInspectorScrollView
                 }
                 InspectorDivisionLine { inspector: mapExtInspector }
                 InspectorSectionSpacer { inspector: mapExtInspector }
                 InspectorDivisionLine { inspector: mapExtInspector; visible: mapExtInspector.enableSectionSpacer }
 
                 // ================================================== note
-                Item {
+                InspectorNoteRow {
                     id: extInspectorNote
-                    objectName: "extInspectorNote"
-                    property bool showNotePreview: false
-                    property bool previewIsEditable: false
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: mapExtInspector.labelLineHeight + (showNotePreview ? 100 * mapExtInspector.pixelScaleFactor : 0)
-
-                    // The note opens in its window, also for a read-only
-                    // task: the window decides what may be edited.
-                    function openNote() {
-                        mapExtInspector.trace("MapExtInspector extInspectorNoteDefaultMouseArea onClicked")
-                        QtHandler.endEdit(true)
-                        QtHandler.showCommentInspectorForItem(mapExtInspector.itemUID)
-                    }
-
-                    function clearNote() {
-                        QtHandler.endEdit(true)
-                        if (mapExtInspector.itemHasNote)
-                            QtHandler.clearCommentForItem(mapExtInspector.itemUID)
-                    }
-
-                    Rectangle {
-                        anchors.fill: parent
-                        color: mapExtInspector.labelLineBackgroundColor
-                    }
-                    Rectangle {
-                        id: extInspectorNoteLabelFrame
-                        objectName: "extInspectorNoteLabelFrame"
-                        anchors.top: parent.top
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        height: mapExtInspector.labelLineHeight
-                        color: "transparent"
-
-                        MapExtInspectorInlineMouseArea {
-                            objectName: "extInspectorNoteLabelLineMouseArea"
-                            anchors.fill: parent
-                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                            onTriggered: {
-                                mapExtInspector.trace("MapExtInspector MapExtInspectorInlineMouseArea extInspectorNote")
-                                extInspectorNoteDefaultMouseArea.clicked(mouse)
-                            }
-                            onSwipedRight: mapExtInspector._requestSlideOut()
-                        }
-                        InspectorThemedRowIcon { inspector: mapExtInspector; baseName: "kdComment" }
-                        InspectorRowLabel {
-                            id: extInspectorNoteLabel
-                            inspector: mapExtInspector
-                            objectName: "extInspectorNoteLabel"
-                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
-                            anchors.verticalCenter: parent.verticalCenter
-                        }
-                        InspectorPickerButton {
-                            id: extInspectorNotePicker
-                            inspector: mapExtInspector
-                            objectName: "extInspectorNotePicker"
-                            anchors.right: extInspectorNoteClearPicker.visible ? extInspectorNoteClearPicker.left : parent.right
-                            anchors.rightMargin: (extInspectorNoteClearPicker.visible ? 2 : 8) * mapExtInspector.pixelScaleFactor
-                            InspectorButtonText { inspector: mapExtInspector; text: "..." }
-                            MouseArea {
-                                id: extInspectorNoteDefaultMouseArea
-                                objectName: "extInspectorNoteDefaultMouseArea"
-                                anchors.fill: parent
-                                onClicked: extInspectorNote.openNote()
-                            }
-                        }
-                        InspectorPickerButton {
-                            id: extInspectorNoteClearPicker
-                            inspector: mapExtInspector
-                            objectName: "extInspectorNoteClearPicker"
-                            anchors.right: parent.right
-                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
-                            color: mapExtInspector.itemHasNote ? "#4d9adf" : "#c8c7cc"
-                            visible: mapExtInspector.itemHasNote
-                            InspectorButtonText { inspector: mapExtInspector; text: "X" }
-                            MouseArea {
-                                objectName: "extInspectorNoteClearDefaultMouseArea"
-                                anchors.fill: parent
-                                onClicked: extInspectorNote.clearNote()
-                            }
-                        }
-                    }
-                    Rectangle {
-                        objectName: "extInspectorNotePreviewBox"
-                        anchors.top: extInspectorNoteLabelFrame.bottom
-                        anchors.left: parent.left
-                        anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
-                        anchors.right: parent.right
-                        anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 8 * mapExtInspector.pixelScaleFactor
-                        color: "#d0feffd3"
-                        clip: true
-                        visible: extInspectorNote.showNotePreview
-
-                        Text {
-                            id: extInspectorNotePreview
-                            objectName: "extInspectorNotePreview"
-                            x: 8 * mapExtInspector.pixelScaleFactor
-                            y: 4 * mapExtInspector.pixelScaleFactor
-                            width: parent.width - 16 * mapExtInspector.pixelScaleFactor
-                            height: parent.height - 8 * mapExtInspector.pixelScaleFactor
-                            textFormat: Text.PlainText
-                            font: mapExtInspector.notePreviewFont
-                            wrapMode: Text.WordWrap
-                            // The box shows some six lines: a long note is
-                            // laid out no further than that.
-                            maximumLineCount: 10
-                            clip: true
-                            opacity: 0.8
-                            renderType: Text.QtRendering
-                            visible: !extInspectorNote.previewIsEditable
-                        }
-                        MouseArea {
-                            objectName: "extInspectorNotePreviewMouseArea"
-                            anchors.fill: parent
-                            visible: !extInspectorNote.previewIsEditable
-                            onClicked: extInspectorNoteDefaultMouseArea.clicked(mouse)
-                        }
-                    }
+                    inspector: mapExtInspector
                 }
                 InspectorInsetSeparator { inspector: mapExtInspector; objectName: "extInspectorNoteDivider" }
 
                 // ============================================== subtasks
-                Item {
+                InspectorSubtasksRow {
                     id: extInspectorSubtasks
-                    objectName: "extInspectorSubtasks"
-                    property bool inPlacePickerVisible: false
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: mapExtInspector.labelLineHeight + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor : 0)
-                    focus: true
-
-                    Rectangle {
-                        anchors.fill: parent
-                        color: mapExtInspector.labelLineBackgroundColor
-                    }
-
-                    Item {
-                        id: extInspectorSubtasksLabelFrame
-                        objectName: "extInspectorSubtasksLabelFrame"
-                        anchors.top: parent.top
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        height: mapExtInspector.labelLineHeight
-
-                        MapExtInspectorInlineMouseArea {
-                            objectName: "extInspectorSubtasksInlineMouseArea"
-                            anchors.fill: parent
-                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                            onTriggered: {
-                                if (!mapExtInspector.itemIsReadOnly)
-                                    extInspectorSubtasksDefaultMouseArea.clicked(mouse)
-                            }
-                            onSwipedRight: mapExtInspector._requestSlideOut()
-                        }
-                        Image {
-                            objectName: "extInspectorSubtasksIcon"
-                            anchors.left: parent.left
-                            anchors.leftMargin: 8 * mapExtInspector.pixelScaleFactor
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 24 * mapExtInspector.pixelScaleFactor
-                            height: width
-                            source: (mapExtInspector.inspectorDarkUIStyle ? "qrc:/Elements/png/kdSubtasksWhite"
-                                                                          : "qrc:/Elements/png/kdSubtasks")
-                                    + mapExtInspector.hidpi + ".png"
-                        }
-                        Text {
-                            id: extInspectorSubtasksLabel
-                            objectName: "extInspectorSubtasksLabel"
-                            anchors.left: parent.left
-                            anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
-                            anchors.right: parent.right
-                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
-                            anchors.verticalCenter: parent.verticalCenter
-                            textFormat: Text.PlainText
-                            font: mapExtInspector.labelFont
-                            renderType: mapExtInspector._globalFontRenderType
-                            color: mapExtInspector.deactivatedTextColor
-                        }
-                        Rectangle {
-                            id: extInspectorSubtasksPicker
-                            objectName: "extInspectorSubtasksPicker"
-                            anchors.right: parent.right
-                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: mapExtInspector.pickerButtonSize
-                            height: width
-                            radius: mapExtInspector.pickerButtonRadius
-                            color: "#4d9adf"
-                            visible: !mapExtInspector.itemIsReadOnly
-
-                            Image {
-                                anchors.centerIn: parent
-                                width: 14 * mapExtInspector.pixelScaleFactor
-                                height: width
-                                source: "qrc:/Elements/png/PickerTabSubtasks14px" + mapExtInspector.hidpi + ".png"
-                            }
-                            MouseArea {
-                                id: extInspectorSubtasksDefaultMouseArea
-                                objectName: "extInspectorSubtasksDefaultMouseArea"
-                                anchors.fill: parent
-                                onClicked: {
-                                    QtHandler.endEdit(true)
-                                    if (!mapExtInspector.useInPlacePickers) {
-                                        mapExtInspector.showSubtasksPicker()
-                                        return
-                                    }
-                                    extInspectorSubtasks.inPlacePickerVisible = !extInspectorSubtasks.inPlacePickerVisible
-                                    if (!extInspectorSubtasks.inPlacePickerVisible)
-                                        return
-                                    QtHandler.filterSubtasksDisplayContentBy("extInspectorSubtasksInPlacePickerSelector",
-                                                                             mapExtInspector.itemUID,
-                                                                             mapExtInspector.itemProjectUID, "")
-                                    extInspectorScrollView.autoScrollToTop(extInspectorSubtasks)
-                                }
-                            }
-                            PickerTriangle {
-                                objectName: "extInspectorSubtasksTriangle"
-                                anchors.top: parent.bottom
-                                anchors.topMargin: (kdPlatformOS === "winrt" ? -6 : -2) * mapExtInspector.pixelScaleFactor
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                                strokeColor: mapExtInspector.divisionLineColor
-                                fillColor: mapExtInspector.divisionLineColor
-                                visible: extInspectorSubtasks.inPlacePickerVisible
-                                onVisibleChanged: requestPaint()
-                            }
-                        }
-                    }
-
-                    Item {
-                        id: extInspectorSubtasksInPlacePicker
-                        objectName: "extInspectorSubtasksInPlacePicker"
-                        anchors.top: extInspectorSubtasksLabelFrame.bottom
-                        anchors.topMargin: -1 * mapExtInspector.pixelScaleFactor
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 1
-                        visible: extInspectorSubtasks.inPlacePickerVisible
-
-                        Rectangle {
-                            anchors.top: parent.top
-                            anchors.left: parent.left
-                            anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
-                            anchors.right: parent.right
-                            height: 1
-                            color: mapExtInspector.divisionLineColor
-                        }
-                        PickerSubtasksInline {
-                            id: extInspectorSubtasksInPlacePickerSelector
-                            objectName: "extInspectorSubtasksInPlacePickerSelector"
-                            anchors.top: parent.top
-                            anchors.topMargin: 1
-                            anchors.left: parent.left
-                            anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
-                            anchors.right: parent.right
-                            anchors.bottom: parent.bottom
-                            projectUID: mapExtInspector.itemProjectUID
-                            itemUID: mapExtInspector.itemUID
-                            darkBackgroundUIStyle: mapExtInspector.inspectorDarkUIStyle
-                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                            labelFontSize: mapExtInspector.labelFontSize
-                        }
-                    }
+                    inspector: mapExtInspector
+                    scrollView: extInspectorScrollView
                 }
                 InspectorInsetSeparator { inspector: mapExtInspector; objectName: "extInspectorSubtasksDivider" }
 
                 // =========================================== attachments
-                Item {
+                InspectorAttachmentsRow {
                     id: extInspectorAttachments
-                    objectName: "extInspectorAttachments"
-                    property bool inPlacePickerVisible: false
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: mapExtInspector.labelLineHeight + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor : 0)
-                    focus: true
-
-                    Rectangle {
-                        anchors.fill: parent
-                        color: mapExtInspector.labelLineBackgroundColor
-                    }
-
-                    Item {
-                        id: extInspectorAttachmentsLabelFrame
-                        objectName: "extInspectorAttachmentsLabelFrame"
-                        anchors.top: parent.top
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        height: mapExtInspector.labelLineHeight
-
-                        Image {
-                            objectName: "extInspectorAttachmentsIcon"
-                            anchors.left: parent.left
-                            anchors.leftMargin: 8 * mapExtInspector.pixelScaleFactor
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 24 * mapExtInspector.pixelScaleFactor
-                            height: width
-                            source: (mapExtInspector.inspectorDarkUIStyle ? "qrc:/Elements/png/attachmentWhite"
-                                                                          : "qrc:/Elements/png/attachment")
-                                    + mapExtInspector.hidpi + ".png"
-                        }
-                        Text {
-                            id: extInspectorAttachmentsLabel
-                            objectName: "extInspectorAttachmentsLabel"
-                            anchors.left: parent.left
-                            anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
-                            anchors.right: parent.right
-                            anchors.rightMargin: 40 * mapExtInspector.pixelScaleFactor
-                            anchors.verticalCenter: parent.verticalCenter
-                            textFormat: Text.PlainText
-                            font: mapExtInspector.labelFont
-                            renderType: mapExtInspector._globalFontRenderType
-                            color: mapExtInspector.deactivatedTextColor
-                        }
-                        MapExtInspectorInlineMouseArea {
-                            objectName: "extInspectorAttachmentsInlineMouseArea"
-                            anchors.fill: parent
-                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                            onTriggered: extInspectorAttachmentsDefaultMouseArea.clicked(mouse)
-                            onSwipedRight: mapExtInspector._requestSlideOut()
-                        }
-                        Rectangle {
-                            id: extInspectorAttachmentPicker
-                            objectName: "extInspectorAttachmentPicker"
-                            anchors.verticalCenter: parent.verticalCenter
-                            anchors.right: extInspectorAttachmentAddPicker.visible ? extInspectorAttachmentAddPicker.left
-                                                                                   : parent.right
-                            anchors.rightMargin: (extInspectorAttachmentAddPicker.visible ? 2 : 8)
-                                                 * mapExtInspector.pixelScaleFactor
-                            width: mapExtInspector.pickerButtonSize
-                            height: width
-                            radius: mapExtInspector.pickerButtonRadius
-                            color: "#4d9adf"
-
-                            Image {
-                                objectName: "extInspectorAttachmentPickerIcon"
-                                anchors.centerIn: parent
-                                width: 14 * mapExtInspector.pixelScaleFactor
-                                height: width
-                                source: (extInspectorAttachments.inPlacePickerVisible
-                                         ? "qrc:/Elements/png/PickerTabCollapse14px"
-                                         : "qrc:/Elements/png/PickerTabExpand14px") + mapExtInspector.hidpi + ".png"
-                            }
-                            MouseArea {
-                                id: extInspectorAttachmentsDefaultMouseArea
-                                objectName: "extInspectorAttachmentsDefaultMouseArea"
-                                anchors.fill: parent
-                                onClicked: {
-                                    QtHandler.endEdit(true)
-                                    if (QtHandler.isAnyPickerVisible())
-                                        QtHandler.closeAllPickers()
-                                    extInspectorAttachments.inPlacePickerVisible = !extInspectorAttachments.inPlacePickerVisible
-                                    if (!extInspectorAttachments.inPlacePickerVisible)
-                                        return
-                                    extInspectorScrollView.autoScrollToTop(extInspectorAttachments)
-                                    extInspectorAttachmentsInPlacePickerTumbler.attachmentModel =
-                                            QtHandler.attachmentModel(mapExtInspector.itemUID)
-                                }
-                            }
-                        }
-                        Rectangle {
-                            id: extInspectorAttachmentAddPicker
-                            objectName: "extInspectorAttachmentAddPicker"
-                            anchors.verticalCenter: parent.verticalCenter
-                            anchors.right: parent.right
-                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
-                            width: mapExtInspector.pickerButtonSize
-                            height: width
-                            radius: mapExtInspector.pickerButtonRadius
-                            color: "#4d9adf"
-                            visible: !mapExtInspector.itemIsReadOnly
-
-                            Text {
-                                anchors.centerIn: parent
-                                anchors.verticalCenterOffset: kdPlatformOS === "android" ? 0 : -2
-                                text: "+"
-                                color: "white"
-                                font: mapExtInspector.pickerButtonFont
-                                renderType: mapExtInspector._globalFontRenderType
-                            }
-                            MouseArea {
-                                objectName: "extInspectorAttachmentAddMouseArea"
-                                anchors.fill: parent
-                                onClicked: {
-                                    QtHandler.endEdit(true)
-                                    addAttachmentActionPicker.model = QtHandler.addAttachmentActionPickerList()
-                                    addAttachmentActionPicker.visible = true
-                                }
-                            }
-                        }
-                        PickerTriangle {
-                            objectName: "extInspectorAttachmentsTriangle"
-                            anchors.top: extInspectorAttachmentPicker.bottom
-                            anchors.topMargin: (kdPlatformOS === "winrt" ? -6 : -2) * mapExtInspector.pixelScaleFactor
-                            anchors.horizontalCenter: extInspectorAttachmentPicker.horizontalCenter
-                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                            strokeColor: mapExtInspector.divisionLineColor
-                            fillColor: mapExtInspector.divisionLineColor
-                            visible: extInspectorAttachments.inPlacePickerVisible
-                            onVisibleChanged: requestPaint()
-                        }
-                    }
-
-                    Item {
-                        id: extInspectorAttachmentsInPlacePicker
-                        objectName: "extInspectorAttachmentsInPlacePicker"
-                        anchors.top: extInspectorAttachmentsLabelFrame.bottom
-                        anchors.topMargin: -1 * mapExtInspector.pixelScaleFactor
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 1
-                        visible: extInspectorAttachments.inPlacePickerVisible
-
-                        Rectangle {
-                            anchors.top: parent.top
-                            anchors.left: parent.left
-                            anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
-                            anchors.right: parent.right
-                            height: 1
-                            color: mapExtInspector.divisionLineColor
-                        }
-                        PickerAttachments {
-                            id: extInspectorAttachmentsInPlacePickerTumbler
-                            objectName: "extInspectorAttachmentsInPlacePickerTumbler"
-                            anchors.fill: parent
-                            anchors.topMargin: 1
-                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                            labelFontSize: mapExtInspector.labelFontSize
-                            color: "transparent"
-                            styleColor: mapExtInspector.divisionLineColor
-                            markerActiveColor: mapExtInspector.markerActiveColor
-                            darkBackgroundUIStyle: mapExtInspector.inspectorDarkUIStyle
-                            itemIsReadOnly: mapExtInspector.itemIsReadOnly
-                            onSaveAllAttachments: QtHandler.saveAllAttachments()
-                            onAddAttachment: QtHandler.addAttachmentToItem(mapExtInspector.itemUID)
-                            onDisplayOptionsMenuForAttachment: {
-                                attachmentOptionsActionPicker.attachmentUID = attachmentUID
-                                attachmentOptionsActionPicker.model =
-                                        QtHandler.attachmentOptionsActionPickerList(attachmentUID)
-                                attachmentOptionsActionPicker.resetSelection()
-                                attachmentOptionsActionPicker.visible = true
-                            }
-                        }
-                    }
+                    inspector: mapExtInspector
+                    scrollView: extInspectorScrollView
+                    onAddMenuRequested: extInspectorMenus.showAddMenu()
+                    onOptionsMenuRequested: extInspectorMenus.showOptionsMenu(attachmentUID)
                 }
                 Rectangle {
                     anchors.left: parent.left
@@ -1616,233 +545,10 @@ Item {
                 }
 
                 // ============================================== timeline
-                // The task's start, end, duration and progress. The three
-                // buttons share one in-place area, whose page follows the
-                // button; in pop-up mode each asks the host for its picker.
-                Item {
+                InspectorTimelineRow {
                     id: extInspectorTimeline
-                    objectName: "extInspectorTimeline"
-                    property int timelineEntries: 0
-                    property bool inPlacePickerVisible: false
-                    property int inPlacePickerActive: 0
-                    width: parent.width
-                    height: mapExtInspector.labelLineHeight
-                            + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor
-                               : timelineEntries > 0 ? (4 + 14 * timelineEntries) * mapExtInspector.pixelScaleFactor
-                               : 0)
-
-                    // A click on a page's button: the same button opens and
-                    // closes the area, another one turns it to its page.
-                    function pageSteps(page) {
-                        QtHandler.endEdit(true)
-                        if (mapExtInspector.itemIsReadOnly)
-                            return
-                        if (!mapExtInspector.useInPlacePickers) {
-                            mapExtInspector[["showStartDatePicker", "showDueDatePicker", "showDurationPicker"][page]]()
-                            return
-                        }
-                        mapExtInspector.trace(["TOGGLE CALENDAR FOR START_DT", "TOGGLE CALENDAR FOR END_DT",
-                                               "TOGGLE CALENDAR FOR DURATION"][page])
-                        if (inPlacePickerActive === page) {
-                            inPlacePickerVisible = !inPlacePickerVisible
-                        } else {
-                            inPlacePickerActive = page
-                            inPlacePickerVisible = true
-                            extInspectorScrollView.autoScrollToTop(extInspectorTimeline)
-                        }
-                        if (inPlacePickerVisible)
-                            mapExtInspector.moveTimelinePicker(page)
-                        else if (page === 2 && !mapExtInspector.isTumblerPlatform())
-                            extInspectorDurationInPlacePickerSelector.hidePicker()
-                    }
-
-                    function labelTriggered() {
-                        if (mapExtInspector.itemIsReadOnly)
-                            return
-                        if (mapExtInspector.useInPlacePickers && inPlacePickerVisible)
-                            inPlacePickerVisible = false
-                        else if (!mapExtInspector.useInPlacePickers && QtHandler.isAnyPickerVisible())
-                            QtHandler.closeAllPickers()
-                        else
-                            pageSteps(0)
-                    }
-
-                    Rectangle {
-                        anchors.fill: parent
-                        color: mapExtInspector.labelLineBackgroundColor
-                    }
-
-                    Item {
-                        id: extInspectorTimelineLabelFrame
-                        objectName: "extInspectorTimelineLabelFrame"
-                        anchors.top: parent.top
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        height: mapExtInspector.labelLineHeight
-
-                        InspectorRowIcon { inspector: mapExtInspector; source: mapExtInspector.rowIcon("timeline", "timelineWhite") }
-                        InspectorRowValueLabel { id: extInspectorTimelineLabel; inspector: mapExtInspector; objectName: "extInspectorTimelineLabel" }
-                        MapExtInspectorInlineMouseArea {
-                            objectName: "extInspectorTimelineLabelMouseArea"
-                            anchors.fill: parent
-                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                            onTriggered: extInspectorTimeline.labelTriggered()
-                            onSwipedRight: mapExtInspector._requestSlideOut()
-                        }
-                        InspectorRowButton {
-                            id: extInspectorStartDatePicker
-                            inspector: mapExtInspector
-                            objectName: "extInspectorStartDatePicker"
-                            anchors.right: extInspectorEndDatePicker.left
-                            anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
-                            imageName: "PickerTabStart14px"
-                            mouseAreaName: "extInspectorTimelineDefaultMouseArea"
-                            onClicked: extInspectorTimeline.pageSteps(0)
-                        }
-                        InspectorRowButton {
-                            id: extInspectorEndDatePicker
-                            inspector: mapExtInspector
-                            objectName: "extInspectorEndDatePicker"
-                            anchors.right: extInspectorDurationPicker.left
-                            anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
-                            imageName: "PickerTabEnd14px"
-                            mouseAreaName: "extInspectorEndDateMouseArea"
-                            onClicked: extInspectorTimeline.pageSteps(1)
-                        }
-                        InspectorRowButton {
-                            id: extInspectorDurationPicker
-                            inspector: mapExtInspector
-                            objectName: "extInspectorDurationPicker"
-                            anchors.right: parent.right
-                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
-                            imageName: "PickerTabDuration14px"
-                            mouseAreaName: "extInspectorDurationMouseArea"
-                            onClicked: extInspectorTimeline.pageSteps(2)
-                        }
-                        InspectorPickerMarker {
-                            inspector: mapExtInspector
-                            objectName: "extInspectorTimelineMarker"
-                            anchors.horizontalCenter: [extInspectorStartDatePicker, extInspectorEndDatePicker,
-                                                       extInspectorDurationPicker][extInspectorTimeline.inPlacePickerActive]
-                                                      .horizontalCenter
-                            anchors.top: extInspectorStartDatePicker.bottom
-                            visible: extInspectorTimeline.inPlacePickerVisible
-                            traceLine: "extInspectorTimeline PickerTriangle onVisibleChanged"
-                        }
-                    }
-
-                    Item {
-                        id: extInspectorTimelinePreviewFrame
-                        objectName: "extInspectorTimelinePreviewFrame"
-                        anchors.top: extInspectorTimelineLabelFrame.bottom
-                        anchors.topMargin: -4 * mapExtInspector.pixelScaleFactor
-                        anchors.left: parent.left
-                        anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
-                        anchors.right: parent.right
-                        anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
-                        height: (14 * extInspectorTimeline.timelineEntries + 4) * mapExtInspector.pixelScaleFactor
-                        visible: extInspectorTimeline.timelineEntries > 0 && !extInspectorTimeline.inPlacePickerVisible
-
-                        InspectorDetailsLine {
-                            id: extInspectorTimelineStartPreviewLabel
-                            inspector: mapExtInspector
-                            objectName: "extInspectorTimelineStartPreviewLabel"
-                            visible: mapExtInspector.itemStartDTS.length > 0
-                        }
-                        InspectorDetailsLine {
-                            id: extInspectorTimelineEndPreviewLabel
-                            inspector: mapExtInspector
-                            objectName: "extInspectorTimelineEndPreviewLabel"
-                            visible: mapExtInspector.itemEndDTS.length > 0
-                        }
-                        InspectorDetailsLine {
-                            id: extInspectorTimelineDurationPreviewLabel
-                            inspector: mapExtInspector
-                            objectName: "extInspectorTimelineDurationPreviewLabel"
-                            visible: mapExtInspector.itemDuration.length > 0
-                        }
-                        InspectorDetailsLine {
-                            id: extInspectorTimelineProgressPreviewLabel
-                            inspector: mapExtInspector
-                            objectName: "extInspectorTimelineProgressPreviewLabel"
-                            visible: mapExtInspector.itemProgress > 0
-                        }
-                    }
-
-                    InspectorPickerArea {
-                        id: extInspectorTimelineInPlacePicker
-                        inspector: mapExtInspector
-                        objectName: "extInspectorTimelineInPlacePicker"
-                        anchors.top: extInspectorTimelinePreviewFrame.visible ? extInspectorTimelinePreviewFrame.bottom
-                                                                               : extInspectorTimelineLabelFrame.bottom
-                        visible: extInspectorTimeline.inPlacePickerVisible && extInspectorTimeline.inPlacePickerActive < 2
-
-                        PickerCalendarDate {
-                            id: extInspectorTimelineInPlacePickerCalendar
-                            objectName: "extInspectorTimelineInPlacePickerCalendar"
-                            anchors.fill: parent
-                            color: "transparent"
-                            fieldIndex: ["start_dt", "end_dt"][extInspectorTimeline.inPlacePickerActive] || ""
-                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                            labelFontSize: mapExtInspector.labelFontSize
-                            styleColor: mapExtInspector.divisionLineColor
-                            markerActiveColor: mapExtInspector.markerActiveColor
-                            activatedTextColor: mapExtInspector.activatedTextColor
-                            darkBackgroundUIStyle: mapExtInspector.inspectorDarkUIStyle
-                            onCalendarPickerSetDate: QtHandler.calendarPickerSetDate(fieldIndex, dateYear, dateMonth, dateDay)
-                            onCalendarPickerClearDate: QtHandler.calendarPickerClearDate(fieldIndex)
-                            onSetButtonPressed: extInspectorTimeline.inPlacePickerVisible = false
-                            onClearButtonPressed: extInspectorTimeline.inPlacePickerVisible = false
-                        }
-                    }
-
-                    InspectorPickerArea {
-                        id: extInspectorDurationInPlacePicker
-                        inspector: mapExtInspector
-                        objectName: "extInspectorDurationInPlacePicker"
-                        anchors.top: extInspectorTimelineInPlacePicker.top
-                        visible: extInspectorTimeline.inPlacePickerVisible && extInspectorTimeline.inPlacePickerActive === 2
-
-                        PickerDurationTumbler {
-                            id: extInspectorDurationInPlacePickerTumbler
-                            objectName: "extInspectorDurationInPlacePickerTumbler"
-                            anchors.fill: parent
-                            color: "transparent"
-                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                            labelFontSize: mapExtInspector.labelFontSize
-                            darkBackgroundUIStyle: mapExtInspector.inspectorDarkUIStyle
-                            styleColor: mapExtInspector.divisionLineColor
-                            visible: mapExtInspector.isTumblerPlatform()
-                            onSetButtonPressed: extInspectorTimeline.inPlacePickerVisible = false
-                            onClearButtonPressed: extInspectorTimeline.inPlacePickerVisible = false
-                        }
-                        PickerDurationInline {
-                            id: extInspectorDurationInPlacePickerSelector
-                            objectName: "extInspectorDurationInPlacePickerSelector"
-                            anchors.fill: parent
-                            color: "transparent"
-                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                            labelFontSize: mapExtInspector.labelFontSize
-                            styleColor: mapExtInspector.divisionLineColor
-                            pickerParent: mapExtInspector
-                            // The selector's top in the column, below the label
-                            // line, less the scrolled-away part.
-                            pickerParentYAdjust: extInspectorTimeline.y + extInspectorDurationInPlacePicker.y + y
-                                                 + mapExtInspector.labelLineHeight + 18 * mapExtInspector.pixelScaleFactor
-                                                 - extInspectorScrollView.contentY
-                            visible: !mapExtInspector.isTumblerPlatform()
-                            onSetButtonPressed: extInspectorTimeline.inPlacePickerVisible = false
-                            onClearButtonPressed: extInspectorTimeline.inPlacePickerVisible = false
-                            // No value list stays open over the inspector; the
-                            // selector hidden as it is made has none.
-                            property bool _made: false
-                            Component.onCompleted: _made = true
-                            onVisibleChanged: {
-                                if (_made && !visible)
-                                    hidePicker()
-                            }
-                        }
-                    }
+                    inspector: mapExtInspector
+                    scrollView: extInspectorScrollView
                 }
                 InspectorInsetSeparator {
                     inspector: mapExtInspector
@@ -1851,209 +557,10 @@ Item {
                 }
 
                 // ================================================ people
-                // The task's responsibility roles, one preview line of
-                // context pills a role, which the controller fills. The role
-                // buttons open the in-place context picker on their role,
-                // or in pop-up mode ask the host for its context picker.
-                Item {
+                InspectorPeopleRow {
                     id: extInspectorRACI
-                    objectName: "extInspectorRACI"
-                    property int raciLines: 0
-                    property bool inPlacePickerVisible: false
-                    property int inPlacePickerActive: 0
-                    readonly property var roles: ["R", "A", "C", "I"]
-                    width: parent.width
-                    height: mapExtInspector.labelLineHeight
-                            + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor
-                               : raciLines > 0 ? (4 + 16 * raciLines) * mapExtInspector.pixelScaleFactor
-                               : 0)
-
-                    function serveRole(role) {
-                        if (visible && inPlacePickerActive === role)
-                            QtHandler.resetContextModelForSelector("extInspectorRACIInPlacePickerSelector", roles[role])
-                    }
-
-                    // A role button: the same one opens and closes the
-                    // picker, another one turns it to its role.
-                    function roleSteps(role) {
-                        QtHandler.endEdit(true)
-                        if (mapExtInspector.itemIsReadOnly)
-                            return
-                        if (!mapExtInspector.useInPlacePickers) {
-                            mapExtInspector.showContextPicker(roles[role])
-                            return
-                        }
-                        mapExtInspector.trace("TOGGLE RACI " + roles[role] + " PICKER")
-                        if (inPlacePickerActive === role) {
-                            inPlacePickerVisible = !inPlacePickerVisible
-                        } else {
-                            inPlacePickerActive = role
-                            inPlacePickerVisible = true
-                            extInspectorScrollView.autoScrollToTop(extInspectorRACI)
-                        }
-                        serveRole(role)
-                    }
-
-                    // In pop-up mode the label line is the R button.
-                    function labelTriggered(mouse) {
-                        if (mapExtInspector.itemIsReadOnly)
-                            return
-                        if (mapExtInspector.useInPlacePickers) {
-                            inPlacePickerVisible = !inPlacePickerVisible
-                            if (inPlacePickerVisible)
-                                inPlacePickerActive = 0
-                            extInspectorScrollView.autoScrollToTop(extInspectorRACI)
-                            serveRole(0)
-                        } else if (QtHandler.isAnyPickerVisible()) {
-                            QtHandler.closeAllPickers()
-                        } else {
-                            extInspectorRACI_R_Picker.mouseArea.clicked(mouse)
-                        }
-                    }
-
-                    Rectangle {
-                        anchors.fill: parent
-                        color: mapExtInspector.labelLineBackgroundColor
-                    }
-
-                    Rectangle {
-                        id: extInspectorRACILabelFrame
-                        objectName: "extInspectorRACILabelFrame"
-                        anchors.top: parent.top
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        height: mapExtInspector.labelLineHeight
-                        color: "transparent"
-
-                        InspectorRowIcon { inspector: mapExtInspector; source: mapExtInspector.rowIcon("raci", "raciWhite") }
-                        InspectorRowValueLabel { id: extInspectorRACILabel; inspector: mapExtInspector; objectName: "extInspectorRACILabel" }
-                        MapExtInspectorInlineMouseArea {
-                            objectName: "extInspectorRACILabelMouseArea"
-                            anchors.fill: parent
-                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                            onTriggered: extInspectorRACI.labelTriggered(mouse)
-                            onSwipedRight: mapExtInspector._requestSlideOut()
-                        }
-                        InspectorRoleButton {
-                            id: extInspectorRACI_R_Picker
-                            inspector: mapExtInspector
-                            rolesRow: extInspectorRACI
-                            scrollView: extInspectorScrollView
-                            objectName: "extInspectorRACI_R_Picker"
-                            role: 0
-                            anchors.right: extInspectorRACI_A_Picker.left
-                            anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
-                        }
-                        InspectorRoleButton {
-                            id: extInspectorRACI_A_Picker
-                            inspector: mapExtInspector
-                            rolesRow: extInspectorRACI
-                            scrollView: extInspectorScrollView
-                            objectName: "extInspectorRACI_A_Picker"
-                            role: 1
-                            anchors.right: extInspectorRACI_C_Picker.left
-                            anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
-                        }
-                        InspectorRoleButton {
-                            id: extInspectorRACI_C_Picker
-                            inspector: mapExtInspector
-                            rolesRow: extInspectorRACI
-                            scrollView: extInspectorScrollView
-                            objectName: "extInspectorRACI_C_Picker"
-                            role: 2
-                            anchors.right: extInspectorRACI_I_Picker.left
-                            anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
-                        }
-                        InspectorRoleButton {
-                            id: extInspectorRACI_I_Picker
-                            inspector: mapExtInspector
-                            rolesRow: extInspectorRACI
-                            scrollView: extInspectorScrollView
-                            objectName: "extInspectorRACI_I_Picker"
-                            role: 3
-                            anchors.right: parent.right
-                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
-                        }
-                        InspectorPickerMarker {
-                            inspector: mapExtInspector
-                            objectName: "extInspectorRACIMarker"
-                            anchors.horizontalCenter: [extInspectorRACI_R_Picker, extInspectorRACI_A_Picker,
-                                                       extInspectorRACI_C_Picker, extInspectorRACI_I_Picker]
-                                                      [extInspectorRACI.inPlacePickerActive].horizontalCenter
-                            anchors.top: extInspectorRACI_R_Picker.bottom
-                            visible: extInspectorRACI.inPlacePickerVisible
-                            traceLine: "extInspectorRACI PickerTriangle onVisibleChanged"
-                        }
-                    }
-
-                    Item {
-                        id: extInspectorRACIPreviewFrame
-                        objectName: "extInspectorRACIPreviewFrame"
-                        anchors.top: extInspectorRACILabelFrame.bottom
-                        anchors.topMargin: -4 * mapExtInspector.pixelScaleFactor
-                        anchors.left: parent.left
-                        anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
-                        anchors.right: parent.right
-                        anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 8 * mapExtInspector.pixelScaleFactor
-                        visible: extInspectorRACI.raciLines > 0 && !extInspectorRACI.inPlacePickerVisible
-
-                        InspectorRoleLine {
-                            id: extInspectorRACI_R_PreviewLine
-                            inspector: mapExtInspector
-                            objectName: "extInspectorRACI_R_PreviewLine"
-                            visible: mapExtInspector.raci_R_PillCount > 0
-                            InspectorDetailsLine { id: extInspectorRACI_R_PreviewLabel; inspector: mapExtInspector; objectName: "extInspectorRACI_R_PreviewLabel" }
-                            InspectorRolePills { inspector: mapExtInspector; objectName: "extInspectorRACI_R_PillRect" }
-                        }
-                        InspectorRoleLine {
-                            id: extInspectorRACI_A_PreviewLine
-                            inspector: mapExtInspector
-                            objectName: "extInspectorRACI_A_PreviewLine"
-                            visible: mapExtInspector.raci_A_PillCount > 0
-                            InspectorDetailsLine { id: extInspectorRACI_A_PreviewLabel; inspector: mapExtInspector; objectName: "extInspectorRACI_A_PreviewLabel" }
-                            InspectorRolePills { inspector: mapExtInspector; objectName: "extInspectorRACI_A_PillRect" }
-                        }
-                        InspectorRoleLine {
-                            id: extInspectorRACI_C_PreviewLine
-                            inspector: mapExtInspector
-                            objectName: "extInspectorRACI_C_PreviewLine"
-                            visible: mapExtInspector.raci_C_PillCount > 0
-                            InspectorDetailsLine { id: extInspectorRACI_C_PreviewLabel; inspector: mapExtInspector; objectName: "extInspectorRACI_C_PreviewLabel" }
-                            InspectorRolePills { inspector: mapExtInspector; objectName: "extInspectorRACI_C_PillRect" }
-                        }
-                        InspectorRoleLine {
-                            id: extInspectorRACI_I_PreviewLine
-                            inspector: mapExtInspector
-                            objectName: "extInspectorRACI_I_PreviewLine"
-                            visible: mapExtInspector.raci_I_PillCount > 0
-                            InspectorDetailsLine { id: extInspectorRACI_I_PreviewLabel; inspector: mapExtInspector; objectName: "extInspectorRACI_I_PreviewLabel" }
-                            InspectorRolePills { inspector: mapExtInspector; objectName: "extInspectorRACI_I_PillRect" }
-                        }
-                    }
-
-                    InspectorPickerArea {
-                        id: extInspectorRACIInPlacePicker
-                        inspector: mapExtInspector
-                        objectName: "extInspectorRACIInPlacePicker"
-                        anchors.top: extInspectorRACIPreviewFrame.visible ? extInspectorRACIPreviewFrame.bottom
-                                                                           : extInspectorRACILabelFrame.bottom
-                        visible: extInspectorRACI.inPlacePickerVisible
-
-                        PickerContextInline {
-                            id: extInspectorRACIInPlacePickerSelector
-                            objectName: "extInspectorRACIInPlacePickerSelector"
-                            anchors.fill: parent
-                            anchors.topMargin: 1
-                            anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
-                            contextType: extInspectorRACI.roles[extInspectorRACI.inPlacePickerActive] || ""
-                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                            _globalFontRenderType: mapExtInspector._globalFontRenderType
-                            darkBackgroundUIStyle: mapExtInspector.inspectorDarkUIStyle
-                            labelFontSize: mapExtInspector.labelFontSize
-                        }
-                    }
+                    inspector: mapExtInspector
+                    scrollView: extInspectorScrollView
                 }
                 Rectangle {
                     objectName: "extInspectorRACIDivider"
@@ -2145,163 +652,10 @@ Item {
                 }
 
                 // ============================================ protection
-                Item {
+                InspectorSecurityRow {
                     id: extInspectorSecurity
-                    objectName: "extInspectorSecurity"
-                    property bool inPlacePickerVisible: false
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: mapExtInspector.labelLineHeight
-                            + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor : 0)
-                    focus: true
-
-                    // The button checks read-only itself: a label-line tap
-                    // reaches it too.
-                    function buttonSteps() {
-                        QtHandler.endEdit(true)
-                        if (mapExtInspector.itemIsReadOnly)
-                            return
-                        if (!mapExtInspector.useInPlacePickers) {
-                            mapExtInspector.showProtectionPicker()
-                            return
-                        }
-                        mapExtInspector.trace("TOGGLE SECURITY TUMBLER")
-                        inPlacePickerVisible = !inPlacePickerVisible
-                        if (!inPlacePickerVisible)
-                            return
-                        extInspectorSecurityInPlacePickerTumbler.loadProtectionLevel(mapExtInspector.protectionLevel)
-                        extInspectorScrollView.autoScrollToTop(extInspectorSecurity)
-                    }
-
-                    Rectangle {
-                        anchors.fill: parent
-                        color: mapExtInspector.labelLineBackgroundColor
-                    }
-
-                    Item {
-                        id: extInspectorSecurityLabelFrame
-                        objectName: "extInspectorSecurityLabelFrame"
-                        anchors.top: parent.top
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        height: mapExtInspector.labelLineHeight
-
-                        MapExtInspectorInlineMouseArea {
-                            objectName: "extInspectorSecurityInlineMouseArea"
-                            anchors.fill: parent
-                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                            onTriggered: {
-                                if (!mapExtInspector.itemIsReadOnly)
-                                    extInspectorSecurity.buttonSteps()
-                            }
-                            onSwipedRight: mapExtInspector._requestSlideOut()
-                        }
-
-                        Image {
-                            objectName: "extInspectorSecurityIcon"
-                            anchors.left: parent.left
-                            anchors.leftMargin: 8 * mapExtInspector.pixelScaleFactor
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 24 * mapExtInspector.pixelScaleFactor
-                            height: width
-                            source: (mapExtInspector.inspectorDarkUIStyle ? "qrc:/Elements/png/securityWhite"
-                                                                          : "qrc:/Elements/png/security")
-                                    + mapExtInspector.hidpi + ".png"
-                        }
-
-                        Text {
-                            id: extInspectorSecurityLabel
-                            objectName: "extInspectorSecurityLabel"
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
-                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
-                            anchors.verticalCenter: parent.verticalCenter
-                            textFormat: Text.PlainText
-                            font: mapExtInspector.labelFont
-                            renderType: mapExtInspector._globalFontRenderType
-                        }
-
-                        Rectangle {
-                            id: extInspectorSecurityPicker
-                            objectName: "extInspectorSecurityPicker"
-                            anchors.right: parent.right
-                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: mapExtInspector.pickerButtonSize
-                            height: mapExtInspector.pickerButtonSize
-                            color: "#4d9adf"
-                            radius: mapExtInspector.pickerButtonRadius
-                            visible: !mapExtInspector.itemIsReadOnly
-
-                            Image {
-                                anchors.centerIn: parent
-                                width: 14 * mapExtInspector.pixelScaleFactor
-                                height: width
-                                source: "qrc:/Elements/png/PickerTabSecurity14px" + mapExtInspector.hidpi + ".png"
-                            }
-
-                            MouseArea {
-                                id: extInspectorSecurityDefaultMouseArea
-                                objectName: "extInspectorSecurityDefaultMouseArea"
-                                anchors.fill: parent
-                                onClicked: extInspectorSecurity.buttonSteps()
-                            }
-
-                            PickerTriangle {
-                                objectName: "extInspectorSecurityPickerTriangle"
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                anchors.top: parent.bottom
-                                anchors.topMargin: (kdPlatformOS === "winrt" ? -6 : -2) * mapExtInspector.pixelScaleFactor
-                                pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                                strokeColor: mapExtInspector.divisionLineColor
-                                fillColor: mapExtInspector.divisionLineColor
-                                // The settling of its visibility while it is made is no change.
-                                property bool made: false
-                                visible: extInspectorSecurity.inPlacePickerVisible
-                                Component.onCompleted: made = true
-                                onVisibleChanged: {
-                                    if (!made)
-                                        return
-                                    mapExtInspector.trace("extInspectorSecurity PickerTriangle onVisibleChanged")
-                                    requestPaint()
-                                }
-                            }
-                        }
-                    }
-
-                    Item {
-                        id: extInspectorSecurityInPlacePicker
-                        objectName: "extInspectorSecurityInPlacePicker"
-                        anchors.top: extInspectorSecurityLabelFrame.bottom
-                        anchors.topMargin: -1 * mapExtInspector.pixelScaleFactor
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 1
-                        visible: extInspectorSecurity.inPlacePickerVisible
-
-                        Rectangle {
-                            anchors.top: parent.top
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
-                            height: 1
-                            color: mapExtInspector.divisionLineColor
-                        }
-
-                        PickerSecurityLevelInline {
-                            id: extInspectorSecurityInPlacePickerTumbler
-                            anchors.fill: parent
-                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                            labelFontSize: mapExtInspector.labelFontSize
-                            darkBackgroundUIStyle: mapExtInspector.inspectorDarkUIStyle
-                            color: "transparent"
-                            styleColor: mapExtInspector.divisionLineColor
-                            onSetButtonPressed: extInspectorSecurity.inPlacePickerVisible = false
-                            onClearButtonPressed: extInspectorSecurity.inPlacePickerVisible = false
-                        }
-                    }
+                    inspector: mapExtInspector
+                    scrollView: extInspectorScrollView
                 }
                 Rectangle {
                     objectName: "extInspectorSecurityClosingLine"
@@ -2327,201 +681,11 @@ Item {
                 }
 
                 // ============================================== progress
-                Item {
+                InspectorProgressRow {
                     id: extInspectorProgressInput
-                    objectName: "extInspectorProgressInput"
-                    property bool expanded: true
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: mapExtInspector.labelLineHeight + (expanded ? 64 * mapExtInspector.pixelScaleFactor : 0)
-
-                    function addSteps() {
-                        extInspectorScrollView.autoScrollToTop(extInspectorHistory)
-                        QtHandler.addProgress(mapExtInspector.itemUID, extInsptectorProgressSlider.value,
-                                              expanded ? extInspectorProgressNotePreview.text : "")
-                        extInspectorProgressNotePreview.text = ""
-                        extInspectorScrollView.forceActiveFocus()
-                    }
-
-                    Rectangle {
-                        anchors.fill: parent
-                        color: mapExtInspector.labelLineBackgroundColor
-                    }
-
-                    // The free area takes its clicks so they neither add an
-                    // entry nor reach the column behind.
-                    MouseArea {
-                        objectName: "extInspectorProgressInputMouseArea"
-                        anchors.fill: parent
-                    }
-
-                    Rectangle {
-                        id: extInspectorProgressLabelFrame
-                        objectName: "extInspectorProgressLabelFrame"
-                        anchors.top: parent.top
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        height: mapExtInspector.labelLineHeight
-                        color: "transparent"
-                        focus: true
-
-                        ProgressCircle {
-                            objectName: "extInspectorProgressIcon"
-                            property color baseColor: mapExtInspector.inspectorDarkUIStyle ? "white" : "black"
-                            anchors.left: parent.left
-                            anchors.leftMargin: 11 * mapExtInspector.pixelScaleFactor
-                            anchors.verticalCenter: parent.verticalCenter
-                            height: 18 * mapExtInspector.pixelScaleFactor
-                            width: height
-                            outlineColor: baseColor
-                            fillColor: baseColor
-                            percentValue: 75
-                            inset: 2 * mapExtInspector.pixelScaleFactor
-                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                        }
-
-                        Rectangle {
-                            id: extInsptectorProgressPercentPicker
-                            objectName: "extInsptectorProgressPercentPicker"
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
-                            anchors.rightMargin: 46 * mapExtInspector.pixelScaleFactor
-                            anchors.verticalCenter: parent.verticalCenter
-                            height: mapExtInspector.labelLineHeight
-                            color: "transparent"
-
-                            KDProgressSlider {
-                                id: extInsptectorProgressSlider
-                                objectName: "extInsptectorProgressSlider"
-                                anchors.left: parent.left
-                                anchors.top: parent.top
-                                anchors.bottom: parent.bottom
-                                width: 180 * mapExtInspector.pixelScaleFactor
-                                pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                                darkBackgroundStyle: mapExtInspector.inspectorDarkUIStyle
-                                segmentRadius: mapExtInspector.pickerButtonRadius
-                                enabled: !mapExtInspector.itemIsReadOnly
-                                markerActiveColor: mapExtInspector.markerActiveColor
-
-                                // Assigned, not bound: after the first call
-                                // only this recolours the label.
-                                function updateLabelColor() {
-                                    extInsptectorProgressSliderLabel.color = value < 10
-                                            ? mapExtInspector.deactivatedTextColor : mapExtInspector.activatedTextColor
-                                }
-
-                                onValueChanged: {
-                                    mapExtInspector.trace("PROGRESS CHANGED TO " + value)
-                                    extInsptectorProgressSliderLabel.text = qsTr(value + "%")
-                                    updateLabelColor()
-                                }
-                            }
-
-                            Text {
-                                id: extInsptectorProgressSliderLabel
-                                objectName: "extInsptectorProgressSliderLabel"
-                                anchors.left: extInsptectorProgressSlider.right
-                                anchors.right: parent.right
-                                anchors.top: parent.top
-                                anchors.bottom: parent.bottom
-                                text: "0%"
-                                font: mapExtInspector.labelDetailsFont
-                                color: mapExtInspector.deactivatedTextColor
-                                verticalAlignment: Text.AlignVCenter
-                                horizontalAlignment: Text.AlignLeft
-                                renderType: mapExtInspector._globalFontRenderType
-                            }
-                        }
-
-                        Rectangle {
-                            id: extInspectorProgressAddButton
-                            objectName: "extInspectorProgressAddButton"
-                            anchors.right: parent.right
-                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 32 * mapExtInspector.pixelScaleFactor
-                            height: mapExtInspector.pickerButtonSize
-                            color: "#4d9adf"
-                            radius: mapExtInspector.pickerButtonRadius
-                            visible: !mapExtInspector.itemIsReadOnly
-
-                            Image {
-                                anchors.centerIn: parent
-                                width: 24 * mapExtInspector.pixelScaleFactor
-                                height: width
-                                source: "qrc:/Elements/png/kdProgressAdd" + mapExtInspector.hidpi + ".png"
-                            }
-                        }
-
-                        MouseArea {
-                            id: extInspectorProgressAddButtonMouseArea
-                            objectName: "extInspectorProgressAddButtonMouseArea"
-                            anchors.right: parent.right
-                            anchors.top: parent.top
-                            anchors.bottom: parent.bottom
-                            width: 48 * mapExtInspector.pixelScaleFactor
-                            enabled: !mapExtInspector.itemIsReadOnly
-                            onClicked: extInspectorProgressInput.addSteps()
-                        }
-                    }
-
-                    Rectangle {
-                        objectName: "extInspectorProgressCommentBox"
-                        anchors.top: extInspectorProgressLabelFrame.bottom
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                        anchors.leftMargin: 8 * mapExtInspector.pixelScaleFactor
-                        anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
-                        anchors.bottomMargin: 8 * mapExtInspector.pixelScaleFactor
-                        visible: extInspectorProgressInput.expanded
-                        color: "transparent"
-                        border.width: 1
-                        border.color: mapExtInspector.divisionLineColor
-                        radius: mapExtInspector.pickerButtonRadius
-                        clip: true
-
-                        Flickable {
-                            id: flickable
-                            objectName: "extInspectorProgressNoteFlickable"
-                            anchors.fill: parent
-                            pixelAligned: true
-
-                            TextArea.flickable: TextArea {
-                                id: extInspectorProgressNotePreview
-                                objectName: "extInspectorProgressNotePreview"
-                                color: mapExtInspector.inspectorDarkUIStyle ? "white" : "black"
-                                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-                                selectByMouse: true
-                                selectByKeyboard: true
-                                selectionColor: "#52a2ff"
-                                selectedTextColor: "black"
-                                activeFocusOnPress: true
-                                focus: false
-                            }
-
-                            ScrollBar.vertical: progressNoteVerticalScrollbar_.enabled ? progressNoteVerticalScrollbar_ : null
-
-                            ScrollBar {
-                                id: progressNoteVerticalScrollbar_
-                                objectName: "progressNoteVerticalScrollbar_"
-                                enabled: !KDTheme.uiFeatureTouchOptimized()
-                                visible: enabled
-                                interactive: enabled
-                            }
-                        }
-
-                        Text {
-                            objectName: "extInspectorProgressNotePlaceholder"
-                            anchors.centerIn: parent
-                            text: qsTr("Add Comment")
-                            font: mapExtInspector.labelInfoFont
-                            color: mapExtInspector.deactivatedTextColor
-                            visible: !extInspectorProgressNotePreview.activeFocus
-                                     && extInspectorProgressNotePreview.text === ""
-                        }
-                    }
+                    inspector: mapExtInspector
+                    scrollView: extInspectorScrollView
+                    historyRow: extInspectorHistory
                 }
                 Rectangle {
                     objectName: "extInspectorProgressInputLine"
@@ -2535,8 +699,8 @@ Item {
                 Item {
                     id: extInspectorHistory
                     objectName: "extInspectorHistory"
-                    readonly property bool hasModel: visualProgressRepeater.model !== undefined
-                                                     && visualProgressRepeater.model !== null
+                    readonly property bool hasModel: extInspectorHistoryItems.historyModel !== undefined
+                                                     && extInspectorHistoryItems.historyModel !== null
                     anchors.left: parent.left
                     anchors.right: parent.right
                     height: mapExtInspector.labelLineHeight
@@ -2594,109 +758,15 @@ Item {
                         anchors.bottom: parent.bottom
                         height: 1
                         color: mapExtInspector.divisionLineColor
-                        visible: extInspectorHistory.hasModel && visualProgressRepeater.count === 0
+                        visible: extInspectorHistory.hasModel && extInspectorHistoryItems.entryCount === 0
                                  && extInspectorTaskDetailsScrollArea.height < extInspectorScrollView.height
                     }
                 }
-                Item {
+                InspectorHistoryEntries {
                     id: extInspectorHistoryItems
-                    objectName: "extInspectorHistoryItems"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
-                    anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
-                    height: extInspectorProgressHistoryColumn.height
-                    clip: true
-
-                    // Only the entries within a view's height of the shown
-                    // rows get their texts and circles, so a long history
-                    // costs a load only what the view can show. The view's
-                    // place is counted in whole view heights: scrolling
-                    // inside one step changes nothing. The column places
-                    // no item without height, so the entries' top is read
-                    // from the label above them.
-                    readonly property int viewStep: Math.max(1, extInspectorScrollView.height)
-                    readonly property int viewStepIndex:
-                        Math.floor((extInspectorScrollView.contentY - extInspectorHistory.y - extInspectorHistory.height)
-                                   / viewStep)
-                    onViewStepChanged: makeEntriesNearView()
-                    onViewStepIndexChanged: makeEntriesNearView()
-
-                    // The entries stand one under the other from the
-                    // column's top, so their places add up from their
-                    // heights; their y may still be in the add transition.
-                    function makeEntriesNearView() {
-                        var top = (viewStepIndex - 1) * viewStep
-                        var bottom = (viewStepIndex + 2) * viewStep
-                        var entryY = 0
-                        for (var i = 0; i < visualProgressRepeater.count && entryY <= bottom; ++i) {
-                            var entry = visualProgressRepeater.itemAt(i)
-                            if (!entry)
-                                continue
-                            if (!entry.detailsMade && entryY + entry.height >= top)
-                                entry.detailsMade = true
-                            entryY += entry.height
-                        }
-                    }
-
-                    FontMetrics {
-                        id: historyDetailsMetrics_
-                        font: mapExtInspector.labelDetailsFont
-                    }
-                    FontMetrics {
-                        id: historyInfoMetrics_
-                        font: mapExtInspector.labelInfoFont
-                    }
-                    FontMetrics {
-                        id: historyCommentMetrics_
-                        font: mapExtInspector.labelCommentFont
-                    }
-
-                    MapExtInspectorInlineMouseArea {
-                        anchors.fill: parent
-                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                        onSwipedRight: mapExtInspector._requestSlideOut()
-                    }
-
-                    Column {
-                        id: extInspectorProgressHistoryColumn
-                        objectName: "extInspectorProgressHistoryColumn"
-                        width: parent.width
-
-                        add: Transition {
-                            NumberAnimation { properties: "x,y"; easing.type: Easing.OutQuad }
-                        }
-
-                        Repeater {
-                            id: visualProgressRepeater
-                            objectName: "visualProgressRepeater"
-                            // Once the last entry of a new model is there,
-                            // and for an entry added to the shown model.
-                            onItemAdded: {
-                                if (index === count - 1)
-                                    extInspectorHistoryItems.makeEntriesNearView()
-                            }
-                            onCountChanged: extInspectorHistoryItems.makeEntriesNearView()
-                            delegate: MapExtProgressHistoryItemView {
-                                id: historyCell
-                                property string itemUID: model.itemUID
-                                property string stepUID: model.uid
-                                detailsMade: false
-                                detailsLineHeight: historyDetailsMetrics_.height
-                                infoLineHeight: historyInfoMetrics_.height
-                                commentLineHeight: historyCommentMetrics_.height
-                                width: extInspectorProgressHistoryColumn.width
-                                pixelScaleFactor: mapExtInspector.pixelScaleFactor
-                                labelDetailsFont: mapExtInspector.labelDetailsFont
-                                labelInfoFont: mapExtInspector.labelInfoFont
-                                labelCommentFont: mapExtInspector.labelCommentFont
-                                processedby: model.processedBy
-                                results: model.results
-                                progresspercent: model.progressPercent
-                                entrydts: model.entryDTS
-                            }
-                        }
-                    }
+                    inspector: mapExtInspector
+                    scrollView: extInspectorScrollView
+                    historyRow: extInspectorHistory
                 }
                 // The last item of the column: its own line counts into the
                 // content it is measured against, so it reads the entries'
@@ -2708,7 +778,7 @@ Item {
                     anchors.right: parent.right
                     height: 1
                     color: mapExtInspector.divisionLineColor
-                    visible: extInspectorHistory.hasModel && visualProgressRepeater.count > 0
+                    visible: extInspectorHistory.hasModel && extInspectorHistoryItems.entryCount > 0
                              && extInspectorHistory.y + extInspectorHistory.height
                                 + extInspectorHistoryItems.height + 1 < extInspectorScrollView.height
                 }
@@ -2738,80 +808,11 @@ Item {
         }
     }
 
-    // While a menu is open nothing under it gets a press, a hover or a
-    // wheel turn; a press closes both menus.
-    Rectangle {
-        id: pickerBackgroundOverlay
-        objectName: "inspectorPickerBackgroundOverlay"
+    InspectorMenus {
+        id: extInspectorMenus
         anchors.fill: parent
-        anchors.leftMargin: -3
-        anchors.rightMargin: -3
-        color: mapExtInspector.popoverShadeOverlayColor
-        visible: addAttachmentActionPicker.visible || attachmentOptionsActionPicker.visible
-
-        MouseArea {
-            anchors.fill: parent
-            preventStealing: true
-            propagateComposedEvents: false
-            hoverEnabled: true
-            onWheel: wheel.accepted = true
-            onPressed: {
-                mapExtInspector.trace("MapExtInspector pickerBackgroundOverlay")
-                mapExtInspector.hideAllPicker()
-            }
-        }
-    }
-
-    // The attachment menus, centred on the row's label line or on the
-    // selected attachment; both follow scrolling.
-    PickerForActionList {
-        id: addAttachmentActionPicker
-        objectName: "addAttachmentActionPicker"
-        title: qsTr("Add Attachment")
-        displayTitle: true
-        linesAdjustCentered: true
-        width: 240 * pixelScaleFactor
-        direction: 2
-        visible: false
-        pixelScaleFactor: mapExtInspector.layoutScaleFactor
-        positioningTarget: mapExtInspector._rootView
-        pointToX: extInspectorAttachmentAddPicker.x
-        pointToY: y + Math.round(height / 2)
-        y: mapExtInspector.attachmentMenuY(height) + mapExtInspector.labelLineHeight / 2
-
-        onListSelectionChanged: {
-            visible = false
-            QtHandler.addAttachmentActionPickerSelection(action, mapExtInspector.itemUID)
-            resetSelection()
-        }
-    }
-
-    PickerForActionList {
-        id: attachmentOptionsActionPicker
-        objectName: "attachmentOptionsActionPicker"
-        property string attachmentUID: ""
-        title: qsTr("Attachment")
-        displayTitle: true
-        linesAdjustCentered: true
-        width: 240 * pixelScaleFactor
-        direction: 2
-        visible: false
-        parent: kdPlatformOS === "android" && mapExtInspector._rootView ? mapExtInspector._rootView : mapExtInspector
-        pixelScaleFactor: mapExtInspector.layoutScaleFactor
-        positioningTarget: mapExtInspector._rootView
-        pointToX: kdPlatformOS === "android" ? 0 : extInspectorAttachmentAddPicker.x
-        pointToY: y + Math.round(height / 2)
-        y: kdPlatformOS === "android" ? 0
-           : mapExtInspector.attachmentMenuY(height) + mapExtInspector.labelLineHeight
-             + extInspectorAttachmentsInPlacePickerTumbler.selectedItemY
-             + Math.floor(extInspectorAttachmentsInPlacePickerTumbler.lineHeight / 2)
-             - extInspectorAttachmentsInPlacePickerTumbler.contentY
-
-        onListSelectionChanged: {
-            visible = false
-            QtHandler.attachmentOptionsActionPickerSelection(action, attachmentUID)
-            resetSelection()
-        }
+        inspector: mapExtInspector
+        attachmentsRow: extInspectorAttachments
     }
 
     // The attachments row's top in the inspector, less half a menu's height.

@@ -181,6 +181,16 @@ private slots:
         // context list asks for its rows, tells of changed links and asks
         // for a new parent.
         QTest::newRow("MapExtInspector") << QStringLiteral(":/QMLUI/Map/MapExtInspector.qml") << 19;
+        // The inspector's header, rows and menus that call the controller
+        // themselves; the history's entries call nothing.
+        const char *inspectorRegions[] = {"InspectorHeader", "InspectorFirstRows", "InspectorReviewDateRow",
+                                          "InspectorContextsRow", "InspectorNoteRow", "InspectorSubtasksRow",
+                                          "InspectorAttachmentsRow", "InspectorTimelineRow", "InspectorPeopleRow",
+                                          "InspectorSecurityRow", "InspectorProgressRow", "InspectorMenus"};
+        for (const char *region : inspectorRegions)
+            QTest::newRow(region) << QStringLiteral(":/QMLUI/Map/Inspector/%1.qml").arg(QLatin1String(region)) << 1;
+        QTest::newRow("InspectorHistoryEntries") << QStringLiteral(":/QMLUI/Map/Inspector/InspectorHistoryEntries.qml")
+                                                 << 0;
         QTest::newRow("PickerContextInline") << QStringLiteral(":/QMLUI/Map/PickerContextInline.qml") << 4;
         // The in-place text field's Up key.
         // The list row's clicks, edits, drag and double click; its title

@@ -164,6 +164,8 @@ DocumentTestCase {
         var inspectorRow = inspector.concat([{ scrollView: "extInspectorScrollView" }])
         var inspectorRoleButton = inspector.concat([{ rolesRow: "extInspectorRACI",
                                                       scrollView: "extInspectorScrollView" }])
+        var inspectorHistoryRow = inspector.concat([{ scrollView: "extInspectorScrollView",
+                                                      historyRow: "extInspectorHistory" }])
         var projectInspectorRow = ["inspector", "qrc:/QMLUI/Map/MapExtProjectSettingsInspector.qml",
                                    { scrollView: "extInspectorScrollView" }]
         var deck = ["deck", "qrc:/QMLUI/Map/DeckViews/MenuGridView.qml"]
@@ -216,6 +218,19 @@ DocumentTestCase {
             "qrc:/QMLUI/Map/InspectorSectionSpacer.qml": inspector,
             "qrc:/QMLUI/Map/InspectorSegmentRow.qml": inspector,
             "qrc:/QMLUI/Map/InspectorThemedRowIcon.qml": inspector,
+            "qrc:/QMLUI/Map/Inspector/InspectorHeader.qml": inspector,
+            "qrc:/QMLUI/Map/Inspector/InspectorFirstRows.qml": inspector,
+            "qrc:/QMLUI/Map/Inspector/InspectorReviewDateRow.qml": inspectorRow,
+            "qrc:/QMLUI/Map/Inspector/InspectorContextsRow.qml": inspectorRow,
+            "qrc:/QMLUI/Map/Inspector/InspectorNoteRow.qml": inspector,
+            "qrc:/QMLUI/Map/Inspector/InspectorSubtasksRow.qml": inspectorRow,
+            "qrc:/QMLUI/Map/Inspector/InspectorAttachmentsRow.qml": inspectorRow,
+            "qrc:/QMLUI/Map/Inspector/InspectorTimelineRow.qml": inspectorRow,
+            "qrc:/QMLUI/Map/Inspector/InspectorPeopleRow.qml": inspectorRow,
+            "qrc:/QMLUI/Map/Inspector/InspectorSecurityRow.qml": inspectorRow,
+            "qrc:/QMLUI/Map/Inspector/InspectorProgressRow.qml": inspectorHistoryRow,
+            "qrc:/QMLUI/Map/Inspector/InspectorHistoryEntries.qml": inspectorHistoryRow,
+            "qrc:/QMLUI/Map/Inspector/InspectorMenus.qml": inspector.concat([{ attachmentsRow: "extInspectorAttachments" }]),
             "qrc:/QMLUI/Map/DashboardPanelSwitchRow.qml": dashboardInspector,
             "qrc:/QMLUI/Map/DashboardSettingsSectionHeader.qml": dashboardInspector,
             "qrc:/QMLUI/Map/DeckViews/DeckButton.qml": deck,

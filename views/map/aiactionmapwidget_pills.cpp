@@ -120,11 +120,11 @@ void AIActionMapWidget::reloadInspectorPills(QQuickItem *inspector, const QStrin
         const char *filter;
         const char *count;
     } rows[] = {
-        {MapExtInspector::kContextPills, "", TaskItem::kContextPillCount},
-        {MapExtInspector::kResponsiblePills, "R", MapExtInspector::kRaciRPillCount},
-        {MapExtInspector::kAccountablePills, "A", MapExtInspector::kRaciAPillCount},
-        {MapExtInspector::kConsultedPills, "C", MapExtInspector::kRaciCPillCount},
-        {MapExtInspector::kInformedPills, "I", MapExtInspector::kRaciIPillCount},
+        {InspectorContextsRow::kContextPills, "", TaskItem::kContextPillCount},
+        {InspectorPeopleRow::kResponsiblePills, "R", MapExtInspector::kRaciRPillCount},
+        {InspectorPeopleRow::kAccountablePills, "A", MapExtInspector::kRaciAPillCount},
+        {InspectorPeopleRow::kConsultedPills, "C", MapExtInspector::kRaciCPillCount},
+        {InspectorPeopleRow::kInformedPills, "I", MapExtInspector::kRaciIPillCount},
     };
     // One read for the five rows: each row takes the links of its role, in
     // the read's order.

@@ -446,11 +446,6 @@ constexpr DocumentFunction kSetSelectionCount{"setSelectionCount"};
 namespace MapDocuments::MapExtInspector {
 constexpr char kDocument[] = "qrc:/QMLUI/Map/MapExtInspector.qml";
 inline const DocumentObject kObject{QStringLiteral("mapExtInspector")};
-inline const DocumentObject kAccountablePills{QStringLiteral("extInspectorRACI_A_PillRect")};
-inline const DocumentObject kConsultedPills{QStringLiteral("extInspectorRACI_C_PillRect")};
-inline const DocumentObject kContextPills{QStringLiteral("extInspectorContextPillRect")};
-inline const DocumentObject kInformedPills{QStringLiteral("extInspectorRACI_I_PillRect")};
-inline const DocumentObject kResponsiblePills{QStringLiteral("extInspectorRACI_R_PillRect")};
 constexpr DocumentProperty kInspectorDarkUIStyle{"inspectorDarkUIStyle"};
 constexpr DocumentProperty kItemIsLoading{"itemIsLoading"};
 constexpr DocumentProperty kProgressHistoryModel{"progressHistoryModel"};
@@ -467,6 +462,22 @@ constexpr DocumentFunction kInitUIFromValues{"initUIFromValues"};
 constexpr DocumentFunction kMapItemX{"mapItemX"};
 constexpr DocumentFunction kMapItemY{"mapItemY"};
 constexpr DocumentFunction kReviewAllDataForChanges{"reviewAllDataForChanges"};
+}
+
+// The task inspector's contexts row: the box the controller places the
+// task's context pills in.
+namespace MapDocuments::InspectorContextsRow {
+constexpr char kDocument[] = "qrc:/QMLUI/Map/Inspector/InspectorContextsRow.qml";
+inline const DocumentObject kContextPills{QStringLiteral("extInspectorContextPillRect")};
+}
+
+// The task inspector's people row: the box of each role's pills.
+namespace MapDocuments::InspectorPeopleRow {
+constexpr char kDocument[] = "qrc:/QMLUI/Map/Inspector/InspectorPeopleRow.qml";
+inline const DocumentObject kAccountablePills{QStringLiteral("extInspectorRACI_A_PillRect")};
+inline const DocumentObject kConsultedPills{QStringLiteral("extInspectorRACI_C_PillRect")};
+inline const DocumentObject kInformedPills{QStringLiteral("extInspectorRACI_I_PillRect")};
+inline const DocumentObject kResponsiblePills{QStringLiteral("extInspectorRACI_R_PillRect")};
 }
 
 // The hosts of the settings inspectors.
