@@ -4,11 +4,11 @@
 // view.
 
 #include "data/tasks/droporders.h"
-#include "views/map/boardsnap.h"
-#include "views/map/cardreach.h"
-#include "views/map/cardstack.h"
-#include "views/map/lanedragslots.h"
-#include "views/map/swimlaneslots.h"
+#include "views/map/board/boardsnap.h"
+#include "views/map/board/cardreach.h"
+#include "views/map/board/cardstack.h"
+#include "views/map/board/lanedragslots.h"
+#include "views/map/board/swimlaneslots.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // Where the dashboard's panels and the matrix's quadrants go, over column
 // styles, interface scales and viewports.
 
-#include "views/map/dashboardgrid.h"
-#include "views/map/quadrantlayout.h"
+#include "views/map/panels/dashboardgrid.h"
+#include "views/map/panels/quadrantlayout.h"
 
 #include <QtTest>
 

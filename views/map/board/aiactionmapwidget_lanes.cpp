@@ -6,7 +6,7 @@
 #include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
 #include "views/map/documentnames.h"
-#include "views/map/swimlaneslots.h"
+#include "views/map/board/swimlaneslots.h"
 
 #include <QQuickItem>
 

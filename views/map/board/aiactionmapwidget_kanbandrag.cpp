@@ -3,8 +3,8 @@
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "views/map/documentnames.h"
-#include "views/map/lanedragslots.h"
-#include "views/map/swimlaneslots.h"
+#include "views/map/board/lanedragslots.h"
+#include "views/map/board/swimlaneslots.h"
 
 #include <QQuickItem>
 

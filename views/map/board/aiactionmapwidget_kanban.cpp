@@ -3,10 +3,10 @@
 #include "data/db/kddbhelper.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
-#include "views/map/boardsnap.h"
+#include "views/map/board/boardsnap.h"
 #include "views/map/documentnames.h"
 #include "views/map/mapmeasures.h"
-#include "views/map/swimlaneslots.h"
+#include "views/map/board/swimlaneslots.h"
 
 #include <QHash>
 #include <QItemSelectionModel>

@@ -1,8 +1,8 @@
 #include "views/map/aiactionmapwidget.h"
 
 #include "data/tasks/actionmodel.h"
-#include "views/map/cardheight.h"
-#include "views/map/cardreach.h"
+#include "views/map/board/cardheight.h"
+#include "views/map/board/cardreach.h"
 #include "views/map/documentnames.h"
 #include "views/map/nodelookupcache.h"
 

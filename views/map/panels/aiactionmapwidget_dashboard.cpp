@@ -3,8 +3,8 @@
 #include "data/db/kddbhelper.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
-#include "views/map/completionchartspan.h"
-#include "views/map/dashboardgrid.h"
+#include "views/map/panels/completionchartspan.h"
+#include "views/map/panels/dashboardgrid.h"
 #include "views/map/documentnames.h"
 #include "views/map/mapmeasures.h"
 
