@@ -119,7 +119,8 @@ void AIActionMapWidget::afterNextFrame(const std::function<void()> &work)
 
 void AIActionMapWidget::retireScene()
 {
-    m_panelRows.clear();
+    m_laneBands.clear();
+    m_panelBands.clear();
     m_items.freeRetiredNow();
     if (_sceneRoot)
         SceneItems::freeContextsWithin(_sceneRoot);
@@ -153,7 +154,8 @@ void AIActionMapWidget::resetSceneView()
     m_items.retireItems(_nodemap);
     m_rows.clear();
     m_rowLines.clear();
-    m_panelRows.clear();
+    m_laneBands.clear();
+    m_panelBands.clear();
     m_rowsPredateReset = false;
     m_items.retireItems(_connectionmap);
     m_items.retireItems(_dashboardframemap);
