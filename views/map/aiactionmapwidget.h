@@ -106,8 +106,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 //
 // The dashboard in panels/_dashboard.cpp, its tiles and panel options in
 // panels/_tiles.cpp, its completion charts in panels/_charts.cpp; the
-// Eisenhower matrix in panels/_matrix.cpp; the picker lists and the action-bar pickers in
-// _pickers.cpp.
+// Eisenhower matrix in panels/_matrix.cpp; the bands of the panels and
+// lanes in panels/_panelbands.cpp and board/_lanebands.cpp; the picker
+// lists and the action-bar pickers in _pickers.cpp.
 //
 // Drag and drop: sources and drop markers in _drag.cpp; the drag data of a
 // multiple selection in _dragdata.cpp; moving tasks by drop in _drop.cpp;

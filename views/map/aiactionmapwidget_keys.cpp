@@ -175,7 +175,8 @@ void AIActionMapWidget::moveInSwimLane(bool up)
         return;
     const int at = lane->plan.positionOf(_kanbanLastSelectionUID);
     const int count = lane->plan.count();
-    QQuickItem *target = m_laneBands.makeRow(*lane, up ? (at == 0 ? count - 1 : at - 1) : (at == count - 1 ? 0 : at + 1));
+    const int next = up ? (at == 0 ? count - 1 : at - 1) : (at == count - 1 ? 0 : at + 1);
+    QQuickItem *target = m_laneBands.makeRow(*lane, next);
     if (!target)
         return;
     const QModelIndex index = modelIndexOf(target);

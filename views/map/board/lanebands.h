@@ -42,6 +42,7 @@ protected:
     int plannedHeight(const SceneRows::Row &row) const override;
     int spacing() const override;
     void beforePlan(const QAbstractItemModel *model) override;
+    // A card's height is known before it is made: no card is sampled.
     void afterPlan(PanelRows &panel) override { Q_UNUSED(panel) }
     void placeRow(const PanelRows &panel, QQuickItem *node) const override;
     bool rowIsCurrent(const PanelRows &panel, int row) const override;
