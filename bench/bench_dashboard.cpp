@@ -17,8 +17,8 @@
 #include "data/library/projectlistmodel.h"
 #include "platform/fixturecalendargateway.h"
 #include "tests/views/scenestage.h"
-#include "views/map/completionchartspan.h"
-#include "views/map/dashboardtilelist.h"
+#include "views/map/panels/completionchartspan.h"
+#include "views/map/panels/dashboardtilelist.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

@@ -24,8 +24,8 @@
 
 #include "data/tasks/kanbanlanes.h"
 #include "data/tasks/listkind.h"
-#include "views/map/cardreach.h"
-#include "views/map/cardstack.h"
+#include "views/map/board/cardreach.h"
+#include "views/map/board/cardstack.h"
 #include "views/map/diagram/diagramband.h"
 #include "views/map/drag/dragover.h"
 #include "views/map/drag/dragscrollstep.h"
@@ -41,7 +41,8 @@
 #include "views/map/memberindexcache.h"
 #include "views/map/nodescan.h"
 #include "views/map/thumbnailsources.h"
-#include "views/map/panelrows.h"
+#include "views/map/board/lanebands.h"
+#include "views/map/panels/panelbands.h"
 #include "views/map/items/sceneitems.h"
 #include "views/map/scenerows.h"
 #include "views/map/tasksearch.h"
@@ -108,9 +109,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 // properties in _properties.cpp, templates in _templates.cpp, the project
 // and context settings inspectors in _settingsinspectors.cpp.
 //
-// The dashboard in _dashboard.cpp, its tiles and panel options in
-// _tiles.cpp, its completion charts in _charts.cpp; the Eisenhower matrix
-// in _matrix.cpp.
+// The dashboard in panels/_dashboard.cpp, its tiles and panel options in
+// panels/_tiles.cpp, its completion charts in panels/_charts.cpp; the
+// Eisenhower matrix in panels/_matrix.cpp; the bands of the panels and
+// lanes in panels/_panelbands.cpp and board/_lanebands.cpp.
 //
 // Drag and drop, in drag/: sources and drop markers in _drag.cpp; the drag
 // data of a multiple selection in _dragdata.cpp; moving tasks by drop in
@@ -141,8 +143,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 // Search and scope in _search.cpp; navigation in _navigation.cpp;
 // unlocking protection levels in _unlock.cpp.
 //
-// The kanban board: its lanes, cards and layout in _kanban.cpp, the lane
-// commands in _lanes.cpp, dragging cards and lanes in _kanbandrag.cpp.
+// The kanban board: its lanes, cards and layout in board/_kanban.cpp, the
+// lane commands in board/_lanes.cpp, dragging cards and lanes in
+// board/_kanbandrag.cpp.
 //
 // Attachments in _attachments.cpp, thumbnails in _thumbnails.cpp; the
 // cloud's backlog and pickers in _cloud.cpp; what the main window
@@ -152,7 +155,11 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 //
 // Not built yet: the chrome of the later issues; the slots of those
 // already wired by the main window do nothing.
-class AIActionMapWidget : public QObject, private ListBand::Scene, private DiagramBand::Scene
+class AIActionMapWidget : public QObject,
+                          private ListBand::Scene,
+                          private DiagramBand::Scene,
+                          private PanelBands::Scene,
+                          private LaneBands::Board
 {
     Q_OBJECT
 
@@ -366,7 +373,7 @@ public:
     // The card of that uid in that lane; null when the board has none.
     QQuickItem *nodeInSwimLaneForUID(const QString &laneUID, const QString &uid) const;
 
-    // --- the kanban board (aiactionmapwidget_kanban.cpp) ---
+    // --- the kanban board (board/aiactionmapwidget_kanban.cpp) ---
     // One lane item at x = left with its model and cards; null when the
     // lane document cannot be made.
     // firstViewTop: where the board's view will show the lane's content.
@@ -416,8 +423,8 @@ public:
     bool taskNoteIsHeld() const { return _cachedCommentPending; }
     bool listNoteIsHeld() const { return _cachedListCommentPending; }
 
-    // --- dashboard, tiles, charts and matrix (_dashboard.cpp, _tiles.cpp,
-    // _charts.cpp, _matrix.cpp) ---
+    // --- dashboard, tiles, charts and matrix (panels/_dashboard.cpp,
+    // _tiles.cpp, _charts.cpp, _matrix.cpp) ---
     // One panel or quadrant; null when its document cannot be made.
     QQuickItem *addDashboardPanel(const QString &paneluid, int top);
     QQuickItem *addMatrixPanel(const QString &paneluid, ListKind loadflag, int top);
@@ -1085,7 +1092,7 @@ public slots:
     void actionBarViewScalesForSelectionChanged(const QString &action);
     QList<QObject *> taskAutomateActionList();
 
-    // --- the kanban board (aiactionmapwidget_kanban.cpp) ---
+    // --- the kanban board (board/aiactionmapwidget_kanban.cpp) ---
     void updateKanbanSwimLaneNavigation();
     void setKanbanModelInvalidated();
     // Stacks the cards of a lane's content item; during a drag the dragged
@@ -1683,35 +1690,38 @@ private:
     QQuickItem *makeLine(const SceneRows::Row &row) override;
     void linesReleased(const QList<QQuickItem *> &lines) override;
     void diagramPlanned(const DiagramBand::Extent &extent, bool replanned) override;
-    // aiactionmapwidget_panelrows.cpp
+    // panels/aiactionmapwidget_panelbands.cpp: the bands of the shown
+    // view's lanes or panels, null in the other styles, and what they ask
+    // of the scene.
+    PanelBands *shownPanelBands();
+    const PanelBands *shownPanelBands() const;
     bool panelsAreBanded() const;
-    PanelRows *panelRowsOf(const QQuickItem *content);
-    const PanelRows *panelRowsOf(const QQuickItem *content) const;
-    QVector<SceneRows::Row> panelPlanOf(const QAbstractItemModel *model) const;
-    // Plans model's rows in content (made at once with whole); the
-    // content's height.
-    int planPanel(const QAbstractItemModel *model, QQuickItem *frame, QQuickItem *content, const QString &panelUID,
-                  ListKind loadflag, bool whole);
-    void replanPanel(PanelRows &panel, const QAbstractItemModel *model);
-    QQuickItem *madePanelRow(const PanelRows &panel, int row) const;
-    QQuickItem *makePanelRow(PanelRows &panel, int row);
-    void showPanelRowState(const PanelRows &panel, int row, QQuickItem *node);
-    bool panelRowIsCurrent(const PanelRows &panel, int row) const;
-    bool panelRowIsHeld(const PanelRows &panel, int row, QQuickItem *node) const;
-    bool shownPartOf(const PanelRows &panel, int &top, int &height) const;
-    void panelBand(const PanelRows &panel, SceneRows::Span &made, SceneRows::Span &kept) const;
     void keepPanelBands();
-    void keepPanelBand(PanelRows &panel);
-    bool makePanelBandRows(PanelRows &panel, const SceneRows::Span &span);
-    void releasePanelRows(PanelRows &panel, const SceneRows::Span &kept);
-    void settlePanel(PanelRows &panel);
-    void fitMadePanelRows(PanelRows &panel);
-    PanelRows *panelAtPosition(int position, int &row);
-    QQuickItem *panelNodeAt(int position);
-    QQuickItem *panelNodeForUID(const QString &uid, const QString &laneUID = QString());
-    int panelPositionOf(const QModelIndex &index, const QString &panelUID, ListKind loadflag) const;
-    QVector<TaskSearch::Entry> panelKeyEntries() const;
     QModelIndex panelIndexAt(int position) const;
+    QList<QQuickItem *> &panelNodes() override;
+    void insertUnmadePanelNodes(int at, int count) override;
+    SceneRows::Row panelRowOf(const QModelIndex &index) const override;
+    QQuickItem *makePanelItem(const PanelRows &panel, const SceneRows::Row &row) override;
+    void retirePanelItem(QQuickItem *item) override;
+    void readPanelRowsTogether(const QStringList &uids, const QStringList &projects, bool pictures,
+                               const std::function<void()> &make) override;
+    bool panelItemIsHeld(QQuickItem *item) const override;
+    void showPanelItemSelected(QQuickItem *item) override;
+    bool panelViewIsUp() const override;
+    double panelPixelScale() const override;
+    bool isCurrentPanelRow(const QQuickItem *frame, const QModelIndex &index) const override;
+    bool quadrantView(const QQuickItem *frame, int &top, int &height) const override;
+    // board/aiactionmapwidget_lanebands.cpp
+    CardReach::View laneBoardView() const override;
+    double laneScrollY(const QQuickItem *content) const override;
+    double cardScale() const override;
+    int cardSpacing() const override;
+    int cardInset() const override;
+    bool cardHasPicture(const QString &uid) const override;
+    void readCardPictures(const QAbstractItemModel *model) override;
+    bool isSelectedCard(const QString &laneUID, const QString &uid) const override;
+    QString draggedCardUID() const override;
+    void layOutLane(QQuickItem *content) override;
     QQuickItem *nodeForUIDIn(const QList<QQuickItem *> &nodes, const QString &uid) const;
     int nodePositionIn(const QModelIndex &index, const QString &panelUID, ListKind loadflag,
                        const QVector<QModelIndex> &shown) const;
@@ -1745,7 +1755,7 @@ private slots:
 
 private:
 
-    // aiactionmapwidget_dashboard.cpp, _charts.cpp
+    // panels/aiactionmapwidget_dashboard.cpp, _charts.cpp
     // The model of a list panel or quadrant, owned by its frame.
     ActionModel *createPanelModel(QQuickItem *frame, const QString &listUID, ListKind loadflag, int limitRows);
     void addCompletionChart(QQuickItem *frame, const QString &paneluid);
@@ -2034,13 +2044,11 @@ private:
     QMetaObject::Connection m_mapFitBeforeFrame;
     // The diagram's band: its plan, lines and the heights measured by kind.
     DiagramBand m_diagramBand{*this, m_listBand, m_items};
-    // The rows of every lane, quadrant and panel, made or not
-    // (aiactionmapwidget_panelrows.cpp); _nodemap holds the items of those
-    // made, null for the others, panel after panel.
-    QVector<PanelRows> m_panelRows;
-    int m_panelRowHeight = 0;
-    bool m_makingPanelRows = false;
-    double m_panelNodeWidth = 0;
+    // The rows of every quadrant and panel, and of every lane, made or not
+    // (panels/panelbands.h, board/lanebands.h); _nodemap holds the items of
+    // those made, null for the others, panel after panel.
+    PanelBands m_panelBands{*this};
+    LaneBands m_laneBands{*this, *this};
     // Makes every item of the scene and frees those let go, in slices
     // after the window's next frame for long lists. A rebuild may start
     // inside a node's own call, so nothing is freed at once.
@@ -2053,7 +2061,7 @@ private:
     QPersistentModelIndex _kanbanLastSelectionIndex;
     QStringList _kanbanSwimLaneUIDs;
 
-    // The kanban board (_kanban.cpp, _lanes.cpp, _kanbandrag.cpp).
+    // The kanban board (board/_kanban.cpp, _lanes.cpp, _kanbandrag.cpp).
     QQuickItem *laneContent(QQuickItem *lane) const;
     // The lane's own task model, freed with the lane item; forAdding shows
     // every open task of the lane, whatever the search and type filter.

@@ -66,7 +66,7 @@ QVector<TaskSearch::Entry> entriesOf(const QList<QQuickItem *> &nodes)
 QVector<TaskSearch::Entry> AIActionMapWidget::keyEntries() const
 {
     if (panelsAreBanded())
-        return panelKeyEntries();
+        return shownPanelBands()->keyEntries(_nodemap.size());
     if (!rowsAreBanded())
         return entriesOf(allNodes());
     QVector<TaskSearch::Entry> entries;
@@ -170,12 +170,13 @@ void AIActionMapWidget::keysMoved(bool up, bool extend)
 void AIActionMapWidget::moveInSwimLane(bool up)
 {
     QQuickItem *card = nodeInSwimLaneForUID(_kanbanLastSelectionSwimLaneUID, _kanbanLastSelectionUID);
-    PanelRows *lane = card ? panelRowsOf(card->parentItem()) : nullptr;
+    PanelRows *lane = card ? m_laneBands.rowsOf(card->parentItem()) : nullptr;
     if (!lane)
         return;
     const int at = lane->plan.positionOf(_kanbanLastSelectionUID);
     const int count = lane->plan.count();
-    QQuickItem *target = makePanelRow(*lane, up ? (at == 0 ? count - 1 : at - 1) : (at == count - 1 ? 0 : at + 1));
+    const int next = up ? (at == 0 ? count - 1 : at - 1) : (at == count - 1 ? 0 : at + 1);
+    QQuickItem *target = m_laneBands.makeRow(*lane, next);
     if (!target)
         return;
     const QModelIndex index = modelIndexOf(target);

@@ -142,7 +142,7 @@ QQuickItem *AIActionMapWidget::nodeAtPosition(int position) const
     if (position < 0)
         return nullptr;
     if (panelsAreBanded())
-        return const_cast<AIActionMapWidget *>(this)->panelNodeAt(position);
+        return const_cast<AIActionMapWidget *>(this)->shownPanelBands()->nodeAt(position);
     if (rowsAreBanded())
         return const_cast<AIActionMapWidget *>(this)->m_listBand.makeRowAt(position);
     return _nodemap.value(position);
@@ -201,7 +201,7 @@ int AIActionMapWidget::nodePositionForIndex(const QModelIndex &index, const QStr
         return -1;
     // A lane's card by its lane's model; a panel's row by its panel.
     if (panelsAreBanded())
-        return panelPositionOf(index, panelUID, loadflag);
+        return shownPanelBands()->positionOf(index, panelUID, loadflag);
     if (rowsAreBanded())
         return listPositionOf(index);
     const int found = nodePositionIn(index, panelUID, loadflag, shown);
@@ -252,7 +252,7 @@ void AIActionMapWidget::followTaskOfRow(const QModelIndex &index)
 QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid) const
 {
     if (panelsAreBanded())
-        return const_cast<AIActionMapWidget *>(this)->panelNodeForUID(uid);
+        return const_cast<AIActionMapWidget *>(this)->shownPanelBands()->nodeForUID(uid);
     if (_mapStyle == ViewStyle::Kanban)
         return nullptr;
     if (rowsAreBanded())

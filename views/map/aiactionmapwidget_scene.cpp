@@ -118,7 +118,8 @@ void AIActionMapWidget::afterNextFrame(const std::function<void()> &work)
 
 void AIActionMapWidget::retireScene()
 {
-    m_panelRows.clear();
+    m_laneBands.clear();
+    m_panelBands.clear();
     m_items.freeRetiredNow();
     if (_sceneRoot)
         SceneItems::freeContextsWithin(_sceneRoot);
@@ -152,7 +153,8 @@ void AIActionMapWidget::resetSceneView()
     m_items.retireItems(_nodemap);
     m_listBand.clear();
     m_diagramBand.clear();
-    m_panelRows.clear();
+    m_laneBands.clear();
+    m_panelBands.clear();
     m_rowsPredateReset = false;
     m_items.retireItems(_connectionmap);
     m_items.retireItems(_dashboardframemap);

@@ -393,7 +393,7 @@ QQuickItem *AIActionMapWidget::nodeInSwimLaneForUID(const QString &laneUID, cons
 {
     if (_mapStyle != ViewStyle::Kanban || laneUID.isNull())
         return nullptr;
-    return const_cast<AIActionMapWidget *>(this)->panelNodeForUID(uid, laneUID);
+    return const_cast<AIActionMapWidget *>(this)->m_laneBands.nodeForUID(uid, laneUID);
 }
 
 // --- showing the selection ---

@@ -1,15 +1,23 @@
 // The kanban board's helpers without a scene: lane slots and their move
 // flags, the card stack with its gap, the snap after a flick, the lanes
 // around a dragged lane, the orders a drop writes and the cards near the
-// view.
+// view; the lanes' bands on a stub board: the cards a lane plans and
+// makes, a scroll down the lane, the cards that stay and a card's height
+// correction.
 
 #include "data/tasks/droporders.h"
-#include "views/map/boardsnap.h"
-#include "views/map/cardreach.h"
-#include "views/map/cardstack.h"
-#include "views/map/lanedragslots.h"
-#include "views/map/swimlaneslots.h"
+#include "views/map/board/boardsnap.h"
+#include "views/map/board/cardheight.h"
+#include "views/map/board/cardreach.h"
+#include "views/map/board/cardstack.h"
+#include "views/map/board/lanebands.h"
+#include "views/map/board/lanedragslots.h"
+#include "views/map/board/swimlaneslots.h"
 
+#include <QHash>
+#include <QQuickItem>
+#include <QSet>
+#include <QStringListModel>
 #include <QtTest>
 
 namespace {
@@ -22,6 +30,122 @@ QVector<CardStack::Card> cards(const QStringList &uids, const QString &dragged =
     for (const QString &uid : uids)
         result.append({uid, 40, uid == dragged});
     return result;
+}
+}
+
+namespace {
+constexpr int kCardSpacing = 8;
+constexpr int kCardInset = 5;
+
+QStringList cardUIDs(int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << QStringLiteral("C") + QString::number(i);
+    return list;
+}
+
+// A board of plain items: a card's item is as tall as planned unless
+// heights says otherwise; the view is 1000 by 800 at the board's origin.
+class BoardStub : public PanelBands::Scene, public LaneBands::Board
+{
+public:
+    QList<QQuickItem *> &panelNodes() override { return nodes; }
+    void insertUnmadePanelNodes(int at, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            nodes.insert(at, nullptr);
+    }
+    SceneRows::Row panelRowOf(const QModelIndex &index) const override
+    {
+        SceneRows::Row row;
+        row.index = index;
+        row.uid = index.data().toString();
+        row.level = 1;
+        return row;
+    }
+    QQuickItem *makePanelItem(const PanelRows &lane, const SceneRows::Row &row) override
+    {
+        auto *card = new QQuickItem(lane.content);
+        card->setParentItem(lane.content);
+        card->setObjectName(row.uid);
+        card->setHeight(heights.value(row.uid, row.height));
+        ++made;
+        return card;
+    }
+    void retirePanelItem(QQuickItem *item) override
+    {
+        ++retired;
+        delete item;
+    }
+    void readPanelRowsTogether(const QStringList &, const QStringList &, bool pictures,
+                               const std::function<void()> &make) override
+    {
+        readPictures = pictures;
+        make();
+    }
+    bool panelItemIsHeld(QQuickItem *) const override { return false; }
+    void showPanelItemSelected(QQuickItem *item) override { selected << item->objectName(); }
+    bool panelViewIsUp() const override { return true; }
+    double panelPixelScale() const override { return 1; }
+    bool isCurrentPanelRow(const QQuickItem *, const QModelIndex &) const override { return false; }
+    bool quadrantView(const QQuickItem *, int &, int &) const override { return false; }
+
+    CardReach::View laneBoardView() const override { return view; }
+    double laneScrollY(const QQuickItem *) const override { return scrollY; }
+    double cardScale() const override { return 1; }
+    int cardSpacing() const override { return kCardSpacing; }
+    int cardInset() const override { return kCardInset; }
+    bool cardHasPicture(const QString &uid) const override { return pictures.contains(uid); }
+    void readCardPictures(const QAbstractItemModel *) override { ++pictureReads; }
+    bool isSelectedCard(const QString &laneUID, const QString &uid) const override
+    {
+        return laneUID == selectedLane && uid == selectedCard;
+    }
+    QString draggedCardUID() const override { return dragged; }
+    void layOutLane(QQuickItem *) override { ++laidOut; }
+
+    QList<QQuickItem *> nodes;
+    QHash<QString, int> heights;
+    QSet<QString> pictures;
+    CardReach::View view{0, 0, 1000, 800};
+    double scrollY = 0;
+    QString selectedLane;
+    QString selectedCard;
+    QString dragged;
+    QStringList selected;
+    int made = 0;
+    int retired = 0;
+    int laidOut = 0;
+    int pictureReads = 0;
+    bool readPictures = false;
+};
+
+// A lane frame at x with its card area and model.
+struct StubLane
+{
+    StubLane(const QStringList &cards, double x)
+        : model(cards)
+    {
+        frame.setX(x);
+        frame.setY(12);
+        frame.setWidth(280);
+        content.setWidth(270);
+        content.setParentItem(&frame);
+    }
+    QQuickItem frame;
+    QQuickItem content;
+    QStringListModel model;
+};
+
+QStringList madeCards(const LaneBands &lanes, const PanelRows &lane)
+{
+    QStringList made;
+    for (int i = 0; i < lane.plan.count(); ++i) {
+        if (lanes.madeRow(lane, i))
+            made << lane.plan.at(i).uid;
+    }
+    return made;
 }
 }
 
@@ -268,7 +392,103 @@ private slots:
         QCOMPARE(DropOrders::laneOrder({"INTERNAL SWIMLANE BACKLOG", "L2", "L1", "INTERNAL ADD LIST", ""}),
                  QStringList({"L2", "L1"}));
     }
+
+    // Cards are planned at their document's height, a picture's taller;
+    // those near the view are made at the lane's inner width, and a lane
+    // far to the side of the view makes none.
+    void laneMakesTheCardsNearTheView()
+    {
+        BoardStub board;
+        board.pictures.insert("C1");
+        LaneBands lanes(board, board);
+        StubLane near(cardUIDs(500), 12);
+        StubLane far(cardUIDs(500), 5000);
+        lanes.plan(&near.model, &near.frame, &near.content, "K1", ListKind::Project, false);
+        lanes.plan(&far.model, &far.frame, &far.content, "K2", ListKind::Project, false);
+        QCOMPARE(board.pictureReads, 2);
+        PanelRows *shown = lanes.rowsOf(&near.content);
+        QCOMPARE(shown->plan.at(1).height, CardHeight(1).of(true));
+        QCOMPARE(shown->plan.at(2).height, CardHeight(1).of(false));
+        QCOMPARE(shown->plan.at(3).y - shown->plan.at(2).y, CardHeight(1).of(false) + kCardSpacing);
+        QVERIFY(lanes.keepAll());
+        QVERIFY(board.readPictures);
+        const SceneRows::Span made = shown->plan.rowsIn(-800 - 60, 800 - 60 + 800);
+        QCOMPARE(madeCards(lanes, *shown), cardUIDs(made.last));
+        QCOMPARE(madeCards(lanes, *lanes.rowsOf(&far.content)), QStringList());
+        QQuickItem *card = lanes.madeRow(*shown, 4);
+        QCOMPARE(card->width(), 270.0 - 2 * kCardInset);
+        QCOMPARE(card->x(), qreal(kCardInset));
+        QCOMPARE(lanes.laneRows("K2"), &lanes.rowsOf(&far.content)->plan);
+        QCOMPARE(lanes.laneRows("K3"), nullptr);
+    }
+
+    // Scrolled down the lane, the cards there are made and those above let
+    // go, but the selected and the dragged card stay.
+    void laneScrollKeepsTheSelectedAndTheDraggedCard()
+    {
+        BoardStub board;
+        board.selectedLane = "K1";
+        board.selectedCard = "C1";
+        board.dragged = "C3";
+        LaneBands lanes(board, board);
+        StubLane lane(cardUIDs(1000), 12);
+        lanes.plan(&lane.model, &lane.frame, &lane.content, "K1", ListKind::Project, false);
+        PanelRows *rows = lanes.rowsOf(&lane.content);
+        lanes.keepAll();
+        QCOMPARE(board.selected, QStringList{"C1"});
+        QVERIFY(lanes.madeRow(*rows, 2));
+
+        board.scrollY = rows->plan.at(600).y;
+        lanes.keepAll();
+        QVERIFY(lanes.madeRow(*rows, 600));
+        QVERIFY(!lanes.madeRow(*rows, 2));
+        QVERIFY(lanes.madeRow(*rows, 1));
+        QVERIFY(lanes.madeRow(*rows, 3));
+        QCOMPARE(board.retired + madeCards(lanes, *rows).size(), board.made);
+        QQuickItem *found = lanes.nodeForUID("C2", "K1");
+        QVERIFY(found);
+        QCOMPARE(found, lanes.madeRow(*rows, 2));
+    }
+
+    // A card made taller than planned moves the cards below it, and the
+    // lane lays its cards out again; an item grown afterwards is fitted.
+    void laneFollowsACardsHeightCorrection()
+    {
+        BoardStub board;
+        board.heights.insert("C2", 250);
+        LaneBands lanes(board, board);
+        StubLane lane(cardUIDs(100), 12);
+        lanes.plan(&lane.model, &lane.frame, &lane.content, "K1", ListKind::Project, false);
+        PanelRows *rows = lanes.rowsOf(&lane.content);
+        QCOMPARE(board.laidOut, 0);
+        lanes.keepAll();
+        QCOMPARE(board.laidOut, 1);
+        QCOMPARE(rows->plan.at(3).y - rows->plan.at(2).y, 250 + kCardSpacing);
+
+        lanes.madeRow(*rows, 0)->setHeight(150);
+        lanes.fitMadeRows(*rows);
+        QCOMPARE(rows->plan.at(1).y, kCardSpacing + 150 + kCardSpacing);
+        // Planned again, the lane starts from the card heights once more.
+        lanes.plan(&lane.model, &lane.frame, &lane.content, "K1", ListKind::Project, false);
+        QCOMPARE(rows->plan.at(1).y, kCardSpacing + CardHeight(1).of(false) + kCardSpacing);
+        QCOMPARE(board.retired, board.made);
+    }
+
+    // A lane answers for the rows of its own model only.
+    void laneFindsTheRowsOfItsModel()
+    {
+        BoardStub board;
+        LaneBands lanes(board, board);
+        StubLane first(cardUIDs(10), 12);
+        StubLane second(cardUIDs(10), 304);
+        lanes.plan(&first.model, &first.frame, &first.content, "K1", ListKind::Project, false);
+        lanes.plan(&second.model, &second.frame, &second.content, "K2", ListKind::Project, false);
+        QCOMPARE(lanes.positionOf(second.model.index(4, 0), QString(), ListKind::Project), 14);
+        QCOMPARE(lanes.positionOf(first.model.index(4, 0), "K2", ListKind::Project), 4);
+        QStringListModel other(cardUIDs(10));
+        QCOMPARE(lanes.positionOf(other.index(4, 0), QString(), ListKind::Project), -1);
+    }
 };
 
-QTEST_GUILESS_MAIN(TestBoardHelpers)
+QTEST_MAIN(TestBoardHelpers)
 #include "tst_boardhelpers.moc"

@@ -1,7 +1,7 @@
 // The spans of the completion charts for a given moment: titles, buckets,
 // the whole span, and the week that always holds today.
 
-#include "views/map/completionchartspan.h"
+#include "views/map/panels/completionchartspan.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The order of the dashboard's tiles: adding at a place, removing, and
 // moving with wrap-around at both ends.
 
-#include "views/map/dashboardtilelist.h"
+#include "views/map/panels/dashboardtilelist.h"
 
 #include <QtTest>
 

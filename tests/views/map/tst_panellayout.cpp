@@ -1,13 +1,131 @@
 // Where the dashboard's panels and the matrix's quadrants go, over column
-// styles, interface scales and viewports.
+// styles, interface scales and viewports; their bands on a stub scene,
+// without a window or the controller: what a panel plans and makes, what a
+// quadrant's scroll makes and lets go, the rows that stay, a height
+// correction, and a panel planned again before the next one.
 
-#include "views/map/dashboardgrid.h"
-#include "views/map/quadrantlayout.h"
+#include "views/map/panels/dashboardgrid.h"
+#include "views/map/panels/panelbands.h"
+#include "views/map/panels/quadrantlayout.h"
 
+#include <QHash>
+#include <QQuickItem>
+#include <QStringListModel>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QVector<QPoint>)
 Q_DECLARE_METATYPE(QVector<QRect>)
+
+namespace {
+constexpr int kMadeRowHeight = 30;
+// A row's pitch once the first made row told the panels its height.
+constexpr int kPitch = kMadeRowHeight + 1;
+
+QStringList uids(int count, const QString &prefix = QStringLiteral("T"))
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << prefix + QString::number(i);
+    return list;
+}
+
+// A scene of plain items: every row's item is kMadeRowHeight high unless
+// heights says otherwise; a quadrant's view is scrollY and viewHeight.
+class PanelStubScene : public PanelBands::Scene
+{
+public:
+    QList<QQuickItem *> &panelNodes() override { return nodes; }
+    void insertUnmadePanelNodes(int at, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            nodes.insert(at, nullptr);
+    }
+    SceneRows::Row panelRowOf(const QModelIndex &index) const override
+    {
+        SceneRows::Row row;
+        row.index = index;
+        row.uid = index.data().toString();
+        row.level = 1;
+        return row;
+    }
+    QQuickItem *makePanelItem(const PanelRows &panel, const SceneRows::Row &row) override
+    {
+        auto *item = new QQuickItem(panel.content);
+        item->setParentItem(panel.content);
+        item->setObjectName(row.uid);
+        item->setHeight(heights.value(row.uid, kMadeRowHeight));
+        ++made;
+        return item;
+    }
+    void retirePanelItem(QQuickItem *item) override
+    {
+        ++retired;
+        delete item;
+    }
+    void readPanelRowsTogether(const QStringList &, const QStringList &, bool pictures,
+                               const std::function<void()> &make) override
+    {
+        ++reads;
+        readPictures = pictures;
+        make();
+    }
+    bool panelItemIsHeld(QQuickItem *item) const override { return item && item->objectName() == held; }
+    void showPanelItemSelected(QQuickItem *item) override { selected << item->objectName(); }
+    bool panelViewIsUp() const override { return viewIsUp; }
+    double panelPixelScale() const override { return 1; }
+    bool isCurrentPanelRow(const QQuickItem *frame, const QModelIndex &index) const override
+    {
+        return frame == currentFrame && index.data().toString() == current;
+    }
+    bool quadrantView(const QQuickItem *, int &top, int &height) const override
+    {
+        if (!quadrants)
+            return false;
+        top = scrollY;
+        height = viewHeight;
+        return true;
+    }
+
+    QList<QQuickItem *> nodes;
+    QHash<QString, int> heights;
+    QString held;
+    QString current;
+    const QQuickItem *currentFrame = nullptr;
+    QStringList selected;
+    bool viewIsUp = true;
+    bool quadrants = false;
+    int scrollY = 0;
+    int viewHeight = 300;
+    int made = 0;
+    int retired = 0;
+    int reads = 0;
+    bool readPictures = false;
+};
+
+// One panel frame with its content and model.
+struct StubPanel
+{
+    explicit StubPanel(const QStringList &rows, int height = 300)
+        : model(rows)
+    {
+        frame.setHeight(height);
+        content.setParentItem(&frame);
+    }
+    QQuickItem frame;
+    QQuickItem content;
+    QStringListModel model;
+};
+
+QStringList madeUIDs(const PanelBands &bands, const PanelRows &panel)
+{
+    QStringList made;
+    for (int i = 0; i < panel.plan.count(); ++i) {
+        if (bands.madeRow(panel, i))
+            made << panel.plan.at(i).uid;
+    }
+    return made;
+}
+}
 
 class TestPanelLayout : public QObject
 {
@@ -127,7 +245,155 @@ private slots:
         }
         QTEST(layout.mapHeight, "mapHeight");
     }
+
+    // The first row made tells every row's height; a panel makes the rows
+    // of its frame and a view's margin, none beyond.
+    void panelPlansItsRowsAndMakesThoseNearItsView()
+    {
+        PanelStubScene scene;
+        PanelBands bands(scene);
+        StubPanel panel(uids(200));
+        const int height = bands.plan(&panel.model, &panel.frame, &panel.content, "P", ListKind::Project, false);
+        QCOMPARE(height, 1 + 200 * kPitch);
+        PanelRows *rows = bands.rowsOf(&panel.content);
+        QVERIFY(rows);
+        QCOMPARE(rows->plan.at(10).y, 1 + 10 * kPitch);
+        bands.keep(*rows);
+        // The frame's 300 and the margin of 600 below it.
+        const SceneRows::Span made = rows->plan.rowsIn(-600, 900);
+        QCOMPARE(madeUIDs(bands, *rows), uids(made.last));
+        QCOMPARE(scene.nodes.size(), 200);
+        QCOMPARE(bands.madeRow(*rows, 5)->y(), qreal(rows->plan.at(5).y));
+        QCOMPARE(bands.rowsOf(&panel.frame), nullptr);
+    }
+
+    void wholePanelOrNoViewMakesEveryRow_data()
+    {
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("viewIsUp");
+        QTest::newRow("whole") << true << true;
+        QTest::newRow("no view") << false << false;
+    }
+
+    void wholePanelOrNoViewMakesEveryRow()
+    {
+        QFETCH(bool, whole);
+        QFETCH(bool, viewIsUp);
+        PanelStubScene scene;
+        scene.viewIsUp = viewIsUp;
+        PanelBands bands(scene);
+        StubPanel panel(uids(80));
+        bands.plan(&panel.model, &panel.frame, &panel.content, "P", ListKind::Project, whole);
+        PanelRows *rows = bands.rowsOf(&panel.content);
+        bands.keep(*rows);
+        QCOMPARE(madeUIDs(bands, *rows).size(), 80);
+    }
+
+    // A quadrant scrolled far makes the rows there and lets those above go;
+    // the current row, a held row and none other stay.
+    void quadrantScrollMakesAndLetsGo()
+    {
+        PanelStubScene scene;
+        scene.quadrants = true;
+        PanelBands bands(scene);
+        bands.setQuadrants(true);
+        StubPanel panel(uids(400));
+        bands.plan(&panel.model, &panel.frame, &panel.content, "Q", ListKind::MatrixUrgent, false);
+        PanelRows *rows = bands.rowsOf(&panel.content);
+        scene.currentFrame = &panel.frame;
+        scene.current = "T2";
+        scene.held = "T5";
+        bands.keep(*rows);
+        QVERIFY(bands.madeRow(*rows, 3));
+        QCOMPARE(scene.selected, QStringList{"T2"});
+        const int madeFirst = scene.made;
+
+        scene.scrollY = 300 * kPitch;
+        bands.keep(*rows);
+        QVERIFY(scene.made > madeFirst);
+        QVERIFY(bands.madeRow(*rows, 300));
+        QVERIFY(!bands.madeRow(*rows, 3));
+        QVERIFY(bands.madeRow(*rows, 2));
+        QVERIFY(bands.madeRow(*rows, 5));
+        QCOMPARE(scene.retired + madeUIDs(bands, *rows).size(), scene.made);
+        // The same view again lets nothing go and makes nothing.
+        const int retired = scene.retired;
+        const int made = scene.made;
+        bands.keep(*rows);
+        QCOMPARE(scene.retired, retired);
+        QCOMPARE(scene.made, made);
+    }
+
+    // A row made taller than planned moves the rows below it; the made
+    // rows stand where the plan has them then, and the quadrant is as tall
+    // as its rows. A row's item grown later is fitted likewise.
+    void rowsFollowAHeightCorrection()
+    {
+        PanelStubScene scene;
+        scene.quadrants = true;
+        scene.heights.insert("T3", 100);
+        PanelBands bands(scene);
+        bands.setQuadrants(true);
+        StubPanel panel(uids(50));
+        bands.plan(&panel.model, &panel.frame, &panel.content, "Q", ListKind::MatrixNeither, false);
+        PanelRows *rows = bands.rowsOf(&panel.content);
+        bands.keep(*rows);
+        QCOMPARE(rows->plan.at(4).y - rows->plan.at(3).y, 101);
+        QCOMPARE(bands.madeRow(*rows, 4)->y(), qreal(rows->plan.at(4).y));
+        QCOMPARE(panel.content.height(), qreal(rows->plan.bottom()));
+        QCOMPARE(rows->plan.bottom(), 1 + 49 * kPitch + 101);
+
+        bands.madeRow(*rows, 1)->setHeight(60);
+        bands.fitMadeRows(*rows);
+        QCOMPARE(rows->plan.at(2).y - rows->plan.at(1).y, 61);
+    }
+
+    // A panel planned again with fewer rows gives back its items and its
+    // room in the node list: the next panel's rows answer at their new
+    // places.
+    void replanKeepsTheNextPanelsPlaces()
+    {
+        PanelStubScene scene;
+        PanelBands bands(scene);
+        StubPanel first(uids(30, "A"));
+        StubPanel second(uids(20, "B"));
+        bands.plan(&first.model, &first.frame, &first.content, "P1", ListKind::Project, true);
+        bands.plan(&second.model, &second.frame, &second.content, "P2", ListKind::Project, true);
+        bands.keepAll();
+        QCOMPARE(scene.nodes.size(), 50);
+        QCOMPARE(bands.nodeAt(35)->objectName(), QStringLiteral("B5"));
+
+        first.model.setStringList(uids(10, "A"));
+        bands.plan(&first.model, &first.frame, &first.content, "P1", ListKind::Project, true);
+        QCOMPARE(scene.retired, 30);
+        QCOMPARE(scene.nodes.size(), 30);
+        QCOMPARE(bands.indexAt(15).data().toString(), QStringLiteral("B5"));
+        QCOMPARE(bands.positionOf(second.model.index(5, 0), "P2", ListKind::Project), 15);
+        QCOMPARE(bands.nodeAt(15)->objectName(), QStringLiteral("B5"));
+        const QVector<TaskSearch::Entry> keys = bands.keyEntries(scene.nodes.size());
+        QCOMPARE(keys.at(12).uid, QStringLiteral("B2"));
+        QCOMPARE(keys.at(12).panelUID, QStringLiteral("P2"));
+    }
+
+    // A row looked up by its task is made, wherever it stands.
+    void lookupByUIDMakesTheRow()
+    {
+        PanelStubScene scene;
+        PanelBands bands(scene);
+        StubPanel first(uids(300, "A"));
+        StubPanel second(uids(300, "B"));
+        bands.plan(&first.model, &first.frame, &first.content, "P1", ListKind::Project, false);
+        bands.plan(&second.model, &second.frame, &second.content, "P2", ListKind::Project, false);
+        bands.keepAll();
+        const PanelRows *rows = bands.rowsOf(&second.content);
+        QVERIFY(!bands.madeRow(*rows, 250));
+        QQuickItem *far = bands.nodeForUID("B250");
+        QVERIFY(far);
+        QCOMPARE(far, bands.madeRow(*rows, 250));
+        QCOMPARE(bands.nodeForUID("B250", "P1"), nullptr);
+        QCOMPARE(bands.nodeForUID(QString()), nullptr);
+    }
 };
 
-QTEST_APPLESS_MAIN(TestPanelLayout)
+QTEST_MAIN(TestPanelLayout)
 #include "tst_panellayout.moc"

@@ -5,7 +5,7 @@
 
 #include "platform/scripteddialogservice.h"
 #include "tests/views/map/scenetestfixture.h"
-#include "views/map/cardheight.h"
+#include "views/map/board/cardheight.h"
 
 #include <QBuffer>
 #include <QImage>

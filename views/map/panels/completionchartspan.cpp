@@ -1,4 +1,4 @@
-#include "views/map/completionchartspan.h"
+#include "views/map/panels/completionchartspan.h"
 
 #include <QCoreApplication>
 

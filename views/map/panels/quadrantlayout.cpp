@@ -1,4 +1,4 @@
-#include "views/map/quadrantlayout.h"
+#include "views/map/panels/quadrantlayout.h"
 
 #include "views/map/mapmeasures.h"
 

@@ -1,4 +1,4 @@
-#include "views/map/lanedragslots.h"
+#include "views/map/board/lanedragslots.h"
 
 LaneDragSlots LaneDragSlots::arrange(const Drag &drag)
 {

@@ -2,7 +2,7 @@
 
 #include "data/tasks/actionmodel.h"
 #include "views/map/documentnames.h"
-#include "views/map/quadrantlayout.h"
+#include "views/map/panels/quadrantlayout.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>

@@ -1,4 +1,4 @@
-#include "views/map/dashboardgrid.h"
+#include "views/map/panels/dashboardgrid.h"
 
 #include "views/map/mapmeasures.h"
 

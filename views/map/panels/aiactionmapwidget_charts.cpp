@@ -1,7 +1,7 @@
 #include "views/map/aiactionmapwidget.h"
 
 #include "data/library/projectlistmodel.h"
-#include "views/map/completionchartspan.h"
+#include "views/map/panels/completionchartspan.h"
 #include "views/map/documentnames.h"
 #include "platform/viewclock.h"
 

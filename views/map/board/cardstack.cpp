@@ -1,4 +1,4 @@
-#include "views/map/cardstack.h"
+#include "views/map/board/cardstack.h"
 
 #include <QStringList>
 

@@ -10,9 +10,10 @@
 class QAbstractItemModel;
 class QQuickItem;
 
-// The rows of one kanban lane, Eisenhower quadrant or dashboard panel: the
-// plan that places every row without its item, and where the rows' items
-// stand in the scene's node list. Only the rows near the view are made.
+// The rows of one kanban lane, Eisenhower quadrant or dashboard panel, as
+// its band (PanelBands, LaneBands) keeps them: the plan that places every
+// row without its item, and where the rows' items stand in the scene's node
+// list. Only the rows near the view are made.
 struct PanelRows
 {
     // The frame (lane or panel) and the item the rows are placed in.

@@ -6,7 +6,7 @@
 #include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
 #include "views/map/documentnames.h"
-#include "views/map/swimlaneslots.h"
+#include "views/map/board/swimlaneslots.h"
 
 #include <QQuickItem>
 
@@ -289,8 +289,8 @@ void AIActionMapWidget::addTaskInSwimLane(const QString &swimLaneUID, const QStr
                 return false;
             setOnItem(item, KanbanSwimLaneFrame::kLabel, model->getSwimLaneNameForSwimLaneUID(swimLaneUID, true));
             buildLaneCards(model, item, content);
-            if (PanelRows *lane = panelRowsOf(content))
-                keepPanelBand(*lane);
+            if (PanelRows *lane = m_laneBands.rowsOf(content))
+                m_laneBands.keep(*lane);
             layoutKanbanSwimLaneForNodeInContainer(content);
             if (const SceneRows *cards = panelRows(content)) {
                 for (int i = 0; i < cards->count(); ++i)

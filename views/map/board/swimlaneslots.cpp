@@ -1,4 +1,4 @@
-#include "views/map/swimlaneslots.h"
+#include "views/map/board/swimlaneslots.h"
 
 int SwimLaneSlots::laneX(int index, const Measures &m)
 {

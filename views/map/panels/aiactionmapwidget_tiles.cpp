@@ -1,7 +1,7 @@
 #include "views/map/aiactionmapwidget.h"
 
 #include "data/pickers/pickeractionobject.h"
-#include "views/map/dashboardtilelist.h"
+#include "views/map/panels/dashboardtilelist.h"
 #include "views/map/documentnames.h"
 
 #include <QCoreApplication>

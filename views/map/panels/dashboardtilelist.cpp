@@ -1,4 +1,4 @@
-#include "views/map/dashboardtilelist.h"
+#include "views/map/panels/dashboardtilelist.h"
 
 #include "views/map/documentnames.h"
 

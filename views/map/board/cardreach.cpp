@@ -1,4 +1,4 @@
-#include "views/map/cardreach.h"
+#include "views/map/board/cardreach.h"
 
 namespace {
 // [start, start + length] meets the view's span widened by one span on

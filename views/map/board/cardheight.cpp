@@ -1,4 +1,4 @@
-#include "views/map/cardheight.h"
+#include "views/map/board/cardheight.h"
 
 CardHeight::CardHeight(double scale)
     : m_scale(scale)

@@ -1,4 +1,4 @@
-#include "views/map/boardsnap.h"
+#include "views/map/board/boardsnap.h"
 
 #include <QtGlobal>
 

@@ -3,8 +3,8 @@
 #include "data/db/kddbhelper.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
-#include "views/map/completionchartspan.h"
-#include "views/map/dashboardgrid.h"
+#include "views/map/panels/completionchartspan.h"
+#include "views/map/panels/dashboardgrid.h"
 #include "views/map/documentnames.h"
 #include "views/map/mapmeasures.h"
 
@@ -34,6 +34,7 @@ void AIActionMapWidget::prepareForPanels(ViewStyle style)
     if (_selectionModel)
         _selectionModel->clear();
     _mapStyle = style;
+    m_panelBands.setQuadrants(style == ViewStyle::Eisenhower);
     setDocumentLocations();
     if (style == ViewStyle::Dashboard)
         setupFlickableForDashboard();
@@ -54,7 +55,7 @@ void AIActionMapWidget::beginPanelBuild()
     _maxY = 0;
     _dashboardPanelHeaderHeight = MapMeasures::wholePart(48 * m_pixelScaleFactor);
     _panelMaxNodeHeight = 0;
-    m_panelRowHeight = 0;
+    m_panelBands.forgetRowHeight();
 }
 
 void AIActionMapWidget::reloadDashboard()
@@ -102,11 +103,11 @@ ActionModel *AIActionMapWidget::createPanelModel(QQuickItem *frame, const QStrin
 int AIActionMapWidget::buildPanelNodes(ActionModel *model, QQuickItem *frame, QQuickItem *content,
                                        const QString &panelUID, ListKind loadflag, bool whole)
 {
-    const int height = planPanel(model, frame, content, panelUID, loadflag, whole);
-    PanelRows *panel = panelRowsOf(content);
+    const int height = m_panelBands.plan(model, frame, content, panelUID, loadflag, whole);
+    PanelRows *panel = m_panelBands.rowsOf(content);
     if (!panel)
         return height;
-    keepPanelBand(*panel);
+    m_panelBands.keep(*panel);
     return panel->plan.bottom();
 }
 
@@ -167,7 +168,7 @@ void AIActionMapWidget::placePanels(const QVector<QRect> &places, double nodeWid
         frame->setWidth(place.width());
         frame->setX(place.x());
     }
-    m_panelNodeWidth = nodeWidth;
+    m_panelBands.setRowWidth(nodeWidth);
     for (QQuickItem *node : qAsConst(_nodemap)) {
         if (node)
             node->setWidth(nodeWidth);

@@ -3,8 +3,8 @@
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "views/map/documentnames.h"
-#include "views/map/lanedragslots.h"
-#include "views/map/swimlaneslots.h"
+#include "views/map/board/lanedragslots.h"
+#include "views/map/board/swimlaneslots.h"
 
 #include <QQuickItem>
 
@@ -70,7 +70,7 @@ void AIActionMapWidget::layoutKanbanSwimLaneForNode(QQuickItem *itemView, bool i
 {
     QQuickItem *container = parentItemOf(itemView);
     // A card being made takes its height into the plan itself.
-    if (m_makingPanelRows || !container || readOnItem(container, SwimLaneContent::kUid).toString().isEmpty())
+    if (m_laneBands.passRunning() || !container || readOnItem(container, SwimLaneContent::kUid).toString().isEmpty())
         return;
     const int x = dragX + mapOffset(MapScrollView::kMapX);
     const int y = dragY + mapOffset(MapScrollView::kMapY);

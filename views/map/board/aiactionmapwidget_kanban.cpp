@@ -3,10 +3,10 @@
 #include "data/db/kddbhelper.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
-#include "views/map/boardsnap.h"
+#include "views/map/board/boardsnap.h"
 #include "views/map/documentnames.h"
 #include "views/map/mapmeasures.h"
-#include "views/map/swimlaneslots.h"
+#include "views/map/board/swimlaneslots.h"
 
 #include <QHash>
 #include <QItemSelectionModel>
@@ -112,14 +112,14 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
             if (_maxY > scrollView->height())
                 invokeOnItem(scrollView, MapScrollView::kMapSetY, {savedY});
         }
-        m_makingPanelRows = true;
+        m_laneBands.setPassRunning(true);
         for (QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
             const int offset = laneOffsets.value(readOnItem(lane, KanbanSwimLaneFrame::kUid).toString());
             QQuickItem *content = laneContent(lane);
             if (offset > 0 && content)
                 setOnItem(content, SwimLaneContent::kKanbanSwimLaneContentY, offset);
         }
-        m_makingPanelRows = false;
+        m_laneBands.setPassRunning(false);
     }
     keepPanelBands();
     endBuildLookups();
@@ -186,7 +186,8 @@ void AIActionMapWidget::buildLaneCards(ActionModel *model, QQuickItem *lane, QQu
     const bool ownLookups = !m_buildLookups;
     if (ownLookups)
         beginBuildLookups();
-    planPanel(model, lane, content, readOnItem(content, SwimLaneContent::kUid).toString(), ListKind::Project, false);
+    m_laneBands.plan(model, lane, content, readOnItem(content, SwimLaneContent::kUid).toString(), ListKind::Project,
+                     false);
     if (ownLookups)
         endBuildLookups();
 }
@@ -213,13 +214,13 @@ void AIActionMapWidget::setKanbanModelInvalidated()
 QVector<CardStack::Card> AIActionMapWidget::cardsOf(const QQuickItem *content, const QQuickItem *itemView) const
 {
     QVector<CardStack::Card> cards;
-    const PanelRows *lane = panelRowsOf(content);
+    const PanelRows *lane = m_laneBands.rowsOf(content);
     if (!lane)
         return cards;
     cards.reserve(lane->plan.count());
     for (int i = 0; i < lane->plan.count(); ++i) {
         const SceneRows::Row &row = lane->plan.at(i);
-        const QQuickItem *card = madePanelRow(*lane, i);
+        const QQuickItem *card = m_laneBands.madeRow(*lane, i);
         cards.append({row.uid, double(row.height), card && card == itemView});
     }
     return cards;
@@ -266,13 +267,13 @@ void AIActionMapWidget::layoutKanbanSwimLaneForNodeInContainer(QQuickItem *conta
     const double cardWidth = container->width() - 2 * _laneCardInset;
     for (QQuickItem *child : children)
         child->setWidth(cardWidth);
-    PanelRows *lane = panelRowsOf(container);
+    PanelRows *lane = m_laneBands.rowsOf(container);
     if (lane)
-        fitMadePanelRows(*lane);
+        m_laneBands.fitMadeRows(*lane);
     QVector<CardStack::Card> cards;
     const CardStack stack = stackOf(container, itemView, inDrag, dragX, dragY, cards);
     for (int i = 0; lane && i < cards.size(); ++i) {
-        QQuickItem *card = madePanelRow(*lane, i);
+        QQuickItem *card = m_laneBands.madeRow(*lane, i);
         if (!card || stack.tops.at(i) < 0)
             continue;
         card->setY(stack.tops.at(i));
