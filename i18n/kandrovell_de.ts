@@ -2258,6 +2258,28 @@ Erhältlich unter </translation>
     </message>
 </context>
 <context>
+    <name>DeckRatingPanel</name>
+    <message>
+        <source>Rate </source>
+        <translation>Bewerten </translation>
+    </message>
+</context>
+<context>
+    <name>DeckTabBar</name>
+    <message>
+        <source>Focus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projekte</translation>
+    </message>
+    <message>
+        <source>Contexts</source>
+        <translation>Kontexte</translation>
+    </message>
+</context>
+<context>
     <name>FieldPickerSet</name>
     <message>
         <source>Set Start Date</source>
@@ -5602,10 +5624,6 @@ Erhältlich unter </translation>
     <message>
         <source>Quick Access</source>
         <translation>Schnellzugriff</translation>
-    </message>
-    <message>
-        <source>Rate </source>
-        <translation>Bewerten </translation>
     </message>
 </context>
 <context>
