@@ -161,16 +161,15 @@ private slots:
         // section header view, the search field, the deck's mouse area, the
         // scope bar button and the close mark call nothing.
         QTest::newRow("MenuGridView") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGridView.qml") << 12;
-        // Its regions: the search header's reloads, the rating panel's
-        // version, rating and dismissal, the close circle's two ways and
-        // the header menu's choice; the tab bar and the bottom bar hand
-        // their clicks to the deck.
-        const char *deckRegions[] = {"DeckSearchHeader", "DeckRatingPanel", "DeckSideButtons", "DeckHeaderMenu"};
-        const int deckRegionCalls[] = {3, 3, 2, 1};
-        for (int i = 0; i < 4; ++i)
-            QTest::newRow(deckRegions[i]) << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGrid/%1.qml")
-                                                 .arg(QLatin1String(deckRegions[i]))
-                                          << deckRegionCalls[i];
+        // Its regions: the search header's reloads; the rating panel's
+        // version, rating and dismissal; the close circle's two ways; the
+        // header menu's choice; the rows' drops of links and tasks. The tab
+        // bar and the bottom bar hand their clicks to the deck.
+        QTest::newRow("DeckSearchHeader") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGrid/DeckSearchHeader.qml") << 3;
+        QTest::newRow("DeckRatingPanel") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGrid/DeckRatingPanel.qml") << 3;
+        QTest::newRow("DeckSideButtons") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGrid/DeckSideButtons.qml") << 2;
+        QTest::newRow("DeckHeaderMenu") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGrid/DeckHeaderMenu.qml") << 1;
+        QTest::newRow("DeckRowDrops") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGrid/DeckRowDrops.qml") << 2;
         QTest::newRow("DeckTabBar") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGrid/DeckTabBar.qml") << 0;
         QTest::newRow("DeckBottomBar") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGrid/DeckBottomBar.qml") << 0;
         // The row: selection, renames, the keyboard, its buttons and sections.

@@ -224,6 +224,7 @@ DocumentTestCase {
             "qrc:/QMLUI/Map/DeckViews/MenuGrid/DeckSideButtons.qml": deck,
             "qrc:/QMLUI/Map/DeckViews/MenuGrid/DeckBottomBar.qml": deck,
             "qrc:/QMLUI/Map/DeckViews/MenuGrid/DeckHeaderMenu.qml": deck,
+            "qrc:/QMLUI/Map/DeckViews/MenuGrid/DeckRowDrops.qml": deck,
             "qrc:/QMLUI/Map/RibbonPanel.qml": ["tabs", ribbon[1], { tabs: "ribbonButtonBar",
                                                                 permanentItems: "ribbonPanelPermanentItems_" },
                                                "ribbonActionBar"],

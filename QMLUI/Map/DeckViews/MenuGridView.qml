@@ -3,8 +3,6 @@ import QtQuick.Controls 2.3
 import QtQml.Models 2.2
 import com.kandrovell.KDTheme 1.0
 import com.kandrovell.DropFormats 1.0
-import "../DropSelection.js" as DropSelection
-import "LibraryRowDrop.js" as LibraryRowDrop
 import "../Container"
 import "MenuGrid"
 
@@ -18,8 +16,9 @@ import "MenuGrid"
 // controller writes its inputs by the object name "menu_content_" and
 // calls its functions. The tab bar, the list's search header, the rating
 // panel, the side buttons, the bottom bar and the header menu are regions
-// under MenuGrid/, each given the deck; the list and its rows stay here, as
-// a row reads the deck by name.
+// under MenuGrid/, each given the deck, and so are the rules of the rows'
+// drags and drops; the list and its rows stay here, as a row reads the
+// deck by name.
 Item {
     id: menu_frame_
 
@@ -420,31 +419,15 @@ Item {
         flickableItemVerticalScrollbar_.position = root.visibleArea.yPosition
     }
 
-    // A project or context row dropped where no row lies becomes top level.
-    // Its mark goes first: the move reloads the rows.
-    function dropOnFreeSpace(drop) {
-        var source = drop.source
-        if (!source)
-            return
-        var has = DropSelection.carriedKeys(drop, ["vantorelle/aiitems_id", "aiprojects_uid", "aicontexts_uid"])
-        var isTask = has("vantorelle/aiitems_id")
-        var isProject = has("aiprojects_uid")
-        var isContext = has("aicontexts_uid")
-        shared.trace("isTask " + isTask + " isProject " + isProject + " isContext " + isContext)
-        if (isTask)
-            return
-        shared.trace("MOVE TO TOP LEVEL: " + source.myName + "(" + source.myUID + ")")
-        source.cell.showDropAsTopleveltaskIndicator = false
-        if (isProject || isContext)
-            moveLibraryRow(root.model, isProject, "", source.myUID)
-        drop.accept(true)
+    // --- row drags and drops: what the rows hand over; the rules of their
+    // drags and drops stand in rowDrops
+
+    // What a drag over the row shows there, and in a manual order the move
+    // of a library row passing it.
+    function processDragActionAtPosition(row, drag) {
+        rowDrops.processDragActionAtPosition(row, drag)
     }
 
-    function isLibraryRowDrag(source) {
-        return source && source.Drag.keys.indexOf("vantorelle/aiitems_id") < 0
-    }
-
-    // --- row drags: what the rows hand over and what their drags do
 
     function rowDragKeys(tab) {
         return tab === 1 ? ["aiprojects_uid", "name"] : tab === 2 ? ["aicontexts_uid", "name"] : []
@@ -462,260 +445,10 @@ Item {
         return Drag.None
     }
 
-    function isManualOrder() {
-        return (selectedTab === 1 && projectSortOrder === 0) || (selectedTab === 2 && contextSortOrder === 0)
-    }
-
-    // Archives, Trash and Completed stand outside the tree.
-    function isOutsideScope(uid) {
-        return uid === "INTERNAL ARCHIVES" || uid === "GLOBAL DELETED" || uid === "GLOBAL COMPLETED"
-    }
-
-    // The shown order as the stored manual order of the kind ("P" or "C"),
-    // every place of the list, in one write.
-    function saveShownOrder(items, kind) {
-        var uids = []
-        for (var i = 0; i < items.count; ++i) {
-            var entry = items.get(i)
-            uids.push(entry && entry.model && entry.model.uid ? String(entry.model.uid) : "")
-        }
-        shared.trace("SAVE ORDER " + kind + " of " + uids.length)
-        root.model.replaceSortOrder(kind, uids)
-    }
-
-    // Escape can cancel the drag from now on.
-    function startRowDrag(row, content) {
-        row.iconOrigin = Qt.point(content.x, content.y)
-        content.opacity = 0.6
-        content.dragStarted = true
-        isInSourceDragOperation = true
-        dragOperationSource = content
-    }
-
-    // Also run for every row as it is made. The row whose drag ended keeps
-    // an order its moves changed; the reload comes last, as it takes the
-    // row away.
-    function endRowDrag(row, content) {
-        var dragEnded = content.dragStarted
-        content.dragStarted = false
-        content.opacity = 1
-        if (row.showRightAccessoryButton)
-            content.x = -112 * pixelScaleFactor
-        isInSourceDragOperation = false
-        dragOperationSource = undefined
-        if (!dragEnded || !root.unsafedReorderChanges)
-            return
-        var model = root.model
-        saveShownOrder(row.shownOrder(), selectedTab === 2 ? "C" : "P")
-        root.unsafedReorderChanges = false
-        model.reloadProjects()
-    }
-
-    // A cancelled drag keeps nothing: the reload puts the rows back in
-    // their stored order.
-    function cancelRowDrag(content) {
-        shared.trace("icon cancelDrag()")
-        var model = root.model
-        root.unsafedReorderChanges = false
-        content.Drag.cancel()
-        model.reloadProjects()
-    }
-
-    // A row drag drops where its hot spot stands, then the content goes
-    // back to the row; a swipe leaves it shifted to show the button or puts
-    // it back.
-    function releaseRow(row, content, mouse) {
-        shared.trace("MenuGridView onReleased " + row.myName + " axis " + row.drag.axis)
-        if (mouse.button === Qt.RightButton || (!inImplicitEditMode && !inReorderMode))
-            return
-        row.callRowView("verifyAccessoryButtonsAfterSwipe")
-        var axis = row.drag.axis
-        if (axis === Drag.XAxis) {
-            var opened = mouse.x - row.origin.x < -100 * pixelScaleFactor
-            content.x = opened ? -112 * pixelScaleFactor : 0
-            // A row put back, also after a swipe to the right or one taken
-            // back, hides its button again.
-            if (!opened) {
-                content.y = row.iconOrigin.y
-                row.callRowView("hideAccessoryButtons")
-            }
-            row.showRightAccessoryButton = opened
-            root.accessoryButtonVisible = opened
-            root.accessoryButtonIndex = opened ? row.visualIndex : -1
-        } else if (axis === Drag.YAxis) {
-            var startX = row.dragStartX
-            var startY = row.dragStartY
-            content.Drag.drop()
-            content.parent = row
-            content.x = startX
-            content.y = startY
-        } else if (axis === Drag.XAndYAxis) {
-            // Pressed in an edit mode and let go before the first move
-            // chose: no drop, and the content back where it was.
-            content.x = row.dragStartX
-            content.y = row.dragStartY
-        } else {
-            content.x = row.iconOrigin.x
-            content.y = row.iconOrigin.y
-            row.showRightAccessoryButton = false
-            root.accessoryButtonVisible = false
-            root.accessoryButtonIndex = -1
-        }
-    }
-
-    // --- row drops
-
-    function hasEntry(list, entry) {
-        return !!list && list.indexOf(entry) > -1
-    }
-
-    // A drag within the window names its kind by its source's keys, one
-    // from the platform by its own.
-    function dragCarries(drag, key) {
-        return (!!drag.source && hasEntry(drag.source.Drag.keys, key)) || DropSelection.carriesKey(drag, key)
-    }
-
-    // Only the Inbox and project rows are lists a task can be filed in.
-    function takesTasks(cell) {
-        return cell.itemUID === "GLOBAL INBOX" || cell.itemType === "P"
-    }
-
-    function clearDropMarks(cell) {
-        cell.showDropAsSubtaskIndicator = false
-        cell.showDropAsTopleveltaskIndicator = false
-        cell.showDragOverMarker = false
-    }
-
-    // What a drag over the row shows there; in a manual order a library
-    // row passing the middle of another takes its place in the shown order.
-    function processDragActionAtPosition(row, drag) {
-        var cell = row.cell
-        if (row.myUID === "INTERNAL ARCHIVES")
-            return
-        var isTask = dragCarries(drag, "vantorelle/aiitems_id")
-        if (isTask || dragCarries(drag, "text/uri-list")) {
-            cell.showDropAsSubtaskIndicator = false
-            cell.showDropAsTopleveltaskIndicator = false
-            cell.showDragOverMarker = !isTask || takesTasks(cell)
-            return
-        }
-        if (row.myUID === "GLOBAL DELETED" || row.myUID === "GLOBAL COMPLETED"
-                || (!inImplicitEditMode && !inReorderMode) || cell.level < 0)
-            return
-        var source = drag.source
-        if (drag.y > row.height - 15 * pixelScaleFactor) {
-            var other = !!source && source.myUID !== row.myUID
-            cell.showDropAsSubtaskIndicator = other
-            cell.showDropAsTopleveltaskIndicator = !other
-            return
-        }
-        // Only a dragged row of this list has a place to move.
-        if (!isManualOrder() || !source || source.visualIndex === undefined)
-            return
-        cell.showDropAsSubtaskIndicator = false
-        row.shownOrder().move(source.visualIndex, row.visualIndex)
-        root.unsafedReorderChanges = true
-    }
-
-    // A drop no rule takes is refused, so that its source keeps what it
-    // dragged.
-    function dropOnRow(row, drop) {
-        if (shared.tracing())
-            shared.trace("MenuGridView gridItemDropArea_ onDropped: " + row.myName + " keys " + DropFormats.keys(drop))
-        clearDropMarks(row.cell)
-        var has = DropSelection.carriedKeys(drop, ["vantorelle/aiitems_id", "aiprojects_uid", "aicontexts_uid"])
-        if (has("vantorelle/aiitems_id"))
-            dropTaskOnRow(row, drop)
-        else if (has("aiprojects_uid") || has("aicontexts_uid"))
-            dropLibraryRowOnRow(row, drop, has("aiprojects_uid"))
-        else if (!dropSelectionOnRow(row, drop) && !dropLinksOnRow(row.cell, drop))
-            drop.accepted = false
-    }
-
-    // A selection of tasks moves into the Inbox or a project, as a single
-    // task does.
-    function dropSelectionOnRow(row, drop) {
-        var dragged = DropSelection.asDragged(drop, ["kd-uidcount"])
-        if (!dragged.has("kd-uidcount") || !takesTasks(row.cell))
-            return false
-        LibraryRowDrop.dropSelection(QtHandler, drop, dragged, row.myUID, row.cell.librarySection, shared.trace)
-        drop.accept()
-        return true
-    }
-
-    // Links or files from another program become tasks of the row's list;
-    // on a context row the controller files them in the Inbox with it.
-    function dropLinksOnRow(cell, drop) {
-        shared.trace("EXTERNAL DROP")
-        if (!DropSelection.carried(drop, ["text/uri-list"])("text/uri-list"))
-            return false
-        QtHandler.dropURLOnMap(drop.x, drop.y, drop.getDataAsString("text/uri-list"),
-                               drop.getDataAsString("application/x-kandrovell-url-name-list"), cell.itemUID,
-                               cell.librarySection, drop.getDataAsString("application/x-kandrovell-public-url-name"))
-        drop.accept()
-        return true
-    }
-
-    // Without a uid in its data a task names itself through its drag item.
-    // Any other row than the Inbox or a project would become the task's
-    // project: nothing is asked and the drag item stays.
-    function dropTaskOnRow(row, drop) {
-        var source = drop.source
-        var uid = drop.getDataAsString("vantorelle/aiitems_id")
-        var project = drop.getDataAsString("vantorelle/drag/source/aiprojects_uid")
-        if ((uid === "" || KDTheme.uiFeatureMobileDrag()) && source) {
-            uid = source.myUID || ""
-            project = source.myProjectUID || ""
-        }
-        if (uid === "" || !takesTasks(row.cell))
-            return
-        shared.trace("gridItemDropArea_ MOVE TASK TO PROJECT: " + uid)
-        QtHandler.moveAIItemToAIProject(uid, row.myUID, project)
-        drop.accept()
-        if (source && project !== row.myUID)
-            source.visible = false
-    }
-
-    function moveLibraryRow(model, isProject, target, uid) {
-        if (isProject)
-            model.moveAIProjectUIDToAIProjectUID(target, uid)
-        else
-            model.moveAIContextUIDToAIContextUID(target, uid)
-    }
-
-    // Sorted by a field, the dropped row becomes the child of the target
-    // (the top level on Archives, Trash or Completed). In the manual order
-    // the moves have already placed it: the order is kept, then the row
-    // becomes the child of the target (dropped on its lower strip) or
-    // takes the parent of the row now after it.
-    function dropLibraryRowOnRow(row, drop, isProject) {
-        var source = drop.source
-        if (!source)
-            return
-        var manual = isManualOrder()
-        var outside = isOutsideScope(row.myUID)
-        if (outside && manual) {
-            drop.accept()
-            return
-        }
-        var model = root.model
-        var items = row.shownOrder()
-        if (manual)
-            saveShownOrder(items, isProject ? "P" : "C")
-        root.unsafedReorderChanges = false
-        if (!manual || drop.y > row.height - 15 * pixelScaleFactor) {
-            moveLibraryRow(model, isProject, outside ? "" : row.myUID, source.myUID)
-            drop.accept()
-            return
-        }
-        var below = source.visualIndex + 1
-        if (below < 0 || below >= items.count)
-            return
-        var next = String(items.get(below).model.uid)
-        if (isProject)
-            model.transferAIProjectSuperUID(source.myUID, next)
-        else
-            model.transferAIContextSuperUID(source.myUID, next)
+    DeckRowDrops {
+        id: rowDrops
+        deck: menu_frame_
+        list: root
     }
 
     // Takes what nothing above it takes; a swipe to the left puts the deck
@@ -818,16 +551,16 @@ Item {
 
                 onEntered: {
                     drag.accept(true)
-                    if (isLibraryRowDrag(drag.source)) {
+                    if (rowDrops.isLibraryRowDrag(drag.source)) {
                         shared.trace("GOT REORDER DRAG")
                         drag.source.cell.showDropAsTopleveltaskIndicator = true
                     }
                 }
                 onExited: {
-                    if (isLibraryRowDrag(drag.source))
+                    if (rowDrops.isLibraryRowDrag(drag.source))
                         drag.source.cell.showDropAsTopleveltaskIndicator = false
                 }
-                onDropped: dropOnFreeSpace(drop)
+                onDropped: rowDrops.dropOnFreeSpace(drop)
 
                 Rectangle {
                     anchors.fill: parent
@@ -941,7 +674,7 @@ Item {
     // above them. The loader is the view's context object, so its
     // properties are what the views read by name. A drop can reload the
     // library and so take this row away while its own handler runs: what
-    // may reload runs in the deck's functions, on the items handed to them.
+    // may reload runs in rowDrops, on the items handed to it.
     Component {
         id: rowComponent
 
@@ -1103,7 +836,7 @@ Item {
                 return true
             }
 
-            onReleased: releaseRow(delegateRoot, icon, mouse)
+            onReleased: rowDrops.releaseRow(delegateRoot, icon, mouse)
 
             onClicked: {
                 shared.trace("MenuGridView CLICKED: " + model.name)
@@ -1146,7 +879,7 @@ Item {
                 Drag.dragType: rowDragType(actionCell.modelType)
 
                 function cancelDrag() {
-                    cancelRowDrag(icon)
+                    rowDrops.cancelRowDrag(icon)
                 }
 
                 states: [
@@ -1154,14 +887,14 @@ Item {
                         when: icon.Drag.active
                         StateChangeScript {
                             name: "startSwipeOrDragScript"
-                            script: startRowDrag(delegateRoot, icon)
+                            script: rowDrops.startRowDrag(delegateRoot, icon)
                         }
                     },
                     State {
                         when: !icon.Drag.active
                         StateChangeScript {
                             name: "endSwipeOrDragScript"
-                            script: endRowDrag(delegateRoot, icon)
+                            script: rowDrops.endRowDrag(delegateRoot, icon)
                         }
                     }
                 ]
@@ -1262,8 +995,8 @@ Item {
                     processDragActionAtPosition(delegateRoot, drag)
                 }
                 onPositionChanged: processDragActionAtPosition(delegateRoot, drag)
-                onExited: clearDropMarks(currentGridItemCell_)
-                onDropped: dropOnRow(delegateRoot, drop)
+                onExited: rowDrops.clearDropMarks(currentGridItemCell_)
+                onDropped: rowDrops.dropOnRow(delegateRoot, drop)
 
                 Rectangle {
                     anchors.fill: parent
