@@ -2310,6 +2310,28 @@ Erhältlich unter </translation>
     </message>
 </context>
 <context>
+    <name>DeckRatingPanel</name>
+    <message>
+        <source>Rate </source>
+        <translation>Bewerten </translation>
+    </message>
+</context>
+<context>
+    <name>DeckTabBar</name>
+    <message>
+        <source>Focus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projekte</translation>
+    </message>
+    <message>
+        <source>Contexts</source>
+        <translation>Kontexte</translation>
+    </message>
+</context>
+<context>
     <name>FieldPickerSet</name>
     <message>
         <source>Set Start Date</source>
@@ -5688,10 +5710,6 @@ Erhältlich unter </translation>
     <message>
         <source>Quick Access</source>
         <translation>Schnellzugriff</translation>
-    </message>
-    <message>
-        <source>Rate </source>
-        <translation>Bewerten </translation>
     </message>
 </context>
 <context>

@@ -2310,6 +2310,28 @@ Disponible sur </translation>
     </message>
 </context>
 <context>
+    <name>DeckRatingPanel</name>
+    <message>
+        <source>Rate </source>
+        <translation>Évaluer </translation>
+    </message>
+</context>
+<context>
+    <name>DeckTabBar</name>
+    <message>
+        <source>Focus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <source>Contexts</source>
+        <translation>Contextes</translation>
+    </message>
+</context>
+<context>
     <name>FieldPickerSet</name>
     <message>
         <source>Set Start Date</source>
@@ -5688,10 +5710,6 @@ Disponible sur </translation>
     <message>
         <source>Quick Access</source>
         <translation>Accès rapide</translation>
-    </message>
-    <message>
-        <source>Rate </source>
-        <translation>Évaluer </translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,17 @@ private slots:
         // section header view, the search field, the deck's mouse area, the
         // scope bar button and the close mark call nothing.
         QTest::newRow("MenuGridView") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGridView.qml") << 12;
+        // Its regions: the search header's reloads; the rating panel's
+        // version, rating and dismissal; the close circle's two ways; the
+        // header menu's choice; the rows' drops of links and tasks. The tab
+        // bar and the bottom bar hand their clicks to the deck.
+        QTest::newRow("DeckSearchHeader") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGrid/DeckSearchHeader.qml") << 3;
+        QTest::newRow("DeckRatingPanel") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGrid/DeckRatingPanel.qml") << 3;
+        QTest::newRow("DeckSideButtons") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGrid/DeckSideButtons.qml") << 2;
+        QTest::newRow("DeckHeaderMenu") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGrid/DeckHeaderMenu.qml") << 1;
+        QTest::newRow("DeckRowDrops") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGrid/DeckRowDrops.qml") << 2;
+        QTest::newRow("DeckTabBar") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGrid/DeckTabBar.qml") << 0;
+        QTest::newRow("DeckBottomBar") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGrid/DeckBottomBar.qml") << 0;
         // The row: selection, renames, the keyboard, its buttons and sections.
         QTest::newRow("MenuGridItemView") << QStringLiteral(":/QMLUI/Map/DeckViews/MenuGridItemView.qml") << 13;
         QTest::newRow("MenuGridSectionHeaderView")

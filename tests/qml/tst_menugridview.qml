@@ -60,6 +60,17 @@ DeckTestCase {
         compare(qmlTestHarness.takeWarnings().join("\n"), "")
     }
 
+    // The named items of the deck's regions are the deck's own properties
+    // of those names, so the deck's functions reach them as before.
+    function test_regionItemsStandUnderTheirNames() {
+        var deck = createDeck({})
+        var named = ["menu_left_filler_bottom_", "rateMePanelLine1_", "rateMePanelHide_", "rateMePanelLine2_",
+                     "rateMeStars_", "add_button_", "sort_button_", "sort_botton_label_", "wheel_button_",
+                     "cloud_login_button_", "uistyle_button_", "settings_button_", "headerActionPicker"]
+        named.forEach(function(name) { compare(deck[name], part(deck, name), name) })
+        compare(deck.pickerBackgroundOverlay, part(deck, "deckPickerBackgroundOverlay_"))
+    }
+
     // --------------------------------------------------------------- style
 
     // Fractions of a scale are cut off, as the toolkit writes a real into

@@ -3,11 +3,8 @@ import QtQuick.Controls 2.3
 import QtQml.Models 2.2
 import com.kandrovell.KDTheme 1.0
 import com.kandrovell.DropFormats 1.0
-import ".."
-import "../DropSelection.js" as DropSelection
-import "LibraryRowDrop.js" as LibraryRowDrop
 import "../Container"
-import "../../imports/KDComponents.2"
+import "MenuGrid"
 
 // The library deck beside the task area: a vertical tab bar choosing the
 // Focus, Projects or Contexts tree, and the chosen tree as a list under a
@@ -17,7 +14,11 @@ import "../../imports/KDComponents.2"
 // any of them. Below the list stand the rating panel and the bottom bar,
 // beside it the tab column's buttons. The deck holds no data: the scene
 // controller writes its inputs by the object name "menu_content_" and
-// calls its functions.
+// calls its functions. The tab bar, the list's search header, the rating
+// panel, the side buttons, the bottom bar and the header menu are regions
+// under MenuGrid/, each given the deck, and so are the rules of the rows'
+// drags and drops; the list and its rows stay here, as a row reads the
+// deck by name.
 Item {
     id: menu_frame_
 
@@ -86,6 +87,22 @@ Item {
 
     property alias flicking: root.flicking
     property alias menuGridView: root
+
+    // The named items of the regions, as the deck's functions reach them.
+    readonly property Item menu_left_filler_bottom_: menu_left_tabBar_.fillerBottom
+    readonly property Item rateMePanelLine1_: rateMePanel_.titleLine
+    readonly property Item rateMePanelHide_: rateMePanel_.hideButton
+    readonly property Item rateMePanelLine2_: rateMePanel_.starLine
+    readonly property Item rateMeStars_: rateMePanel_.stars
+    readonly property Item add_button_: menuDeckBottomBar.addButton
+    readonly property Item sort_button_: menuDeckBottomBar.sortButton
+    readonly property Item sort_botton_label_: menuDeckBottomBar.sortLabel
+    readonly property Item wheel_button_: menuDeckBottomBar.wheelButton
+    readonly property Item cloud_login_button_: sideButtons.cloudLoginButton
+    readonly property Item uistyle_button_: sideButtons.uiStyleButton
+    readonly property Item settings_button_: sideButtons.settingsButton
+    readonly property Item headerActionPicker: headerMenu.picker
+    readonly property Item pickerBackgroundOverlay: headerMenu.overlay
 
     // --- style: switches
     // 0 light, 1 dark. The container's alias may write it; the handler
@@ -402,31 +419,15 @@ Item {
         flickableItemVerticalScrollbar_.position = root.visibleArea.yPosition
     }
 
-    // A project or context row dropped where no row lies becomes top level.
-    // Its mark goes first: the move reloads the rows.
-    function dropOnFreeSpace(drop) {
-        var source = drop.source
-        if (!source)
-            return
-        var has = DropSelection.carriedKeys(drop, ["vantorelle/aiitems_id", "aiprojects_uid", "aicontexts_uid"])
-        var isTask = has("vantorelle/aiitems_id")
-        var isProject = has("aiprojects_uid")
-        var isContext = has("aicontexts_uid")
-        shared.trace("isTask " + isTask + " isProject " + isProject + " isContext " + isContext)
-        if (isTask)
-            return
-        shared.trace("MOVE TO TOP LEVEL: " + source.myName + "(" + source.myUID + ")")
-        source.cell.showDropAsTopleveltaskIndicator = false
-        if (isProject || isContext)
-            moveLibraryRow(root.model, isProject, "", source.myUID)
-        drop.accept(true)
+    // --- row drags and drops: what the rows hand over; the rules of their
+    // drags and drops stand in rowDrops
+
+    // What a drag over the row shows there, and in a manual order the move
+    // of a library row passing it.
+    function processDragActionAtPosition(row, drag) {
+        rowDrops.processDragActionAtPosition(row, drag)
     }
 
-    function isLibraryRowDrag(source) {
-        return source && source.Drag.keys.indexOf("vantorelle/aiitems_id") < 0
-    }
-
-    // --- row drags: what the rows hand over and what their drags do
 
     function rowDragKeys(tab) {
         return tab === 1 ? ["aiprojects_uid", "name"] : tab === 2 ? ["aicontexts_uid", "name"] : []
@@ -444,260 +445,10 @@ Item {
         return Drag.None
     }
 
-    function isManualOrder() {
-        return (selectedTab === 1 && projectSortOrder === 0) || (selectedTab === 2 && contextSortOrder === 0)
-    }
-
-    // Archives, Trash and Completed stand outside the tree.
-    function isOutsideScope(uid) {
-        return uid === "INTERNAL ARCHIVES" || uid === "GLOBAL DELETED" || uid === "GLOBAL COMPLETED"
-    }
-
-    // The shown order as the stored manual order of the kind ("P" or "C"),
-    // every place of the list, in one write.
-    function saveShownOrder(items, kind) {
-        var uids = []
-        for (var i = 0; i < items.count; ++i) {
-            var entry = items.get(i)
-            uids.push(entry && entry.model && entry.model.uid ? String(entry.model.uid) : "")
-        }
-        shared.trace("SAVE ORDER " + kind + " of " + uids.length)
-        root.model.replaceSortOrder(kind, uids)
-    }
-
-    // Escape can cancel the drag from now on.
-    function startRowDrag(row, content) {
-        row.iconOrigin = Qt.point(content.x, content.y)
-        content.opacity = 0.6
-        content.dragStarted = true
-        isInSourceDragOperation = true
-        dragOperationSource = content
-    }
-
-    // Also run for every row as it is made. The row whose drag ended keeps
-    // an order its moves changed; the reload comes last, as it takes the
-    // row away.
-    function endRowDrag(row, content) {
-        var dragEnded = content.dragStarted
-        content.dragStarted = false
-        content.opacity = 1
-        if (row.showRightAccessoryButton)
-            content.x = -112 * pixelScaleFactor
-        isInSourceDragOperation = false
-        dragOperationSource = undefined
-        if (!dragEnded || !root.unsafedReorderChanges)
-            return
-        var model = root.model
-        saveShownOrder(row.shownOrder(), selectedTab === 2 ? "C" : "P")
-        root.unsafedReorderChanges = false
-        model.reloadProjects()
-    }
-
-    // A cancelled drag keeps nothing: the reload puts the rows back in
-    // their stored order.
-    function cancelRowDrag(content) {
-        shared.trace("icon cancelDrag()")
-        var model = root.model
-        root.unsafedReorderChanges = false
-        content.Drag.cancel()
-        model.reloadProjects()
-    }
-
-    // A row drag drops where its hot spot stands, then the content goes
-    // back to the row; a swipe leaves it shifted to show the button or puts
-    // it back.
-    function releaseRow(row, content, mouse) {
-        shared.trace("MenuGridView onReleased " + row.myName + " axis " + row.drag.axis)
-        if (mouse.button === Qt.RightButton || (!inImplicitEditMode && !inReorderMode))
-            return
-        row.callRowView("verifyAccessoryButtonsAfterSwipe")
-        var axis = row.drag.axis
-        if (axis === Drag.XAxis) {
-            var opened = mouse.x - row.origin.x < -100 * pixelScaleFactor
-            content.x = opened ? -112 * pixelScaleFactor : 0
-            // A row put back, also after a swipe to the right or one taken
-            // back, hides its button again.
-            if (!opened) {
-                content.y = row.iconOrigin.y
-                row.callRowView("hideAccessoryButtons")
-            }
-            row.showRightAccessoryButton = opened
-            root.accessoryButtonVisible = opened
-            root.accessoryButtonIndex = opened ? row.visualIndex : -1
-        } else if (axis === Drag.YAxis) {
-            var startX = row.dragStartX
-            var startY = row.dragStartY
-            content.Drag.drop()
-            content.parent = row
-            content.x = startX
-            content.y = startY
-        } else if (axis === Drag.XAndYAxis) {
-            // Pressed in an edit mode and let go before the first move
-            // chose: no drop, and the content back where it was.
-            content.x = row.dragStartX
-            content.y = row.dragStartY
-        } else {
-            content.x = row.iconOrigin.x
-            content.y = row.iconOrigin.y
-            row.showRightAccessoryButton = false
-            root.accessoryButtonVisible = false
-            root.accessoryButtonIndex = -1
-        }
-    }
-
-    // --- row drops
-
-    function hasEntry(list, entry) {
-        return !!list && list.indexOf(entry) > -1
-    }
-
-    // A drag within the window names its kind by its source's keys, one
-    // from the platform by its own.
-    function dragCarries(drag, key) {
-        return (!!drag.source && hasEntry(drag.source.Drag.keys, key)) || DropSelection.carriesKey(drag, key)
-    }
-
-    // Only the Inbox and project rows are lists a task can be filed in.
-    function takesTasks(cell) {
-        return cell.itemUID === "GLOBAL INBOX" || cell.itemType === "P"
-    }
-
-    function clearDropMarks(cell) {
-        cell.showDropAsSubtaskIndicator = false
-        cell.showDropAsTopleveltaskIndicator = false
-        cell.showDragOverMarker = false
-    }
-
-    // What a drag over the row shows there; in a manual order a library
-    // row passing the middle of another takes its place in the shown order.
-    function processDragActionAtPosition(row, drag) {
-        var cell = row.cell
-        if (row.myUID === "INTERNAL ARCHIVES")
-            return
-        var isTask = dragCarries(drag, "vantorelle/aiitems_id")
-        if (isTask || dragCarries(drag, "text/uri-list")) {
-            cell.showDropAsSubtaskIndicator = false
-            cell.showDropAsTopleveltaskIndicator = false
-            cell.showDragOverMarker = !isTask || takesTasks(cell)
-            return
-        }
-        if (row.myUID === "GLOBAL DELETED" || row.myUID === "GLOBAL COMPLETED"
-                || (!inImplicitEditMode && !inReorderMode) || cell.level < 0)
-            return
-        var source = drag.source
-        if (drag.y > row.height - 15 * pixelScaleFactor) {
-            var other = !!source && source.myUID !== row.myUID
-            cell.showDropAsSubtaskIndicator = other
-            cell.showDropAsTopleveltaskIndicator = !other
-            return
-        }
-        // Only a dragged row of this list has a place to move.
-        if (!isManualOrder() || !source || source.visualIndex === undefined)
-            return
-        cell.showDropAsSubtaskIndicator = false
-        row.shownOrder().move(source.visualIndex, row.visualIndex)
-        root.unsafedReorderChanges = true
-    }
-
-    // A drop no rule takes is refused, so that its source keeps what it
-    // dragged.
-    function dropOnRow(row, drop) {
-        if (shared.tracing())
-            shared.trace("MenuGridView gridItemDropArea_ onDropped: " + row.myName + " keys " + DropFormats.keys(drop))
-        clearDropMarks(row.cell)
-        var has = DropSelection.carriedKeys(drop, ["vantorelle/aiitems_id", "aiprojects_uid", "aicontexts_uid"])
-        if (has("vantorelle/aiitems_id"))
-            dropTaskOnRow(row, drop)
-        else if (has("aiprojects_uid") || has("aicontexts_uid"))
-            dropLibraryRowOnRow(row, drop, has("aiprojects_uid"))
-        else if (!dropSelectionOnRow(row, drop) && !dropLinksOnRow(row.cell, drop))
-            drop.accepted = false
-    }
-
-    // A selection of tasks moves into the Inbox or a project, as a single
-    // task does.
-    function dropSelectionOnRow(row, drop) {
-        var dragged = DropSelection.asDragged(drop, ["kd-uidcount"])
-        if (!dragged.has("kd-uidcount") || !takesTasks(row.cell))
-            return false
-        LibraryRowDrop.dropSelection(QtHandler, drop, dragged, row.myUID, row.cell.librarySection, shared.trace)
-        drop.accept()
-        return true
-    }
-
-    // Links or files from another program become tasks of the row's list;
-    // on a context row the controller files them in the Inbox with it.
-    function dropLinksOnRow(cell, drop) {
-        shared.trace("EXTERNAL DROP")
-        if (!DropSelection.carried(drop, ["text/uri-list"])("text/uri-list"))
-            return false
-        QtHandler.dropURLOnMap(drop.x, drop.y, drop.getDataAsString("text/uri-list"),
-                               drop.getDataAsString("application/x-kandrovell-url-name-list"), cell.itemUID,
-                               cell.librarySection, drop.getDataAsString("application/x-kandrovell-public-url-name"))
-        drop.accept()
-        return true
-    }
-
-    // Without a uid in its data a task names itself through its drag item.
-    // Any other row than the Inbox or a project would become the task's
-    // project: nothing is asked and the drag item stays.
-    function dropTaskOnRow(row, drop) {
-        var source = drop.source
-        var uid = drop.getDataAsString("vantorelle/aiitems_id")
-        var project = drop.getDataAsString("vantorelle/drag/source/aiprojects_uid")
-        if ((uid === "" || KDTheme.uiFeatureMobileDrag()) && source) {
-            uid = source.myUID || ""
-            project = source.myProjectUID || ""
-        }
-        if (uid === "" || !takesTasks(row.cell))
-            return
-        shared.trace("gridItemDropArea_ MOVE TASK TO PROJECT: " + uid)
-        QtHandler.moveAIItemToAIProject(uid, row.myUID, project)
-        drop.accept()
-        if (source && project !== row.myUID)
-            source.visible = false
-    }
-
-    function moveLibraryRow(model, isProject, target, uid) {
-        if (isProject)
-            model.moveAIProjectUIDToAIProjectUID(target, uid)
-        else
-            model.moveAIContextUIDToAIContextUID(target, uid)
-    }
-
-    // Sorted by a field, the dropped row becomes the child of the target
-    // (the top level on Archives, Trash or Completed). In the manual order
-    // the moves have already placed it: the order is kept, then the row
-    // becomes the child of the target (dropped on its lower strip) or
-    // takes the parent of the row now after it.
-    function dropLibraryRowOnRow(row, drop, isProject) {
-        var source = drop.source
-        if (!source)
-            return
-        var manual = isManualOrder()
-        var outside = isOutsideScope(row.myUID)
-        if (outside && manual) {
-            drop.accept()
-            return
-        }
-        var model = root.model
-        var items = row.shownOrder()
-        if (manual)
-            saveShownOrder(items, isProject ? "P" : "C")
-        root.unsafedReorderChanges = false
-        if (!manual || drop.y > row.height - 15 * pixelScaleFactor) {
-            moveLibraryRow(model, isProject, outside ? "" : row.myUID, source.myUID)
-            drop.accept()
-            return
-        }
-        var below = source.visualIndex + 1
-        if (below < 0 || below >= items.count)
-            return
-        var next = String(items.get(below).model.uid)
-        if (isProject)
-            model.transferAIProjectSuperUID(source.myUID, next)
-        else
-            model.transferAIContextSuperUID(source.myUID, next)
+    DeckRowDrops {
+        id: rowDrops
+        deck: menu_frame_
+        list: root
     }
 
     // Takes what nothing above it takes; a swipe to the left puts the deck
@@ -734,143 +485,16 @@ Item {
         }
     }
 
-    Rectangle {
+    DeckTabBar {
         id: menu_left_tabBar_
         objectName: "menu_left_tabBar_"
+        deck: menu_frame_
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         width: tabButtonWidth + tabBarMarginLeftInset
         visible: showTabBarOnLeft
         color: tabButtonBarBackgroundColor
-
-        // A device's left margin, in the colour of the Focus tab.
-        Rectangle {
-            anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            width: tabBarMarginLeftInset
-            color: tabColor(selectedTab === 0)
-        }
-
-        Column {
-            id: tabColumn
-            objectName: "menu_left_tabs_"
-            anchors.top: parent.top
-            anchors.topMargin: _statusBarTopInset
-            anchors.right: parent.right
-
-            Repeater {
-                id: tabs
-                model: [
-                    { name: "menu_left_focusTab_", word: "FOCUS", title: qsTr("Focus"), icon: "isbInbox",
-                      accessibleName: "SidebarMenuShowFocusAreaButton" },
-                    { name: "menu_left_projectTab_", word: "PROJECT", title: qsTr("Projects"), icon: "isbProject",
-                      accessibleName: "SidebarMenuShowProjectAreaButton" },
-                    { name: "menu_left_contextTab_", word: "CONTEXT", title: qsTr("Contexts"),
-                      icon: "isbContextDesktop", accessibleName: "SidebarMenuShowContextAreaButton" }
-                ]
-
-                Rectangle {
-                    id: tab
-                    objectName: modelData.name
-                    property bool selected: selectedTab === index
-                    property real dimming: selected ? 1 : tabBarDeselectedIconTransparency
-                    width: tabButtonWidth
-                    height: tabButtonHeight
-                    color: tabColor(selected)
-                    Accessible.role: Accessible.Button
-                    Accessible.name: modelData.accessibleName
-                    Accessible.onPressAction: changeTabBarSelection(modelData.word)
-
-                    Rectangle {
-                        objectName: modelData.name + "circle_"
-                        anchors.centerIn: parent
-                        height: parent.width - 12 * pixelScaleFactor
-                        width: height
-                        radius: Math.floor(width / 2)
-                        color: tabCircleBackgroundSelected
-                        visible: tabImageEnabled && tab.selected
-                    }
-
-                    Image {
-                        objectName: modelData.name + "icon_"
-                        anchors.centerIn: parent
-                        width: 24 * pixelScaleFactor
-                        height: width
-                        smooth: true
-                        source: iconPath(modelData.icon, modelData.icon + "White", markerIsWhite)
-                        opacity: tab.dimming
-                        visible: tabImageEnabled
-                    }
-
-                    // Reads from bottom to top.
-                    Text {
-                        objectName: modelData.name + "title_"
-                        anchors.centerIn: parent
-                        rotation: -90
-                        text: modelData.title
-                        textFormat: Text.PlainText
-                        color: tab.selected ? fontColor : tabFontColor
-                        font: tab.selected ? tabBarFontSelected : tabBarFont
-                        style: fontStyle
-                        styleColor: fontStyleColor
-                        renderType: tabBarFontRenderType
-                        opacity: tab.dimming
-                        visible: !tabImageEnabled
-                    }
-
-                    MouseArea {
-                        objectName: modelData.name + "ma_"
-                        anchors.fill: parent
-                        onClicked: changeTabBarSelection(modelData.word)
-                    }
-
-                    // The text tabs' lines; the selected one opens to the right.
-                    Item {
-                        anchors.fill: parent
-                        visible: tabStyle === 1
-
-                        Rectangle {
-                            anchors.right: parent.right
-                            anchors.top: parent.top
-                            anchors.bottom: parent.bottom
-                            width: 1
-                            color: divisionLineColor
-                            visible: !tab.selected
-                        }
-
-                        Rectangle {
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.bottom: parent.bottom
-                            height: 1
-                            color: divisionLineColor
-                        }
-                    }
-                }
-            }
-        }
-
-        // Below the text tabs the right line runs on to the bottom.
-        Rectangle {
-            id: menu_left_filler_bottom_
-            objectName: "menu_left_filler_bottom_"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.top: tabColumn.bottom
-            visible: tabStyle === 1
-            color: tabButtonBarBackgroundColor
-
-            Rectangle {
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                width: 1
-                color: divisionLineColor
-            }
-        }
     }
 
     Rectangle {
@@ -927,16 +551,16 @@ Item {
 
                 onEntered: {
                     drag.accept(true)
-                    if (isLibraryRowDrag(drag.source)) {
+                    if (rowDrops.isLibraryRowDrag(drag.source)) {
                         shared.trace("GOT REORDER DRAG")
                         drag.source.cell.showDropAsTopleveltaskIndicator = true
                     }
                 }
                 onExited: {
-                    if (isLibraryRowDrag(drag.source))
+                    if (rowDrops.isLibraryRowDrag(drag.source))
                         drag.source.cell.showDropAsTopleveltaskIndicator = false
                 }
-                onDropped: dropOnFreeSpace(drop)
+                onDropped: rowDrops.dropOnFreeSpace(drop)
 
                 Rectangle {
                     anchors.fill: parent
@@ -1035,83 +659,13 @@ Item {
         }
     }
 
-    // The list's header: the tab's title over a rounded search frame. Its
-    // visible part is as tall as what is left of it inside the list, so
-    // the frame shrinks away as the list scrolls up.
+    // The list's header, one for the list.
     Component {
         id: searchHeaderComponent
 
-        Item {
-            id: rootScrollViewDynamicHeader_
-            objectName: "rootScrollViewDynamicHeader_"
-            property alias text: rootScrollViewDynamicHeaderSearchField_.text
+        DeckSearchHeader {
+            deck: menu_frame_
             width: root.width
-            height: collapsibleAreaHeight
-
-            function clearSearch() { rootScrollViewDynamicHeaderSearchField_.clearSearch() }
-            function activateSearch() { rootScrollViewDynamicHeaderSearchField_.activateSearch() }
-            function clearFocus() { rootScrollViewDynamicHeaderSearchField_.clearFocus() }
-
-            Item {
-                objectName: "rootScrollViewDynamicHeaderArea_"
-                anchors.bottom: parent.bottom
-                width: root.width
-                height: collapsibleAreaHeight - collapsibleAreaAdjust
-
-                Text {
-                    id: rootScrollViewDynamicHeaderLabel_
-                    objectName: "rootScrollViewDynamicHeaderLabel_"
-                    anchors.bottom: rootScrollViewDynamicHeaderSearchFrame_.top
-                    anchors.bottomMargin: _collapsibleAreaFieldLabelBottomInset
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.leftMargin: _collapsibleAreaFieldLRInset
-                    anchors.rightMargin: _collapsibleAreaFieldLRInset
-                    visible: parent.height > 10
-                    text: tabTitle(selectedTab)
-                    textFormat: Text.PlainText
-                    font: _collapsibleAreaFieldHeaderLabelFont
-                    color: tabFontColor
-                    renderType: globalFontRenderType
-                }
-
-                Rectangle {
-                    id: rootScrollViewDynamicHeaderSearchFrame_
-                    objectName: "rootScrollViewDynamicHeaderSearchFrame_"
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: _collapsibleAreaFieldBottomInset
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.leftMargin: _collapsibleAreaFieldLRInset
-                    anchors.rightMargin: _collapsibleAreaFieldLRInset
-                    height: Math.max(0, _collapsibleAreaFieldSearchFrameHeight - collapsibleAreaAdjust)
-                    radius: _collapsibleAreaFieldSearchFrameRadius
-                    color: _collapsibleAreaFieldSearchFrameBackgroundColor
-                    clip: true
-
-                    // The text reaches the library only as the argument of
-                    // the controller's reload.
-                    MapExtSearchFieldInput {
-                        id: rootScrollViewDynamicHeaderSearchField_
-                        objectName: "rootScrollViewDynamicHeaderSearchField_"
-                        anchors.fill: parent
-                        pixelScaleFactor: menu_frame_.pixelScaleFactor
-                        visible: height === _collapsibleAreaFieldSearchFrameHeight
-                        markerIsWhite: false
-                        titleFont: _collapsibleAreaFieldSearchFieldFont
-
-                        onSearchUpdated: {
-                            if (liveSearch)
-                                QtHandler.reloadLibrarySectionForSearch(text)
-                        }
-                        onStartSearch: {
-                            if (!liveSearch)
-                                QtHandler.reloadLibrarySectionForSearch(text)
-                        }
-                        onResetSearch: QtHandler.reloadLibrarySectionForSearch("")
-                    }
-                }
-            }
         }
     }
 
@@ -1120,7 +674,7 @@ Item {
     // above them. The loader is the view's context object, so its
     // properties are what the views read by name. A drop can reload the
     // library and so take this row away while its own handler runs: what
-    // may reload runs in the deck's functions, on the items handed to them.
+    // may reload runs in rowDrops, on the items handed to it.
     Component {
         id: rowComponent
 
@@ -1282,7 +836,7 @@ Item {
                 return true
             }
 
-            onReleased: releaseRow(delegateRoot, icon, mouse)
+            onReleased: rowDrops.releaseRow(delegateRoot, icon, mouse)
 
             onClicked: {
                 shared.trace("MenuGridView CLICKED: " + model.name)
@@ -1325,7 +879,7 @@ Item {
                 Drag.dragType: rowDragType(actionCell.modelType)
 
                 function cancelDrag() {
-                    cancelRowDrag(icon)
+                    rowDrops.cancelRowDrag(icon)
                 }
 
                 states: [
@@ -1333,14 +887,14 @@ Item {
                         when: icon.Drag.active
                         StateChangeScript {
                             name: "startSwipeOrDragScript"
-                            script: startRowDrag(delegateRoot, icon)
+                            script: rowDrops.startRowDrag(delegateRoot, icon)
                         }
                     },
                     State {
                         when: !icon.Drag.active
                         StateChangeScript {
                             name: "endSwipeOrDragScript"
-                            script: endRowDrag(delegateRoot, icon)
+                            script: rowDrops.endRowDrag(delegateRoot, icon)
                         }
                     }
                 ]
@@ -1441,8 +995,8 @@ Item {
                     processDragActionAtPosition(delegateRoot, drag)
                 }
                 onPositionChanged: processDragActionAtPosition(delegateRoot, drag)
-                onExited: clearDropMarks(currentGridItemCell_)
-                onDropped: dropOnRow(delegateRoot, drop)
+                onExited: rowDrops.clearDropMarks(currentGridItemCell_)
+                onDropped: rowDrops.dropOnRow(delegateRoot, drop)
 
                 Rectangle {
                     anchors.fill: parent
@@ -1454,377 +1008,34 @@ Item {
     }
 
     // Asks for a rating of the running version above the bottom bar, on the
-    // Focus tab while the controller wants it. The stars light up to the
-    // one under the pointer; a click hands its number to the controller,
-    // the close mark asks no more for this version.
-    Rectangle {
+    // Focus tab while the controller wants it.
+    DeckRatingPanel {
         id: rateMePanel_
         objectName: "rateMePanel_"
-        property int lineHeight: (kdPlatformOS === "android" ? 42 : 36) * pixelScaleFactor
-        property int buttonWidth: lineHeight
-        property int starSize: 18 * pixelScaleFactor
-        property int hoverRating: forkRateOnAppStore ? 4 : 0
+        deck: menu_frame_
         anchors.left: showTabBarOnLeft ? menu_left_tabBar_.right : parent.left
         anchors.right: parent.right
         anchors.bottom: menuDeckBottomBar.top
-        height: lineHeight * 2
-        color: contentBackgroundColor
         visible: enableRateMePanel && selectedTab === 0
-
-        Rectangle {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            height: 1
-            color: divisionLineColor
-        }
-
-        // Entering or leaving the panel beside the stars puts them out.
-        MouseArea {
-            objectName: "rateMePanelArea_"
-            anchors.fill: parent
-            hoverEnabled: !forkRateOnAppStore
-            onEntered: rateMePanel_.hoverRating = 0
-            onExited: rateMePanel_.hoverRating = 0
-        }
-
-        Item {
-            id: rateMePanelLine1_
-            objectName: "rateMePanelLine1_"
-            anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.right: parent.right
-            height: rateMePanel_.lineHeight
-
-            Text {
-                objectName: "rateMePanelTitle_"
-                anchors.centerIn: parent
-                text: qsTr("Rate ") + (QtHandler ? QtHandler.getShortVersionString() : "")
-                textFormat: Text.PlainText
-                color: menu_frame_.fontColor
-                font: menu_frame_.itemSubtitleFont
-                renderType: globalFontRenderType
-            }
-
-            Rectangle {
-                id: rateMePanelHide_
-                objectName: "rateMePanelHide_"
-                property color backgroundColor: "transparent"
-                property color hoverBackgroundColor: "#20000000"
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                anchors.topMargin: 1
-                width: rateMePanel_.buttonWidth
-                color: "transparent"
-
-                MenuGridCloseX {
-                    objectName: "rateMePanelCloseMark_"
-                    anchors.centerIn: parent
-                    width: (["android", "ios", "winrt"].indexOf(kdPlatformOS) >= 0 ? 13 : 11)
-                           * menu_frame_.pixelScaleFactor
-                    height: width
-                    color: menu_frame_.fontColor
-                }
-
-                MouseArea {
-                    objectName: "rateMePanelHideArea_"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onEntered: parent.color = rateMePanelHide_.hoverBackgroundColor
-                    onExited: parent.color = rateMePanelHide_.backgroundColor
-                    onClicked: {
-                        shared.trace("MenuGridView rateMePanelHide_ onClicked")
-                        QtHandler.disableRateMeForCurrentVersion()
-                    }
-                }
-            }
-        }
-
-        // The star line reaches 8 scaled pixels into the title line.
-        Item {
-            id: rateMePanelLine2_
-            objectName: "rateMePanelLine2_"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: rateMePanelLine1_.bottom
-            anchors.topMargin: -8 * pixelScaleFactor
-            height: rateMePanel_.lineHeight
-
-            // Over the row the panel's own area does not see the pointer.
-            MouseArea {
-                anchors.fill: rateMeStars_
-                hoverEnabled: true
-            }
-
-            Row {
-                id: rateMeStars_
-                objectName: "rateMeStars_"
-                anchors.top: parent.top
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: rateMePanel_.lineHeight * 5
-                height: rateMePanel_.lineHeight
-
-                Repeater {
-                    model: 5
-
-                    MouseArea {
-                        objectName: "rateMeStar" + index + "_"
-                        width: rateMePanel_.lineHeight
-                        height: rateMePanel_.lineHeight
-                        hoverEnabled: !forkRateOnAppStore
-                        onEntered: rateMePanel_.hoverRating = index + 1
-                        onClicked: {
-                            shared.trace("MenuGridView rateMeStars_ onClicked " + (index + 1))
-                            QtHandler.rateCurrentVersion(index + 1)
-                        }
-
-                        KDStar {
-                            anchors.centerIn: parent
-                            width: rateMePanel_.starSize
-                            height: rateMePanel_.starSize
-                            pixelScaleFactor: menu_frame_.pixelScaleFactor
-                            color: rateMePanel_.hoverRating > index ? starActiveColor : starColor
-                        }
-                    }
-                }
-            }
-        }
     }
 
-    // Puts the whole library away: a circle at the middle of the deck's
-    // left edge, half of it outside the deck.
-    Rectangle {
-        objectName: "deckCloseButton_"
-        anchors.left: parent.left
-        anchors.leftMargin: -width / 2
-        anchors.verticalCenter: parent.verticalCenter
-        width: 64 * pixelScaleFactor
-        height: width
-        radius: Math.floor(width / 2)
-        color: markerIsWhite ? "#42444444" : "#42bbbbbb"
-        visible: !showLimitedTabBar
-        Accessible.role: Accessible.Button
-        Accessible.name: "SidebarMenuHeaderSwipeOutButton"
-        Accessible.onPressAction: QtHandler.setProjectDockVisible(false)
-
-        Image {
-            objectName: "deckCloseButtonArrow_"
-            anchors.right: parent.right
-            anchors.rightMargin: (Math.floor(parent.width / 2) - width) / 2 + 4 * pixelScaleFactor
-            anchors.verticalCenter: parent.verticalCenter
-            width: 20 * pixelScaleFactor
-            height: width
-            source: "qrc:Elements/png/LeftArrow" + (markerIsWhite ? "White" : "") + "20px" + hidpi + ".png"
-        }
-
-        MouseArea {
-            objectName: "deckCloseButtonArea_"
-            anchors.fill: parent
-            onClicked: QtHandler.setProjectDockVisible(false)
-        }
-    }
-
-    // The column under the tabs, from the bottom: settings, appearance and
-    // cloud log-in, each 8 scaled pixels above the next. Each accepts a
-    // running rename before it asks the container.
-    DeckButton {
-        id: cloud_login_button_
+    // The half circle that puts the library away and the column under the
+    // tabs: cloud log-in, appearance and settings.
+    DeckSideButtons {
+        id: sideButtons
+        anchors.fill: parent
         deck: menu_frame_
-        objectName: "cloud_login_button_"
-        areaName: "cloud_login_ma_"
-        anchors.right: menuDeckBottomBar.left
-        anchors.rightMargin: 8 * pixelScaleFactor
-        width: tabButtonWidth
-        height: sideButtonHeight()
-        source: sideButtonIcon("769-male")
-        anchors.bottom: uistyle_button_.top
-        anchors.bottomMargin: 8 * pixelScaleFactor
-        visible: showTabBarOnLeft && !showLimitedTabBar
-        Accessible.name: "SidebarMenuCloudLoginButton"
-        onClicked: {
-            endEdit()
-            toggleCloudLoginPicker()
-        }
-
-        DeckBacklogBadge {
-            objectName: "cloudSyncPushBacklogBadge_"
-            deck: menu_frame_
-            button: cloud_login_button_
-            labelName: "cloudSyncPushBacklogLabel_"
-            anchors.top: cloud_login_button_.image.top
-            anchors.topMargin: -6 * pixelScaleFactor
-            count: cloudSyncPushBacklog
-            visible: cloudSyncPushBacklog > 0
-        }
-
-        DeckBacklogBadge {
-            objectName: "cloudSyncPullBacklogBadge_"
-            deck: menu_frame_
-            button: cloud_login_button_
-            labelName: "cloudSyncPullBacklogLabel_"
-            anchors.bottom: cloud_login_button_.image.bottom
-            anchors.bottomMargin: -6 * pixelScaleFactor
-            count: cloudSyncPullBacklog
-            visible: cloudSyncPullBacklog > 0
-        }
     }
 
-    DeckButton {
-        id: uistyle_button_
-        deck: menu_frame_
-        objectName: "uistyle_button_"
-        areaName: "uistyle_ma_"
-        anchors.right: menuDeckBottomBar.left
-        anchors.rightMargin: 8 * pixelScaleFactor
-        width: tabButtonWidth
-        height: sideButtonHeight()
-        source: sideButtonIcon("837-palette")
-        anchors.bottom: settings_button_.top
-        anchors.bottomMargin: 8 * pixelScaleFactor
-        visible: showTabBarOnLeft && !showLimitedTabBar
-        Accessible.name: "SidebarMenuUIStyleButton"
-        onClicked: {
-            endEdit()
-            showUIStylePicker()
-        }
-    }
-
-    DeckButton {
-        id: settings_button_
-        deck: menu_frame_
-        objectName: "settings_button_"
-        areaName: "settings_ma_"
-        anchors.right: menuDeckBottomBar.left
-        anchors.rightMargin: 8 * pixelScaleFactor
-        width: tabButtonWidth
-        height: sideButtonHeight()
-        source: sideButtonIcon("740-gear")
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: _navigationBarBottomInset
-        visible: showTabBarOnLeft
-        Accessible.name: "SidebarMenuSettingsButton"
-        onClicked: {
-            endEdit()
-            showBackstage()
-        }
-    }
-
-    // Add, the sort order of the tab and the tab's actions. The action
-    // button also takes the focus from the search field.
-    Rectangle {
+    // Add, the sort order of the tab and the tab's actions.
+    DeckBottomBar {
         id: menuDeckBottomBar
         objectName: "menuDeckBottomBar"
-        property int buttonHeight: byPlatform([32, 22, 28, 28, 28, 32]) * pixelScaleFactor
+        deck: menu_frame_
         anchors.left: showTabBarOnLeft ? menu_left_tabBar_.right : parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.bottomMargin: _navigationBarBottomInset
-        height: byPlatform([48, 44, 36, 36, 36, 48]) * pixelScaleFactor - 1
-        opacity: 1
-        color: footerBackgroundColor
-
-        DeckButton {
-            id: add_button_
-            deck: menu_frame_
-            objectName: "add_button_"
-            areaName: "add_ma_"
-            anchors.left: parent.left
-            anchors.leftMargin: 8 * pixelScaleFactor
-            anchors.verticalCenter: parent.verticalCenter
-            height: menuDeckBottomBar.buttonHeight
-            width: height
-            smooth: false
-            visible: selectedTab !== 0
-            source: iconPath("isbAdd" + imageSizeTag, "isbAddWhite" + imageSizeTag, markerIsWhite)
-            Accessible.name: "SidebarMenuAddButton"
-            onClicked: addClicked()
-        }
-
-        DeckButton {
-            id: sort_button_
-            deck: menu_frame_
-            objectName: "sort_button_"
-            areaName: "sort_ma_"
-            anchors.left: add_button_.right
-            anchors.right: wheel_button_.left
-            anchors.leftMargin: 4 * pixelScaleFactor
-            anchors.rightMargin: 4 * pixelScaleFactor
-            anchors.verticalCenter: parent.verticalCenter
-            height: parent.height
-            clip: true
-            visible: selectedTab !== 0
-            Accessible.name: "SidebarMenuSortOrderButton"
-            onClicked: sortClicked()
-
-            // The picture at the left, the order's name at the right.
-            Item {
-                objectName: "sort_button_content_"
-                anchors.centerIn: parent
-                width: sort_botton_label_.implicitWidth + 16 * pixelScaleFactor
-                height: 32 * pixelScaleFactor
-
-                Image {
-                    objectName: "sort_button_icon_"
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 16 * pixelScaleFactor
-                    height: width
-                    source: "qrc:Elements/png/sort" + (markerIsWhite ? "White" : "") + hidpi + ".png"
-                }
-
-                Text {
-                    id: sort_botton_label_
-                    objectName: "sort_botton_label_"
-                    anchors.right: parent.right
-                    height: parent.height
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    text: sortOrderLabel()
-                    textFormat: Text.PlainText
-                    color: menu_frame_.fontColor
-                    font: menu_frame_.footerFont
-                    renderType: globalFontRenderType
-                }
-            }
-        }
-
-        DeckButton {
-            id: wheel_button_
-            deck: menu_frame_
-            objectName: "wheel_button_"
-            areaName: "wheel_ma_"
-            anchors.right: parent.right
-            anchors.rightMargin: 8 * pixelScaleFactor
-            anchors.verticalCenter: parent.verticalCenter
-            width: imageSizeForButton
-            height: menuDeckBottomBar.buttonHeight
-            smooth: false
-            Accessible.name: "SidebarMenuWheelButton"
-            onClicked: wheelClicked()
-
-            // The dots' measures stand on their row.
-            Row {
-                id: wheel_button_dots_
-                objectName: "wheel_button_dots_"
-                property int dotSize: 4 * pixelScaleFactor
-                property int dotSpacing: 2 * pixelScaleFactor
-                property color dotColor: markerIsWhite ? "white" : "black"
-                anchors.centerIn: parent
-                spacing: dotSpacing
-
-                Repeater {
-                    model: 3
-
-                    Rectangle {
-                        width: wheel_button_dots_.dotSize
-                        height: width
-                        radius: width
-                        color: wheel_button_dots_.dotColor
-                    }
-                }
-            }
-        }
     }
 
     Rectangle {
@@ -1837,48 +1048,12 @@ Item {
         visible: _navigationBarBottomInset > 0
     }
 
-    // While the header menu is open a press anywhere else closes it and
-    // goes no further, and the wheel scrolls nothing beneath.
-    Rectangle {
-        id: pickerBackgroundOverlay
-        // The container's own overlay has the plain name.
-        objectName: "deckPickerBackgroundOverlay_"
+    // The Quick Access header's menu over its shade; the list places and
+    // fills it.
+    DeckHeaderMenu {
+        id: headerMenu
         anchors.fill: parent
-        anchors.leftMargin: -3
-        anchors.rightMargin: -3
-        color: popoverShadeOverlayColor
-        visible: headerActionPicker.visible
-
-        MouseArea {
-            anchors.fill: parent
-            preventStealing: true
-            propagateComposedEvents: false
-            hoverEnabled: true
-            onWheel: wheel.accepted = true
-            onPressed: {
-                shared.trace("MenuGridView pickerBackgroundOverlay onPressed")
-                hideAllPicker()
-            }
-        }
-    }
-
-    // The Quick Access header's menu; the list places and fills it.
-    PickerForActionList {
-        id: headerActionPicker
-        objectName: "headerActionPicker"
-        width: 228 * pixelScaleFactor
-        pixelScaleFactor: menu_frame_.pixelScaleFactor
-        positioningTarget: menu_frame_
-        manualPositioning: true
-        direction: 1
-        visible: false
-
-        onListSelectionChanged: {
-            shared.trace("MenuGridView headerActionPicker onListSelectionChanged " + action)
-            visible = false
-            QtHandler.librarySectionHeaderSelectionChanged(action)
-            resetSelection()
-        }
+        deck: menu_frame_
     }
 
     NumberAnimation {
