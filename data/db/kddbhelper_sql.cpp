@@ -44,6 +44,16 @@ QVariantList firstColumn(QSqlQuery &query, const QString &sql, const QVariantLis
     return rows;
 }
 
+// One row per text.
+QVector<QVariantList> oneColumn(const QStringList &texts)
+{
+    QVector<QVariantList> rows;
+    rows.reserve(texts.size());
+    for (const QString &text : texts)
+        rows << QVariantList{text};
+    return rows;
+}
+
 QStringList toStrings(const QVariantList &values)
 {
     QStringList list;
@@ -118,11 +128,10 @@ bool KDDBHelper::appendSyncLogRows(QSqlDatabase db, const QString &changetype, c
     if (given.size() == 1 && dts.isEmpty())
         return appendSyncLogRow(db, changetype, table, given.constFirst());
     const QString stamp = dts.isEmpty() ? currentSyncLogTimestamp() : dts;
-    QVector<QVariantList> rows;
-    rows.reserve(given.size());
-    for (const QString &uid : qAsConst(given))
-        rows << QVariantList{uid, changetype, table, stamp};
-    return insertRows(db, QStringLiteral("insert into aisynclog (uid, changetype, tablename, dts) values "), rows);
+    return insertListedRows(db,
+                            QStringLiteral("insert into aisynclog (uid, changetype, tablename, dts) select %1, ?, ?, ?")
+                                .arg(SqlDialect::rowListText(0)),
+                            {changetype, table, stamp}, oneColumn(given));
 }
 
 bool KDDBHelper::insertRows(QSqlDatabase db, const QString &insertHead, const QVector<QVariantList> &rows)
@@ -155,6 +164,33 @@ bool KDDBHelper::insertRows(QSqlDatabase db, const QString &insertHead, const QV
     return true;
 }
 
+bool KDDBHelper::insertListedRows(QSqlDatabase db, const QString &insertSelect, const QVariantList &shared,
+                                  const QVector<QVariantList> &rows)
+{
+    const QString sql = insertSelect + QStringLiteral(" from ") + SqlDialect::rowListSource(SqlDialect::engineOf(db))
+        + QStringLiteral(" order by r.key");
+    QSqlQuery query(db);
+    if (!rows.isEmpty() && !SqlDialect::prepare(query, sql)) {
+        kdDebug() << "SQL failed: " << sql << " " << query.lastError();
+        return false;
+    }
+    for (int first = 0; first < rows.size(); first += listedRowsPerStatement) {
+        QVariant list;
+        if (!SqlDialect::rowListValue(rows.mid(first, listedRowsPerStatement), list)) {
+            kdDebug() << "SQL refused: a value no row list carries for " << insertSelect;
+            return false;
+        }
+        for (const QVariant &value : shared)
+            query.addBindValue(value);
+        query.addBindValue(list);
+        if (!SqlDialect::exec(query)) {
+            kdDebug() << "SQL failed: " << sql << " " << query.lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
 bool KDDBHelper::appendDispatchRow(QSqlDatabase db, const QString &action, const QString &table,
                                    const QString &uid)
 {
@@ -165,11 +201,12 @@ bool KDDBHelper::appendDispatchRow(QSqlDatabase db, const QString &action, const
 bool KDDBHelper::appendDispatchRows(QSqlDatabase db, const QString &action, const QString &table,
                                     const QStringList &uids)
 {
-    QVector<QVariantList> rows;
-    rows.reserve(uids.size());
-    for (const QString &uid : uids)
-        rows << QVariantList{action, table, uid};
-    return insertRows(db, QStringLiteral("insert into aisyncdispatch (action, tablename, uid) values "), rows);
+    if (uids.size() == 1)
+        return appendDispatchRow(db, action, table, uids.constFirst());
+    return insertListedRows(db,
+                            QStringLiteral("insert into aisyncdispatch (action, tablename, uid) select ?, ?, %1")
+                                .arg(SqlDialect::rowListText(0)),
+                            {action, table}, oneColumn(uids));
 }
 
 QString KDDBHelper::currentSyncLogTimestamp()
