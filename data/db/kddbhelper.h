@@ -51,6 +51,9 @@ public:
     // in the caller's transaction, false at the first statement that fails.
     static bool insertListedRows(QSqlDatabase db, const QString &insertSelect, const QVariantList &shared,
                                  const QVector<QVariantList> &rows);
+    // The same for rows that have one value of their own, read as "r.value".
+    static bool insertListedValues(QSqlDatabase db, const QString &insertSelect, const QVariantList &shared,
+                                   const QVariantList &values);
     static constexpr int listedRowsPerStatement = 1000;
     // The one writer of push-queue rows.
     static bool appendDispatchRow(QSqlDatabase db, const QString &action, const QString &table,

@@ -10,6 +10,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <functional>
+
 namespace {
 
 // Qt hands SQLite its placeholders by name, and SQLite looks each name up
@@ -44,14 +46,45 @@ QVariantList firstColumn(QSqlQuery &query, const QString &sql, const QVariantLis
     return rows;
 }
 
-// One row per text.
-QVector<QVariantList> oneColumn(const QStringList &texts)
+// The statement once, then one list of count entries a run, made by
+// listOf(first, count).
+bool runListed(QSqlDatabase db, const QString &sql, const QVariantList &shared, int count,
+               const std::function<bool(int, int, QVariant &)> &listOf)
 {
-    QVector<QVariantList> rows;
-    rows.reserve(texts.size());
+    QSqlQuery query(db);
+    if (count > 0 && !SqlDialect::prepare(query, sql)) {
+        kdDebug() << "SQL failed: " << sql << " " << query.lastError();
+        return false;
+    }
+    for (int first = 0; first < count; first += KDDBHelper::listedRowsPerStatement) {
+        QVariant list;
+        if (!listOf(first, qMin(KDDBHelper::listedRowsPerStatement, count - first), list)) {
+            kdDebug() << "SQL refused: a value no list carries for " << sql;
+            return false;
+        }
+        for (const QVariant &value : shared)
+            query.addBindValue(value);
+        query.addBindValue(list);
+        if (!SqlDialect::exec(query)) {
+            kdDebug() << "SQL failed: " << sql << " " << query.lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+QString listedInsert(const QString &insertSelect, const QString &source)
+{
+    return insertSelect + QStringLiteral(" from ") + source + QStringLiteral(" order by r.key");
+}
+
+QVariantList toVariants(const QStringList &texts)
+{
+    QVariantList values;
+    values.reserve(texts.size());
     for (const QString &text : texts)
-        rows << QVariantList{text};
-    return rows;
+        values << text;
+    return values;
 }
 
 QStringList toStrings(const QVariantList &values)
@@ -128,10 +161,9 @@ bool KDDBHelper::appendSyncLogRows(QSqlDatabase db, const QString &changetype, c
     if (given.size() == 1 && dts.isEmpty())
         return appendSyncLogRow(db, changetype, table, given.constFirst());
     const QString stamp = dts.isEmpty() ? currentSyncLogTimestamp() : dts;
-    return insertListedRows(db,
-                            QStringLiteral("insert into aisynclog (uid, changetype, tablename, dts) select %1, ?, ?, ?")
-                                .arg(SqlDialect::rowListText(0)),
-                            {changetype, table, stamp}, oneColumn(given));
+    return insertListedValues(db,
+                              QStringLiteral("insert into aisynclog (uid, changetype, tablename, dts) select r.value, ?, ?, ?"),
+                              {changetype, table, stamp}, toVariants(given));
 }
 
 bool KDDBHelper::insertRows(QSqlDatabase db, const QString &insertHead, const QVector<QVariantList> &rows)
@@ -167,28 +199,19 @@ bool KDDBHelper::insertRows(QSqlDatabase db, const QString &insertHead, const QV
 bool KDDBHelper::insertListedRows(QSqlDatabase db, const QString &insertSelect, const QVariantList &shared,
                                   const QVector<QVariantList> &rows)
 {
-    const QString sql = insertSelect + QStringLiteral(" from ") + SqlDialect::rowListSource(SqlDialect::engineOf(db))
-        + QStringLiteral(" order by r.key");
-    QSqlQuery query(db);
-    if (!rows.isEmpty() && !SqlDialect::prepare(query, sql)) {
-        kdDebug() << "SQL failed: " << sql << " " << query.lastError();
-        return false;
-    }
-    for (int first = 0; first < rows.size(); first += listedRowsPerStatement) {
-        QVariant list;
-        if (!SqlDialect::rowListValue(rows.mid(first, listedRowsPerStatement), list)) {
-            kdDebug() << "SQL refused: a value no row list carries for " << insertSelect;
-            return false;
-        }
-        for (const QVariant &value : shared)
-            query.addBindValue(value);
-        query.addBindValue(list);
-        if (!SqlDialect::exec(query)) {
-            kdDebug() << "SQL failed: " << sql << " " << query.lastError();
-            return false;
-        }
-    }
-    return true;
+    const QString sql = listedInsert(insertSelect, SqlDialect::rowListSource(SqlDialect::engineOf(db)));
+    return runListed(db, sql, shared, rows.size(), [&rows](int first, int count, QVariant &list) {
+        return SqlDialect::rowListValue(rows.mid(first, count), list);
+    });
+}
+
+bool KDDBHelper::insertListedValues(QSqlDatabase db, const QString &insertSelect, const QVariantList &shared,
+                                    const QVariantList &values)
+{
+    const QString sql = listedInsert(insertSelect, SqlDialect::valueListSource(SqlDialect::engineOf(db)));
+    return runListed(db, sql, shared, values.size(), [&values](int first, int count, QVariant &list) {
+        return SqlDialect::valueListValue(values.mid(first, count), list);
+    });
 }
 
 bool KDDBHelper::appendDispatchRow(QSqlDatabase db, const QString &action, const QString &table,
@@ -203,10 +226,8 @@ bool KDDBHelper::appendDispatchRows(QSqlDatabase db, const QString &action, cons
 {
     if (uids.size() == 1)
         return appendDispatchRow(db, action, table, uids.constFirst());
-    return insertListedRows(db,
-                            QStringLiteral("insert into aisyncdispatch (action, tablename, uid) select ?, ?, %1")
-                                .arg(SqlDialect::rowListText(0)),
-                            {action, table}, oneColumn(uids));
+    return insertListedValues(db, QStringLiteral("insert into aisyncdispatch (action, tablename, uid) select ?, ?, r.value"),
+                              {action, table}, toVariants(uids));
 }
 
 QString KDDBHelper::currentSyncLogTimestamp()

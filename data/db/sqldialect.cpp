@@ -149,6 +149,34 @@ QString SqlDialect::rowListInteger(int column)
     return QStringLiteral("cast(r.value ->> %1 as integer)").arg(column);
 }
 
+QString SqlDialect::valueListSource(Engine engine)
+{
+    return engine == PostgreSQL
+        ? QStringLiteral("json_array_elements_text(cast(? as json)) with ordinality as r(value, key)")
+        : QStringLiteral("json_each(?) as r");
+}
+
+QString SqlDialect::valueListInteger()
+{
+    return QStringLiteral("cast(r.value as integer)");
+}
+
+bool SqlDialect::valueListValue(const QVariantList &values, QVariant &value)
+{
+    QString json;
+    json.reserve(values.size() * 48 + 2);
+    json += QLatin1Char('[');
+    for (int i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            json += QLatin1Char(',');
+        if (!appendJsonValue(json, values.at(i)))
+            return false;
+    }
+    json += QLatin1Char(']');
+    value = json;
+    return true;
+}
+
 bool SqlDialect::rowListValue(const QVector<QVariantList> &rows, QVariant &value)
 {
     QString json;

@@ -87,6 +87,11 @@ public:
     // The rows as that value; false when a value is neither NULL, a text
     // nor a whole number.
     static bool rowListValue(const QVector<QVariantList> &rows, QVariant &value);
+    // The same for rows of one value each (valueListValue), which read
+    // faster: r.value is the value, valueListInteger() the number.
+    static QString valueListSource(Engine engine);
+    static QString valueListInteger();
+    static bool valueListValue(const QVariantList &values, QVariant &value);
 
     // An order term for a text column that sorts by the text's bytes on
     // both engines, as SQLite does; PostgreSQL would follow the collation

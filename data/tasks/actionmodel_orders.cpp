@@ -284,16 +284,14 @@ bool ActionModel::rewritePositions(const SqlStatement &condition, const SortGrou
 bool ActionModel::deleteRowsByID(const QString &table, const QVariantList &ids)
 {
     const QString remove = QStringLiteral("delete from %1 where id in (select %2 from %3)")
-                               .arg(table, SqlDialect::rowListInteger(0), SqlDialect::rowListSource(SqlDialect::engineOf(m_db)));
+                               .arg(table, SqlDialect::valueListInteger(),
+                                    SqlDialect::valueListSource(SqlDialect::engineOf(m_db)));
     QSqlQuery query(m_db);
     if (!ids.isEmpty() && !SqlDialect::prepare(query, remove))
         return false;
     for (int first = 0; first < ids.size(); first += KDDBHelper::listedRowsPerStatement) {
-        QVector<QVariantList> rows;
-        for (const QVariant &id : ids.mid(first, KDDBHelper::listedRowsPerStatement))
-            rows << QVariantList{id};
         QVariant list;
-        if (!SqlDialect::rowListValue(rows, list))
+        if (!SqlDialect::valueListValue(ids.mid(first, KDDBHelper::listedRowsPerStatement), list))
             return false;
         query.addBindValue(list);
         if (!SqlDialect::exec(query))

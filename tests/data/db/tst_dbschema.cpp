@@ -669,8 +669,8 @@ void DBSchemaTest::rowListGivesBackEachRow_data()
 }
 
 // Each row comes back in its place with its text, NULL and number as
-// given; a value the list cannot carry as the driver would bind it is
-// refused.
+// given, from a list of rows and from lists of single values; a value the
+// lists cannot carry as the driver would bind it is refused.
 void DBSchemaTest::rowListGivesBackEachRow()
 {
     QFETCH(QString, engine);
@@ -701,6 +701,22 @@ void DBSchemaTest::rowListGivesBackEachRow()
                 + (query.value(1).isNull() ? QStringLiteral("NULL") : query.value(1).toString());
     }
     QCOMPARE(found, expected);
+
+    // One value a row: the texts, then the numbers.
+    QVariant textList;
+    QVariant numberList;
+    QVERIFY(SqlDialect::valueListValue(texts, textList) && SqlDialect::valueListValue(numbers, numberList));
+    QVERIFY(!SqlDialect::valueListValue({1.5}, refused));
+    const QString source = SqlDialect::valueListSource(SqlDialect::engineOf(db));
+    QStringList values;
+    query = TestDatabase::run(db, QStringLiteral("select r.value from %1 order by r.key").arg(source), {textList});
+    while (query.next())
+        values << (query.value(0).isNull() ? QStringLiteral("NULL") : query.value(0).toString());
+    query = TestDatabase::run(
+        db, QStringLiteral("select %1 from %2 order by r.key").arg(SqlDialect::valueListInteger(), source), {numberList});
+    for (int i = 0; query.next(); ++i)
+        values[i] += QLatin1Char('|') + (query.value(0).isNull() ? QStringLiteral("NULL") : query.value(0).toString());
+    QCOMPARE(values, expected);
 }
 
 void DBSchemaTest::compactRunsOnBothEngines_data()
