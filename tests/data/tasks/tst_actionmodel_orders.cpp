@@ -3,6 +3,7 @@
 
 #include "tests/data/actionmodelfixture.h"
 
+#include "data/db/kddbhelper.h"
 #include "data/tasks/taskmoves.h"
 #include "data/values/kdhelper.h"
 #include "tests/data/recordingdispatcher.h"
@@ -15,8 +16,6 @@ namespace {
 
 const QString P = QStringLiteral("P");
 const QString Q = QStringLiteral("Q");
-// Rows one statement of the order's writes carries.
-const int kRowsPerStatement = 1000;
 
 QStringList column(const TaskFixture &fx, const QString &sql, const QVariantList &values = {})
 {
@@ -458,7 +457,7 @@ void TstActionModelOrders::longOrderIsWrittenRowForRow_data()
     // The new position whose row a trigger refuses; -1 for none.
     QTest::addColumn<int>("refused");
     // Lists around the rows one statement carries.
-    const int chunk = kRowsPerStatement;
+    const int chunk = KDDBHelper::listedRowsPerStatement;
     for (const QString &engine : TestDatabase::engines()) {
         for (int tasks : {1, chunk - 1, chunk, chunk + 1, 2 * chunk})
             QTest::newRow(qPrintable(QStringLiteral("%1: %2 tasks").arg(engine).arg(tasks))) << engine << tasks << -1;
