@@ -161,9 +161,9 @@ bool KDDBHelper::appendSyncLogRows(QSqlDatabase db, const QString &changetype, c
     if (given.size() == 1 && dts.isEmpty())
         return appendSyncLogRow(db, changetype, table, given.constFirst());
     const QString stamp = dts.isEmpty() ? currentSyncLogTimestamp() : dts;
-    return insertListedValues(db,
-                              QStringLiteral("insert into aisynclog (uid, changetype, tablename, dts) select r.value, ?, ?, ?"),
-                              {changetype, table, stamp}, toVariants(given));
+    const QString insert
+        = QStringLiteral("insert into aisynclog (uid, changetype, tablename, dts) select r.value, ?, ?, ?");
+    return insertListedValues(db, insert, {changetype, table, stamp}, toVariants(given));
 }
 
 bool KDDBHelper::insertRows(QSqlDatabase db, const QString &insertHead, const QVector<QVariantList> &rows)
@@ -226,8 +226,8 @@ bool KDDBHelper::appendDispatchRows(QSqlDatabase db, const QString &action, cons
 {
     if (uids.size() == 1)
         return appendDispatchRow(db, action, table, uids.constFirst());
-    return insertListedValues(db, QStringLiteral("insert into aisyncdispatch (action, tablename, uid) select ?, ?, r.value"),
-                              {action, table}, toVariants(uids));
+    const QString insert = QStringLiteral("insert into aisyncdispatch (action, tablename, uid) select ?, ?, r.value");
+    return insertListedValues(db, insert, {action, table}, toVariants(uids));
 }
 
 QString KDDBHelper::currentSyncLogTimestamp()

@@ -64,6 +64,20 @@ bool appendJsonValue(QString &json, const QVariant &value)
     }
 }
 
+// The values as a JSON array, after what json holds.
+bool appendJsonArray(QString &json, const QVariantList &values)
+{
+    json += QLatin1Char('[');
+    for (int i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            json += QLatin1Char(',');
+        if (!appendJsonValue(json, values.at(i)))
+            return false;
+    }
+    json += QLatin1Char(']');
+    return true;
+}
+
 struct TypeRewrite
 {
     QRegularExpression pattern;
@@ -135,8 +149,9 @@ QVariant SqlDialect::textListValue(const QStringList &texts)
 
 QString SqlDialect::rowListSource(Engine engine)
 {
-    return engine == PostgreSQL ? QStringLiteral("json_array_elements(cast(? as json)) with ordinality as r(value, key)")
-                                : QStringLiteral("json_each(?) as r");
+    return engine == PostgreSQL
+        ? QStringLiteral("json_array_elements(cast(? as json)) with ordinality as r(value, key)")
+        : QStringLiteral("json_each(?) as r");
 }
 
 QString SqlDialect::rowListText(int column)
@@ -165,14 +180,8 @@ bool SqlDialect::valueListValue(const QVariantList &values, QVariant &value)
 {
     QString json;
     json.reserve(values.size() * 48 + 2);
-    json += QLatin1Char('[');
-    for (int i = 0; i < values.size(); ++i) {
-        if (i > 0)
-            json += QLatin1Char(',');
-        if (!appendJsonValue(json, values.at(i)))
-            return false;
-    }
-    json += QLatin1Char(']');
+    if (!appendJsonArray(json, values))
+        return false;
     value = json;
     return true;
 }
@@ -183,15 +192,10 @@ bool SqlDialect::rowListValue(const QVector<QVariantList> &rows, QVariant &value
     json.reserve(rows.size() * 64 + 2);
     json += QLatin1Char('[');
     for (int row = 0; row < rows.size(); ++row) {
-        json += row == 0 ? QLatin1String("[") : QLatin1String(",[");
-        const QVariantList &values = rows.at(row);
-        for (int i = 0; i < values.size(); ++i) {
-            if (i > 0)
-                json += QLatin1Char(',');
-            if (!appendJsonValue(json, values.at(i)))
-                return false;
-        }
-        json += QLatin1Char(']');
+        if (row > 0)
+            json += QLatin1Char(',');
+        if (!appendJsonArray(json, rows.at(row)))
+            return false;
     }
     json += QLatin1Char(']');
     value = json;
