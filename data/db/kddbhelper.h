@@ -44,6 +44,17 @@ public:
     // once per batch size; in the caller's transaction, false at the first
     // statement that fails.
     static bool insertRows(QSqlDatabase db, const QString &insertHead, const QVector<QVariantList> &rows);
+    // Rows written through one bound list (SqlDialect's row lists) per
+    // listedRowsPerStatement rows: insertSelect ("insert into … select …")
+    // reads a row's own values as the list's columns and takes shared for
+    // its "?", alike for every row. The rows are added in the order given;
+    // in the caller's transaction, false at the first statement that fails.
+    static bool insertListedRows(QSqlDatabase db, const QString &insertSelect, const QVariantList &shared,
+                                 const QVector<QVariantList> &rows);
+    // The same for rows that have one value of their own, read as "r.value".
+    static bool insertListedValues(QSqlDatabase db, const QString &insertSelect, const QVariantList &shared,
+                                   const QVariantList &values);
+    static constexpr int listedRowsPerStatement = 1000;
     // The one writer of push-queue rows.
     static bool appendDispatchRow(QSqlDatabase db, const QString &action, const QString &table,
                                   const QString &uid);

@@ -10,6 +10,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <functional>
+
 namespace {
 
 // Qt hands SQLite its placeholders by name, and SQLite looks each name up
@@ -42,6 +44,47 @@ QVariantList firstColumn(QSqlQuery &query, const QString &sql, const QVariantLis
             rows << query.value(0);
     }
     return rows;
+}
+
+// The statement once, then one list of count entries a run, made by
+// listOf(first, count).
+bool runListed(QSqlDatabase db, const QString &sql, const QVariantList &shared, int count,
+               const std::function<bool(int, int, QVariant &)> &listOf)
+{
+    QSqlQuery query(db);
+    if (count > 0 && !SqlDialect::prepare(query, sql)) {
+        kdDebug() << "SQL failed: " << sql << " " << query.lastError();
+        return false;
+    }
+    for (int first = 0; first < count; first += KDDBHelper::listedRowsPerStatement) {
+        QVariant list;
+        if (!listOf(first, qMin(KDDBHelper::listedRowsPerStatement, count - first), list)) {
+            kdDebug() << "SQL refused: a value no list carries for " << sql;
+            return false;
+        }
+        for (const QVariant &value : shared)
+            query.addBindValue(value);
+        query.addBindValue(list);
+        if (!SqlDialect::exec(query)) {
+            kdDebug() << "SQL failed: " << sql << " " << query.lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+QString listedInsert(const QString &insertSelect, const QString &source)
+{
+    return insertSelect + QStringLiteral(" from ") + source + QStringLiteral(" order by r.key");
+}
+
+QVariantList toVariants(const QStringList &texts)
+{
+    QVariantList values;
+    values.reserve(texts.size());
+    for (const QString &text : texts)
+        values << text;
+    return values;
 }
 
 QStringList toStrings(const QVariantList &values)
@@ -118,11 +161,9 @@ bool KDDBHelper::appendSyncLogRows(QSqlDatabase db, const QString &changetype, c
     if (given.size() == 1 && dts.isEmpty())
         return appendSyncLogRow(db, changetype, table, given.constFirst());
     const QString stamp = dts.isEmpty() ? currentSyncLogTimestamp() : dts;
-    QVector<QVariantList> rows;
-    rows.reserve(given.size());
-    for (const QString &uid : qAsConst(given))
-        rows << QVariantList{uid, changetype, table, stamp};
-    return insertRows(db, QStringLiteral("insert into aisynclog (uid, changetype, tablename, dts) values "), rows);
+    const QString insert
+        = QStringLiteral("insert into aisynclog (uid, changetype, tablename, dts) select r.value, ?, ?, ?");
+    return insertListedValues(db, insert, {changetype, table, stamp}, toVariants(given));
 }
 
 bool KDDBHelper::insertRows(QSqlDatabase db, const QString &insertHead, const QVector<QVariantList> &rows)
@@ -155,6 +196,24 @@ bool KDDBHelper::insertRows(QSqlDatabase db, const QString &insertHead, const QV
     return true;
 }
 
+bool KDDBHelper::insertListedRows(QSqlDatabase db, const QString &insertSelect, const QVariantList &shared,
+                                  const QVector<QVariantList> &rows)
+{
+    const QString sql = listedInsert(insertSelect, SqlDialect::rowListSource(SqlDialect::engineOf(db)));
+    return runListed(db, sql, shared, rows.size(), [&rows](int first, int count, QVariant &list) {
+        return SqlDialect::rowListValue(rows.mid(first, count), list);
+    });
+}
+
+bool KDDBHelper::insertListedValues(QSqlDatabase db, const QString &insertSelect, const QVariantList &shared,
+                                    const QVariantList &values)
+{
+    const QString sql = listedInsert(insertSelect, SqlDialect::valueListSource(SqlDialect::engineOf(db)));
+    return runListed(db, sql, shared, values.size(), [&values](int first, int count, QVariant &list) {
+        return SqlDialect::valueListValue(values.mid(first, count), list);
+    });
+}
+
 bool KDDBHelper::appendDispatchRow(QSqlDatabase db, const QString &action, const QString &table,
                                    const QString &uid)
 {
@@ -165,11 +224,10 @@ bool KDDBHelper::appendDispatchRow(QSqlDatabase db, const QString &action, const
 bool KDDBHelper::appendDispatchRows(QSqlDatabase db, const QString &action, const QString &table,
                                     const QStringList &uids)
 {
-    QVector<QVariantList> rows;
-    rows.reserve(uids.size());
-    for (const QString &uid : uids)
-        rows << QVariantList{action, table, uid};
-    return insertRows(db, QStringLiteral("insert into aisyncdispatch (action, tablename, uid) values "), rows);
+    if (uids.size() == 1)
+        return appendDispatchRow(db, action, table, uids.constFirst());
+    const QString insert = QStringLiteral("insert into aisyncdispatch (action, tablename, uid) select ?, ?, r.value");
+    return insertListedValues(db, insert, {action, table}, toVariants(uids));
 }
 
 QString KDDBHelper::currentSyncLogTimestamp()

@@ -33,6 +33,51 @@ bool isPlainJsonText(const QString &text)
     return true;
 }
 
+// A text as a JSON string, quotes included.
+QString jsonString(const QString &text)
+{
+    if (isPlainJsonText(text))
+        return QLatin1Char('"') + text + QLatin1Char('"');
+    const QByteArray list = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(list.mid(1, list.size() - 2));
+}
+
+// NULL, a text or a whole number as the driver would bind it.
+bool appendJsonValue(QString &json, const QVariant &value)
+{
+    if (value.isNull()) {
+        json += QLatin1String("null");
+        return true;
+    }
+    switch (value.userType()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        json += value.toString();
+        return true;
+    case QMetaType::QString:
+        json += jsonString(value.toString());
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The values as a JSON array, after what json holds.
+bool appendJsonArray(QString &json, const QVariantList &values)
+{
+    json += QLatin1Char('[');
+    for (int i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            json += QLatin1Char(',');
+        if (!appendJsonValue(json, values.at(i)))
+            return false;
+    }
+    json += QLatin1Char(']');
+    return true;
+}
+
 struct TypeRewrite
 {
     QRegularExpression pattern;
@@ -100,6 +145,61 @@ QVariant SqlDialect::textListValue(const QStringList &texts)
     }
     list += QLatin1Char(']');
     return list;
+}
+
+QString SqlDialect::rowListSource(Engine engine)
+{
+    return engine == PostgreSQL
+        ? QStringLiteral("json_array_elements(cast(? as json)) with ordinality as r(value, key)")
+        : QStringLiteral("json_each(?) as r");
+}
+
+QString SqlDialect::rowListText(int column)
+{
+    return QStringLiteral("r.value ->> %1").arg(column);
+}
+
+QString SqlDialect::rowListInteger(int column)
+{
+    return QStringLiteral("cast(r.value ->> %1 as integer)").arg(column);
+}
+
+QString SqlDialect::valueListSource(Engine engine)
+{
+    return engine == PostgreSQL
+        ? QStringLiteral("json_array_elements_text(cast(? as json)) with ordinality as r(value, key)")
+        : QStringLiteral("json_each(?) as r");
+}
+
+QString SqlDialect::valueListInteger()
+{
+    return QStringLiteral("cast(r.value as integer)");
+}
+
+bool SqlDialect::valueListValue(const QVariantList &values, QVariant &value)
+{
+    QString json;
+    json.reserve(values.size() * 48 + 2);
+    if (!appendJsonArray(json, values))
+        return false;
+    value = json;
+    return true;
+}
+
+bool SqlDialect::rowListValue(const QVector<QVariantList> &rows, QVariant &value)
+{
+    QString json;
+    json.reserve(rows.size() * 64 + 2);
+    json += QLatin1Char('[');
+    for (int row = 0; row < rows.size(); ++row) {
+        if (row > 0)
+            json += QLatin1Char(',');
+        if (!appendJsonArray(json, rows.at(row)))
+            return false;
+    }
+    json += QLatin1Char(']');
+    value = json;
+    return true;
 }
 
 QString SqlDialect::tableDefinition(Engine engine, const QString &sqliteDefinition)

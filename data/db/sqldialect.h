@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVector>
 
 class QSqlError;
 class QSqlQuery;
@@ -75,6 +76,22 @@ public:
     // with a search through the ones before it. Bind textListValue(texts).
     static QString textListSubquery(Engine engine);
     static QVariant textListValue(const QStringList &texts);
+
+    // A bound list of rows (rowListValue) as the table "r" of a statement,
+    // in the list's order by r.key: thousands of rows take one bound value,
+    // where a placeholder per value would cost SQLite that search for each.
+    // Column i of a row reads as rowListText(i) or rowListInteger(i).
+    static QString rowListSource(Engine engine);
+    static QString rowListText(int column);
+    static QString rowListInteger(int column);
+    // The rows as that value; false when a value is neither NULL, a text
+    // nor a whole number.
+    static bool rowListValue(const QVector<QVariantList> &rows, QVariant &value);
+    // The same for rows of one value each (valueListValue), which read
+    // faster: r.value is the value, valueListInteger() the number.
+    static QString valueListSource(Engine engine);
+    static QString valueListInteger();
+    static bool valueListValue(const QVariantList &values, QVariant &value);
 
     // An order term for a text column that sorts by the text's bytes on
     // both engines, as SQLite does; PostgreSQL would follow the collation

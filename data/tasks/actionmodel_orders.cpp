@@ -9,6 +9,7 @@
 #include "data/db/sqltransaction.h"
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
+#include "data/db/sqldialect.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -45,14 +46,28 @@ bool isBacklog(const QString &laneUID)
 const QString kPositionInsert = QStringLiteral("insert into aiitemsorting (uid, aitype, aiprojects_uid, ai_from, "
                                                "ai_till, super_uid, itemuid, sorting) values ");
 const QString kInsertPosition = kPositionInsert + QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?)");
-// Ids of one delete statement.
-const int kRowsPerStatement = 25;
+
+// The positions of one group: the row's uid, task and position are its
+// own, the group's values alike for all.
+QString listedPositionInsert()
+{
+    return QStringLiteral("insert into aiitemsorting (uid, aitype, aiprojects_uid, ai_from, ai_till, super_uid, "
+                          "itemuid, sorting) select %1, ?, ?, ?, ?, ?, %2, %3")
+        .arg(SqlDialect::rowListText(0), SqlDialect::rowListText(1), SqlDialect::rowListInteger(2));
+}
+
+// What every position of a group holds alike: kind, list, bounds, parent.
+QVariantList groupValues(const QString &aitype, const QString &listUID, const QString &from, const QString &till,
+                         const QString &superUID)
+{
+    return {aitype, listUID, ActionModel::textOrNull(from), ActionModel::textOrNull(till), emptyIfNull(superUID)};
+}
 
 QVariantList taskPositionValues(const QString &aitype, const QString &listUID, const QString &from,
                                 const QString &till, const QString &superUID, const QString &rowUID,
                                 const QString &itemUID, int sorting)
 {
-    return {rowUID, aitype, listUID, ActionModel::textOrNull(from), ActionModel::textOrNull(till), emptyIfNull(superUID), itemUID, sorting};
+    return QVariantList{rowUID} + groupValues(aitype, listUID, from, till, superUID) + QVariantList{itemUID, sorting};
 }
 
 // A stored value as the order would write it: NULL for NULL, else the text.
@@ -258,21 +273,28 @@ bool ActionModel::rewritePositions(const SqlStatement &condition, const SortGrou
     QVector<QVariantList> rows;
     for (int sorting : qAsConst(added)) {
         addedUIDs << KDHelper::createUID();
-        rows << taskPositionValues(group.aitype, group.listUID, group.from, group.till, group.superUID,
-                                   addedUIDs.last(), order.at(sorting), sorting);
+        rows << QVariantList{addedUIDs.last(), order.at(sorting), sorting};
     }
+    const QVariantList shared = groupValues(group.aitype, group.listUID, group.from, group.till, group.superUID);
     return deleteRowsByID(kSorting, gone) && logChanges(kDelete, kSorting, goneUIDs)
-           && insertRows(kPositionInsert, rows) && logChanges(kInsert, kSorting, addedUIDs);
+           && KDDBHelper::insertListedRows(m_db, listedPositionInsert(), shared, rows)
+           && logChanges(kInsert, kSorting, addedUIDs);
 }
 
 bool ActionModel::deleteRowsByID(const QString &table, const QVariantList &ids)
 {
-    for (int first = 0; first < ids.size(); first += kRowsPerStatement) {
-        const QVariantList chunk = ids.mid(first, kRowsPerStatement);
-        SqlStatement remove;
-        remove.add(QStringLiteral("delete from %1 where id in (%2)").arg(table, placeholders(chunk.size())), chunk);
-        QSqlQuery query(m_db);
-        if (!runStatement(query, remove))
+    const QString remove = QStringLiteral("delete from %1 where id in (select %2 from %3)")
+                               .arg(table, SqlDialect::valueListInteger(),
+                                    SqlDialect::valueListSource(SqlDialect::engineOf(m_db)));
+    QSqlQuery query(m_db);
+    if (!ids.isEmpty() && !SqlDialect::prepare(query, remove))
+        return false;
+    for (int first = 0; first < ids.size(); first += KDDBHelper::listedRowsPerStatement) {
+        QVariant list;
+        if (!SqlDialect::valueListValue(ids.mid(first, KDDBHelper::listedRowsPerStatement), list))
+            return false;
+        query.addBindValue(list);
+        if (!SqlDialect::exec(query))
             return false;
     }
     return true;

@@ -309,6 +309,8 @@ private slots:
     void columnNamesFollowTheEngineCase();
     void textListGivesBackEachText_data();
     void textListGivesBackEachText();
+    void rowListGivesBackEachRow_data();
+    void rowListGivesBackEachRow();
 
     void compactRunsOnBothEngines_data();
     void compactRunsOnBothEngines();
@@ -638,6 +640,83 @@ void DBSchemaTest::columnNamesFollowTheEngineCase()
     QCOMPARE(SqlDialect::hasColumn(db, QStringLiteral("aiitemsorting"), column), found);
     QCOMPARE(SqlDialect::columnsOf(db, QStringLiteral("aiitemsorting")).size(), 9);
     QVERIFY(SqlDialect::columnsOf(db, QStringLiteral("nosuchtable")).isEmpty());
+}
+
+void DBSchemaTest::rowListGivesBackEachRow_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QVariantList>("texts");
+    QTest::addColumn<QVariantList>("numbers");
+    const QVariant none(QVariant::String);
+    const struct
+    {
+        const char *name;
+        QVariantList texts;
+        QVariantList numbers;
+    } cases[] = {
+        {"one row", {"{4F2A-11}"}, {0}},
+        {"empty text and NULL", {"", none}, {7, QVariant(QVariant::Int)}},
+        {"quote, backslash and control characters", {"say \"hi\"", "c:\\temp", "tab\there\nline", QString(QChar(1))},
+         {-1, 2147483647, qlonglong(12), uint(3)}},
+        {"beyond ASCII", {QStringLiteral("caf\u00e9"), QStringLiteral("\u4efb\u52a1"), QStringLiteral("\U0001F600")},
+         {1, 2, 3}},
+        {"a number as text stays text", {"0012"}, {5}},
+    };
+    for (const QString &engine : TestDatabase::engines()) {
+        for (const auto &list : cases)
+            QTest::addRow("%s/%s", qPrintable(engine), list.name) << engine << list.texts << list.numbers;
+    }
+}
+
+// Each row comes back in its place with its text, NULL and number as
+// given, from a list of rows and from lists of single values; a value the
+// lists cannot carry as the driver would bind it is refused.
+void DBSchemaTest::rowListGivesBackEachRow()
+{
+    QFETCH(QString, engine);
+    QFETCH(QVariantList, texts);
+    QFETCH(QVariantList, numbers);
+    QVector<QVariantList> rows;
+    QStringList expected;
+    for (int i = 0; i < texts.size(); ++i) {
+        rows << QVariantList{texts.at(i), numbers.at(i)};
+        const auto shown = [](const QVariant &value) { return value.isNull() ? QStringLiteral("NULL") : value.toString(); };
+        expected << shown(texts.at(i)) + QLatin1Char('|') + shown(numbers.at(i));
+    }
+    QVariant value;
+    QVERIFY(SqlDialect::rowListValue(rows, value));
+    QVariant refused;
+    QVERIFY(!SqlDialect::rowListValue({{QStringLiteral("a"), 1.5}}, refused));
+    QVERIFY(!SqlDialect::rowListValue({{QByteArray("a")}}, refused));
+
+    QSqlDatabase db = TestDatabase::openEmpty(engine);
+    const QString sql = QStringLiteral("select %1, %2 from %3 order by r.key")
+                            .arg(SqlDialect::rowListText(0), SqlDialect::rowListInteger(1),
+                                 SqlDialect::rowListSource(SqlDialect::engineOf(db)));
+    QSqlQuery query = TestDatabase::run(db, sql, {value});
+    QStringList found;
+    while (query.next()) {
+        QCOMPARE(query.value(0).isNull(), found.size() < texts.size() && texts.at(found.size()).isNull());
+        found << (query.value(0).isNull() ? QStringLiteral("NULL") : query.value(0).toString()) + QLatin1Char('|')
+                + (query.value(1).isNull() ? QStringLiteral("NULL") : query.value(1).toString());
+    }
+    QCOMPARE(found, expected);
+
+    // One value a row: the texts, then the numbers.
+    QVariant textList;
+    QVariant numberList;
+    QVERIFY(SqlDialect::valueListValue(texts, textList) && SqlDialect::valueListValue(numbers, numberList));
+    QVERIFY(!SqlDialect::valueListValue({1.5}, refused));
+    const QString source = SqlDialect::valueListSource(SqlDialect::engineOf(db));
+    QStringList values;
+    query = TestDatabase::run(db, QStringLiteral("select r.value from %1 order by r.key").arg(source), {textList});
+    while (query.next())
+        values << (query.value(0).isNull() ? QStringLiteral("NULL") : query.value(0).toString());
+    query = TestDatabase::run(
+        db, QStringLiteral("select %1 from %2 order by r.key").arg(SqlDialect::valueListInteger(), source), {numberList});
+    for (int i = 0; query.next(); ++i)
+        values[i] += QLatin1Char('|') + (query.value(0).isNull() ? QStringLiteral("NULL") : query.value(0).toString());
+    QCOMPARE(values, expected);
 }
 
 void DBSchemaTest::compactRunsOnBothEngines_data()

@@ -3,8 +3,10 @@
 
 #include "tests/data/actionmodelfixture.h"
 
+#include "data/db/kddbhelper.h"
 #include "data/tasks/taskmoves.h"
 #include "data/values/kdhelper.h"
+#include "tests/data/recordingdispatcher.h"
 
 #include <QSqlRecord>
 
@@ -216,6 +218,34 @@ std::unique_ptr<ActionModel> storedDropFixture(TaskFixture &fx, const QString &l
                       i == 3 ? QVariant(QStringLiteral("20240101")) : QVariant());
     return modelOf(manuallySorted(list), fx.db);
 }
+
+// Every stored position as "kind|list|from|till|parent|task|position"
+// (NULL shows as "~"), oldest row first.
+QStringList positionsByAge(const TaskFixture &fx)
+{
+    return fx.rows(QStringLiteral("select coalesce(aitype, '~'), coalesce(aiprojects_uid, '~'), coalesce(ai_from, '~'), "
+                                  "coalesce(ai_till, '~'), coalesce(super_uid, '~'), itemuid, sorting "
+                                  "from aiitemsorting order by id"));
+}
+
+QString taskOfLongList(int i)
+{
+    return QStringLiteral("T%1").arg(i, 4, 10, QLatin1Char('0'));
+}
+
+// Project P with tasks T0000 … in that order, stored five places down
+// (rows "old-T…"), so that any new order writes every position again.
+std::unique_ptr<ActionModel> longOrderedProject(TaskFixture &fx, int tasks)
+{
+    fx.addProject(P, QStringLiteral("Garden"));
+    fx.db.transaction();
+    for (int i = 0; i < tasks; ++i) {
+        fx.addTask(taskOfLongList(i), P);
+        addPositionAt(fx, QStringLiteral("old-") + taskOfLongList(i), P, P, QString(""), taskOfLongList(i), i + 5);
+    }
+    fx.db.commit();
+    return modelOf(manuallySorted(P), fx.db);
+}
 } // namespace
 
 class TstActionModelOrders : public QObject
@@ -229,6 +259,8 @@ private slots:
     void dropStoresGroupOrder();
     void dropWritesOnlyChangedPositions_data();
     void dropWritesOnlyChangedPositions();
+    void longOrderIsWrittenRowForRow_data();
+    void longOrderIsWrittenRowForRow();
     void failedDropKeepsOldOrder_data() { addEngineRows(); }
     void failedDropKeepsOldOrder();
     void removals_data();
@@ -416,6 +448,73 @@ void TstActionModelOrders::dropWritesOnlyChangedPositions()
     QCOMPARE(logged(fx, QStringLiteral("DELETE"), QStringLiteral("aiitemsorting")), sorted(removed));
     QCOMPARE(logged(fx, QStringLiteral("INSERT"), QStringLiteral("aiitemsorting")), sorted(added));
     QCOMPARE(sorted(addedTasks), sorted(written));
+}
+
+void TstActionModelOrders::longOrderIsWrittenRowForRow_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("tasks");
+    // The new position whose row a trigger refuses; -1 for none.
+    QTest::addColumn<int>("refused");
+    // Lists around the rows one statement carries.
+    const int chunk = KDDBHelper::listedRowsPerStatement;
+    for (const QString &engine : TestDatabase::engines()) {
+        for (int tasks : {1, chunk - 1, chunk, chunk + 1, 2 * chunk})
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2 tasks").arg(engine).arg(tasks))) << engine << tasks << -1;
+        QTest::newRow(qPrintable(engine + QStringLiteral(": a row refused in a later statement")))
+            << engine << chunk + 1 << chunk;
+    }
+}
+
+// The last task goes first: every position of the list is removed and
+// written again, each row with its change-log and push-queue row, removals
+// first, in the order of the rows; sync hears of the same rows after the
+// commit. A refused row leaves the old order and nothing logged.
+void TstActionModelOrders::longOrderIsWrittenRowForRow()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, tasks);
+    QFETCH(int, refused);
+    TaskFixture fx(engine);
+    auto model = longOrderedProject(fx, tasks);
+    RecordingDispatcher sync;
+    model->setPrivateCloudSyncController(&sync);
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(model->rowCount(), tasks);
+    const QStringList before = positionsByAge(fx);
+    QStringList order{taskOfLongList(tasks - 1)};
+    for (int i = 0; i < tasks - 1; ++i)
+        order << taskOfLongList(i);
+    if (refused >= 0)
+        QVERIFY(fx.refuseInserts(QStringLiteral("aiitemsorting"),
+                                 QStringLiteral("new.itemuid = '%1'").arg(order.at(refused))));
+
+    model->saveManualSortOrderForTasksIn(P, P, QString(), QString(), {order.first()}, taskOfLongList(0), 0);
+
+    if (refused >= 0) {
+        QCOMPARE(positionsByAge(fx), before);
+        QCOMPARE(fx.logRows(), QStringList());
+        QCOMPARE(fx.queueRows(), QStringList());
+        QCOMPARE(sync.requests, QStringList());
+        return;
+    }
+    QStringList stored;
+    for (int i = 0; i < tasks; ++i)
+        stored << QStringLiteral("P|P|~|~||%1|%2").arg(order.at(i)).arg(i);
+    QCOMPARE(positionsByAge(fx), stored);
+    const QStringList added = column(fx, QStringLiteral("select uid from aiitemsorting order by id"));
+    QCOMPARE(QSet<QString>(added.cbegin(), added.cend()).size(), tasks);
+    QStringList changes;
+    for (int i = 0; i < tasks; ++i)
+        changes << QStringLiteral("DELETE|aiitemsorting|old-") + taskOfLongList(i);
+    for (const QString &uid : added) {
+        QVERIFY(!uid.isEmpty() && !uid.startsWith(QLatin1String("old-")));
+        changes << QStringLiteral("INSERT|aiitemsorting|") + uid;
+    }
+    QCOMPARE(fx.logRows(), changes);
+    QCOMPARE(fx.queueRows(), changes);
+    QCOMPARE(sync.requests, changes);
+    QCOMPARE(fx.count(QStringLiteral("select count(*) from aisynclog where dts is null or dts = ''")), 0);
 }
 
 void TstActionModelOrders::failedDropKeepsOldOrder()
