@@ -51,6 +51,7 @@ public:
     Q_INVOKABLE void moveTrigger(double x, double y) { record(QStringLiteral("moveTrigger"), {x, y}); }
     Q_INVOKABLE void reviewDataChanged() { record(QStringLiteral("reviewDataChanged")); }
     Q_INVOKABLE void hide() { record(QStringLiteral("hide")); }
+    Q_INVOKABLE void copyTextToClipboard(const QString &text) { record(QStringLiteral("copyTextToClipboard"), {text}); }
 
     // The stand-alone pop-overs' results.
     Q_INVOKABLE void progressAssignmentChanged(int percent)
@@ -1400,6 +1401,27 @@ public:
     {
         record(QStringLiteral("inviteButtonPressed"), {name, email, memberType});
     }
+    Q_INVOKABLE void acceptInvitation(const QString &aisyncmembersUid, const QString &targetdbname)
+    {
+        record(QStringLiteral("acceptInvitation"), {aisyncmembersUid, targetdbname});
+    }
+    Q_INVOKABLE void declineInvitation(const QString &aisyncmembersUid, const QString &targetdbname)
+    {
+        record(QStringLiteral("declineInvitation"), {aisyncmembersUid, targetdbname});
+    }
+    Q_INVOKABLE void removeInvitation(const QString &aisyncmembersUid, const QString &targetdbname)
+    {
+        record(QStringLiteral("removeInvitation"), {aisyncmembersUid, targetdbname});
+    }
+    Q_INVOKABLE void removeMember(const QString &uid) { record(QStringLiteral("removeMember"), {uid}); }
+    // The addresses the test names as members of the selected project, in
+    // any letter case.
+    Q_INVOKABLE void setSharedMembers(const QStringList &emails) { m_sharedMembers = emails; }
+    Q_INVOKABLE bool isCurrentProjectSharedForMember(const QString &email)
+    {
+        record(QStringLiteral("isCurrentProjectSharedForMember"), {email});
+        return m_sharedMembers.contains(email, Qt::CaseInsensitive);
+    }
     Q_INVOKABLE void setInvitationModelNeedsRefresh() { record(QStringLiteral("setInvitationModelNeedsRefresh")); }
     Q_INVOKABLE void setActivityModelNeedsRefresh() { record(QStringLiteral("setActivityModelNeedsRefresh")); }
 
@@ -1420,4 +1442,5 @@ private:
     QVariant m_invitationModel;
     QVariant m_activityModel;
     QVariant m_memberModel;
+    QStringList m_sharedMembers;
 };
