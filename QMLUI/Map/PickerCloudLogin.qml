@@ -1,4 +1,5 @@
 import QtQuick 2.10
+import QtQuick.Controls 2.3
 import com.kandrovell.KDTheme 1.0
 import com.kandrovell.DocumentTrace 1.0
 import "Widgets"
@@ -9,10 +10,6 @@ import "Widgets"
 // handler's texts come in through the properties the host binds, and the
 // handler drives it back through showPage(), resetLogin() and
 // resetLoginWithEmail(). Passwords and the token never reach a trace line.
-//
-// Not built yet: the task-by-mail page's description, copy and mail
-// buttons, and the status page's switch and list rows (taskByMailPage_,
-// statusPage_).
 PopOver4Picker {
     id: pickerCloudLogin
 
@@ -197,6 +194,31 @@ PopOver4Picker {
     function hideAlert() {
         inputAlertRectTimer.stop()
         inputAlertRect.visible = false
+    }
+
+    // The confirmation takes the banner's way without writing
+    // baseLoginMessage, which the host binds to the handler's: it shows
+    // for 2000 ms at every copy, also after an earlier banner went.
+    function copyTaskByMailAddress() {
+        trace("QML::PickerCloudLogin::copyTaskByMailAddress")
+        QtHandler.copyTextToClipboard(taskByMailAddress)
+        inputAlertRect.text = qsTr("Copied to clipboard")
+        inputAlertRect.visible = true
+        inputAlertRectTimer.restart()
+    }
+
+    // The recipient encoded as the mail links of the program encode it
+    // (RFC 6068, "@" kept), so an address from the service adds no header
+    // field. The pop-over stays open.
+    function createTaskByMail() {
+        trace("QML::PickerCloudLogin::createTaskByMail")
+        Qt.openUrlExternally("mailto:" + mailtoRecipient(taskByMailAddress) + "?subject=Task%20Title")
+    }
+
+    function mailtoRecipient(address) {
+        return encodeURIComponent(address).replace(/%40/g, "@").replace(/[!'()*]/g, function(c) {
+            return "%" + c.charCodeAt(0).toString(16).toUpperCase()
+        })
     }
 
     function stopProgress() {
@@ -584,19 +606,58 @@ PopOver4Picker {
                         }
                     }
 
-                    // Not built yet: the description, "Copy" and "Create Mail".
                     Item {
                         id: taskByMailPage_
                         objectName: "taskByMailPage_"
                         anchors.fill: parent
 
+                        Rectangle {
+                            id: page3HeaderRect
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: 42 * pickerCloudLogin.pixelScaleFactor
+                            color: "transparent"
+
+                            Text {
+                                anchors.fill: parent
+                                text: qsTr("TASK BY MAIL")
+                                textFormat: Text.PlainText
+                                font: pickerCloudLogin.subheaderFont
+                                color: pickerCloudLogin.infoColor
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                renderType: pickerCloudLogin.fontRenderType
+                            }
+                        }
+
+                        Text {
+                            id: taskByMailDescription
+                            objectName: "taskByMailDescription"
+                            anchors.top: parent.top
+                            anchors.topMargin: 48 * pickerCloudLogin.pixelScaleFactor
+                            anchors.left: parent.left
+                            anchors.leftMargin: 2 * pickerCloudLogin.pixelScaleFactor
+                            anchors.right: parent.right
+                            anchors.rightMargin: 2 * pickerCloudLogin.pixelScaleFactor
+                            text: qsTr("Any Email sent to your personal Task-by-Mail address is automatically converted to a new task in your Inbox.")
+                            textFormat: Text.PlainText
+                            color: "black"
+                            font: pickerCloudLogin.termsbuttonFont
+                            wrapMode: Text.WordWrap
+                            smooth: true
+                            renderType: pickerCloudLogin.fontRenderType
+                        }
+
+                        // The service's address: shown as it comes, never markup.
                         Text {
                             id: taskByMailAddressLabel
                             objectName: "taskByMailAddressLabel"
                             anchors.left: parent.left
                             anchors.right: parent.right
-                            anchors.top: parent.top
-                            anchors.bottom: taskByMailRetrieveButton.top
+                            anchors.top: taskByMailDescription.bottom
+                            anchors.topMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                            anchors.bottom: taskByMailActionCopy.top
                             anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
                             text: pickerCloudLogin.taskByMailAddress
                             textFormat: Text.PlainText
@@ -605,17 +666,57 @@ PopOver4Picker {
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                            clip: true
+                            smooth: true
                             renderType: pickerCloudLogin.fontRenderType
                         }
 
+                        Text {
+                            id: taskByMailActionCopy
+                            objectName: "taskByMailActionCopy"
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.bottom: taskByMailActionCreateMail.top
+                            anchors.bottomMargin: 12 * pickerCloudLogin.pixelScaleFactor
+                            visible: pickerCloudLogin.taskByMailAddress !== ""
+                            text: qsTr("Copy")
+                            textFormat: Text.PlainText
+                            font: pickerCloudLogin.actionFont
+                            color: pickerCloudLogin.infoColor
+                            horizontalAlignment: Text.AlignHCenter
+                            renderType: pickerCloudLogin.fontRenderType
+
+                            MouseArea {
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onEntered: taskByMailActionCopy.color = "#5291d2"
+                                onExited: taskByMailActionCopy.color = pickerCloudLogin.infoColor
+                                onClicked: pickerCloudLogin.copyTaskByMailAddress()
+                            }
+                        }
+
                         PickerCloudButton {
-                            id: taskByMailRetrieveButton
-                            objectName: "taskByMailRetrieveButton"
+                            id: taskByMailActionCreateMail
+                            objectName: "taskByMailActionCreateMail"
                             anchors.left: parent.left
                             anchors.right: parent.right
                             anchors.bottom: parent.bottom
                             anchors.bottomMargin: 4 * pickerCloudLogin.pixelScaleFactor
                             height: 42 * pickerCloudLogin.pixelScaleFactor
+                            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                            radius: pickerCloudLogin.buttonRadius
+                            visible: pickerCloudLogin.taskByMailAddress !== ""
+                            text: qsTr("Create Mail")
+                            labelFont: pickerCloudLogin.buttonFont
+                            labelColor: "white"
+                            renderType: pickerCloudLogin.fontRenderType
+                            onTriggered: pickerCloudLogin.createTaskByMail()
+                        }
+
+                        PickerCloudButton {
+                            id: taskByMailRetrieveButton
+                            objectName: "taskByMailRetrieveButton"
+                            anchors.fill: taskByMailActionCreateMail
                             pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
                             radius: pickerCloudLogin.buttonRadius
                             visible: pickerCloudLogin.taskByMailAddress === ""
@@ -628,79 +729,187 @@ PopOver4Picker {
                         }
                     }
 
-                    // Not built yet: the switch between the two lists, their rows
-                    // and scroll bars; both lists show at once, one above the other.
                     Item {
                         id: statusPage_
                         objectName: "statusPage_"
                         anchors.fill: parent
 
-                        GridView {
-                            id: invitationList
-                            objectName: "invitationList"
+                        PickerCloudSegmentedButton {
+                            id: statusPageSegmentedButton_
+                            objectName: "statusPageSegmentedButton_"
                             anchors.top: parent.top
                             anchors.left: parent.left
                             anchors.right: parent.right
-                            height: (statusTaskByMailButton.y - 8 * pickerCloudLogin.pixelScaleFactor) / 2
-                            cellWidth: width
-                            cellHeight: 48 * pickerCloudLogin.pixelScaleFactor
-                            clip: true
-                            pixelAligned: true
-                        }
-
-                        GridView {
-                            id: activityList
-                            objectName: "activityList"
-                            anchors.top: invitationList.bottom
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.bottom: statusTaskByMailButton.top
-                            anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
-                            cellWidth: width
-                            cellHeight: 48 * pickerCloudLogin.pixelScaleFactor
-                            clip: true
-                        }
-
-                        Text {
-                            id: statusTaskByMailButton
-                            objectName: "statusTaskByMailButton"
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.bottom: logoutButton.top
-                            anchors.bottomMargin: 12 * pickerCloudLogin.pixelScaleFactor
-                            text: qsTr("Task-by-Mail >")
-                            textFormat: Text.PlainText
-                            font: pickerCloudLogin.actionFont
-                            color: pickerCloudLogin.infoColor
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            renderType: pickerCloudLogin.fontRenderType
-
-                            MouseArea {
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                onClicked: pickerCloudLogin.showPage("TASKBYMAIL")
-                            }
-                        }
-
-                        PickerCloudButton {
-                            id: logoutButton
-                            objectName: "logoutButton"
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 4 * pickerCloudLogin.pixelScaleFactor
                             height: 42 * pickerCloudLogin.pixelScaleFactor
                             pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                            radius: pickerCloudLogin.buttonRadius
-                            normalColor: pickerCloudLogin.alertColor
-                            hoverColor: pickerCloudLogin.alertHoverColor
-                            pressColor: pickerCloudLogin.alertPressColor
-                            text: qsTr("LOG OUT")
-                            labelFont: pickerCloudLogin.buttonFont
-                            labelColor: "white"
-                            renderType: pickerCloudLogin.fontRenderType
-                            onTriggered: pickerCloudLogin.logoutButtonPressed()
+                            segment0Title: qsTr("Invitations")
+                            segment1Title: qsTr("Activity")
+                            pickerButtonFont: pickerCloudLogin.tabButtonFont
+                            pickerButtonColor: pickerCloudLogin.infoColor
+                            tabPanelMarkerColor: pickerCloudLogin.infoColor
+                            selectedSegmentColor: "transparent"
+                            deselectedSegmentColor: "transparent"
+                            onTriggered: segmentSelected = newSegment
+                        }
+
+                        Item {
+                            id: statusPanelContainer_
+                            objectName: "statusPanelContainer_"
+                            anchors.fill: parent
+                            anchors.topMargin: 48 * pickerCloudLogin.pixelScaleFactor
+
+                            Item {
+                                id: statusPageNotification_
+                                objectName: "statusPageNotification_"
+                                anchors.top: parent.top
+                                anchors.left: parent.left
+                                anchors.right: parent.right
+                                anchors.bottom: statusTaskByMailButton.top
+                                anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                                visible: statusPageSegmentedButton_.segmentSelected === 0
+
+                                GridView {
+                                    id: invitationList
+                                    objectName: "invitationList"
+                                    anchors.fill: parent
+                                    cellWidth: width
+                                    cellHeight: 48 * pickerCloudLogin.pixelScaleFactor
+                                    clip: true
+                                    pixelAligned: true
+                                    delegate: invitationListDelegate
+                                    highlight: statusListHighlight
+                                    ScrollBar.vertical: invitationListVerticalScrollbar_.enabled
+                                                        ? invitationListVerticalScrollbar_ : null
+
+                                    ScrollBar {
+                                        id: invitationListVerticalScrollbar_
+                                        objectName: "invitationListVerticalScrollbar_"
+                                        parent: invitationList
+                                        enabled: !KDTheme.uiFeatureTouchOptimized()
+                                        visible: enabled
+                                        interactive: enabled
+                                    }
+
+                                    Component {
+                                        id: invitationListDelegate
+                                        PickerCloudInvitationBrowserDelegate {
+                                            width: invitationList.cellWidth
+                                            height: invitationList.cellHeight
+                                            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                                            _globalFontRenderType: pickerCloudLogin.fontRenderType
+                                            onClicked: {
+                                                invitationList.currentIndex = index
+                                                selection = true
+                                            }
+                                            onAcceptInvitation: QtCloudLoginHandler.acceptInvitation(aisyncmembers_uid,
+                                                                                                     targetdbname)
+                                            onDeclineInvitation: QtCloudLoginHandler.declineInvitation(aisyncmembers_uid,
+                                                                                                       targetdbname)
+                                            onRemoveInvitation: QtCloudLoginHandler.removeInvitation(aisyncmembers_uid,
+                                                                                                     targetdbname)
+                                        }
+                                    }
+                                }
+                            }
+
+                            Item {
+                                id: statusPageActivity_
+                                objectName: "statusPageActivity_"
+                                anchors.fill: statusPageNotification_
+                                visible: statusPageSegmentedButton_.segmentSelected === 1
+
+                                GridView {
+                                    id: activityList
+                                    objectName: "activityList"
+                                    anchors.fill: parent
+                                    cellWidth: width
+                                    cellHeight: 48 * pickerCloudLogin.pixelScaleFactor
+                                    clip: true
+                                    delegate: activityListDelegate
+                                    highlight: statusListHighlight
+                                    ScrollBar.vertical: activityListVerticalScrollbar_.enabled
+                                                        ? activityListVerticalScrollbar_ : null
+
+                                    ScrollBar {
+                                        id: activityListVerticalScrollbar_
+                                        objectName: "activityListVerticalScrollbar_"
+                                        parent: activityList
+                                        enabled: !KDTheme.uiFeatureTouchOptimized()
+                                        visible: enabled
+                                        interactive: enabled
+                                    }
+
+                                    Component {
+                                        id: activityListDelegate
+                                        PickerCloudActivityBrowserDelegate {
+                                            width: activityList.cellWidth
+                                            height: activityList.cellHeight
+                                            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                                            _globalFontRenderType: pickerCloudLogin.fontRenderType
+                                            onClicked: {
+                                                activityList.currentIndex = index
+                                                selection = true
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+
+                            Component {
+                                id: statusListHighlight
+                                Item {
+                                    Rectangle {
+                                        anchors.fill: parent
+                                        anchors.leftMargin: 1 * pickerCloudLogin.pixelScaleFactor
+                                        anchors.rightMargin: 1 * pickerCloudLogin.pixelScaleFactor
+                                        color: "#f0f0f0f0"
+                                    }
+                                }
+                            }
+
+                            Text {
+                                id: statusTaskByMailButton
+                                objectName: "statusTaskByMailButton"
+                                anchors.left: parent.left
+                                anchors.right: parent.right
+                                anchors.bottom: logoutButton.top
+                                anchors.bottomMargin: 12 * pickerCloudLogin.pixelScaleFactor
+                                text: qsTr("Task-by-Mail >")
+                                textFormat: Text.PlainText
+                                font: pickerCloudLogin.actionFont
+                                color: pickerCloudLogin.infoColor
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                renderType: pickerCloudLogin.fontRenderType
+
+                                MouseArea {
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    onEntered: statusTaskByMailButton.color = "#5291d2"
+                                    onExited: statusTaskByMailButton.color = pickerCloudLogin.infoColor
+                                    onClicked: pickerCloudLogin.showPage("TASKBYMAIL")
+                                }
+                            }
+
+                            PickerCloudButton {
+                                id: logoutButton
+                                objectName: "logoutButton"
+                                anchors.left: parent.left
+                                anchors.right: parent.right
+                                anchors.bottom: parent.bottom
+                                anchors.bottomMargin: 4 * pickerCloudLogin.pixelScaleFactor
+                                height: 42 * pickerCloudLogin.pixelScaleFactor
+                                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                                radius: pickerCloudLogin.buttonRadius
+                                normalColor: pickerCloudLogin.alertColor
+                                hoverColor: pickerCloudLogin.alertHoverColor
+                                pressColor: pickerCloudLogin.alertPressColor
+                                text: qsTr("LOG OUT")
+                                labelFont: pickerCloudLogin.buttonFont
+                                labelColor: "white"
+                                renderType: pickerCloudLogin.fontRenderType
+                                onTriggered: pickerCloudLogin.logoutButtonPressed()
+                            }
                         }
                     }
                 }

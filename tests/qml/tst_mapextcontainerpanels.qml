@@ -308,16 +308,20 @@ DocumentTestCase {
                 [true, true, false])
         compare(cloudCalls(), ["setInvitationModelNeedsRefresh", "setActivityModelNeedsRefresh"])
 
-        var invitations = ["a", "b"]
+        var invitations = createTemporaryQmlObject("import QtQuick 2.10; ListModel { ListElement { name: \"a\"; "
+                                                   + "invitedby: \"b\"; status: \"UNVERIFIED\"; membertype: \"-1\"; "
+                                                   + "aisyncmembers_uid: \"m\"; targetdbname: \"d\" } }", testCase)
+        var activity = createTemporaryQmlObject("import QtQuick 2.10; ListModel { ListElement { taskname: \"x\"; "
+                                                + "changetype: \"UPDATE\"; dts: \"\" } }", testCase)
         QtCloudLoginHandler.baseEmail = "me@example.org"
         QtCloudLoginHandler.baseToken = "token 9"
         QtCloudLoginHandler.baseLoginMessage = "Welcome"
         QtCloudLoginHandler.taskByMailAddress = "tasks@example.org"
         QtCloudLoginHandler.invitationModel = invitations
-        QtCloudLoginHandler.activityModel = ["x"]
+        QtCloudLoginHandler.activityModel = activity
         compare([picker.baseEmail, picker.baseToken, picker.baseLoginMessage, picker.taskByMailAddress],
                 ["me@example.org", "token 9", "Welcome", "tasks@example.org"])
-        compare([picker.invitationModel, picker.activityModel], [invitations, ["x"]])
+        compare([picker.invitationModel === invitations, picker.activityModel === activity], [true, true])
 
         QtCloudLoginHandler.clear()
         root.showCloudLoginPicker()
