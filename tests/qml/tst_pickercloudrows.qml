@@ -20,7 +20,7 @@ DocumentTestCase {
         return createTemporaryObject(signalSpyComponent, testCase, { target: target, signalName: signalName })
     }
 
-    ListModel { id: rowModel }
+    property var rowModel: null
 
     // The member row sets the current index of the list by this id.
     GridView {
@@ -52,12 +52,14 @@ DocumentTestCase {
 
     function cleanup() {
         memberList.model = null
-        rowModel.clear()
     }
 
     // The rows of the given kind over the rows given.
     function makeRows(kind, rows) {
-        rowModel.clear()
+        memberList.model = null
+        // A model of its own each time: a list model keeps the roles it
+        // first had.
+        rowModel = createTemporaryQmlObject("import QtQuick 2.10; ListModel {}", testCase)
         rows.forEach(function(row) { rowModel.append(row) })
         memberList.delegate = hosts[kind]
         memberList.model = rowModel
@@ -296,6 +298,49 @@ DocumentTestCase {
         var clicks = spyOn(rows[0], "clicked")
         mouseClick(rows[0], 20, 20)
         compare([clicks.count, memberList.currentIndex], [1, -1])
+    }
+
+    // ------------------------------------------------------------- hostile
+
+    // Names, senders, addresses and task names from outside show as typed
+    // on every row: no markup, no picture fetched, no warning.
+    function test_hostileTexts_data() {
+        var picture = "<img src=\"" + qmlStandInService.baseUrl + "/row.png\">"
+        return [
+            { tag: "markup", text: "<b>Boss</b> <a href=\"" + qmlStandInService.baseUrl + "/go\">here</a>" },
+            { tag: "remote picture", text: picture + "Plans" },
+            { tag: "10,000 characters", text: new Array(10001).join("w") },
+            { tag: "newline", text: "first\nsecond" },
+            { tag: "right-to-left override", text: "\u202Efdp.exe" }
+        ]
+    }
+
+    function test_hostileTexts(data) {
+        qmlStandInService.clear()
+        var rows = []
+        rows = rows.concat(makeRows("invitation", [{ name: data.text, invitedby: data.text, status: "UNVERIFIED",
+                                                     membertype: "-1", aisyncmembers_uid: "m", targetdbname: "d" }]))
+        var texts = [part(rows[0], "memberName"), part(rows[0], "memberEmail")]
+        checkPlain(texts, data.text)
+        rows = makeRows("member", [{ name: data.text, email: data.text, status: "ACCEPTED", membertype: "0",
+                                     uid: "u" }])
+        checkPlain([part(rows[0], "memberName"), part(rows[0], "memberEmail")], data.text)
+        rows = makeRows("activity", [{ taskname: data.text, changetype: data.text, dts: data.text, uid: "t" }])
+        checkPlain([part(rows[0], "memberName"), part(rows[0], "memberChangeType"), part(rows[0], "memberChangeDTS")],
+                   data.text)
+        wait(100)
+        compare(qmlStandInService.requests(), [])
+        compare(qmlTestHarness.takeWarnings(), [])
+    }
+
+    // One line each, cut at the row's edge.
+    function checkPlain(texts, text) {
+        texts.forEach(function(item) {
+            compare([item.text === text, item.textFormat, item.maximumLineCount, item.elide],
+                    [true, Text.PlainText, 1, Text.ElideRight], item.objectName)
+            verify(item.height < 30, item.objectName + " stays one line")
+        })
+        verify(waitForRendering(memberList))
     }
 
     // ------------------------------------------------------------ geometry

@@ -246,6 +246,20 @@ DocumentTestCase {
         compare(findChild(picker, "inputAlertRectTimer"), null)
     }
 
+    // The handler's message and the address show as typed and fetch nothing.
+    function test_hostileMessageAndAddress() {
+        qmlStandInService.clear()
+        var text = "<img src=\"" + qmlStandInService.baseUrl + "/x.png\">\nsecond line"
+        var picker = createPicker({ baseEmail: text })
+        picker.baseLoginMessage = text
+        compare([part(picker, "inputAlertRectText").text === text, part(picker, "inputAlertRectText").textFormat,
+                 part(picker, "titleText_").textFormat], [true, Text.PlainText, Text.PlainText])
+        verify(waitForRendering(picker))
+        wait(100)
+        compare(qmlStandInService.requests(), [])
+        compare(qmlTestHarness.takeWarnings(), [])
+    }
+
     // ---------------------------------------------------------- member list
 
     function test_memberList() {
