@@ -9,10 +9,22 @@
 // step of its list and a flick frame of the progress picker's list, each
 // the main thread's CPU time until drawn: under 16 ms (drawnMs the frame's
 // time beside it). A month step of the calendar picker likewise.
+//
+// The sharing pop-over on a project of 500 and of 5,000 members, made and
+// shown until drawn: under 100 ms, the rows made (made) and the resident
+// memory (rssKiB) the same at both sizes; a scroll step of its member list
+// under 16 ms. The account pop-over's status page switched to Activity
+// over the heavy user's change log until drawn: under 100 ms.
 
+#include "bench/benchdatabase.h"
 #include "bench/heavylists.h"
 #include "bench/realmainwindow.h"
+#include "sync/sharing/activitymodel.h"
+#include "sync/sharing/membermodel.h"
+#include "app/qmltypes.h"
 #include "tests/support/popoverhost.h"
+#include "tests/support/qmltestharness.h"
+#include "tests/support/qmlwarningguard.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -148,6 +160,161 @@ void BM_CalendarMonthStep(benchmark::State &state)
     state.counters["drawnMs"] = medianOf(drawn);
 }
 
+QSqlDatabase popoversDatabase()
+{
+    return HeavyLists::heavyUserDatabase(QStringLiteral("popovers.tdb"));
+}
+
+// A project with that many members, added once.
+QString membersProject(int count)
+{
+    const QString project = QStringLiteral("POPOVER MEMBERS %1").arg(count);
+    QSqlDatabase db = popoversDatabase();
+    if (BenchDatabase::value(db, QStringLiteral("select count(*) from aisyncmembers where accessuid = ?"), {project})
+            .toInt()
+        == count)
+        return project;
+    db.transaction();
+    for (int i = 0; i < count; ++i)
+        BenchDatabase::exec(db,
+                            QStringLiteral("insert into aisyncmembers (uid, accesstype, accessuid, name, email, "
+                                           "status) values (?, ?, ?, ?, ?, 'ACCEPTED')"),
+                            {project + QStringLiteral(" M%1").arg(i), QStringLiteral("PROJECT;%1").arg(i % 2), project,
+                             QStringLiteral("Member %1").arg(i, 5, 10, QLatin1Char('0')),
+                             QStringLiteral("m%1@example.org").arg(i)});
+    db.commit();
+    return project;
+}
+
+// A cloud pop-over as the main container holds it: the program's context
+// with the recording controllers, shown until its first frame.
+class CloudHost : public QQuickView
+{
+public:
+    CloudHost(const QString &document, QObject *model, const char *modelProperty)
+    {
+        m_warnings.watch(engine());
+        QmlTypes::publishContext(engine());
+        QmlTestHarness::install(engine());
+        setResizeMode(QQuickView::SizeRootObjectToView);
+        setInitialProperties({{QStringLiteral("baseToken"), QStringLiteral("bench-token")},
+                              {QStringLiteral("baseEmail"), QStringLiteral("me@example.org")},
+                              {QStringLiteral("visible"), true},
+                              {QStringLiteral("manualPositioning"), true},
+                              {QLatin1String(modelProperty), QVariant::fromValue(model)}});
+        setSource(QUrl(QStringLiteral("qrc:/QMLUI/") + document));
+    }
+    QStringList warnings() const { return m_warnings.warnings(); }
+    QQuickItem *part(const QString &objectName) const
+    {
+        return rootObject() ? rootObject()->findChild<QQuickItem *>(objectName) : nullptr;
+    }
+
+private:
+    QmlWarningGuard m_warnings;
+};
+
+std::unique_ptr<CloudHost> shownCloudHost(const QString &document, QObject *model, const char *modelProperty)
+{
+    auto host = std::make_unique<CloudHost>(document, model, modelProperty);
+    host->resize(330, 464);
+    QSignalSpy frames(host.get(), &QQuickWindow::frameSwapped);
+    host->show();
+    if (!frames.wait(2000))
+        return nullptr;
+    return host;
+}
+
+int membersMade(QQuickItem *list)
+{
+    QQuickItem *content = list->property("contentItem").value<QQuickItem *>();
+    int made = 0;
+    for (QQuickItem *child : content->childItems())
+        made += child->property("displayDeleteConfirmation").isValid() ? 1 : 0;
+    return made;
+}
+
+void BM_SharePickerShown(benchmark::State &state)
+{
+    const QString project = membersProject(int(state.range(0)));
+    {
+        MemberModel warm(popoversDatabase(), project, MemberModel::Project);
+        shownCloudHost(QStringLiteral("Map/PickerCloudShare.qml"), &warm, "memberModel");
+    }
+    int made = 0;
+    const qint64 before = BenchDatabase::residentBytes();
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        MemberModel model(popoversDatabase(), project, MemberModel::Project);
+        std::unique_ptr<CloudHost> host = shownCloudHost(QStringLiteral("Map/PickerCloudShare.qml"), &model,
+                                                         "memberModel");
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        if (!host || !host->warnings().isEmpty()) {
+            state.SkipWithError("the sharing pop-over was not drawn without warnings");
+            break;
+        }
+        made = membersMade(host->part(QStringLiteral("memberList")));
+    }
+    state.counters["members"] = state.range(0);
+    state.counters["made"] = made;
+    state.counters["rssKiB"] = double(BenchDatabase::residentBytes() - before) / 1024.0;
+}
+
+void BM_ShareMemberListScrollStep(benchmark::State &state)
+{
+    MemberModel model(popoversDatabase(), membersProject(5000), MemberModel::Project);
+    std::unique_ptr<CloudHost> host = shownCloudHost(QStringLiteral("Map/PickerCloudShare.qml"), &model,
+                                                     "memberModel");
+    if (!host) {
+        state.SkipWithError("the sharing pop-over was not drawn");
+        return;
+    }
+    QQuickItem *list = host->part(QStringLiteral("memberList"));
+    RealMainWindow::timeScrollStepsIn(host.get(), state, list, 3 * 48);
+    state.counters["made"] = membersMade(list);
+}
+
+// From the invitations to the activity, its rows made and drawn.
+void BM_StatusPageActivity(benchmark::State &state)
+{
+    ActivityModel model(popoversDatabase());
+    model.reloadItems();
+    if (model.rowCount() == 0)
+        BenchDatabase::exec(popoversDatabase(),
+                            QStringLiteral("insert into aisynclog (uid, changetype, tablename, dts) "
+                                           "select uid, 'UPDATE', 'aiitems', '2026-01-01 10:00:00 +0000' from aiitems "
+                                           "order by id limit 40"));
+    model.reloadItems();
+    QVector<double> cpu;
+    QVector<double> drawn;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<CloudHost> host = shownCloudHost(QStringLiteral("Map/PickerCloudLogin.qml"), &model,
+                                                         "activityModel");
+        state.ResumeTiming();
+        if (!host) {
+            state.SkipWithError("the account pop-over was not drawn");
+            break;
+        }
+        QQuickItem *root = host->rootObject();
+        QMetaObject::invokeMethod(root, "showPage", Q_ARG(QVariant, QStringLiteral("DEFAULT")));
+        QQuickItem *segments = host->part(QStringLiteral("statusPageSegmentedButton_"));
+        QQuickItem *list = host->part(QStringLiteral("activityList"));
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            host.get(), [segments] { segments->setProperty("segmentSelected", 1); },
+            [list, &model] { return list->isVisible() && list->property("count").toInt() == model.rowCount(); });
+        if (!RealMainWindow::timeStep(state, cost, "the activity was not drawn", cpu, drawn, true))
+            break;
+    }
+    state.counters["rows"] = model.rowCount();
+    state.counters["cpuMs"] = medianOf(cpu);
+    state.counters["drawnMs"] = medianOf(drawn);
+}
+
+BENCHMARK(BM_SharePickerShown)->Arg(500)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ShareMemberListScrollStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_StatusPageActivity)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ScopePickerShown)->Arg(1500)->Arg(15000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ScopePickerScrollStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_ProgressFlickFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);

@@ -6005,6 +6005,33 @@ Erhältlich unter </translation>
     </message>
 </context>
 <context>
+    <name>PickerCloudInvitationBrowserDelegate</name>
+    <message>
+        <source>TM</source>
+        <translation>TM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Confirm Remove</source>
+        <translation>Entfernen bestätigen</translation>
+    </message>
+</context>
+<context>
     <name>PickerCloudLogin</name>
     <message>
         <source>Please confirm that you have read and accept Kandrovell&apos;s &lt;a href=&quot;%1&quot;&gt;Terms of Service&lt;/a&gt;</source>
@@ -6078,6 +6105,34 @@ Erhältlich unter </translation>
         <source>LOG OUT</source>
         <translation>ABMELDEN</translation>
     </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>In die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>TASK BY MAIL</source>
+        <translation>AUFGABEN PER E-MAIL</translation>
+    </message>
+    <message>
+        <source>Any Email sent to your personal Task-by-Mail address is automatically converted to a new task in your Inbox.</source>
+        <translation>Jede E-Mail an Ihre persönliche Adresse für Aufgaben per E-Mail wird automatisch zu einer neuen Aufgabe in Ihrem Eingang.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Create Mail</source>
+        <translation>E-Mail erstellen</translation>
+    </message>
+    <message>
+        <source>Invitations</source>
+        <translation>Einladungen</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
 </context>
 <context>
     <name>PickerCloudOptionsLink</name>
@@ -6087,30 +6142,92 @@ Erhältlich unter </translation>
     </message>
 </context>
 <context>
+    <name>PickerCloudRowConfirmation</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>PickerCloudShare</name>
     <message>
-        <source>Share this Project</source>
-        <translation>Dieses Projekt teilen</translation>
+        <source>Name too short.</source>
+        <translation>Name zu kurz.</translation>
     </message>
     <message>
-        <source>Name</source>
+        <source>Email not valid.</source>
+        <translation>E-Mail-Adresse ungültig.</translation>
+    </message>
+    <message>
+        <source>Invitation to self.</source>
+        <translation>Einladung an Sie selbst.</translation>
+    </message>
+    <message>
+        <source>Already invited.</source>
+        <translation>Bereits eingeladen.</translation>
+    </message>
+    <message>
+        <source>KANDROVELL NIMBA4</source>
+        <translation>KANDROVELL NIMBA4</translation>
+    </message>
+    <message>
+        <source>PROJECT MEMBERS</source>
+        <translation>PROJEKTMITGLIEDER</translation>
+    </message>
+    <message>
+        <source>INVITE &gt;</source>
+        <translation>EINLADEN &gt;</translation>
+    </message>
+    <message>
+        <source>INVITE</source>
+        <translation>EINLADEN</translation>
+    </message>
+    <message>
+        <source>email address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <source>E-Mail</source>
-        <translation>E-Mail</translation>
+        <source>Team Member</source>
+        <translation>Teammitglied</translation>
     </message>
     <message>
-        <source>Invite</source>
-        <translation>Einladen</translation>
+        <source>Project Manager</source>
+        <translation>Projektleitung</translation>
     </message>
     <message>
-        <source>Members: %1</source>
-        <translation>Mitglieder: %1</translation>
+        <source>INVITE NOW!</source>
+        <translation>JETZT EINLADEN!</translation>
     </message>
     <message>
-        <source>Problem sharing?</source>
-        <translation>Probleme beim Teilen?</translation>
+        <source>&lt;b&gt;NOT SHAREABLE&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;This list cannot be shared with other users.</source>
+        <translation>&lt;b&gt;NICHT TEILBAR&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Diese Liste kann nicht mit anderen Benutzern geteilt werden.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NOT LOGGED IN&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Please log in with Kandrovell NIMBA4 first.</source>
+        <translation>&lt;b&gt;NICHT ANGEMELDET&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Bitte melden Sie sich zuerst bei Kandrovell NIMBA4 an.</translation>
+    </message>
+</context>
+<context>
+    <name>PickerCloudShareMemberBrowserDelegate</name>
+    <message>
+        <source>TM</source>
+        <translation>TM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Confirm Delete</source>
+        <translation>Löschen bestätigen</translation>
     </message>
 </context>
 <context>

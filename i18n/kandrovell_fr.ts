@@ -6005,6 +6005,33 @@ Disponible sur </translation>
     </message>
 </context>
 <context>
+    <name>PickerCloudInvitationBrowserDelegate</name>
+    <message>
+        <source>TM</source>
+        <translation>TM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accepter</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Confirm Remove</source>
+        <translation>Confirmer le retrait</translation>
+    </message>
+</context>
+<context>
     <name>PickerCloudLogin</name>
     <message>
         <source>Please confirm that you have read and accept Kandrovell&apos;s &lt;a href=&quot;%1&quot;&gt;Terms of Service&lt;/a&gt;</source>
@@ -6078,6 +6105,34 @@ Disponible sur </translation>
         <source>LOG OUT</source>
         <translation>SE DÉCONNECTER</translation>
     </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>TASK BY MAIL</source>
+        <translation>TÂCHES PAR E-MAIL</translation>
+    </message>
+    <message>
+        <source>Any Email sent to your personal Task-by-Mail address is automatically converted to a new task in your Inbox.</source>
+        <translation>Tout e-mail envoyé à votre adresse personnelle de tâches par e-mail devient automatiquement une nouvelle tâche dans votre boîte de réception.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Create Mail</source>
+        <translation>Créer un e-mail</translation>
+    </message>
+    <message>
+        <source>Invitations</source>
+        <translation>Invitations</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Activité</translation>
+    </message>
 </context>
 <context>
     <name>PickerCloudOptionsLink</name>
@@ -6087,30 +6142,92 @@ Disponible sur </translation>
     </message>
 </context>
 <context>
+    <name>PickerCloudRowConfirmation</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>PickerCloudShare</name>
     <message>
-        <source>Share this Project</source>
-        <translation>Partager ce projet</translation>
+        <source>Name too short.</source>
+        <translation>Nom trop court.</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nom</translation>
+        <source>Email not valid.</source>
+        <translation>Adresse e-mail non valide.</translation>
     </message>
     <message>
-        <source>E-Mail</source>
-        <translation>Courriel</translation>
+        <source>Invitation to self.</source>
+        <translation>Invitation à vous-même.</translation>
     </message>
     <message>
-        <source>Invite</source>
-        <translation>Inviter</translation>
+        <source>Already invited.</source>
+        <translation>Déjà invité.</translation>
     </message>
     <message>
-        <source>Members: %1</source>
-        <translation>Membres : %1</translation>
+        <source>KANDROVELL NIMBA4</source>
+        <translation>KANDROVELL NIMBA4</translation>
     </message>
     <message>
-        <source>Problem sharing?</source>
-        <translation>Un problème de partage ?</translation>
+        <source>PROJECT MEMBERS</source>
+        <translation>MEMBRES DU PROJET</translation>
+    </message>
+    <message>
+        <source>INVITE &gt;</source>
+        <translation>INVITER &gt;</translation>
+    </message>
+    <message>
+        <source>INVITE</source>
+        <translation>INVITER</translation>
+    </message>
+    <message>
+        <source>email address</source>
+        <translation>adresse e-mail</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>Team Member</source>
+        <translation>Membre de l&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Project Manager</source>
+        <translation>Chef de projet</translation>
+    </message>
+    <message>
+        <source>INVITE NOW!</source>
+        <translation>INVITER MAINTENANT !</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NOT SHAREABLE&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;This list cannot be shared with other users.</source>
+        <translation>&lt;b&gt;NON PARTAGEABLE&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Cette liste ne peut pas être partagée avec d&apos;autres utilisateurs.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NOT LOGGED IN&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Please log in with Kandrovell NIMBA4 first.</source>
+        <translation>&lt;b&gt;NON CONNECTÉ&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Veuillez d&apos;abord vous connecter à Kandrovell NIMBA4.</translation>
+    </message>
+</context>
+<context>
+    <name>PickerCloudShareMemberBrowserDelegate</name>
+    <message>
+        <source>TM</source>
+        <translation>TM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Confirm Delete</source>
+        <translation>Confirmer la suppression</translation>
     </message>
 </context>
 <context>

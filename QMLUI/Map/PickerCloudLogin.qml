@@ -1,4 +1,5 @@
 import QtQuick 2.10
+import QtQuick.Controls 2.3
 import com.kandrovell.KDTheme 1.0
 import com.kandrovell.DocumentTrace 1.0
 import "Widgets"
@@ -9,10 +10,6 @@ import "Widgets"
 // handler's texts come in through the properties the host binds, and the
 // handler drives it back through showPage(), resetLogin() and
 // resetLoginWithEmail(). Passwords and the token never reach a trace line.
-//
-// Not built yet: the task-by-mail page's description, copy and mail
-// buttons, and the status page's switch and list rows (taskByMailPage_,
-// statusPage_).
 PopOver4Picker {
     id: pickerCloudLogin
 
@@ -199,6 +196,31 @@ PopOver4Picker {
         inputAlertRect.visible = false
     }
 
+    // The confirmation takes the banner's way without writing
+    // baseLoginMessage, which the host binds to the handler's: it shows
+    // for 2000 ms at every copy, also after an earlier banner went.
+    function copyTaskByMailAddress() {
+        trace("QML::PickerCloudLogin::copyTaskByMailAddress")
+        QtHandler.copyTextToClipboard(taskByMailAddress)
+        inputAlertRect.text = qsTr("Copied to clipboard")
+        inputAlertRect.visible = true
+        inputAlertRectTimer.restart()
+    }
+
+    // The recipient encoded as the mail links of the program encode it
+    // (RFC 6068, "@" kept), so an address from the service adds no header
+    // field. The pop-over stays open.
+    function createTaskByMail() {
+        trace("QML::PickerCloudLogin::createTaskByMail")
+        Qt.openUrlExternally("mailto:" + mailtoRecipient(taskByMailAddress) + "?subject=Task%20Title")
+    }
+
+    function mailtoRecipient(address) {
+        return encodeURIComponent(address).replace(/%40/g, "@").replace(/[!'()*]/g, function(c) {
+            return "%" + c.charCodeAt(0).toString(16).toUpperCase()
+        })
+    }
+
     function stopProgress() {
         loginButton.showProgressIndicator = false
         registerSignupButton.showProgressIndicator = false
@@ -243,6 +265,17 @@ PopOver4Picker {
             hideAlert()
     }
 
+    readonly property alias inputAlertRect: pickerCloudFrame.inputAlertRect
+
+    // Only hides the banner: the bound message stays the handler's.
+    Timer {
+        id: inputAlertRectTimer
+        objectName: "inputAlertRectTimer"
+        interval: 2000
+        repeat: false
+        onTriggered: inputAlertRect.visible = false
+    }
+
     Component.onCompleted: showPage("LOGIN")
 
     // Only a trace line: no key text or code, so a typed password never
@@ -255,497 +288,578 @@ PopOver4Picker {
         objectName: "pickerCloudLoginFocusScope_"
         anchors.fill: parent
 
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 2 * pickerCloudLogin.pixelScaleFactor
-            color: "transparent"
+        PickerCloudFrame {
+            id: pickerCloudFrame
+            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+            hidpi: pickerCloudLogin.hidpi
+            fontRenderType: pickerCloudLogin.fontRenderType
+            backEnabled: pickerCloudLogin.headerBackEndabled
+            title: pickerCloudLogin.loggedIn ? pickerCloudLogin.baseEmail.toUpperCase() : qsTr("KANDROVELL NIMBA4")
+            headerFont: pickerCloudLogin.headerFont
+            headerColor: pickerCloudLogin.headerColor
+            messageFont: pickerCloudLogin.messageFont
+            onBackPressed: pickerCloudLogin.signatureBackPressed()
 
-            Rectangle {
-                id: selectionRect
+            Item {
+                id: getinPage_
+                objectName: "getinPage_"
                 anchors.fill: parent
-                anchors.topMargin: 1 * pickerCloudLogin.pixelScaleFactor
-                color: "transparent"
 
-                Rectangle {
-                    id: titleBarRect
-                    objectName: "titleBarRect"
+                PickerCloudSegmentedButton {
+                    id: getinPageSegmentedButton_
+                    objectName: "getinPageSegmentedButton_"
                     anchors.top: parent.top
                     anchors.left: parent.left
-                    anchors.leftMargin: 1 * pickerCloudLogin.pixelScaleFactor
                     anchors.right: parent.right
-                    anchors.rightMargin: 2 * pickerCloudLogin.pixelScaleFactor
-                    height: 32 * pickerCloudLogin.pixelScaleFactor
-                    color: "transparent"
+                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                    segment0Title: qsTr("Log In")
+                    segment1Title: qsTr("Sign Up")
+                    pickerButtonFont: pickerCloudLogin.subheaderFont
+                    pickerButtonColor: pickerCloudLogin.infoColor
+                    tabPanelMarkerColor: pickerCloudLogin.infoColor
+                    selectedSegmentColor: "transparent"
+                    deselectedSegmentColor: "transparent"
+                    onTriggered: pickerCloudLogin.segmentTriggered(newSegment)
+                }
+
+                Item {
+                    id: getinPanelContainer_
+                    objectName: "getinPanelContainer_"
+                    anchors.fill: parent
+                    anchors.topMargin: 48 * pickerCloudLogin.pixelScaleFactor
 
                     Item {
-                        objectName: "titleBackArrow_"
-                        anchors.left: parent.left
-                        anchors.top: parent.top
-                        anchors.bottom: parent.bottom
-                        width: 32 * pickerCloudLogin.pixelScaleFactor
-                        visible: pickerCloudLogin.headerBackEndabled
+                        id: page1
+                        objectName: "page1"
+                        anchors.fill: parent
 
-                        Image {
-                            anchors.centerIn: parent
-                            width: 20 * pickerCloudLogin.pixelScaleFactor
-                            height: width
-                            source: "qrc:/Elements/png/LeftArrow20px" + pickerCloudLogin.hidpi + ".png"
+                        PickerCloudInputField {
+                            id: inputEmailTextField
+                            objectName: "inputEmailTextField"
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: 42 * pickerCloudLogin.pixelScaleFactor
+                            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                            iconSource21px: "qrc:/Elements/png/mail" + hidpi + ".png"
+                            placeholder: qsTr("email address")
+                            text: pickerCloudLogin.baseEmail
+                            font: pickerCloudLogin.inputFont
+                            _globalFontRenderType: pickerCloudLogin.fontRenderType
+                            onTabPressed: inputPasswordTextField.setFocus()
+                            onBacktabPressed: inputPasswordTextField.setFocus()
+                            onReturnPressed: pickerCloudLogin.loginPressed()
+                        }
+
+                        PickerCloudInputField {
+                            id: inputPasswordTextField
+                            objectName: "inputPasswordTextField"
+                            anchors.top: inputEmailTextField.bottom
+                            anchors.topMargin: 4 * pickerCloudLogin.pixelScaleFactor
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: 42 * pickerCloudLogin.pixelScaleFactor
+                            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                            iconSource21px: "qrc:/Elements/png/padlock" + hidpi + ".png"
+                            placeholder: qsTr("password")
+                            text: ""
+                            passwordInput: true
+                            font: pickerCloudLogin.inputFont
+                            _globalFontRenderType: pickerCloudLogin.fontRenderType
+                            onTabPressed: inputEmailTextField.setFocus()
+                            onBacktabPressed: inputEmailTextField.setFocus()
+                            onReturnPressed: pickerCloudLogin.loginPressed()
+                        }
+
+                        Rectangle {
+                            id: optionForgotButtonRect
+                            anchors.top: inputPasswordTextField.bottom
+                            anchors.topMargin: 12 * pickerCloudLogin.pixelScaleFactor
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: pickerCloudLogin.infobuttonHeight
+                            color: "transparent"
+
+                            Text {
+                                id: optionsForgotButton
+                                objectName: "optionsForgotButton"
+                                anchors.fill: parent
+                                text: qsTr("Forgot Password?")
+                                textFormat: Text.PlainText
+                                color: pickerCloudLogin.infoColor
+                                font: pickerCloudLogin.actionFont
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                renderType: pickerCloudLogin.fontRenderType
+
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onPressed: optionsForgotButton.color = "#0354bd"
+                                    onReleased: optionsForgotButton.color = pickerCloudLogin.infoColor
+                                    onClicked: QtHandler.manageCloudOpenInWebPage(inputEmailTextField.text)
+                                }
+                            }
+                        }
+
+                        PickerCloudOptionsLink {
+                            objectName: "loginOptionsButton"
+                            anchors.bottom: loginButton.top
+                            anchors.bottomMargin: 12 * pickerCloudLogin.pixelScaleFactor
+                            picker: pickerCloudLogin
+                        }
+
+                        PickerCloudButton {
+                            id: loginButton
+                            objectName: "loginButton"
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 4 * pickerCloudLogin.pixelScaleFactor
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: 42 * pickerCloudLogin.pixelScaleFactor
+                            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                            radius: pickerCloudLogin.buttonRadius
+                            text: qsTr("LOG IN")
+                            labelFont: pickerCloudLogin.buttonFont
+                            labelColor: "white"
+                            renderType: pickerCloudLogin.fontRenderType
+                            onTriggered: pickerCloudLogin.loginPressed()
                         }
                     }
 
-                    // An e-mail address is the user's text: never markup.
-                    Text {
-                        objectName: "titleText_"
+                    Item {
+                        id: page2
+                        objectName: "page2"
                         anchors.fill: parent
-                        anchors.leftMargin: 32 * pickerCloudLogin.pixelScaleFactor
-                        anchors.rightMargin: 32 * pickerCloudLogin.pixelScaleFactor
-                        text: pickerCloudLogin.loggedIn ? pickerCloudLogin.baseEmail.toUpperCase()
-                                                        : qsTr("KANDROVELL NIMBA4")
+
+                        PickerCloudInputField {
+                            id: inputSignupEmailTextField
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: 42 * pickerCloudLogin.pixelScaleFactor
+                            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                            iconSource21px: "qrc:/Elements/png/mail" + hidpi + ".png"
+                            placeholder: qsTr("email address")
+                            text: ""
+                            font: pickerCloudLogin.inputFont
+                            _globalFontRenderType: pickerCloudLogin.fontRenderType
+                            onTabPressed: inputSignupPasswordTextField.setFocus()
+                            onBacktabPressed: inputSignupConfirmPasswordTextField.setFocus()
+                        }
+
+                        PickerCloudInputField {
+                            id: inputSignupPasswordTextField
+                            anchors.top: inputSignupEmailTextField.bottom
+                            anchors.topMargin: 4 * pickerCloudLogin.pixelScaleFactor
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: 42 * pickerCloudLogin.pixelScaleFactor
+                            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                            iconSource21px: "qrc:/Elements/png/padlock" + hidpi + ".png"
+                            placeholder: qsTr("password")
+                            text: ""
+                            passwordInput: true
+                            font: pickerCloudLogin.inputFont
+                            _globalFontRenderType: pickerCloudLogin.fontRenderType
+                            onTabPressed: inputSignupConfirmPasswordTextField.setFocus()
+                            onBacktabPressed: inputSignupEmailTextField.setFocus()
+                        }
+
+                        PickerCloudInputField {
+                            id: inputSignupConfirmPasswordTextField
+                            anchors.top: inputSignupPasswordTextField.bottom
+                            anchors.topMargin: 4 * pickerCloudLogin.pixelScaleFactor
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: 42 * pickerCloudLogin.pixelScaleFactor
+                            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                            iconSource21px: "qrc:/Elements/png/padlock" + hidpi + ".png"
+                            placeholder: qsTr("confirm password")
+                            text: ""
+                            passwordInput: true
+                            font: pickerCloudLogin.inputFont
+                            _globalFontRenderType: pickerCloudLogin.fontRenderType
+                            onTabPressed: inputSignupEmailTextField.setFocus()
+                            onBacktabPressed: inputSignupPasswordTextField.setFocus()
+                        }
+
+                        Rectangle {
+                            anchors.top: inputSignupConfirmPasswordTextField.bottom
+                            anchors.topMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: 42 * pickerCloudLogin.pixelScaleFactor
+                            color: "transparent"
+
+                            Image {
+                                id: inputSignupConfirmTermsSelection
+                                objectName: "inputSignupConfirmTermsSelection"
+
+                                property bool termsAccepted: false
+
+                                anchors.left: parent.left
+                                anchors.leftMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: (pickerCloudLogin.touchPlatform ? 32 : 16) * pickerCloudLogin.pixelScaleFactor
+                                height: width
+                                source: "qrc:/Elements/png/" + (termsAccepted ? "checkOnFat" : "checkOffFat")
+                                        + (pickerCloudLogin.touchPlatform ? "32px" : "") + pickerCloudLogin.hidpi + ".png"
+
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: inputSignupConfirmTermsSelection.termsAccepted =
+                                               !inputSignupConfirmTermsSelection.termsAccepted
+                                }
+                            }
+
+                            // The one rich text of the pop-over.
+                            Text {
+                                objectName: "termsText_"
+                                anchors.left: inputSignupConfirmTermsSelection.right
+                                anchors.leftMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: pickerCloudLogin.termsSentence()
+                                color: "black"
+                                font: pickerCloudLogin.termsbuttonFont
+                                wrapMode: Text.WordWrap
+                                smooth: true
+                                renderType: pickerCloudLogin.fontRenderType
+                                onLinkActivated: Qt.openUrlExternally(link)
+                            }
+                        }
+
+                        PickerCloudOptionsLink {
+                            objectName: "registerOptionsButton"
+                            anchors.bottom: registerSignupButton.top
+                            anchors.bottomMargin: 12 * pickerCloudLogin.pixelScaleFactor
+                            picker: pickerCloudLogin
+                        }
+
+                        PickerCloudButton {
+                            id: registerSignupButton
+                            objectName: "registerSignupButton"
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 4 * pickerCloudLogin.pixelScaleFactor
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: 42 * pickerCloudLogin.pixelScaleFactor
+                            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                            radius: pickerCloudLogin.buttonRadius
+                            text: qsTr("REGISTER")
+                            labelFont: pickerCloudLogin.buttonFont
+                            labelColor: "white"
+                            renderType: pickerCloudLogin.fontRenderType
+                            onTriggered: pickerCloudLogin.registerPressed()
+                        }
+                    }
+                }
+            }
+
+            Item {
+                id: taskByMailPage_
+                objectName: "taskByMailPage_"
+                anchors.fill: parent
+
+                Rectangle {
+                    id: page3HeaderRect
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                    color: "transparent"
+
+                    Text {
+                        anchors.fill: parent
+                        text: qsTr("TASK BY MAIL")
                         textFormat: Text.PlainText
-                        elide: Text.ElideMiddle
-                        font: pickerCloudLogin.headerFont
-                        color: pickerCloudLogin.headerColor
+                        font: pickerCloudLogin.subheaderFont
+                        color: pickerCloudLogin.infoColor
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         renderType: pickerCloudLogin.fontRenderType
                     }
+                }
+
+                Text {
+                    id: taskByMailDescription
+                    objectName: "taskByMailDescription"
+                    anchors.top: parent.top
+                    anchors.topMargin: 48 * pickerCloudLogin.pixelScaleFactor
+                    anchors.left: parent.left
+                    anchors.leftMargin: 2 * pickerCloudLogin.pixelScaleFactor
+                    anchors.right: parent.right
+                    anchors.rightMargin: 2 * pickerCloudLogin.pixelScaleFactor
+                    text: qsTr("Any Email sent to your personal Task-by-Mail address is automatically converted to a new task in your Inbox.")
+                    textFormat: Text.PlainText
+                    color: "black"
+                    font: pickerCloudLogin.termsbuttonFont
+                    wrapMode: Text.WordWrap
+                    smooth: true
+                    renderType: pickerCloudLogin.fontRenderType
+                }
+
+                // The service's address: shown as it comes, never markup.
+                Text {
+                    id: taskByMailAddressLabel
+                    objectName: "taskByMailAddressLabel"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: taskByMailDescription.bottom
+                    anchors.topMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                    anchors.bottom: taskByMailActionCopy.top
+                    anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                    text: pickerCloudLogin.taskByMailAddress
+                    textFormat: Text.PlainText
+                    color: "#444444"
+                    font: pickerCloudLogin.taskbymailbuttonFont
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                    clip: true
+                    smooth: true
+                    renderType: pickerCloudLogin.fontRenderType
+                }
+
+                Text {
+                    id: taskByMailActionCopy
+                    objectName: "taskByMailActionCopy"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: taskByMailActionCreateMail.top
+                    anchors.bottomMargin: 12 * pickerCloudLogin.pixelScaleFactor
+                    visible: pickerCloudLogin.taskByMailAddress !== ""
+                    text: qsTr("Copy")
+                    textFormat: Text.PlainText
+                    font: pickerCloudLogin.actionFont
+                    color: pickerCloudLogin.infoColor
+                    horizontalAlignment: Text.AlignHCenter
+                    renderType: pickerCloudLogin.fontRenderType
 
                     MouseArea {
-                        objectName: "titleBackArea_"
                         anchors.fill: parent
-                        visible: pickerCloudLogin.headerBackEndabled
-                        onClicked: pickerCloudLogin.signatureBackPressed()
+                        hoverEnabled: true
+                        onEntered: taskByMailActionCopy.color = "#5291d2"
+                        onExited: taskByMailActionCopy.color = pickerCloudLogin.infoColor
+                        onClicked: pickerCloudLogin.copyTaskByMailAddress()
                     }
                 }
 
+                PickerCloudButton {
+                    id: taskByMailActionCreateMail
+                    objectName: "taskByMailActionCreateMail"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 4 * pickerCloudLogin.pixelScaleFactor
+                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                    radius: pickerCloudLogin.buttonRadius
+                    visible: pickerCloudLogin.taskByMailAddress !== ""
+                    text: qsTr("Create Mail")
+                    labelFont: pickerCloudLogin.buttonFont
+                    labelColor: "white"
+                    renderType: pickerCloudLogin.fontRenderType
+                    onTriggered: pickerCloudLogin.createTaskByMail()
+                }
+
+                PickerCloudButton {
+                    id: taskByMailRetrieveButton
+                    objectName: "taskByMailRetrieveButton"
+                    anchors.fill: taskByMailActionCreateMail
+                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                    radius: pickerCloudLogin.buttonRadius
+                    visible: pickerCloudLogin.taskByMailAddress === ""
+                    text: qsTr("GET ADDRESS")
+                    labelFont: pickerCloudLogin.buttonFont
+                    labelColor: "white"
+                    renderType: pickerCloudLogin.fontRenderType
+                    onTriggered: pickerCloudLogin.retrieveTaskByMailAddressButtonPressed(
+                                     pickerCloudLogin.baseEmail, pickerCloudLogin.baseToken)
+                }
+            }
+
+            Item {
+                id: statusPage_
+                objectName: "statusPage_"
+                anchors.fill: parent
+
+                PickerCloudSegmentedButton {
+                    id: statusPageSegmentedButton_
+                    objectName: "statusPageSegmentedButton_"
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                    segment0Title: qsTr("Invitations")
+                    segment1Title: qsTr("Activity")
+                    pickerButtonFont: pickerCloudLogin.tabButtonFont
+                    pickerButtonColor: pickerCloudLogin.infoColor
+                    tabPanelMarkerColor: pickerCloudLogin.infoColor
+                    selectedSegmentColor: "transparent"
+                    deselectedSegmentColor: "transparent"
+                    onTriggered: segmentSelected = newSegment
+                }
+
                 Item {
-                    id: contentArea_
-                    objectName: "contentArea_"
+                    id: statusPanelContainer_
+                    objectName: "statusPanelContainer_"
                     anchors.fill: parent
-                    anchors.topMargin: 32 * pickerCloudLogin.pixelScaleFactor
-                    anchors.leftMargin: 10 * pickerCloudLogin.pixelScaleFactor
-                    anchors.rightMargin: 10 * pickerCloudLogin.pixelScaleFactor
-                    anchors.bottomMargin: 10 * pickerCloudLogin.pixelScaleFactor
+                    anchors.topMargin: 48 * pickerCloudLogin.pixelScaleFactor
 
                     Item {
-                        id: getinPage_
-                        objectName: "getinPage_"
-                        anchors.fill: parent
-
-                        PickerCloudSegmentedButton {
-                            id: getinPageSegmentedButton_
-                            objectName: "getinPageSegmentedButton_"
-                            anchors.top: parent.top
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            height: 42 * pickerCloudLogin.pixelScaleFactor
-                            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                            segment0Title: qsTr("Log In")
-                            segment1Title: qsTr("Sign Up")
-                            pickerButtonFont: pickerCloudLogin.subheaderFont
-                            pickerButtonColor: pickerCloudLogin.infoColor
-                            tabPanelMarkerColor: pickerCloudLogin.infoColor
-                            selectedSegmentColor: "transparent"
-                            deselectedSegmentColor: "transparent"
-                            onTriggered: pickerCloudLogin.segmentTriggered(newSegment)
-                        }
-
-                        Item {
-                            id: getinPanelContainer_
-                            objectName: "getinPanelContainer_"
-                            anchors.fill: parent
-                            anchors.topMargin: 48 * pickerCloudLogin.pixelScaleFactor
-
-                            Item {
-                                id: page1
-                                objectName: "page1"
-                                anchors.fill: parent
-
-                                PickerCloudInputField {
-                                    id: inputEmailTextField
-                                    objectName: "inputEmailTextField"
-                                    anchors.top: parent.top
-                                    anchors.left: parent.left
-                                    anchors.right: parent.right
-                                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                                    iconSource21px: "qrc:/Elements/png/mail" + hidpi + ".png"
-                                    placeholder: qsTr("email address")
-                                    text: pickerCloudLogin.baseEmail
-                                    font: pickerCloudLogin.inputFont
-                                    _globalFontRenderType: pickerCloudLogin.fontRenderType
-                                    onTabPressed: inputPasswordTextField.setFocus()
-                                    onBacktabPressed: inputPasswordTextField.setFocus()
-                                    onReturnPressed: pickerCloudLogin.loginPressed()
-                                }
-
-                                PickerCloudInputField {
-                                    id: inputPasswordTextField
-                                    objectName: "inputPasswordTextField"
-                                    anchors.top: inputEmailTextField.bottom
-                                    anchors.topMargin: 4 * pickerCloudLogin.pixelScaleFactor
-                                    anchors.left: parent.left
-                                    anchors.right: parent.right
-                                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                                    iconSource21px: "qrc:/Elements/png/padlock" + hidpi + ".png"
-                                    placeholder: qsTr("password")
-                                    text: ""
-                                    passwordInput: true
-                                    font: pickerCloudLogin.inputFont
-                                    _globalFontRenderType: pickerCloudLogin.fontRenderType
-                                    onTabPressed: inputEmailTextField.setFocus()
-                                    onBacktabPressed: inputEmailTextField.setFocus()
-                                    onReturnPressed: pickerCloudLogin.loginPressed()
-                                }
-
-                                Rectangle {
-                                    id: optionForgotButtonRect
-                                    anchors.top: inputPasswordTextField.bottom
-                                    anchors.topMargin: 12 * pickerCloudLogin.pixelScaleFactor
-                                    anchors.left: parent.left
-                                    anchors.right: parent.right
-                                    height: pickerCloudLogin.infobuttonHeight
-                                    color: "transparent"
-
-                                    Text {
-                                        id: optionsForgotButton
-                                        objectName: "optionsForgotButton"
-                                        anchors.fill: parent
-                                        text: qsTr("Forgot Password?")
-                                        textFormat: Text.PlainText
-                                        color: pickerCloudLogin.infoColor
-                                        font: pickerCloudLogin.actionFont
-                                        horizontalAlignment: Text.AlignHCenter
-                                        verticalAlignment: Text.AlignVCenter
-                                        renderType: pickerCloudLogin.fontRenderType
-
-                                        MouseArea {
-                                            anchors.fill: parent
-                                            onPressed: optionsForgotButton.color = "#0354bd"
-                                            onReleased: optionsForgotButton.color = pickerCloudLogin.infoColor
-                                            onClicked: QtHandler.manageCloudOpenInWebPage(inputEmailTextField.text)
-                                        }
-                                    }
-                                }
-
-                                PickerCloudOptionsLink {
-                                    objectName: "loginOptionsButton"
-                                    anchors.bottom: loginButton.top
-                                    anchors.bottomMargin: 12 * pickerCloudLogin.pixelScaleFactor
-                                    picker: pickerCloudLogin
-                                }
-
-                                PickerCloudButton {
-                                    id: loginButton
-                                    objectName: "loginButton"
-                                    anchors.bottom: parent.bottom
-                                    anchors.bottomMargin: 4 * pickerCloudLogin.pixelScaleFactor
-                                    anchors.left: parent.left
-                                    anchors.right: parent.right
-                                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                                    radius: pickerCloudLogin.buttonRadius
-                                    text: qsTr("LOG IN")
-                                    labelFont: pickerCloudLogin.buttonFont
-                                    labelColor: "white"
-                                    renderType: pickerCloudLogin.fontRenderType
-                                    onTriggered: pickerCloudLogin.loginPressed()
-                                }
-                            }
-
-                            Item {
-                                id: page2
-                                objectName: "page2"
-                                anchors.fill: parent
-
-                                PickerCloudInputField {
-                                    id: inputSignupEmailTextField
-                                    anchors.top: parent.top
-                                    anchors.left: parent.left
-                                    anchors.right: parent.right
-                                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                                    iconSource21px: "qrc:/Elements/png/mail" + hidpi + ".png"
-                                    placeholder: qsTr("email address")
-                                    text: ""
-                                    font: pickerCloudLogin.inputFont
-                                    _globalFontRenderType: pickerCloudLogin.fontRenderType
-                                    onTabPressed: inputSignupPasswordTextField.setFocus()
-                                    onBacktabPressed: inputSignupConfirmPasswordTextField.setFocus()
-                                }
-
-                                PickerCloudInputField {
-                                    id: inputSignupPasswordTextField
-                                    anchors.top: inputSignupEmailTextField.bottom
-                                    anchors.topMargin: 4 * pickerCloudLogin.pixelScaleFactor
-                                    anchors.left: parent.left
-                                    anchors.right: parent.right
-                                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                                    iconSource21px: "qrc:/Elements/png/padlock" + hidpi + ".png"
-                                    placeholder: qsTr("password")
-                                    text: ""
-                                    passwordInput: true
-                                    font: pickerCloudLogin.inputFont
-                                    _globalFontRenderType: pickerCloudLogin.fontRenderType
-                                    onTabPressed: inputSignupConfirmPasswordTextField.setFocus()
-                                    onBacktabPressed: inputSignupEmailTextField.setFocus()
-                                }
-
-                                PickerCloudInputField {
-                                    id: inputSignupConfirmPasswordTextField
-                                    anchors.top: inputSignupPasswordTextField.bottom
-                                    anchors.topMargin: 4 * pickerCloudLogin.pixelScaleFactor
-                                    anchors.left: parent.left
-                                    anchors.right: parent.right
-                                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                                    iconSource21px: "qrc:/Elements/png/padlock" + hidpi + ".png"
-                                    placeholder: qsTr("confirm password")
-                                    text: ""
-                                    passwordInput: true
-                                    font: pickerCloudLogin.inputFont
-                                    _globalFontRenderType: pickerCloudLogin.fontRenderType
-                                    onTabPressed: inputSignupEmailTextField.setFocus()
-                                    onBacktabPressed: inputSignupPasswordTextField.setFocus()
-                                }
-
-                                Rectangle {
-                                    anchors.top: inputSignupConfirmPasswordTextField.bottom
-                                    anchors.topMargin: 8 * pickerCloudLogin.pixelScaleFactor
-                                    anchors.left: parent.left
-                                    anchors.right: parent.right
-                                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                                    color: "transparent"
-
-                                    Image {
-                                        id: inputSignupConfirmTermsSelection
-                                        objectName: "inputSignupConfirmTermsSelection"
-
-                                        property bool termsAccepted: false
-
-                                        anchors.left: parent.left
-                                        anchors.leftMargin: 8 * pickerCloudLogin.pixelScaleFactor
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        width: (pickerCloudLogin.touchPlatform ? 32 : 16) * pickerCloudLogin.pixelScaleFactor
-                                        height: width
-                                        source: "qrc:/Elements/png/" + (termsAccepted ? "checkOnFat" : "checkOffFat")
-                                                + (pickerCloudLogin.touchPlatform ? "32px" : "") + pickerCloudLogin.hidpi + ".png"
-
-                                        MouseArea {
-                                            anchors.fill: parent
-                                            onClicked: inputSignupConfirmTermsSelection.termsAccepted =
-                                                       !inputSignupConfirmTermsSelection.termsAccepted
-                                        }
-                                    }
-
-                                    // The one rich text of the pop-over.
-                                    Text {
-                                        objectName: "termsText_"
-                                        anchors.left: inputSignupConfirmTermsSelection.right
-                                        anchors.leftMargin: 8 * pickerCloudLogin.pixelScaleFactor
-                                        anchors.right: parent.right
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        text: pickerCloudLogin.termsSentence()
-                                        color: "black"
-                                        font: pickerCloudLogin.termsbuttonFont
-                                        wrapMode: Text.WordWrap
-                                        smooth: true
-                                        renderType: pickerCloudLogin.fontRenderType
-                                        onLinkActivated: Qt.openUrlExternally(link)
-                                    }
-                                }
-
-                                PickerCloudOptionsLink {
-                                    objectName: "registerOptionsButton"
-                                    anchors.bottom: registerSignupButton.top
-                                    anchors.bottomMargin: 12 * pickerCloudLogin.pixelScaleFactor
-                                    picker: pickerCloudLogin
-                                }
-
-                                PickerCloudButton {
-                                    id: registerSignupButton
-                                    objectName: "registerSignupButton"
-                                    anchors.bottom: parent.bottom
-                                    anchors.bottomMargin: 4 * pickerCloudLogin.pixelScaleFactor
-                                    anchors.left: parent.left
-                                    anchors.right: parent.right
-                                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                                    radius: pickerCloudLogin.buttonRadius
-                                    text: qsTr("REGISTER")
-                                    labelFont: pickerCloudLogin.buttonFont
-                                    labelColor: "white"
-                                    renderType: pickerCloudLogin.fontRenderType
-                                    onTriggered: pickerCloudLogin.registerPressed()
-                                }
-                            }
-                        }
-                    }
-
-                    // Not built yet: the description, "Copy" and "Create Mail".
-                    Item {
-                        id: taskByMailPage_
-                        objectName: "taskByMailPage_"
-                        anchors.fill: parent
-
-                        Text {
-                            id: taskByMailAddressLabel
-                            objectName: "taskByMailAddressLabel"
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.top: parent.top
-                            anchors.bottom: taskByMailRetrieveButton.top
-                            anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
-                            text: pickerCloudLogin.taskByMailAddress
-                            textFormat: Text.PlainText
-                            color: "#444444"
-                            font: pickerCloudLogin.taskbymailbuttonFont
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-                            renderType: pickerCloudLogin.fontRenderType
-                        }
-
-                        PickerCloudButton {
-                            id: taskByMailRetrieveButton
-                            objectName: "taskByMailRetrieveButton"
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 4 * pickerCloudLogin.pixelScaleFactor
-                            height: 42 * pickerCloudLogin.pixelScaleFactor
-                            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                            radius: pickerCloudLogin.buttonRadius
-                            visible: pickerCloudLogin.taskByMailAddress === ""
-                            text: qsTr("GET ADDRESS")
-                            labelFont: pickerCloudLogin.buttonFont
-                            labelColor: "white"
-                            renderType: pickerCloudLogin.fontRenderType
-                            onTriggered: pickerCloudLogin.retrieveTaskByMailAddressButtonPressed(
-                                             pickerCloudLogin.baseEmail, pickerCloudLogin.baseToken)
-                        }
-                    }
-
-                    // Not built yet: the switch between the two lists, their rows
-                    // and scroll bars; both lists show at once, one above the other.
-                    Item {
-                        id: statusPage_
-                        objectName: "statusPage_"
-                        anchors.fill: parent
+                        id: statusPageNotification_
+                        objectName: "statusPageNotification_"
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: statusTaskByMailButton.top
+                        anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                        visible: statusPageSegmentedButton_.segmentSelected === 0
 
                         GridView {
                             id: invitationList
                             objectName: "invitationList"
-                            anchors.top: parent.top
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            height: (statusTaskByMailButton.y - 8 * pickerCloudLogin.pixelScaleFactor) / 2
+                            anchors.fill: parent
                             cellWidth: width
                             cellHeight: 48 * pickerCloudLogin.pixelScaleFactor
                             clip: true
                             pixelAligned: true
+                            delegate: invitationListDelegate
+                            highlight: statusListHighlight
+                            ScrollBar.vertical: invitationListVerticalScrollbar_.enabled
+                                                ? invitationListVerticalScrollbar_ : null
+
+                            ScrollBar {
+                                id: invitationListVerticalScrollbar_
+                                objectName: "invitationListVerticalScrollbar_"
+                                parent: invitationList
+                                enabled: !KDTheme.uiFeatureTouchOptimized()
+                                visible: enabled
+                                interactive: enabled
+                            }
+
+                            Component {
+                                id: invitationListDelegate
+                                PickerCloudInvitationBrowserDelegate {
+                                    width: invitationList.cellWidth
+                                    height: invitationList.cellHeight
+                                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                                    _globalFontRenderType: pickerCloudLogin.fontRenderType
+                                    onClicked: {
+                                        invitationList.currentIndex = index
+                                        selection = true
+                                    }
+                                    onAcceptInvitation: QtCloudLoginHandler.acceptInvitation(aisyncmembers_uid,
+                                                                                             targetdbname)
+                                    onDeclineInvitation: QtCloudLoginHandler.declineInvitation(aisyncmembers_uid,
+                                                                                               targetdbname)
+                                    onRemoveInvitation: QtCloudLoginHandler.removeInvitation(aisyncmembers_uid,
+                                                                                             targetdbname)
+                                }
+                            }
                         }
+                    }
+
+                    Item {
+                        id: statusPageActivity_
+                        objectName: "statusPageActivity_"
+                        anchors.fill: statusPageNotification_
+                        visible: statusPageSegmentedButton_.segmentSelected === 1
 
                         GridView {
                             id: activityList
                             objectName: "activityList"
-                            anchors.top: invitationList.bottom
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.bottom: statusTaskByMailButton.top
-                            anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                            anchors.fill: parent
                             cellWidth: width
                             cellHeight: 48 * pickerCloudLogin.pixelScaleFactor
                             clip: true
-                        }
+                            delegate: activityListDelegate
+                            highlight: statusListHighlight
+                            ScrollBar.vertical: activityListVerticalScrollbar_.enabled
+                                                ? activityListVerticalScrollbar_ : null
 
-                        Text {
-                            id: statusTaskByMailButton
-                            objectName: "statusTaskByMailButton"
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.bottom: logoutButton.top
-                            anchors.bottomMargin: 12 * pickerCloudLogin.pixelScaleFactor
-                            text: qsTr("Task-by-Mail >")
-                            textFormat: Text.PlainText
-                            font: pickerCloudLogin.actionFont
-                            color: pickerCloudLogin.infoColor
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            renderType: pickerCloudLogin.fontRenderType
+                            ScrollBar {
+                                id: activityListVerticalScrollbar_
+                                objectName: "activityListVerticalScrollbar_"
+                                parent: activityList
+                                enabled: !KDTheme.uiFeatureTouchOptimized()
+                                visible: enabled
+                                interactive: enabled
+                            }
 
-                            MouseArea {
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                onClicked: pickerCloudLogin.showPage("TASKBYMAIL")
+                            Component {
+                                id: activityListDelegate
+                                PickerCloudActivityBrowserDelegate {
+                                    width: activityList.cellWidth
+                                    height: activityList.cellHeight
+                                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                                    _globalFontRenderType: pickerCloudLogin.fontRenderType
+                                    onClicked: {
+                                        activityList.currentIndex = index
+                                        selection = true
+                                    }
+                                }
                             }
                         }
-
-                        PickerCloudButton {
-                            id: logoutButton
-                            objectName: "logoutButton"
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 4 * pickerCloudLogin.pixelScaleFactor
-                            height: 42 * pickerCloudLogin.pixelScaleFactor
-                            pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
-                            radius: pickerCloudLogin.buttonRadius
-                            normalColor: pickerCloudLogin.alertColor
-                            hoverColor: pickerCloudLogin.alertHoverColor
-                            pressColor: pickerCloudLogin.alertPressColor
-                            text: qsTr("LOG OUT")
-                            labelFont: pickerCloudLogin.buttonFont
-                            labelColor: "white"
-                            renderType: pickerCloudLogin.fontRenderType
-                            onTriggered: pickerCloudLogin.logoutButtonPressed()
-                        }
                     }
-                }
 
-                // Service text in the banner is shown as typed, never as markup.
-                Rectangle {
-                    id: inputAlertRect
-                    objectName: "inputAlertRect"
-
-                    property alias text: inputAlertRectText.text
-
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 13 * pickerCloudLogin.pixelScaleFactor
-                    anchors.left: parent.left
-                    anchors.leftMargin: 9 * pickerCloudLogin.pixelScaleFactor
-                    anchors.right: parent.right
-                    anchors.rightMargin: 9 * pickerCloudLogin.pixelScaleFactor
-                    height: 20 * pickerCloudLogin.pixelScaleFactor
-                    color: "#B12B2E"
-                    border.width: 1
-                    border.color: "white"
-                    visible: false
-
-                    // Only hides the banner: the bound message stays the handler's.
-                    Timer {
-                        id: inputAlertRectTimer
-                        objectName: "inputAlertRectTimer"
-                        interval: 2000
-                        repeat: false
-                        onTriggered: inputAlertRect.visible = false
+                    Component {
+                        id: statusListHighlight
+                        Item {
+                            Rectangle {
+                                anchors.fill: parent
+                                anchors.leftMargin: 1 * pickerCloudLogin.pixelScaleFactor
+                                anchors.rightMargin: 1 * pickerCloudLogin.pixelScaleFactor
+                                color: "#f0f0f0f0"
+                            }
+                        }
                     }
 
                     Text {
-                        id: inputAlertRectText
-                        objectName: "inputAlertRectText"
-                        anchors.fill: parent
-                        text: ""
+                        id: statusTaskByMailButton
+                        objectName: "statusTaskByMailButton"
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: logoutButton.top
+                        anchors.bottomMargin: 12 * pickerCloudLogin.pixelScaleFactor
+                        text: qsTr("Task-by-Mail >")
                         textFormat: Text.PlainText
-                        color: "white"
-                        font: pickerCloudLogin.messageFont
+                        font: pickerCloudLogin.actionFont
+                        color: pickerCloudLogin.infoColor
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
-                        wrapMode: Text.WordWrap
-                        clip: true
                         renderType: pickerCloudLogin.fontRenderType
+
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onEntered: statusTaskByMailButton.color = "#5291d2"
+                            onExited: statusTaskByMailButton.color = pickerCloudLogin.infoColor
+                            onClicked: pickerCloudLogin.showPage("TASKBYMAIL")
+                        }
+                    }
+
+                    PickerCloudButton {
+                        id: logoutButton
+                        objectName: "logoutButton"
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 4 * pickerCloudLogin.pixelScaleFactor
+                        height: 42 * pickerCloudLogin.pixelScaleFactor
+                        pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                        radius: pickerCloudLogin.buttonRadius
+                        normalColor: pickerCloudLogin.alertColor
+                        hoverColor: pickerCloudLogin.alertHoverColor
+                        pressColor: pickerCloudLogin.alertPressColor
+                        text: qsTr("LOG OUT")
+                        labelFont: pickerCloudLogin.buttonFont
+                        labelColor: "white"
+                        renderType: pickerCloudLogin.fontRenderType
+                        onTriggered: pickerCloudLogin.logoutButtonPressed()
                     }
                 }
             }

@@ -241,9 +241,22 @@ private slots:
             QTest::newRow(widget) << QStringLiteral(":/QMLUI/Map/Widgets/%1.qml").arg(QLatin1String(widget)) << 0;
         // The cloud account pop-over opens the account page for a forgotten
         // password and hands the rest to its host, which calls the cloud
-        // login handler; its switch asks for the corner radius.
-        QTest::newRow("PickerCloudLogin") << QStringLiteral(":/QMLUI/Map/PickerCloudLogin.qml") << 1;
+        // login handler; its status page answers invitations and its
+        // task-by-mail page copies the address; its switch asks for the
+        // corner radius.
+        QTest::newRow("PickerCloudLogin") << QStringLiteral(":/QMLUI/Map/PickerCloudLogin.qml") << 5;
         QTest::newRow("CloudLoginPanel") << QStringLiteral(":/QMLUI/Map/Container/CloudLoginPanel.qml") << 5;
+        // The sharing pop-over asks whether an address is a member already
+        // and hands an invitation to its host; the member row removes its
+        // member, the invitation and activity rows only report.
+        QTest::newRow("PickerCloudShare") << QStringLiteral(":/QMLUI/Map/PickerCloudShare.qml") << 1;
+        QTest::newRow("CloudSharePanel") << QStringLiteral(":/QMLUI/Map/Container/CloudSharePanel.qml") << 1;
+        QTest::newRow("PickerCloudShareMemberBrowserDelegate")
+            << QStringLiteral(":/QMLUI/Map/Widgets/PickerCloudShareMemberBrowserDelegate.qml") << 1;
+        const char *rows[] = {"PickerCloudInvitationBrowserDelegate", "PickerCloudActivityBrowserDelegate",
+                              "PickerCloudRowButton", "PickerCloudRowConfirmation", "PickerCloudRowText"};
+        for (const char *row : rows)
+            QTest::newRow(row) << QStringLiteral(":/QMLUI/Map/Widgets/%1.qml").arg(QLatin1String(row)) << 0;
         QTest::newRow("PickerCloudSegmentedButton")
             << QStringLiteral(":/QMLUI/Map/Widgets/PickerCloudSegmentedButton.qml") << 1;
         // The inspector's in-place subtask list: its filter, Return and

@@ -24,6 +24,8 @@
 // with the e-mail and password typed through the X server and Merge chosen
 // in the question, stores the account and sends the local tasks to the
 // cloud stand-in.
+// The sharing panel takes its pages from the scene controller and refuses
+// and sends an invitation typed into it.
 
 #include "app/preferenceshandler.h"
 #include "platform/fixturecalendargateway.h"
@@ -330,6 +332,66 @@ private slots:
         QVERIFY(!settings.allKeys().contains(QStringLiteral("prefPrivateCloudToken")));
         QTest::qWait(50);
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-cloud-signed-in.png"))));
+    }
+
+    // The sharing panel in the real window: the scene controller opens it
+    // centred and sends it to its pages; the handler's log-in reset shows
+    // "NOT LOGGED IN"; "INVITE >" clicked through the X server opens the
+    // form, a short address typed into it is refused, and a full one sent by
+    // Return clears the form and goes back to the members.
+    void sharePanelInTheRealWindow()
+    {
+        QVERIFY(startOnNewDatabase({}));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = settledContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())}));
+        QTRY_VERIFY(window->isActive());
+        SceneTrace lookups;
+
+        QQuickItem *picker = part(root, "cloudSharePicker");
+        scene->showShareOnCloudPicker();
+        QTRY_VERIFY(picker->isVisible());
+        QVERIFY(isCentred(root, picker));
+        scene->cloudPickerResetLogin();
+        QTRY_VERIFY(part(picker, "page4")->isVisible());
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-share-not-logged-in.png"))));
+        scene->cloudSharePickerShowPage(QStringLiteral("NON-SHAREABLE"));
+        QVERIFY(part(picker, "page3")->isVisible());
+
+        scene->cloudSharePickerShowPage(QStringLiteral("MEMBERS"));
+        QVERIFY(part(picker, "page1")->isVisible());
+        QVERIFY(nextFrame(window));
+        QVERIFY(clickOn(part(picker, "inviteButton")));
+        QTRY_VERIFY(part(picker, "page2")->isVisible());
+        QQuickItem *email = part(picker, "inputInviteEmailTextField");
+        QQuickItem *name = part(picker, "inputInviteNameTextField");
+        QVERIFY(clickOn(email));
+        QVERIFY(typeKeys(QStringLiteral("a@b.c")));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Tab")}));
+        QTRY_VERIFY(hasKeys(name));
+        QVERIFY(typeKeys(QStringLiteral("Ann Example")));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTRY_VERIFY(part(picker, "inputAlertRect")->isVisible());
+        QCOMPARE(part(picker, "inputAlertRectText")->property("text").toString(), QStringLiteral("Email not valid."));
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-share-email-refused.png"))));
+
+        QVERIFY(clickOn(email));
+        QTRY_VERIFY(hasKeys(email));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("End")}));
+        QVERIFY(typeKeys(QStringLiteral("rg")));
+        QTRY_COMPARE(email->property("text").toString(), QStringLiteral("a@b.crg"));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTRY_VERIFY(part(picker, "page1")->isVisible());
+        QCOMPARE(email->property("text").toString(), QString());
+        QCOMPARE(name->property("text").toString(), QString());
+        QVERIFY(!part(picker, "inputAlertRect")->isVisible());
+        QVERIFY(picker->isVisible());
+        QVERIFY2(lookups.misses().isEmpty(), qPrintable(lookups.misses().join(QLatin1String("\n"))));
     }
 
     // The panel's menu button asks the scene controller, which places the

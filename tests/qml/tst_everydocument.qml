@@ -148,8 +148,32 @@ DocumentTestCase {
             delegate: Loader { source: progressRowListView.document }
         }
     }
+    // The cloud lists' rows, over rows with the roles of all three models.
+    Component {
+        id: cloudRowHost
+        GridView {
+            id: cloudRowGridView
+            property url document
+            width: testCase.width
+            height: testCase.height
+            cellWidth: width
+            cellHeight: 48
+            model: ListModel {
+                ListElement { name: "Ann"; email: "ann@example.org"; invitedby: "bob@example.org"; status: "UNVERIFIED"
+                              membertype: "0"; uid: "u-1"; aisyncmembers_uid: "m-1"; targetdbname: "db-1"
+                              taskname: "Plan"; changetype: "UPDATE"; dts: "1/2/27 10:15" }
+                ListElement { name: "Bob"; email: "bob@example.org"; invitedby: "ann@example.org"; status: "VERIFIED"
+                              membertype: "-1"; uid: "u-2"; aisyncmembers_uid: "m-2"; targetdbname: "db-2"
+                              taskname: ""; changetype: "INSERT"; dts: "" }
+            }
+            delegate: Loader { source: cloudRowGridView.document }
+        }
+    }
     readonly property var delegateHosts: ({ "qrc:/QMLUI/Map/MapExtButtonFilterBarItemView.qml": filterBarEntryHost,
-                                            "qrc:/QMLUI/DurationPickerItem.qml": progressRowHost })
+                                            "qrc:/QMLUI/DurationPickerItem.qml": progressRowHost,
+                                            "qrc:/QMLUI/Map/Widgets/PickerCloudInvitationBrowserDelegate.qml": cloudRowHost,
+                                            "qrc:/QMLUI/Map/Widgets/PickerCloudActivityBrowserDelegate.qml": cloudRowHost,
+                                            "qrc:/QMLUI/Map/Widgets/PickerCloudShareMemberBrowserDelegate.qml": cloudRowHost })
 
     // The parts split out of a document take that document as a property:
     // they are given a real one, itself loaded as its table row loads it.

@@ -284,16 +284,22 @@ DocumentTestCase {
         }
     }
 
-    // The sharing panel invites with the member type and stays open.
+    // The sharing panel invites with the member type as the handler's
+    // integer and stays open.
     function test_shareInvites() {
         var root = createContainer()
         var picker = part(root, "cloudSharePicker")
         root.showShareOnCloudPicker()
-        picker.memberType = 2
-        part(picker, "cloudShareNameField_").text = "Ann Example"
-        part(picker, "cloudShareEmailField_").text = "ann@example.org"
-        mouseClick(part(picker, "cloudShareInviteButton_"))
-        compare(cloudCalls(), ["inviteButtonPressed(Ann Example,ann@example.org,2)"])
+        picker.showPage("INVITE")
+        picker.memberType = 1
+        part(picker, "inputInviteNameTextField").text = "Ann Example"
+        part(picker, "inputInviteEmailTextField").text = "ann@example.org"
+        QtCloudLoginHandler.clear()
+        mouseClick(part(picker, "taskByMailRetrieveButton"))
+        compare(cloudCalls(), ["isCurrentProjectSharedForMember(ann@example.org)",
+                               "inviteButtonPressed(Ann Example,ann@example.org,1)"])
+        var invite = QtCloudLoginHandler.calls()[1]
+        compare(typeof invite.args[2], "number")
         verify(picker.visible)
     }
 
@@ -308,16 +314,20 @@ DocumentTestCase {
                 [true, true, false])
         compare(cloudCalls(), ["setInvitationModelNeedsRefresh", "setActivityModelNeedsRefresh"])
 
-        var invitations = ["a", "b"]
+        var invitations = createTemporaryQmlObject("import QtQuick 2.10; ListModel { ListElement { name: \"a\"; "
+                                                   + "invitedby: \"b\"; status: \"UNVERIFIED\"; membertype: \"-1\"; "
+                                                   + "aisyncmembers_uid: \"m\"; targetdbname: \"d\" } }", testCase)
+        var activity = createTemporaryQmlObject("import QtQuick 2.10; ListModel { ListElement { taskname: \"x\"; "
+                                                + "changetype: \"UPDATE\"; dts: \"\" } }", testCase)
         QtCloudLoginHandler.baseEmail = "me@example.org"
         QtCloudLoginHandler.baseToken = "token 9"
         QtCloudLoginHandler.baseLoginMessage = "Welcome"
         QtCloudLoginHandler.taskByMailAddress = "tasks@example.org"
         QtCloudLoginHandler.invitationModel = invitations
-        QtCloudLoginHandler.activityModel = ["x"]
+        QtCloudLoginHandler.activityModel = activity
         compare([picker.baseEmail, picker.baseToken, picker.baseLoginMessage, picker.taskByMailAddress],
                 ["me@example.org", "token 9", "Welcome", "tasks@example.org"])
-        compare([picker.invitationModel, picker.activityModel], [invitations, ["x"]])
+        compare([picker.invitationModel === invitations, picker.activityModel === activity], [true, true])
 
         QtCloudLoginHandler.clear()
         root.showCloudLoginPicker()
@@ -355,9 +365,12 @@ DocumentTestCase {
         QtCloudLoginHandler.baseEmail = "me@example.org"
         QtCloudLoginHandler.baseToken = "token 9"
         QtCloudLoginHandler.baseLoginMessage = "Shared"
-        QtCloudLoginHandler.memberModel = ["m"]
-        compare([picker.baseEmail, picker.baseToken, picker.baseLoginMessage, picker.memberModel],
-                ["me@example.org", "token 9", "Shared", ["m"]])
+        var members = createTemporaryQmlObject("import QtQuick 2.10; ListModel { ListElement { name: \"Ann\"; "
+                                               + "email: \"ann@example.org\"; status: \"ACCEPTED\"; "
+                                               + "membertype: \"0\"; uid: \"u-1\" } }", testCase)
+        QtCloudLoginHandler.memberModel = members
+        compare([picker.baseEmail, picker.baseToken, picker.baseLoginMessage, picker.memberModel === members],
+                ["me@example.org", "token 9", "Shared", true])
         root.hideAllPicker()
         QtCloudLoginHandler.baseLoginMessage = "Later"
         compare(picker.baseLoginMessage, "Later")

@@ -464,6 +464,171 @@ DocumentTestCase {
         compare(part(picker, "inputSignupConfirmTermsSelection").termsAccepted, false)
     }
 
+    // ---------------------------------------------------------- status page
+
+    ListModel { id: invitationRows }
+    ListModel { id: activityRows }
+
+    function fillRows(count) {
+        invitationRows.clear()
+        activityRows.clear()
+        for (var i = 0; i < count; ++i) {
+            invitationRows.append({ name: "Project " + i, invitedby: "ann@example.org", status: "UNVERIFIED",
+                                    membertype: "-1", aisyncmembers_uid: "m-" + i, targetdbname: "db-" + i })
+            activityRows.append({ taskname: "Task " + i, changetype: "UPDATE", dts: "1/2/27 10:15" })
+        }
+    }
+
+    function statusPicker(count) {
+        fillRows(count)
+        var picker = createPicker({ baseToken: "t-1", baseEmail: "me@example.org" })
+        picker.invitationModel = invitationRows
+        picker.activityModel = activityRows
+        picker.showPage("DEFAULT")
+        verify(waitForRendering(picker))
+        return picker
+    }
+
+    function chooseSegment(picker, segment, delay) {
+        var control = part(picker, "statusPageSegmentedButton_")
+        mouseClick(control, control.width * (segment === 1 ? 3 : 1) / 4, control.height / 2, Qt.LeftButton,
+                   Qt.NoModifier, delay || 0)
+    }
+
+    // The chosen list survives closing and opening; going back to the
+    // invitations finds their scroll position and current row.
+    function test_statusSegmentsKeepTheirPlace() {
+        var picker = statusPicker(30)
+        var invitations = part(picker, "invitationList")
+        invitations.currentIndex = 12
+        invitations.contentY = 300
+        chooseSegment(picker, 1)
+        compare([part(picker, "statusPageNotification_").visible, part(picker, "statusPageActivity_").visible],
+                [false, true])
+        picker.visible = false
+        picker.visible = true
+        picker.showPage("DEFAULT")
+        compare(part(picker, "statusPageSegmentedButton_").segmentSelected, 1)
+        chooseSegment(picker, 0, 500)
+        compare([part(picker, "statusPageNotification_").visible, invitations.currentIndex, invitations.contentY],
+                [true, 12, 300])
+    }
+
+    // A click makes the row current; its actions reach the handler with
+    // the row's member uid and database, in order.
+    function test_statusRowsReachTheHandler() {
+        var picker = statusPicker(3)
+        var invitations = part(picker, "invitationList")
+        var row = invitations.itemAtIndex(2)
+        mouseClick(row, 20, 20)
+        compare([invitations.currentIndex, row.selection, invitations.itemAtIndex(0).selection], [2, true, false])
+        mouseClick(findChild(row, "acceptButton"), 5, 5, Qt.LeftButton, Qt.NoModifier, 500)
+        mouseClick(findChild(row, "declineButton"), 5, 5, Qt.LeftButton, Qt.NoModifier, 1000)
+        var calls = QtCloudLoginHandler.calls()
+        compare(calls.map(function(call) { return call.name + "(" + call.args.join(",") + ")" }),
+                ["acceptInvitation(m-2,db-2)", "declineInvitation(m-2,db-2)"])
+        chooseSegment(picker, 1, 1500)
+        var activity = part(picker, "activityList")
+        mouseClick(activity.itemAtIndex(1), 20, 20, Qt.LeftButton, Qt.NoModifier, 2000)
+        compare([activity.currentIndex, activity.itemAtIndex(1).selection], [1, true])
+    }
+
+    // Rows are the grid's width and 48 high; the highlight is a pixel
+    // narrower each side; the scroll bars are attached.
+    function test_statusGrids() {
+        var picker = statusPicker(30)
+        var invitations = part(picker, "invitationList")
+        var row = invitations.itemAtIndex(0)
+        compare([row.width, row.height], [invitations.width, 48])
+        var highlight = invitations.highlightItem.children[0]
+        compare([highlight.x, highlight.width, highlight.color.a > 0.9], [1, invitations.width - 2, true])
+        // An attached bar follows its grid: a part of the content shows.
+        var bar = part(picker, "invitationListVerticalScrollbar_")
+        compare([bar.visible, bar.interactive, bar.size > 0 && bar.size < 1, bar.orientation],
+                [true, true, true, Qt.Vertical])
+        compare(bar.x + bar.width, invitations.width)
+        invitations.contentY = 600
+        verify(bar.position > 0)
+        chooseSegment(picker, 1)
+        var activityBar = part(picker, "activityListVerticalScrollbar_")
+        verify(activityBar.size > 0 && activityBar.size < 1)
+    }
+
+    // Without a model the list is an empty area; the link and LOG OUT stay.
+    function test_statusWithoutModels() {
+        var picker = createPicker({ baseToken: "t-1", baseEmail: "me@example.org" })
+        picker.invitationModel = null
+        picker.showPage("DEFAULT")
+        verify(waitForRendering(picker))
+        compare([part(picker, "invitationList").count, part(picker, "statusTaskByMailButton").visible,
+                 part(picker, "logoutButton").visible], [0, true, true])
+        compare(qmlTestHarness.takeWarnings(), [])
+    }
+
+    // --------------------------------------------------------- task by mail
+
+    function mailPicker(address) {
+        var picker = createPicker({ baseToken: "t-1", baseEmail: "me@example.org", taskByMailAddress: address })
+        picker.showPage("TASKBYMAIL")
+        return picker
+    }
+
+    function test_taskByMailButtonsFollowTheAddress() {
+        var picker = mailPicker("")
+        var names = ["taskByMailActionCopy", "taskByMailActionCreateMail", "taskByMailRetrieveButton"]
+        compare(names.map(function(name) { return part(picker, name).visible }), [false, false, true])
+        var retrieve = part(picker, "taskByMailRetrieveButton")
+        mouseClick(retrieve)
+        mouseClick(retrieve, 5, 5, Qt.LeftButton, Qt.NoModifier, 500)
+        compare(QtCloudLoginHandler.calls().length, 0, "the host passes the signal on")
+        picker.taskByMailAddress = "in-1@tasks.example.org"
+        compare(names.map(function(name) { return part(picker, name).visible }), [true, true, false])
+        compare(part(picker, "taskByMailAddressLabel").text, "in-1@tasks.example.org")
+        compare(part(picker, "taskByMailActionCreateMail").y, retrieve.y)
+    }
+
+    // Copy puts the address on the clipboard and confirms in the banner for
+    // 2000 ms, also after an earlier banner went; the handler's message
+    // still comes through afterwards.
+    function test_copyConfirms() {
+        var picker = mailPicker("in-1@tasks.example.org")
+        var timer = part(picker, "inputAlertRectTimer")
+        mouseClick(part(picker, "taskByMailActionCopy"))
+        var copies = QtHandler.calls().filter(function(call) { return call.name === "copyTextToClipboard" })
+        compare(copies.length, 1)
+        compare(copies[0].args, ["in-1@tasks.example.org"])
+        compare([banner(picker), timer.running, timer.interval], ["Copied to clipboard", true, 2000])
+        timer.stop()
+        timer.triggered()
+        compare(banner(picker), "")
+        mouseClick(part(picker, "taskByMailActionCopy"), 5, 5, Qt.LeftButton, Qt.NoModifier, 500)
+        compare([banner(picker), timer.running], ["Copied to clipboard", true])
+        QtCloudLoginHandler.baseLoginMessage = "Address retrieved."
+        compare(banner(picker), "Address retrieved.")
+    }
+
+    // The recipient is encoded: an address from the service adds no header
+    // field; the pop-over stays open and hides nothing. The links as the
+    // desktop gets them, blanks shown decoded.
+    function test_createMail_data() {
+        return [
+            { tag: "plain", address: "in-1@tasks.example.org",
+              url: "mailto:in-1@tasks.example.org?subject=Task Title" },
+            { tag: "query in the address", address: "a?body=x&cc=y@z",
+              url: "mailto:a%3Fbody%3Dx%26cc%3Dy@z?subject=Task Title" },
+            { tag: "hash and blank", address: "a#b c@x.org", url: "mailto:a%23b c@x.org?subject=Task Title" }
+        ]
+    }
+
+    function test_createMail(data) {
+        qmlNoteLinks.clear()
+        var picker = mailPicker(data.address)
+        mouseClick(part(picker, "taskByMailActionCreateMail"))
+        compare(qmlNoteLinks.opened(), [data.url])
+        compare([picker.visible, QtHandler.callNames().indexOf("hide")], [true, -1])
+        compare(qmlTestHarness.takeWarnings(), [])
+    }
+
     // ------------------------------------------------ hostile service text
 
     // Service text and addresses show as typed, fetch nothing and warn of

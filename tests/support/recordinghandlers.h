@@ -51,6 +51,7 @@ public:
     Q_INVOKABLE void moveTrigger(double x, double y) { record(QStringLiteral("moveTrigger"), {x, y}); }
     Q_INVOKABLE void reviewDataChanged() { record(QStringLiteral("reviewDataChanged")); }
     Q_INVOKABLE void hide() { record(QStringLiteral("hide")); }
+    Q_INVOKABLE void copyTextToClipboard(const QString &text) { record(QStringLiteral("copyTextToClipboard"), {text}); }
 
     // The stand-alone pop-overs' results.
     Q_INVOKABLE void progressAssignmentChanged(int percent)

@@ -20,5 +20,6 @@ PickerCloudShare {
     fontRenderType: region.fontRenderType
     positioningTarget: region.positioningTarget
     visible: false
-    onInviteButtonPressed: QtCloudLoginHandler.inviteButtonPressed(name, email, memberType)
+    // The member type leaves the pop-over as its code in text.
+    onInviteButtonPressed: QtCloudLoginHandler.inviteButtonPressed(name, email, parseInt(memberType, 10))
 }
