@@ -6,6 +6,7 @@
 // correction.
 
 #include "data/tasks/droporders.h"
+#include "tests/views/map/panelstubscene.h"
 #include "views/map/board/boardsnap.h"
 #include "views/map/board/cardheight.h"
 #include "views/map/board/cardreach.h"
@@ -47,52 +48,13 @@ QStringList cardUIDs(int count)
 
 // A board of plain items: a card's item is as tall as planned unless
 // heights says otherwise; the view is 1000 by 800 at the board's origin.
-class BoardStub : public PanelBands::Scene, public LaneBands::Board
+class BoardStub : public PanelStubScene, public LaneBands::Board
 {
 public:
-    QList<QQuickItem *> &panelNodes() override { return nodes; }
-    void insertUnmadePanelNodes(int at, int count) override
-    {
-        for (int i = 0; i < count; ++i)
-            nodes.insert(at, nullptr);
-    }
-    SceneRows::Row panelRowOf(const QModelIndex &index) const override
-    {
-        SceneRows::Row row;
-        row.index = index;
-        row.uid = index.data().toString();
-        row.level = 1;
-        return row;
-    }
-    QQuickItem *makePanelItem(const PanelRows &lane, const SceneRows::Row &row) override
-    {
-        auto *card = new QQuickItem(lane.content);
-        card->setParentItem(lane.content);
-        card->setObjectName(row.uid);
-        card->setHeight(heights.value(row.uid, row.height));
-        ++made;
-        return card;
-    }
-    void retirePanelItem(QQuickItem *item) override
-    {
-        ++retired;
-        delete item;
-    }
-    void readPanelRowsTogether(const QStringList &, const QStringList &, bool pictures,
-                               const std::function<void()> &make) override
-    {
-        readPictures = pictures;
-        make();
-    }
-    bool panelItemIsHeld(QQuickItem *) const override { return false; }
-    void showPanelItemSelected(QQuickItem *item) override { selected << item->objectName(); }
-    bool panelViewIsUp() const override { return true; }
-    double panelPixelScale() const override { return 1; }
-    bool isCurrentPanelRow(const QQuickItem *, const QModelIndex &) const override { return false; }
-    bool quadrantView(const QQuickItem *, int &, int &) const override { return false; }
+    BoardStub() { plannedHeights = true; }
 
     CardReach::View laneBoardView() const override { return view; }
-    double laneScrollY(const QQuickItem *) const override { return scrollY; }
+    double laneScrollY(const QQuickItem *) const override { return boardScrollY; }
     double cardScale() const override { return 1; }
     int cardSpacing() const override { return kCardSpacing; }
     int cardInset() const override { return kCardInset; }
@@ -105,20 +67,14 @@ public:
     QString draggedCardUID() const override { return dragged; }
     void layOutLane(QQuickItem *) override { ++laidOut; }
 
-    QList<QQuickItem *> nodes;
-    QHash<QString, int> heights;
     QSet<QString> pictures;
     CardReach::View view{0, 0, 1000, 800};
-    double scrollY = 0;
+    double boardScrollY = 0;
     QString selectedLane;
     QString selectedCard;
     QString dragged;
-    QStringList selected;
-    int made = 0;
-    int retired = 0;
     int laidOut = 0;
     int pictureReads = 0;
-    bool readPictures = false;
 };
 
 // A lane frame at x with its card area and model.
@@ -438,7 +394,7 @@ private slots:
         QCOMPARE(board.selected, QStringList{"C1"});
         QVERIFY(lanes.madeRow(*rows, 2));
 
-        board.scrollY = rows->plan.at(600).y;
+        board.boardScrollY = rows->plan.at(600).y;
         lanes.keepAll();
         QVERIFY(lanes.madeRow(*rows, 600));
         QVERIFY(!lanes.madeRow(*rows, 2));
