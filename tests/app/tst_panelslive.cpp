@@ -23,7 +23,10 @@
 // it, opened from the library's cloud button and from the action bar's,
 // with the e-mail and password typed through the X server and Merge chosen
 // in the question, stores the account and sends the local tasks to the
-// cloud stand-in.
+// cloud stand-in; reopened, the panel shows the account's status. A
+// sign-up on it is refused until the terms are ticked and then leaves the
+// log-in form on the new address, where a wrong password fails visibly
+// twice.
 // The sharing panel takes its pages from the scene controller and refuses
 // and sends an invitation typed into it.
 
@@ -42,6 +45,8 @@
 #include "views/items/dragstarter.h"
 
 #include <QDrag>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMimeData>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -49,6 +54,7 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -157,6 +163,30 @@ bool isCentred(QQuickItem *root, QQuickItem *picker)
 {
     return qAbs(picker->x() - (root->width() - picker->width()) / 2) <= 1
         && qAbs(picker->y() - (root->height() - picker->height()) / 2) <= 1;
+}
+// Requests the stand-in logged for a path.
+int requestsTo(CloudStandIn &standIn, const QString &path)
+{
+    const QJsonArray log = standIn.control().log();
+    return int(std::count_if(log.cbegin(), log.cend(), [&path](const QJsonValue &entry) {
+        return entry.toObject().value(QStringLiteral("path")).toString() == path;
+    }));
+}
+
+// The account panel's banner text while it shows, else empty.
+QString bannerOf(QQuickItem *picker)
+{
+    return namedItem(picker, "inputAlertRect")->isVisible()
+               ? namedItem(picker, "inputAlertRectText")->property("text").toString()
+               : QString();
+}
+
+// The account panel opened from the action bar's cloud button, or from the
+// library's when the bar shows none at this width.
+bool openAccountPanel(QQuickItem *root)
+{
+    return clickWhenSettled([root] { return shownItem(root, "cloud_login_button_"); })
+           || QMetaObject::invokeMethod(namedItem(root, "menu_content_"), "toggleCloudLoginPicker");
 }
 }
 
@@ -270,7 +300,8 @@ private slots:
 
     // The account panel from the library's cloud button, then from the
     // action bar's; a sign-in typed into it and answered with Merge stores
-    // the account and pushes the Inbox's tasks over TLS.
+    // the account, the token in the secret store only, and pushes the
+    // Inbox's tasks over TLS; opened again it shows the status page.
     void signInOnTheAccountPanel()
     {
         const QString email = QStringLiteral("live@example.org");
@@ -296,8 +327,7 @@ private slots:
         QTRY_VERIFY(cloud->isVisible());
         QVERIFY(QMetaObject::invokeMethod(root, "hideAllPicker"));
         QTRY_VERIFY(!cloud->isVisible());
-        QVERIFY(clickWhenSettled([root] { return shownItem(root, "cloud_login_button_"); })
-                || QMetaObject::invokeMethod(part(root, "menu_content_"), "toggleCloudLoginPicker"));
+        QVERIFY(openAccountPanel(root));
         QTRY_VERIFY(cloud->isVisible());
         QTRY_VERIFY(part(cloud, "page1")->isVisible());
 
@@ -332,6 +362,89 @@ private slots:
         QVERIFY(!settings.allKeys().contains(QStringLiteral("prefPrivateCloudToken")));
         QTest::qWait(50);
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-cloud-signed-in.png"))));
+
+        QTRY_VERIFY(!cloud->isVisible());
+        QVERIFY(openAccountPanel(root));
+        QTRY_VERIFY(cloud->isVisible());
+        QTRY_VERIFY(part(cloud, "statusPage_")->isVisible());
+        QVERIFY(!part(cloud, "getinPage_")->isVisible());
+        QCOMPARE(bannerOf(cloud), QString());
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-cloud-status-page.png"))));
+    }
+
+    // Sign-up through the stand-in: REGISTER with the terms unticked is
+    // refused and sends nothing; ticked, the account is made and the log-in
+    // form takes the keys on the new address. A wrong password then fails
+    // with the handler's message, and again once that banner went: the same
+    // text shows each time, and no token is kept.
+    void signUpAndAWrongPasswordOnTheAccountPanel()
+    {
+        const QString email = QStringLiteral("fresh@example.org");
+        const QString password = QStringLiteral("Fresh pass 1");
+        const QString createUser = QStringLiteral("/nimba4/createuser.php");
+        const QString loginUser = QStringLiteral("/nimba4/loginuser.php");
+        CloudStandIn standIn;
+        QVERIFY(standIn.isRunning());
+        QVERIFY(startOnNewDatabase({{QStringLiteral("services/cloud"), QStringLiteral("https://") + standIn.server(true)}}));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = settledContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        QVERIFY(focusWindow(window));
+
+        QQuickItem *cloud = part(root, "cloudLoginPicker");
+        QVERIFY(openAccountPanel(root));
+        QTRY_VERIFY(cloud->isVisible());
+        QVERIFY(clickWhenSettled([cloud] { return shownItem(cloud, "segment1MouseArea"); }));
+        QQuickItem *page2 = part(cloud, "page2");
+        QTRY_VERIFY(page2->isVisible());
+        QQuickItem *signupEmail = page2->childItems().at(0);
+        QVERIFY(clickWhenSettled([signupEmail] { return signupEmail; }));
+        QTRY_VERIFY(hasKeys(signupEmail));
+        QVERIFY(typeText(email));
+        QVERIFY(pressKey("Tab"));
+        QVERIFY(typeText(password));
+        QVERIFY(pressKey("Tab"));
+        QVERIFY(typeText(password));
+        QCOMPARE(page2->childItems().at(2)->property("text").toString(), password);
+
+        QVERIFY(clickOn(part(cloud, "registerSignupButton")));
+        QTRY_COMPARE(bannerOf(cloud), QStringLiteral("Terms not accepted."));
+        QCOMPARE(requestsTo(standIn, createUser), 0);
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-cloud-terms-refused.png"))));
+
+        QQuickItem *terms = part(cloud, "inputSignupConfirmTermsSelection");
+        QVERIFY(clickOn(terms));
+        QTRY_VERIFY(terms->property("termsAccepted").toBool());
+        QVERIFY(clickOn(part(cloud, "registerSignupButton")));
+        QQuickItem *loginEmail = part(cloud, "inputEmailTextField");
+        QTRY_VERIFY_WITH_TIMEOUT(part(cloud, "page1")->isVisible() && hasKeys(loginEmail), CloudStandIn::kWaitMs);
+        QCOMPARE(loginEmail->property("text").toString(), email);
+        QCOMPARE(requestsTo(standIn, createUser), 1);
+        QCOMPARE(bannerOf(cloud), QStringLiteral("Signup successful. Please log in."));
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-cloud-signed-up.png"))));
+
+        QQuickItem *loginPassword = part(cloud, "inputPasswordTextField");
+        const QString refused = QStringLiteral("Login failed. Please verify your login credentials.");
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            QVERIFY(clickWhenSettled([loginPassword] { return loginPassword; }));
+            QTRY_VERIFY(hasKeys(loginPassword));
+            QVERIFY(typeText(QStringLiteral("Wrong pass")));
+            QVERIFY(pressKey("Return"));
+            QTRY_COMPARE_WITH_TIMEOUT(requestsTo(standIn, loginUser), attempt, CloudStandIn::kWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(bannerOf(cloud), refused, CloudStandIn::kWaitMs);
+            QCOMPARE(part(cloud, "loginButton")->property("showProgressIndicator").toBool(), false);
+            QCOMPARE(loginPassword->property("text").toString(), QString());
+            QVERIFY(nextFrame(window));
+            QVERIFY(window->grabWindow().save(
+                artefact(QStringLiteral("panels-cloud-wrong-password-%1.png").arg(attempt))));
+            QTRY_COMPARE_WITH_TIMEOUT(bannerOf(cloud), QString(), 5000);
+        }
+        QVERIFY(cloud->isVisible());
+        QCOMPARE(SecretStore::instance()->read(QStringLiteral("prefPrivateCloudToken")), QString());
     }
 
     // The sharing panel in the real window: the scene controller opens it
