@@ -52,8 +52,8 @@ QString MemberModel::appendRowAsSibling(const QModelIndex &index, const QString 
                                         const QString &email, int kind, int memberType)
 {
     const QString uid = KDHelper::createUID(QString());
-    const QString accessType = (kind != Project ? QStringLiteral("CONTEXT;") : QStringLiteral("PROJECT;"))
-                               + QString::number(memberType);
+    const QString kindName = kind != Project ? QStringLiteral("CONTEXT") : QStringLiteral("PROJECT");
+    const QString accessType = kindName + QLatin1Char(';') + QString::number(memberType);
     const QModelIndex parentIndex = index.isValid() ? index.parent() : QModelIndex();
     TreeItem *parent = itemAt(parentIndex);
     if (!MemberWrites::invite(database(), {uid, accessType, sharedUid, name, email, kUnverified}, m_controller.data()))
@@ -61,7 +61,7 @@ QString MemberModel::appendRowAsSibling(const QModelIndex &index, const QString 
     const int row = parent->childCount();
     beginInsertRows(parentIndex, row, row);
     parent->appendChild(
-        new TreeItem(QVector<QVariant>{accessType, sharedUid, uid, name, email, kUnverified, memberType}, parent));
+        new TreeItem(QVector<QVariant>{kindName, sharedUid, uid, name, email, kUnverified, memberType}, parent));
     endInsertRows();
     return uid;
 }

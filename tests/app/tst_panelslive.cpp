@@ -958,6 +958,92 @@ private:
         QVERIFY(QMetaObject::invokeMethod(list, "toggleCloudLoginPicker"));
         QTRY_VERIFY(!cloud->isVisible());
     }
+
+private slots:
+    // Signed in over TLS, the account panel opens on the status page; the
+    // sharing panel on a project invites a member typed through the X
+    // server, and the member row lands in the database.
+    void invitingAMemberWhenSignedIn()
+    {
+        const QString email = QStringLiteral("owner@example.org");
+        const QString password = QStringLiteral("p+ss &=#%");
+        const QString project = QStringLiteral("LIVE-SHARED-P");
+        CloudStandIn standIn;
+        QVERIFY(standIn.isRunning());
+        QVERIFY(standIn.control().addUser(email, password, QStringLiteral("tok-owner")));
+        QVERIFY(startOnNewDatabase({{QStringLiteral("services/cloud"), QStringLiteral("https://") + standIn.server(true)}}));
+        QVERIFY(execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"), {project, "Garden"}));
+
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = settledContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QVERIFY(focusWindow(window));
+        QVERIFY(signInThroughTheAccountPanel(harness, root, email, password));
+
+        QQuickItem *cloud = part(root, "cloudLoginPicker");
+        QVERIFY(QMetaObject::invokeMethod(root, "hideAllPicker"));
+        QTRY_VERIFY(!cloud->isVisible());
+        QVERIFY(QMetaObject::invokeMethod(part(root, "menu_content_"), "toggleCloudLoginPicker"));
+        QTRY_VERIFY(cloud->isVisible());
+        QTRY_VERIFY(part(cloud, "statusPage_")->isVisible());
+        QVERIFY(!part(cloud, "getinPage_")->isVisible());
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-cloud-status.png"))));
+        QVERIFY(QMetaObject::invokeMethod(root, "hideAllPicker"));
+
+        QVERIFY(showProjectList(harness, project));
+        QQuickItem *picker = part(root, "cloudSharePicker");
+        scene->showShareOnCloudPicker();
+        QTRY_VERIFY(picker->isVisible());
+        QTRY_VERIFY(part(picker, "page1")->isVisible());
+        QVERIFY(nextFrame(window));
+        QVERIFY(clickOn(part(picker, "inviteButton")));
+        QTRY_VERIFY(part(picker, "page2")->isVisible());
+        QQuickItem *address = part(picker, "inputInviteEmailTextField");
+        QQuickItem *name = part(picker, "inputInviteNameTextField");
+        QVERIFY(clickOn(address));
+        QTRY_VERIFY(hasKeys(address));
+        QVERIFY(typeKeys(QStringLiteral("friend@example.org")));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Tab")}));
+        QTRY_VERIFY(hasKeys(name));
+        QVERIFY(typeKeys(QStringLiteral("Ann Friend")));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTRY_VERIFY(part(picker, "page1")->isVisible());
+        QTRY_COMPARE(scalar(QStringLiteral("select accesstype || '/' || status || '/' || name from aisyncmembers "
+                                           "where accessuid = ? and email = ?"),
+                            {project, QStringLiteral("friend@example.org")})
+                         .toString(),
+                     QStringLiteral("PROJECT;0/UNVERIFIED/Ann Friend"));
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aisynclog where tablename = 'aisyncmembers'")).toInt(), 1);
+        QTRY_COMPARE(part(picker, "memberList")->property("count").toInt(), 1);
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-share-member-invited.png"))));
+    }
+
+private:
+    // Types the account into the account panel and answers the merge
+    // question with its default; true once the service holds the session.
+    bool signInThroughTheAccountPanel(MainWindowHarness &harness, QQuickItem *root, const QString &email,
+                                      const QString &password)
+    {
+        QQuickItem *cloud = part(root, "cloudLoginPicker");
+        if (!QMetaObject::invokeMethod(part(root, "menu_content_"), "toggleCloudLoginPicker")
+            || !QTest::qWaitFor([cloud] { return cloud->isVisible() && part(cloud, "page1")->isVisible(); }))
+            return false;
+        QObject *question = dialogNamed(harness, "messageDialog_");
+        if (!question || !clickWhenSettled([cloud] { return shownItem(cloud, "inputEmailTextField"); })
+            || !typeText(email) || !clickWhenSettled([cloud] { return shownItem(cloud, "inputPasswordTextField"); })
+            || !typeText(password))
+            return false;
+        WhenShown user([question] { return question; },
+                       [](QObject *, QQuickWindow *) { pressKey("Return"); });
+        SecretStore *secrets = SecretStore::instance();
+        return pressKey("Return") && QTest::qWaitFor([&] { return user.acted; }, CloudStandIn::kWaitMs)
+               && QTest::qWaitFor([secrets] { return !secrets->read(QStringLiteral("prefPrivateCloudToken")).isEmpty(); },
+                                  CloudStandIn::kWaitMs);
+    }
 };
 
 QTEST_MAIN(TestPanelsLive)

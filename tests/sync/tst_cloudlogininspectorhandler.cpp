@@ -5,6 +5,7 @@
 // with no password or token left in the settings or the trace.
 
 #include "data/db/dbhandler.h"
+#include "data/db/sqltransaction.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/listmodelrequest.h"
 #include "platform/scripteddialogservice.h"
@@ -111,6 +112,38 @@ int rowCount(QSqlDatabase db, const QString &table)
     return TestDatabase::scalar(db, QStringLiteral("select count(*) from %1").arg(table)).toInt();
 }
 
+// The real controller, noting what the data layer hands it: one
+// "changetype|table|uid" per call, "open|" first when a transaction was
+// still open on its connection.
+struct WatchedCloud : KDPrivateCloudSyncController
+{
+    void changesQueued(const QString &changetype, const QString &table, const QStringList &uids) override
+    {
+        const QString open = SqlTransaction::isOpenOn(connection) ? QStringLiteral("open|") : QString();
+        queued << open + changetype + QLatin1Char('|') + table + QLatin1Char('|') + uids.join(QLatin1Char(','));
+        KDPrivateCloudSyncController::changesQueued(changetype, table, uids);
+    }
+    QString connection;
+    QStringList queued;
+};
+
+// The change-log ("log") and queue ("queue") rows of one member, in order.
+QStringList memberWrites(QSqlDatabase db, const QString &uid)
+{
+    QStringList rows;
+    QSqlQuery log = TestDatabase::run(
+        db, QStringLiteral("select changetype from aisynclog where tablename = 'aisyncmembers' and uid = ? order by id"),
+        {uid});
+    while (log.next())
+        rows << QStringLiteral("log ") + log.value(0).toString();
+    QSqlQuery queue = TestDatabase::run(
+        db, QStringLiteral("select action from aisyncdispatch where tablename = 'aisyncmembers' and uid = ? order by id"),
+        {uid});
+    while (queue.next())
+        rows << QStringLiteral("queue ") + queue.value(0).toString();
+    return rows;
+}
+
 // A user's program: the handler over a task model that knows the cloud
 // engine, the account service played by the stand-in, and the main
 // window's answers to the handler's requests.
@@ -126,7 +159,8 @@ struct Account
         DialogService::setInstance(dialogs);
         db = CloudTest::openSchema(engine);
         standIn.control().addUser(kEmail, kPassword, kUserToken);
-        cloud.reset(new KDPrivateCloudSyncController);
+        cloud.reset(new WatchedCloud);
+        cloud->connection = db.connectionName();
         cloud->setDatabase(db);
         cloud->setPace(CloudTest::quickPace());
         model.reset(ListModelRequest().build(db));
@@ -189,7 +223,7 @@ struct Account
     CloudStandIn standIn;
     ScriptedDialogService *dialogs = nullptr;
     QSqlDatabase db;
-    std::unique_ptr<KDPrivateCloudSyncController> cloud;
+    std::unique_ptr<WatchedCloud> cloud;
     std::unique_ptr<ActionModel> model;
     std::unique_ptr<H> handler;
     SignalLog emitted;
@@ -775,27 +809,61 @@ private slots:
     }
 
     // An invitation goes to the selected project and shows at once; with
-    // no project selected nothing is invited.
+    // no project selected nothing is invited. Each write is the member row
+    // with its change-log and queue rows, handed to sync once it is
+    // committed; a removed address can be invited again.
+    void invitingAndRemovingMembers_data()
+    {
+        QTest::addColumn<QString>("engine");
+        for (const QString &engine : TestDatabase::engines())
+            QTest::newRow(engine.toLatin1().constData()) << engine;
+    }
+
     void invitingAndRemovingMembers()
     {
-        Account a;
+        QFETCH(QString, engine);
+        Account a(engine);
         a.standIn.signIn(true, kUserToken);
         a.handler->setCurrentSelection(QString(), MemberModel::Project);
         a.emitted.clear();
         a.handler->inviteButtonPressed(QStringLiteral("Friend"), QStringLiteral("friend@example.org"), 2);
         QCOMPARE(a.emitted, QStringList());
         QCOMPARE(rowCount(a.db, QStringLiteral("aisyncmembers")), 0);
+        QCOMPARE(a.cloud->queued, QStringList());
 
         a.handler->setCurrentSelection(QStringLiteral("P2"), MemberModel::Project);
-        a.handler->inviteButtonPressed(QStringLiteral("Friend"), QStringLiteral("friend@example.org"), 2);
+        a.handler->inviteButtonPressed(QStringLiteral("Friend"), QStringLiteral("friend@example.org"), 1);
         QCOMPARE(a.handler->memberModel()->rowCount(), 1);
         QVERIFY(a.handler->isCurrentProjectSharedForMember(QStringLiteral("Friend@example.org")));
         QCOMPARE(rowCount(a.db, QStringLiteral("aisyncmembers where accessuid = 'P2'")), 1);
         QCOMPARE(rowCount(a.db, QStringLiteral("aisynclog where tablename = 'aisyncmembers'")), 1);
         const QString member = a.handler->memberModel()->index(0, MemberModel::UIDColumn).data(Qt::EditRole).toString();
+        QVERIFY(!member.isEmpty());
+        QCOMPARE(TestDatabase::scalar(a.db, QStringLiteral("select accesstype || '/' || status || '/' || name || '/' "
+                                                           "|| email from aisyncmembers where uid = ?"),
+                                      {member})
+                     .toString(),
+                 QStringLiteral("PROJECT;1/UNVERIFIED/Friend/friend@example.org"));
+        QCOMPARE(memberWrites(a.db, member), (QStringList{"log INSERT", "queue INSERT"}));
+        QCOMPARE(a.cloud->queued, QStringList{"INSERT|aisyncmembers|" + member});
+
         a.handler->removeMember(member);
         QVERIFY(!a.handler->isCurrentProjectSharedForMember(QStringLiteral("friend@example.org")));
+        QCOMPARE(a.handler->memberModel()->rowCount(), 0);
+        QCOMPARE(TestDatabase::scalar(a.db, QStringLiteral("select deleted_flag from aisyncmembers where uid = ?"),
+                                      {member})
+                     .toInt(),
+                 1);
+        QCOMPARE(memberWrites(a.db, member),
+                 (QStringList{"log INSERT", "log UPDATE", "queue INSERT", "queue UPDATE"}));
+        QCOMPARE(a.cloud->queued, (QStringList{"INSERT|aisyncmembers|" + member, "UPDATE|aisyncmembers|" + member}));
         QCOMPARE(a.emitted.count(QStringLiteral("sharePickerShowPage MEMBERS")), 3);
+
+        a.handler->inviteButtonPressed(QStringLiteral("Friend"), QStringLiteral("friend@example.org"), 0);
+        QCOMPARE(a.handler->memberModel()->rowCount(), 1);
+        QVERIFY(a.handler->isCurrentProjectSharedForMember(QStringLiteral("friend@example.org")));
+        QCOMPARE(rowCount(a.db, QStringLiteral("aisyncmembers where accessuid = 'P2' and coalesce(deleted_flag, 0) = 0")), 1);
+        QCOMPARE(a.cloud->queued.size(), 3);
     }
 
     // The activity list exists from the start and is read again at each

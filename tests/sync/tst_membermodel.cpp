@@ -140,8 +140,13 @@ private slots:
             return;
         QCOMPARE(inserted.at(0).at(1).toInt(), 2);
         QCOMPARE(inserted.at(0).at(2).toInt(), 2);
-        QCOMPARE(model.index(2, MemberModel::AccessTypeColumn).data(Qt::EditRole).toString(), QStringLiteral("PROJECT;3"));
+        // The new row reads as a stored one: the kind alone, the type apart,
+        // so that changing its type stores one kind and one type.
+        QCOMPARE(model.index(2, MemberModel::AccessTypeColumn).data(Qt::EditRole).toString(), QStringLiteral("PROJECT"));
         QCOMPARE(model.index(2, MemberModel::MemberTypeColumn).data(Qt::EditRole).toInt(), 3);
+        QVERIFY(model.setData(model.index(2, MemberModel::MemberTypeColumn), 1));
+        QCOMPARE(TestDatabase::scalar(fx.db, "select accesstype from aisyncmembers where uid = ?", {uid}).toString(),
+                 QStringLiteral("PROJECT;1"));
     }
 
     void membershipIgnoresCaseAndOtherMembers_data()
