@@ -16,6 +16,8 @@ Item {
     property string baseEmail: qtBaseEmail
     property string baseLoginMessage: qtBaseLoginMessage
     property int memberType: 0
+    // The flag's first value, "0", arrives while the document is made: no change.
+    property bool _made: false
 
     property int headerFontSize: 28
     property bool headerFontBold: true
@@ -67,7 +69,10 @@ Item {
             DocumentTrace.write(line)
     }
 
-    Component.onCompleted: showPage("INVITATIONS")
+    Component.onCompleted: {
+        showPage("INVITATIONS")
+        _made = true
+    }
 
     onBaseLoginMessageChanged: {
         if (baseLoginMessage === "") {
@@ -81,7 +86,7 @@ Item {
     // The window publishes "1" when activated and "0" when deactivated.
     onWindowGotFocusChanged: {
         trace("QML::AICloudActivity: focus changed: " + windowGotFocus)
-        if (windowGotFocus === "0")
+        if (_made && windowGotFocus === "0")
             QtHandler.hide()
     }
 
