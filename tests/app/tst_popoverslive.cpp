@@ -77,6 +77,16 @@ int countOf(const RecordingObject *handler, const QString &name)
     return handler->callNames().count(name);
 }
 
+// Another window takes the activation from the pop-over's.
+bool activateAnother(QWindow &other)
+{
+    other.resize(100, 100);
+    other.setPosition(600, 600);
+    other.show();
+    other.requestActivate();
+    return QTest::qWaitForWindowActive(&other);
+}
+
 // Invitations in every state a row shows, with the roles the rows read.
 QStandardItemModel *invitationRows(QObject *parent)
 {
@@ -219,11 +229,7 @@ private slots:
         QVERIFY(shown.host->isVisible());
 
         QWindow other;
-        other.resize(100, 100);
-        other.setPosition(600, 600);
-        other.show();
-        other.requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(activateAnother(other));
         QTRY_VERIFY(!shown.host->isVisible());
         QCOMPARE(countOf(shown.host->handler(), QStringLiteral("hide")), 1);
         QCOMPARE(shown.host->warnings(), QStringList());
@@ -299,11 +305,7 @@ private slots:
                  (QVariantList{QStringLiteral("m-0"), QStringLiteral("db-0")}));
 
         QWindow other;
-        other.resize(100, 100);
-        other.setPosition(600, 600);
-        other.show();
-        other.requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(activateAnother(other));
         QTRY_VERIFY(!shown.host->isVisible());
         QCOMPARE(countOf(shown.host->handler(), QStringLiteral("hide")), 1);
         QCOMPARE(shown.host->warnings(), QStringList());
