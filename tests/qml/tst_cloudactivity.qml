@@ -156,4 +156,19 @@ DocumentTestCase {
         compare([background.x, background.width], [1, list.width - 2])
         compareColor(background.color, "#f0f0f0f0")
     }
+
+    // Of many invitations only the rows in view are made, also after a scroll.
+    function test_rowsMadeNearTheView() {
+        qmlTestHarness.setContextProperty("invitationModel", invitations(500))
+        var popOver = createRendered(view)
+        var list = part(popOver, "memberList")
+        compare(list.count, 500)
+        var inView = Math.ceil(list.height / 48) + 1
+        verify(list.contentItem.children.length <= inView + 1, list.contentItem.children.length)
+        list.contentY = 48 * 300
+        verify(waitForRendering(list))
+        verify(list.contentItem.children.length <= inView + 2, list.contentItem.children.length)
+        verify(list.itemAtIndex(0) === null)
+        verify(list.itemAtIndex(301) !== null)
+    }
 }
