@@ -1402,6 +1402,52 @@ Erhältlich unter </translation>
     </message>
 </context>
 <context>
+    <name>AICloudActivity</name>
+    <message>
+        <source>INVITATIONS</source>
+        <translation>EINLADUNGEN</translation>
+    </message>
+    <message>
+        <source>NO INVITATIONS</source>
+        <translation>KEINE EINLADUNGEN</translation>
+    </message>
+    <message>
+        <source>KANDROVELL NIMBA4</source>
+        <translation>KANDROVELL NIMBA4</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NOT LOGGED IN&lt;/b&gt;&lt;br/&gt;Please log in first.</source>
+        <translation>&lt;b&gt;NICHT ANGEMELDET&lt;/b&gt;&lt;br/&gt;Bitte melden Sie sich zuerst an.</translation>
+    </message>
+</context>
+<context>
+    <name>AICloudActivityMemberBrowserDelegate</name>
+    <message>
+        <source>TM</source>
+        <translation>TM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Confirm Remove</source>
+        <translation>Entfernen bestätigen</translation>
+    </message>
+</context>
+<context>
     <name>AICloudLoginInspectorHandler</name>
     <message>
         <source>Logout from Cloud</source>

@@ -1402,6 +1402,52 @@ Disponible sur </translation>
     </message>
 </context>
 <context>
+    <name>AICloudActivity</name>
+    <message>
+        <source>INVITATIONS</source>
+        <translation>INVITATIONS</translation>
+    </message>
+    <message>
+        <source>NO INVITATIONS</source>
+        <translation>AUCUNE INVITATION</translation>
+    </message>
+    <message>
+        <source>KANDROVELL NIMBA4</source>
+        <translation>KANDROVELL NIMBA4</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NOT LOGGED IN&lt;/b&gt;&lt;br/&gt;Please log in first.</source>
+        <translation>&lt;b&gt;NON CONNECTÉ&lt;/b&gt;&lt;br/&gt;Veuillez d’abord vous connecter.</translation>
+    </message>
+</context>
+<context>
+    <name>AICloudActivityMemberBrowserDelegate</name>
+    <message>
+        <source>TM</source>
+        <translation>TM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accepter</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Confirm Remove</source>
+        <translation>Confirmer la suppression</translation>
+    </message>
+</context>
+<context>
     <name>AICloudLoginInspectorHandler</name>
     <message>
         <source>Logout from Cloud</source>

@@ -7,6 +7,7 @@
 #include "app/fontsubstitutions.h"
 #include "app/qmltypes.h"
 #include "platform/documenttrace.h"
+#include "tests/support/countedlistmodel.h"
 #include "tests/support/popoverhost.h"
 #include "tests/support/recordinghandlers.h"
 
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QSGRendererInterface>
+#include <QStandardItemModel>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QtTest>
@@ -73,6 +75,40 @@ QPoint centreOf(QQuickItem *item)
 int countOf(const RecordingObject *handler, const QString &name)
 {
     return handler->callNames().count(name);
+}
+
+// Another window takes the activation from the pop-over's.
+bool activateAnother(QWindow &other)
+{
+    other.resize(100, 100);
+    other.setPosition(600, 600);
+    other.show();
+    other.requestActivate();
+    return QTest::qWaitForWindowActive(&other);
+}
+
+// Invitations in every state a row shows, with the roles the rows read.
+QStandardItemModel *invitationRows(QObject *parent)
+{
+    auto *model = new QStandardItemModel(parent);
+    const QByteArrayList roles{"name", "invitedby", "status", "membertype", "aisyncmembers_uid", "targetdbname"};
+    QHash<int, QByteArray> names;
+    for (int i = 0; i < roles.size(); ++i)
+        names.insert(Qt::UserRole + i, roles.at(i));
+    model->setItemRoleNames(names);
+    const char *statuses[] = {"UNVERIFIED", "ACCEPTED", "DECLINED", "VERIFIED", "other"};
+    int i = 0;
+    for (const char *status : statuses) {
+        auto *item = new QStandardItem;
+        const QVariantList values{QStringLiteral("Project %1").arg(i), QStringLiteral("ann@example.org"),
+                                  QLatin1String(status), i % 2 ? QStringLiteral("1") : QStringLiteral("0"),
+                                  QStringLiteral("m-%1").arg(i), QStringLiteral("db-%1").arg(i)};
+        for (int role = 0; role < values.size(); ++role)
+            item->setData(values.at(role), Qt::UserRole + role);
+        model->appendRow(item);
+        ++i;
+    }
+    return model;
 }
 
 }
@@ -193,11 +229,83 @@ private slots:
         QVERIFY(shown.host->isVisible());
 
         QWindow other;
-        other.resize(100, 100);
-        other.setPosition(600, 600);
-        other.show();
-        other.requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(activateAnother(other));
+        QTRY_VERIFY(!shown.host->isVisible());
+        QCOMPARE(countOf(shown.host->handler(), QStringLiteral("hide")), 1);
+        QCOMPARE(shown.host->warnings(), QStringList());
+    }
+
+    void cloudActivityPointers_data()
+    {
+        QTest::addColumn<bool>("showHandle");
+        QTest::addColumn<int>("direction");
+        QTest::addRow("without a pointer") << false << 3;
+        for (int direction = 1; direction <= 4; ++direction)
+            QTest::addRow("pointer %d", direction) << true << direction;
+    }
+
+    // The pointer's tip at the middle of its side, and rows in every state.
+    // The content widens the side opposite the pointer, so a side pointer
+    // lies under the content's edge and only a top or bottom one leaves the
+    // corner beside it bare.
+    void cloudActivityPointers()
+    {
+        QFETCH(bool, showHandle);
+        QFETCH(int, direction);
+        QObject owner;
+        CountedListModel model(invitationRows(&owner));
+        PopOverHost::Options options;
+        options.showHandle = showHandle;
+        options.direction = direction;
+        options.context.insert(QStringLiteral("invitationModel"), QVariant::fromValue<QObject *>(&model));
+        const QSize size(400, 420);
+        Shown shown = show(QStringLiteral("AICloudActivity.qml"), options, size);
+        QVERIFY(!shown.picture.isNull());
+        QCOMPARE(shown.host->warnings(), QStringList());
+        QDir().mkpath(artefact(QStringLiteral("cloud-activity")));
+        shown.picture.save(artefact(QStringLiteral("cloud-activity/%1.png")
+                                        .arg(showHandle ? QString::number(direction) : QStringLiteral("none"))));
+        const QPoint tip = tipPoint(direction, shown.picture.size() / shown.picture.devicePixelRatio());
+        QVERIFY2(shown.picture.pixelColor(tip) != kGround, "the pointer's tip is not painted");
+        if (showHandle && direction <= 2)
+            QCOMPARE(shown.picture.pixelColor(QPoint(6, tip.y())), kGround);
+        QQuickItem *list = shown.host->part(QStringLiteral("memberList"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("count").toInt(), 5);
+        QMetaObject::invokeMethod(shown.host->rootObject(), "updateHeader");
+        QCOMPARE(shown.host->part(QStringLiteral("pageHeaderInvitations"))->property("text").toString(),
+                 QStringLiteral("5 INVITATIONS"));
+    }
+
+    // Losing the activation hides the pop-over through one hide(); gaining
+    // it hides nothing. A row's Accept reaches the host's handler.
+    void cloudActivityHidesWhenTheWindowLosesTheFocus()
+    {
+        QObject owner;
+        CountedListModel model(invitationRows(&owner));
+        PopOverHost::Options options;
+        options.context.insert(QStringLiteral("invitationModel"), QVariant::fromValue<QObject *>(&model));
+        Shown shown = show(QStringLiteral("AICloudActivity.qml"), options, QSize(400, 420));
+        QVERIFY(!shown.picture.isNull());
+        shown.host->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(shown.host.get()));
+        QCOMPARE(shown.host->rootContext()->contextProperty("qtWindowGotFocus").toString(), QStringLiteral("1"));
+        QCOMPARE(countOf(shown.host->handler(), QStringLiteral("hide")), 0);
+
+        QQuickItem *list = shown.host->part(QStringLiteral("memberList"));
+        QVERIFY(list);
+        QQuickItem *first = nullptr;
+        QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 0))
+                    && first);
+        // Accept stands from 125 to 63 pixels before the row's right edge.
+        QTest::mouseClick(shown.host.get(), Qt::LeftButton, {},
+                          first->mapToScene(QPointF(first->width() - 94, first->height() / 2)).toPoint());
+        QCOMPARE(shown.host->handler()->callNames(), QStringList{QStringLiteral("acceptInvitation")});
+        QCOMPARE(shown.host->handler()->calls().at(0).toMap().value(QStringLiteral("args")).toList(),
+                 (QVariantList{QStringLiteral("m-0"), QStringLiteral("db-0")}));
+
+        QWindow other;
+        QVERIFY(activateAnother(other));
         QTRY_VERIFY(!shown.host->isVisible());
         QCOMPARE(countOf(shown.host->handler(), QStringLiteral("hide")), 1);
         QCOMPARE(shown.host->warnings(), QStringList());

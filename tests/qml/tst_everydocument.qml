@@ -172,6 +172,7 @@ DocumentTestCase {
     readonly property var delegateHosts: ({ "qrc:/QMLUI/Map/MapExtButtonFilterBarItemView.qml": filterBarEntryHost,
                                             "qrc:/QMLUI/DurationPickerItem.qml": progressRowHost,
                                             "qrc:/QMLUI/Map/Widgets/PickerCloudInvitationBrowserDelegate.qml": cloudRowHost,
+                                            "qrc:/QMLUI/AICloudActivityMemberBrowserDelegate.qml": cloudRowHost,
                                             "qrc:/QMLUI/Map/Widgets/PickerCloudActivityBrowserDelegate.qml": cloudRowHost,
                                             "qrc:/QMLUI/Map/Widgets/PickerCloudShareMemberBrowserDelegate.qml": cloudRowHost })
 

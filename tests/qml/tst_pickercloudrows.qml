@@ -1,6 +1,7 @@
 import QtQuick 2.10
 import QtTest 1.2
 import "qrc:/QMLUI/Map/Widgets"
+import "qrc:/QMLUI"
 
 // The rows of the cloud lists in a one-column grid as their pickers make
 // them: the invitation row's status table and signals, the share member
@@ -48,7 +49,12 @@ DocumentTestCase {
         id: memberRow
         PickerCloudShareMemberBrowserDelegate { width: memberList.cellWidth; height: memberList.cellHeight }
     }
-    property var hosts: ({ invitation: invitationRow, activity: activityRow, member: memberRow })
+    Component {
+        id: cloudActivityRow
+        AICloudActivityMemberBrowserDelegate { width: memberList.cellWidth; height: memberList.cellHeight }
+    }
+    property var hosts: ({ invitation: invitationRow, activity: activityRow, member: memberRow,
+                           cloudActivity: cloudActivityRow })
 
     function cleanup() {
         memberList.model = null
@@ -207,6 +213,106 @@ DocumentTestCase {
         compare([clicks.count, memberList.currentIndex, rows[1].selection], [1, -1, false])
     }
 
+    // ------------------------------------------- cloud activity pop-over row
+
+    function handlerCalls() {
+        return QtHandler.calls().map(function(call) { return call.name + "(" + call.args.join(",") + ")" })
+    }
+
+    function test_cloudActivityStatuses_data() {
+        return test_invitationStatuses_data()
+    }
+
+    // The same table as the picker's row, in fixed pixels.
+    function test_cloudActivityStatuses(data) {
+        var row = makeRows("cloudActivity", [invitation(data.status, "1")])[0]
+        compareColor(part(row, "memberStatusMarker").color, data.square)
+        var names = ["acceptButton", "declineButton", "deleteButton", "confirmDeleteButton", "confirmCancelButton"]
+        compare(names.filter(function(name) { return shows(row, name) }), data.buttons)
+        compare(part(row, "memberEmail").visible, data.inviter)
+        compare(label(row), data.inviter ? "PM" : null)
+        compare(row.displayDeleteConfirmation, !data.inviter)
+    }
+
+    function test_cloudActivityMemberTypes_data() {
+        return [{ tag: "-1", type: -1, label: "" }, { tag: "\"-1\"", type: "-1", label: "" },
+                { tag: "\"0\"", type: "0", label: "TM" }, { tag: "\"1\"", type: "1", label: "PM" },
+                { tag: "2", type: 2, label: "" }]
+    }
+
+    function test_cloudActivityMemberTypes(data) {
+        var row = makeRows("cloudActivity", [invitation("ACCEPTED", data.type)])[0]
+        compare(label(row), data.label)
+    }
+
+    // The row calls its window's handler itself; Remove asks first, Cancel
+    // sends nothing; Accept guards nothing against a second click. No
+    // button changes colour while pressed.
+    function test_cloudActivityCalls() {
+        QtHandler.clear()
+        var rows = makeRows("cloudActivity", [invitation("UNVERIFIED", "-1"), invitation("DECLINED", "-1")])
+        var accept = part(rows[0], "acceptButton")
+        mousePress(accept, 3, 3)
+        compareColor(accept.color, "#00a93c")
+        mouseRelease(accept, 3, 3)
+        mouseClick(accept, 3, 3, Qt.LeftButton, Qt.NoModifier, 500)
+        mouseClick(part(rows[0], "declineButton"), 5, 5, Qt.LeftButton, Qt.NoModifier, 1000)
+        compare(handlerCalls(), ["acceptInvitation(m-UNVERIFIED,db-UNVERIFIED)",
+                                 "acceptInvitation(m-UNVERIFIED,db-UNVERIFIED)",
+                                 "declineInvitation(m-UNVERIFIED,db-UNVERIFIED)"])
+        compare(shows(rows[0], "acceptButton"), true)
+        QtHandler.clear()
+
+        mouseClick(part(rows[1], "deleteButton"))
+        compare([shows(rows[1], "deleteButton"), part(rows[1], "memberEmail").visible, label(rows[1])],
+                [false, false, null])
+        var confirm = part(rows[1], "confirmDeleteButton")
+        mousePress(confirm, 3, 3)
+        compareColor(confirm.color, "#feff0000")
+        mouseMove(testCase, 320, 390)
+        mouseRelease(testCase, 320, 390)
+        mouseClick(part(rows[1], "confirmCancelButton"), 5, 5, Qt.LeftButton, Qt.NoModifier, 1500)
+        compare([handlerCalls(), shows(rows[1], "deleteButton"), part(rows[1], "memberEmail").visible],
+                [[], true, true])
+        mouseClick(part(rows[1], "deleteButton"), 5, 5, Qt.LeftButton, Qt.NoModifier, 2000)
+        mouseClick(part(rows[1], "confirmDeleteButton"), 5, 5, Qt.LeftButton, Qt.NoModifier, 2500)
+        compare(handlerCalls(), ["removeInvitation(m-DECLINED,db-DECLINED)"])
+        compare([shows(rows[1], "deleteButton"), rows[1].displayDeleteConfirmation], [true, false])
+        QtHandler.clear()
+    }
+
+    // A click makes the row current, with the highlight behind it.
+    function test_cloudActivityClickSelects() {
+        var rows = makeRows("cloudActivity", [invitation("X", "0"), invitation("Y", "0")])
+        mouseClick(rows[1], 20, 20)
+        compare([memberList.currentIndex, rows[0].selection, rows[1].selection], [1, false, true])
+        tryCompare(memberList.highlightItem, "y", rows[1].y)
+        verify(memberList.highlightItem.z < rows[1].z)
+        memberList.currentIndex = 0
+        compare([rows[0].selection, rows[1].selection], [true, false])
+    }
+
+    // Name and sender end 112 pixels before the right edge, with an ellipsis.
+    function test_cloudActivityLongName() {
+        var longText = new Array(200).join("Plans ")
+        var row = makeRows("cloudActivity", [{ name: longText, invitedby: longText, status: "ACCEPTED", membertype: "0",
+                                               aisyncmembers_uid: "m", targetdbname: "d" }])[0]
+        ;["memberName", "memberEmail"].forEach(function(name) {
+            var text = part(row, name)
+            compare(text.mapToItem(row, text.width, 0).x, row.width - 112, name)
+            verify(text.truncated, name)
+        })
+    }
+
+    // A row made again starts as its completion sets it.
+    function test_cloudActivityRowMadeAgain() {
+        var row = makeRows("cloudActivity", [invitation("ACCEPTED", "0")])[0]
+        mouseClick(part(row, "deleteButton"))
+        compare(row.displayDeleteConfirmation, true)
+        row = makeRows("cloudActivity", [invitation("ACCEPTED", "0")])[0]
+        compare(row.displayDeleteConfirmation, false)
+    }
+
     // ------------------------------------------------------------ member row
 
     function member(name, status, membertype) {
@@ -322,6 +428,9 @@ DocumentTestCase {
                                                      membertype: "-1", aisyncmembers_uid: "m", targetdbname: "d" }]))
         var texts = [part(rows[0], "memberName"), part(rows[0], "memberEmail")]
         checkPlain(texts, data.text)
+        rows = makeRows("cloudActivity", [{ name: data.text, invitedby: data.text, status: "ACCEPTED",
+                                            membertype: "-1", aisyncmembers_uid: "m", targetdbname: "d" }])
+        checkPlain([part(rows[0], "memberName"), part(rows[0], "memberEmail")], data.text)
         rows = makeRows("member", [{ name: data.text, email: data.text, status: "ACCEPTED", membertype: "0",
                                      uid: "u" }])
         checkPlain([part(rows[0], "memberName"), part(rows[0], "memberEmail")], data.text)

@@ -30,6 +30,7 @@ PopOverHost::PopOverHost(const QString &document, const Options &options, QWindo
     context->setContextProperty(QStringLiteral("qtBaseEmail"), QString());
     context->setContextProperty(QStringLiteral("qtBaseLoginMessage"), QString());
     context->setContextProperty(QStringLiteral("settingsManager"), new GoogleSignInSettings(this));
+    context->setContextProperty(QStringLiteral("invitationModel"), QVariant::fromValue<QObject *>(nullptr));
     for (auto it = options.context.cbegin(); it != options.context.cend(); ++it)
         context->setContextProperty(it.key(), it.value());
     context->setContextProperty(QStringLiteral("QtHandler"), m_handler);

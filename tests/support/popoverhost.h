@@ -21,7 +21,7 @@ public:
         double pixelScaleFactor = 1;
         bool showHandle = false;
         int direction = 3;
-        // Further context values (qtScopeModel ...).
+        // Further context values (qtScopeModel, invitationModel ...).
         QVariantMap context;
         // The root properties set before onPresetValuesCompleted().
         QVariantMap properties;

@@ -116,6 +116,8 @@ QmlTestHarness *QmlTestHarness::install(QQmlEngine *engine)
     context->setContextProperty(QStringLiteral("qtBaseEmail"), QString());
     context->setContextProperty(QStringLiteral("qtBaseLoginMessage"), QString());
     context->setContextProperty(QStringLiteral("settingsManager"), new GoogleSignInSettings(harness));
+    // The cloud activity pop-over's list: none until a test gives one.
+    context->setContextProperty(QStringLiteral("invitationModel"), QVariant::fromValue<QObject *>(nullptr));
     context->setContextProperty(QStringLiteral("qtItemType"), QStringLiteral("T"));
     context->setContextProperty(QStringLiteral("qtItemUID"), QString());
     context->setContextProperty(QStringLiteral("qtItemTitle"), QString());

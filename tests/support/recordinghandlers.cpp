@@ -39,3 +39,27 @@ void RecordingPopOverHandler::hide()
     if (m_window)
         m_window->hide();
 }
+
+void RecordingPopOverHandler::acceptInvitation(const QString &aisyncmembers_uid, const QString &targetdbname)
+{
+    invitationCall("acceptInvitation", aisyncmembers_uid, targetdbname);
+}
+
+void RecordingPopOverHandler::declineInvitation(const QString &aisyncmembers_uid, const QString &targetdbname)
+{
+    invitationCall("declineInvitation", aisyncmembers_uid, targetdbname);
+}
+
+void RecordingPopOverHandler::removeInvitation(const QString &aisyncmembers_uid, const QString &targetdbname)
+{
+    invitationCall("removeInvitation", aisyncmembers_uid, targetdbname);
+}
+
+void RecordingPopOverHandler::invitationCall(const char *name, const QString &aisyncmembers_uid,
+                                             const QString &targetdbname)
+{
+    record(QLatin1String(name), {aisyncmembers_uid, targetdbname});
+    if (m_invitations)
+        QMetaObject::invokeMethod(m_invitations, name, Q_ARG(QString, aisyncmembers_uid),
+                                  Q_ARG(QString, targetdbname));
+}

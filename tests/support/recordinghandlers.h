@@ -52,6 +52,19 @@ public:
     Q_INVOKABLE void reviewDataChanged() { record(QStringLiteral("reviewDataChanged")); }
     Q_INVOKABLE void hide() { record(QStringLiteral("hide")); }
     Q_INVOKABLE void copyTextToClipboard(const QString &text) { record(QStringLiteral("copyTextToClipboard"), {text}); }
+    // The cloud activity pop-over's rows answer through their window's handler.
+    Q_INVOKABLE void acceptInvitation(const QString &aisyncmembers_uid, const QString &targetdbname)
+    {
+        record(QStringLiteral("acceptInvitation"), {aisyncmembers_uid, targetdbname});
+    }
+    Q_INVOKABLE void declineInvitation(const QString &aisyncmembers_uid, const QString &targetdbname)
+    {
+        record(QStringLiteral("declineInvitation"), {aisyncmembers_uid, targetdbname});
+    }
+    Q_INVOKABLE void removeInvitation(const QString &aisyncmembers_uid, const QString &targetdbname)
+    {
+        record(QStringLiteral("removeInvitation"), {aisyncmembers_uid, targetdbname});
+    }
 
     // The stand-alone pop-overs' results.
     Q_INVOKABLE void progressAssignmentChanged(int percent)
@@ -1309,9 +1322,18 @@ public:
     {
         record(QStringLiteral("dateChanged"), {field, text});
     }
+    // The cloud activity pop-over's rows: recorded, and passed on to the
+    // handler given (the cloud login handler, say) when there is one.
+    Q_INVOKABLE void acceptInvitation(const QString &aisyncmembers_uid, const QString &targetdbname);
+    Q_INVOKABLE void declineInvitation(const QString &aisyncmembers_uid, const QString &targetdbname);
+    Q_INVOKABLE void removeInvitation(const QString &aisyncmembers_uid, const QString &targetdbname);
+    void forwardInvitationsTo(QObject *handler) { m_invitations = handler; }
 
 private:
+    void invitationCall(const char *name, const QString &aisyncmembers_uid, const QString &targetdbname);
+
     QPointer<QWindow> m_window;
+    QPointer<QObject> m_invitations;
 };
 
 class RecordingApplicationHandler : public RecordingObject
