@@ -331,20 +331,7 @@ private slots:
         QTRY_VERIFY(cloud->isVisible());
         QTRY_VERIFY(part(cloud, "page1")->isVisible());
 
-        QVERIFY(clickWhenSettled([cloud] { return shownItem(cloud, "inputEmailTextField"); }));
-        QVERIFY(typeText(email));
-        QVERIFY(clickWhenSettled([cloud] { return shownItem(cloud, "inputPasswordTextField"); }));
-        QVERIFY(typeText(password));
-        QObject *question = dialogNamed(harness, "messageDialog_");
-        QVERIFY(question);
-        QString asked;
-        WhenShown user([question] { return question; }, [&asked](QObject *shown, QQuickWindow *) {
-            asked = shown->property("title").toString();
-            pressKey("Return");
-        });
-        QVERIFY(pressKey("Return"));
-
-        QTRY_VERIFY_WITH_TIMEOUT(user.acted, CloudStandIn::kWaitMs);
+        QVERIFY(typeSignInAndMerge(harness, cloud, email, password));
         const QString pushed = QStringLiteral("/nimba4/task/create.php");
         QTRY_VERIFY_WITH_TIMEOUT(std::any_of(standIn.control().log().cbegin(), standIn.control().log().cend(),
                                              [&](const QJsonValue &entry) {
@@ -1032,6 +1019,17 @@ private:
         if (!QMetaObject::invokeMethod(part(root, "menu_content_"), "toggleCloudLoginPicker")
             || !QTest::qWaitFor([cloud] { return cloud->isVisible() && part(cloud, "page1")->isVisible(); }))
             return false;
+        SecretStore *secrets = SecretStore::instance();
+        return typeSignInAndMerge(harness, cloud, email, password)
+               && QTest::qWaitFor([secrets] { return !secrets->read(QStringLiteral("prefPrivateCloudToken")).isEmpty(); },
+                                  CloudStandIn::kWaitMs);
+    }
+
+    // Types the e-mail and password into the shown log-in page, sends them
+    // with Return and answers the merge question with its default, Merge.
+    bool typeSignInAndMerge(MainWindowHarness &harness, QQuickItem *cloud, const QString &email,
+                            const QString &password)
+    {
         QObject *question = dialogNamed(harness, "messageDialog_");
         if (!question || !clickWhenSettled([cloud] { return shownItem(cloud, "inputEmailTextField"); })
             || !typeText(email) || !clickWhenSettled([cloud] { return shownItem(cloud, "inputPasswordTextField"); })
@@ -1039,10 +1037,7 @@ private:
             return false;
         WhenShown user([question] { return question; },
                        [](QObject *, QQuickWindow *) { pressKey("Return"); });
-        SecretStore *secrets = SecretStore::instance();
-        return pressKey("Return") && QTest::qWaitFor([&] { return user.acted; }, CloudStandIn::kWaitMs)
-               && QTest::qWaitFor([secrets] { return !secrets->read(QStringLiteral("prefPrivateCloudToken")).isEmpty(); },
-                                  CloudStandIn::kWaitMs);
+        return pressKey("Return") && QTest::qWaitFor([&] { return user.acted; }, CloudStandIn::kWaitMs);
     }
 };
 
