@@ -15,10 +15,17 @@
 // memory (rssKiB) the same at both sizes; a scroll step of its member list
 // under 16 ms. The account pop-over's status page switched to Activity
 // over the heavy user's change log until drawn: under 100 ms.
+//
+// The sharing pop-over as the program opens it: in the real main window,
+// signed in, the project of 500 or 5,000 members chosen in the library,
+// opened by the scene controller until the frame with its rows is drawn
+// (firstMs: the first opening after the start has settled).
 
 #include "bench/benchdatabase.h"
 #include "bench/heavylists.h"
 #include "bench/realmainwindow.h"
+#include "platform/secretstore.h"
+#include "sync/aicloudlogininspectorhandler.h"
 #include "sync/sharing/activitymodel.h"
 #include "sync/sharing/membermodel.h"
 #include "app/qmltypes.h"
@@ -27,6 +34,7 @@
 #include "tests/support/qmlwarningguard.h"
 
 #include <QQuickItem>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
 
@@ -312,7 +320,84 @@ void BM_StatusPageActivity(benchmark::State &state)
     state.counters["drawnMs"] = medianOf(drawn);
 }
 
+// Signed in to a server nothing listens on: the account is valid, and
+// nothing is fetched.
+void signInOffline()
+{
+    SecretStore::instance()->write(QStringLiteral("prefPrivateCloudToken"), QStringLiteral("bench-token"));
+    QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
+    settings.setValue(QStringLiteral("prefPrivateCloudEmail"), QStringLiteral("me@example.org"));
+    settings.setValue(QStringLiteral("prefPrivateCloudServer"), QStringLiteral("127.0.0.1:9"));
+    settings.setValue(QStringLiteral("prefPrivateCloudAccessUID"), QStringLiteral("bench access"));
+    settings.setValue(QStringLiteral("prefPrivateCloudUseSSL"), 1);
+    settings.sync();
+}
+
+RealMainWindow &signedInWindow()
+{
+    static RealMainWindow *shared = nullptr;
+    if (!shared) {
+        signInOffline();
+        shared = new RealMainWindow;
+        // Past the start's deferred making and preloads, as a user who
+        // opens the panel finds the window.
+        handleEventsFor(4000);
+    }
+    return *shared;
+}
+
+// The project in the library, with its members read by the handler.
+bool chooseSharedProject(RealMainWindow &w, const QString &project, int members)
+{
+    BenchDatabase::exec(popoversDatabase(), QStringLiteral("insert into aiprojects (uid, name) select ?, ? "
+                                                           "where not exists (select 1 from aiprojects where uid = ?)"),
+                        {project, project, project});
+    w.controller.projectSelectionChanged(QStringLiteral("P"), project);
+    AICloudLoginInspectorHandler *handler = w.scene()->cloudLoginHandler();
+    return waitFor([handler, members] { return handler->memberModel() && handler->memberModel()->rowCount() == members; });
+}
+
+void BM_SharePickerInMainWindow(benchmark::State &state)
+{
+    const int members = int(state.range(0));
+    const QString project = membersProject(members);
+    RealMainWindow &w = signedInWindow();
+    if (!chooseSharedProject(w, project, members)) {
+        state.SkipWithError("the project's members were not read");
+        return;
+    }
+    QQuickItem *container = w.item("mapLayoutItem");
+    QVector<double> cpu;
+    QVector<double> drawn;
+    double first = -1;
+    int made = 0;
+    for (auto _ : state) {
+        const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
+            w.window, [&w] { w.scene()->showShareOnCloudPicker(); },
+            [&w, members] {
+                QQuickItem *picker = w.item("cloudSharePicker");
+                QQuickItem *list = picker ? shownItem(picker, QStringLiteral("memberList")) : nullptr;
+                return list && picker->isVisible() && list->isVisible() && list->property("count").toInt() == members;
+            });
+        if (!RealMainWindow::timeStep(state, cost, "the sharing pop-over was not drawn", cpu, drawn, true))
+            break;
+        if (first < 0)
+            first = double(cost.drawnMs);
+        state.PauseTiming();
+        made = membersMade(shownItem(w.item("cloudSharePicker"), QStringLiteral("memberList")));
+        QMetaObject::invokeMethod(container, "hideAllPicker");
+        w.nextFrame();
+        state.ResumeTiming();
+    }
+    state.counters["members"] = members;
+    state.counters["made"] = made;
+    state.counters["firstMs"] = first;
+    state.counters["cpuMs"] = medianOf(cpu);
+    state.counters["drawnMs"] = medianOf(drawn);
+}
+
 BENCHMARK(BM_SharePickerShown)->Arg(500)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SharePickerInMainWindow)->Arg(500)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ShareMemberListScrollStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_StatusPageActivity)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ScopePickerShown)->Arg(1500)->Arg(15000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
