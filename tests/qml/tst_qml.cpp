@@ -4,12 +4,11 @@
 #include "platform/fixturecalendargateway.h"
 #include "platform/documenttrace.h"
 #include "platform/scripteddialogservice.h"
-#include "platform/serviceaddresses.h"
 #include "tests/qml/fixturefiles.h"
 #include "tests/qml/gestureseams.h"
+#include "tests/qml/standinservice.h"
 #include "tests/support/qmltestharness.h"
 #include "tests/support/qmlwarningguard.h"
-#include "tests/support/standinserver.h"
 #include "views/aicommentinspectorhandler.h"
 
 #include <QDesktopServices>
@@ -55,42 +54,6 @@ public:
     Q_INVOKABLE void clear() { CalendarGateway::setInstance(nullptr); }
     Q_INVOKABLE QStringList ticked() const { return KDHelper::readEnabledCalendarIdentifiers(); }
     Q_INVOKABLE void tick(const QStringList &identifiers) { KDHelper::writeEnabledCalendarIdentifiers(identifiers); }
-};
-
-// A web server on 127.0.0.1 for the documents to be pointed at: a test
-// reads the requests that reached it, to show that nothing did, or has it
-// answer as the service of a setting ("services/<name>").
-class StandInService : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QString baseUrl READ baseUrl CONSTANT)
-public:
-    using QObject::QObject;
-    ~StandInService() override
-    {
-        for (const QString &key : qAsConst(m_pointed))
-            QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe")).remove(key);
-    }
-    QString baseUrl() const { return m_server.baseUrl(); }
-    Q_INVOKABLE QStringList requests() const { return m_server.log; }
-    Q_INVOKABLE void clear() { m_server.log.clear(); }
-    Q_INVOKABLE void answer(int status, const QString &body)
-    {
-        m_server.status = status;
-        m_server.body = body.toUtf8();
-    }
-    Q_INVOKABLE void serveAs(const QString &service, const QString &path)
-    {
-        const QString key = ServiceAddresses::settingsKey(service);
-        QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
-        settings.setValue(key, baseUrl() + path);
-        settings.sync();
-        m_pointed << key;
-    }
-
-private:
-    StandInServer m_server;
-    QStringList m_pointed;
 };
 
 // What a click on a note's link reaches: the message dialogs are

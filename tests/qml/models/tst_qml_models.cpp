@@ -9,18 +9,17 @@
 #include "data/tasks/listmodelrequest.h"
 #include "platform/fixturecalendargateway.h"
 #include "platform/scripteddialogservice.h"
+#include "tests/qml/models/cloudloginfixture.h"
+#include "tests/qml/models/cloudstandinfixture.h"
+#include "tests/qml/standinservice.h"
 #include "tests/support/qmltestharness.h"
 #include "tests/support/qmlwarningguard.h"
 #include "tests/support/testdatabase.h"
-#include "platform/secretstore.h"
-#include "sync/aicloudlogininspectorhandler.h"
-#include "sync/kdprivatecloudsynccontroller.h"
 #include "views/aiquickaddinspector.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -219,47 +218,6 @@ private:
     QuickAddFixture *m_quickAdd;
 };
 
-// The cloud login handler itself as the main window publishes it, signed
-// in to an account on a closed loopback port, with the Street party
-// project selected; invitations arrive as the service would list them.
-class CloudLoginFixture : public QObject
-{
-    Q_OBJECT
-public:
-    CloudLoginFixture(const QSqlDatabase &db, QObject *parent)
-        : QObject(parent)
-        , m_model(ListModelRequest().build(db))
-    {
-        QSettings settings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
-        settings.setValue(QStringLiteral("prefPrivateCloudServer"), QStringLiteral("127.0.0.1:1"));
-        settings.setValue(QStringLiteral("prefPrivateCloudAccessUID"), QStringLiteral("qml device"));
-        settings.setValue(QStringLiteral("prefPrivateCloudEmail"), QStringLiteral("me@example.org"));
-        settings.sync();
-        SecretStore::instance()->write(QStringLiteral("prefPrivateCloudToken"), QStringLiteral("qml-token"));
-        m_handler.reloadAccount();
-        m_cloud.setDatabase(db);
-        m_model->setPrivateCloudSyncController(&m_cloud);
-        m_handler.setModel(m_model.get());
-        m_handler.setCurrentSelection(QStringLiteral("p-party"), MemberModel::Project);
-        QQmlEngine::setObjectOwnership(&m_handler, QQmlEngine::CppOwnership);
-    }
-
-    AICloudLoginInspectorHandler *handler() { return &m_handler; }
-
-    // The invitation list made anew and given the rows of a list reply.
-    Q_INVOKABLE void listInvitations(const QString &json)
-    {
-        m_handler.setInvitationModelNeedsRefresh();
-        if (InvitationModel *invitations = m_handler.invitationModel())
-            invitations->_setupModelFromCloud(json.toUtf8());
-    }
-
-private:
-    KDPrivateCloudSyncController m_cloud;
-    std::unique_ptr<ActionModel> m_model;
-    AICloudLoginInspectorHandler m_handler;
-};
-
 // The picker and calendar models as the documents receive them: built on
 // a small SQLite database and a fixture calendar, published under the
 // context property names their documents read; the three library trees of
@@ -296,18 +254,37 @@ public slots:
         context->setContextProperty(QStringLiteral("quickAddFixture"), quickAdd);
         context->setContextProperty(QStringLiteral("libraryFixture"), new LibraryFixture(db, quickAdd, engine));
         context->setContextProperty(QStringLiteral("fixtureEngine"), m_engine);
-        // The cloud document binds the real handler in place of the
-        // recording one the other documents use.
-        if (qEnvironmentVariableIsSet("TOLLIBAR_QML_MODELS_CLOUD")) {
-            auto *cloud = new CloudLoginFixture(db, engine);
-            context->setContextProperty(QStringLiteral("QtCloudLoginHandler"), cloud->handler());
-            context->setContextProperty(QStringLiteral("cloudFixture"), cloud);
-        }
+        publishCloud(context, db, engine);
     }
 
     void cleanupTestCase() { m_guard.failRunIfWarned(); }
 
 private:
+    // The cloud documents bind the real handler in place of the recording
+    // one the other documents use: TOLLIBAR_QML_MODELS_CLOUD=standin signs
+    // it in to the cloud stand-in, with a web server for pictures; any
+    // other value to a closed port.
+    static void publishCloud(QQmlContext *context, const QSqlDatabase &db, QQmlEngine *engine)
+    {
+        if (!qEnvironmentVariableIsSet("TOLLIBAR_QML_MODELS_CLOUD"))
+            return;
+        AICloudLoginInspectorHandler *handler = nullptr;
+        QObject *fixture = nullptr;
+        if (qEnvironmentVariable("TOLLIBAR_QML_MODELS_CLOUD") == QLatin1String("standin")) {
+            auto *standIn = new CloudStandInFixture(db, engine);
+            handler = standIn->handler();
+            fixture = standIn;
+            context->setContextProperty(QStringLiteral("qmlStandInService"), new StandInService(engine));
+        } else {
+            auto *closed = new CloudLoginFixture(db, {QStringLiteral("127.0.0.1:1"), QStringLiteral("qml-token")},
+                                                 engine);
+            handler = closed->handler();
+            fixture = closed;
+        }
+        context->setContextProperty(QStringLiteral("QtCloudLoginHandler"), handler);
+        context->setContextProperty(QStringLiteral("cloudFixture"), fixture);
+    }
+
     // TOLLIBAR_QML_MODELS_ENGINE picks the engine; without a PostgreSQL
     // server the PostgreSQL run skips (exit 77) unless one is required.
     static QString engineWanted()
