@@ -1,8 +1,9 @@
 // The stand-alone pop-overs in a host window of their own under Xvfb, as
 // their hosts would show them: the pointer on each side or none, the focus
 // flag following the window's activation, and the choices reaching the
-// host's QtHandler by real clicks. Pictures are kept under
-// artefacts/popovers.
+// host's QtHandler by real clicks; the cloud activity pop-over also over
+// the invitations the cloud stand-in serves, answered through the cloud
+// login handler. Pictures are kept under artefacts/popovers.
 
 #include "app/fontsubstitutions.h"
 #include "app/qmltypes.h"
