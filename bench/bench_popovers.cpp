@@ -377,20 +377,26 @@ struct ServedInvitations
     bool filled = false;
 };
 
-// One pop-over for every size, shown once: the window and its GL context
-// are paid for before any size is measured.
-PopOverHost *cloudActivityHost()
+// One pop-over for every size, made once: the window and its GL context
+// are paid for before any size is measured. Shown over the model given;
+// null when it was not drawn.
+PopOverHost *cloudActivityOver(QObject *model)
 {
     static PopOverHost *host = shownHost(QStringLiteral("AICloudActivity.qml"), PopOverHost::Options(),
                                          QSize(400, 420))
                                    .release();
-    return host;
+    if (!host)
+        return nullptr;
+    host->show();
+    host->rootContext()->setContextProperty(QStringLiteral("invitationModel"), QVariant::fromValue(model));
+    return RealMainWindow::nextFrameOf(host) ? host : nullptr;
 }
 
-bool showInvitations(PopOverHost *host, QObject *model)
+// Over no model and hidden, out of the other benchmarks' way.
+void putAway(PopOverHost *host)
 {
-    host->rootContext()->setContextProperty(QStringLiteral("invitationModel"), QVariant::fromValue(model));
-    return RealMainWindow::nextFrameOf(host);
+    host->rootContext()->setContextProperty(QStringLiteral("invitationModel"), QVariant::fromValue<QObject *>(nullptr));
+    host->hide();
 }
 
 // The list read again: emptied, asked for and filled from the reply. The
@@ -413,8 +419,8 @@ qint64 refilledUntilDrawn(PopOverHost *host, ServedInvitations &served)
 void BM_CloudActivityFilled(benchmark::State &state)
 {
     ServedInvitations served(int(state.range(0)));
-    PopOverHost *host = served.filled ? cloudActivityHost() : nullptr;
-    if (!host || !showInvitations(host, served.counted.get())) {
+    PopOverHost *host = served.filled ? cloudActivityOver(served.counted.get()) : nullptr;
+    if (!host) {
         state.SkipWithError("the pop-over was not drawn over the served invitations");
         return;
     }
@@ -422,9 +428,9 @@ void BM_CloudActivityFilled(benchmark::State &state)
     // theirs alone.
     for (int i = 0; i < 3; ++i)
         refilledUntilDrawn(host, served);
-    showInvitations(host, nullptr);
+    cloudActivityOver(nullptr);
     const qint64 before = statusKiB("VmRSS:");
-    showInvitations(host, served.counted.get());
+    cloudActivityOver(served.counted.get());
     QVector<double> replies;
     for (auto _ : state) {
         const qint64 drawnAt = refilledUntilDrawn(host, served);
@@ -439,21 +445,21 @@ void BM_CloudActivityFilled(benchmark::State &state)
     state.counters["made"] = membersMade(host->part(QStringLiteral("memberList")));
     state.counters["replyMs"] = medianOf(replies);
     state.counters["rssKiB"] = double(statusKiB("VmRSS:") - before);
-    showInvitations(host, nullptr);
+    putAway(host);
 }
 
 void BM_CloudActivityScrollStep(benchmark::State &state)
 {
     ServedInvitations served(500);
-    PopOverHost *host = served.filled ? cloudActivityHost() : nullptr;
-    if (!host || !showInvitations(host, served.counted.get())) {
+    PopOverHost *host = served.filled ? cloudActivityOver(served.counted.get()) : nullptr;
+    if (!host) {
         state.SkipWithError("the pop-over was not drawn over the served invitations");
         return;
     }
     QQuickItem *list = host->part(QStringLiteral("memberList"));
     RealMainWindow::timeScrollStepsIn(host, state, list, 3 * 48);
     state.counters["made"] = membersMade(list);
-    showInvitations(host, nullptr);
+    putAway(host);
 }
 
 BENCHMARK(BM_CloudActivityFilled)->Arg(500)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
