@@ -20,19 +20,33 @@
 // signed in, the project of 500 or 5,000 members chosen in the library,
 // opened by the scene controller until the frame with its rows is drawn
 // (firstMs: the first opening after the start has settled).
+//
+// The cloud activity pop-over over the invitations the cloud stand-in
+// serves (500 and 5,000), the cloud engine signed in over TLS: the list
+// read again, from the service's reply until the frame showing its rows is
+// drawn, under 100 ms at 500 (replyMs the request's time before it); the
+// rows made (made) and the resident memory (rssKiB, VmRSS over the filled
+// list against the same pop-over over none) the same at both sizes. A
+// scroll step of its list of 500 under 16 ms.
 
 #include "bench/benchdatabase.h"
 #include "bench/heavylists.h"
+#include "bench/processstatus.h"
 #include "bench/realmainwindow.h"
 #include "platform/secretstore.h"
 #include "sync/aicloudlogininspectorhandler.h"
+#include "sync/kdprivatecloudsynccontroller.h"
 #include "sync/sharing/activitymodel.h"
+#include "sync/sharing/invitationmodel.h"
 #include "sync/sharing/membermodel.h"
 #include "app/qmltypes.h"
+#include "tests/support/cloudstandin.h"
+#include "tests/support/countedlistmodel.h"
 #include "tests/support/popoverhost.h"
 #include "tests/support/qmltestharness.h"
 #include "tests/support/qmlwarningguard.h"
 
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QSettings>
 #include <QSignalSpy>
@@ -396,6 +410,144 @@ void BM_SharePickerInMainWindow(benchmark::State &state)
     state.counters["drawnMs"] = medianOf(drawn);
 }
 
+// The run's cloud stand-in, holding count invitations for an account of
+// their own, and the settings signed in to that account over TLS; false
+// when the stand-in refused.
+bool signInWithInvitations(int count)
+{
+    static CloudStandIn standIn;
+    static QSet<int> served;
+    const QString token = QStringLiteral("bench-invited-%1").arg(count);
+    if (!served.contains(count)) {
+        const QString email = QStringLiteral("invited%1@example.org").arg(count);
+        const QString owner = QStringLiteral("bench-owner");
+        if (standIn.control().addAccount(owner, QStringLiteral("owner@example.org")).isEmpty()
+            || standIn.control().addAccount(token, email).isEmpty()
+            || !standIn.control().invite(owner, email, QStringLiteral("BENCH SHARED"), QStringLiteral("Garden plan"),
+                                         count))
+            return false;
+        served.insert(count);
+    }
+    standIn.signIn(true, token);
+    return true;
+}
+
+// The cloud engine over the heavy user's database signed in to an account
+// with count invitations, and their model as the pop-over's window hands
+// it on, filled once.
+struct ServedInvitations
+{
+    explicit ServedInvitations(int count)
+        : rows(count)
+    {
+        if (!signInWithInvitations(count))
+            return;
+        cloud.setDatabase(popoversDatabase());
+        // Before the model's own connection: the reply's arrival.
+        QObject::connect(&cloud, &KDPrivateCloudSyncController::invitationListUpdated, [this] {
+            repliedAt = clock.elapsed();
+        });
+        model = std::make_unique<InvitationModel>(&cloud);
+        counted = std::make_unique<CountedListModel>(model.get());
+        filled = waitFor([this] { return model->rowCount() == rows; });
+    }
+
+    const int rows;
+    QElapsedTimer clock;
+    qint64 repliedAt = -1;
+    KDPrivateCloudSyncController cloud;
+    std::unique_ptr<InvitationModel> model;
+    std::unique_ptr<CountedListModel> counted;
+    bool filled = false;
+};
+
+// One pop-over for every size, made once: the window and its GL context
+// are paid for before any size is measured. Shown over the model given;
+// null when it was not drawn.
+PopOverHost *cloudActivityOver(QObject *model)
+{
+    static PopOverHost *host = shownHost(QStringLiteral("AICloudActivity.qml"), PopOverHost::Options(),
+                                         QSize(400, 420))
+                                   .release();
+    if (!host)
+        return nullptr;
+    host->show();
+    host->rootContext()->setContextProperty(QStringLiteral("invitationModel"), QVariant::fromValue(model));
+    return RealMainWindow::nextFrameOf(host) ? host : nullptr;
+}
+
+// Over no model and hidden, out of the other benchmarks' way.
+void putAway(PopOverHost *host)
+{
+    host->rootContext()->setContextProperty(QStringLiteral("invitationModel"), QVariant::fromValue<QObject *>(nullptr));
+    host->hide();
+}
+
+// The list read again: emptied, asked for and filled from the reply. The
+// time on served.clock when the frame showing every row was drawn; -1 when
+// none was.
+qint64 refilledUntilDrawn(PopOverHost *host, ServedInvitations &served)
+{
+    QQuickItem *list = host->part(QStringLiteral("memberList"));
+    served.clock.start();
+    served.repliedAt = -1;
+    RealMainWindow::FrameWatch watch(host, served.clock, [list, &served] {
+        return list->property("count").toInt() == served.rows;
+    });
+    served.model->reloadItems();
+    return waitFor([&served] { return served.repliedAt >= 0; }) ? watch.drawnAt() : -1;
+}
+
+// The memory is read with the pop-over shown over no list, then over the
+// filled one after the runs.
+void BM_CloudActivityFilled(benchmark::State &state)
+{
+    ServedInvitations served(int(state.range(0)));
+    PopOverHost *host = served.filled ? cloudActivityOver(served.counted.get()) : nullptr;
+    if (!host) {
+        state.SkipWithError("the pop-over was not drawn over the served invitations");
+        return;
+    }
+    // Its rows drawn a few times first, so that the memory read after is
+    // theirs alone.
+    for (int i = 0; i < 3; ++i)
+        refilledUntilDrawn(host, served);
+    cloudActivityOver(nullptr);
+    const qint64 before = statusKiB("VmRSS:");
+    cloudActivityOver(served.counted.get());
+    QVector<double> replies;
+    for (auto _ : state) {
+        const qint64 drawnAt = refilledUntilDrawn(host, served);
+        if (drawnAt < 0 || !host->warnings().isEmpty()) {
+            state.SkipWithError("the invitations were not drawn without warnings");
+            break;
+        }
+        state.SetIterationTime(double(drawnAt - served.repliedAt) / 1000);
+        replies << double(served.repliedAt);
+    }
+    state.counters["invitations"] = served.rows;
+    state.counters["made"] = membersMade(host->part(QStringLiteral("memberList")));
+    state.counters["replyMs"] = medianOf(replies);
+    state.counters["rssKiB"] = double(statusKiB("VmRSS:") - before);
+    putAway(host);
+}
+
+void BM_CloudActivityScrollStep(benchmark::State &state)
+{
+    ServedInvitations served(500);
+    PopOverHost *host = served.filled ? cloudActivityOver(served.counted.get()) : nullptr;
+    if (!host) {
+        state.SkipWithError("the pop-over was not drawn over the served invitations");
+        return;
+    }
+    QQuickItem *list = host->part(QStringLiteral("memberList"));
+    RealMainWindow::timeScrollStepsIn(host, state, list, 3 * 48);
+    state.counters["made"] = membersMade(list);
+    putAway(host);
+}
+
+BENCHMARK(BM_CloudActivityFilled)->Arg(500)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CloudActivityScrollStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_SharePickerShown)->Arg(500)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_SharePickerInMainWindow)->Arg(500)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ShareMemberListScrollStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);

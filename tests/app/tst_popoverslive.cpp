@@ -1,15 +1,24 @@
 // The stand-alone pop-overs in a host window of their own under Xvfb, as
 // their hosts would show them: the pointer on each side or none, the focus
 // flag following the window's activation, and the choices reaching the
-// host's QtHandler by real clicks. Pictures are kept under
-// artefacts/popovers.
+// host's QtHandler by real clicks; the cloud activity pop-over also over
+// the invitations the cloud stand-in serves, answered through the cloud
+// login handler. Pictures are kept under artefacts/popovers.
 
 #include "app/fontsubstitutions.h"
 #include "app/qmltypes.h"
+#include "data/tasks/actionmodel.h"
+#include "data/tasks/listmodelrequest.h"
 #include "platform/documenttrace.h"
+#include "sync/aicloudlogininspectorhandler.h"
+#include "sync/kdprivatecloudsynccontroller.h"
+#include "tests/support/cloudstandin.h"
 #include "tests/support/countedlistmodel.h"
 #include "tests/support/popoverhost.h"
 #include "tests/support/recordinghandlers.h"
+#include "tests/support/standinserver.h"
+#include "tests/support/testdatabase.h"
+#include "tests/sync/cloudfixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -111,6 +120,84 @@ QStandardItemModel *invitationRows(QObject *parent)
     return model;
 }
 
+// The row of that index, if the list has made it.
+QQuickItem *rowOf(QQuickItem *list, int index)
+{
+    QQuickItem *row = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+    return row;
+}
+
+// Accept stands from 125 to 63 pixels before the row's right edge.
+QPoint acceptPoint(QQuickItem *row)
+{
+    return row->mapToScene(QPointF(row->width() - 94, row->height() / 2)).toPoint();
+}
+
+bool nextFrame(QQuickWindow *window)
+{
+    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    window->update();
+    return frames.wait(2000);
+}
+
+Shown showCloudActivity(QObject *invitations)
+{
+    PopOverHost::Options options;
+    options.context.insert(QStringLiteral("invitationModel"), QVariant::fromValue(invitations));
+    return show(QStringLiteral("AICloudActivity.qml"), options, QSize(400, 420));
+}
+
+// The cloud stand-in with an account for kInvited, and the cloud engine
+// signed in to it as that account over TLS.
+struct InvitedAccount
+{
+    static constexpr const char *kInvited = "me@example.org";
+
+    InvitedAccount()
+    {
+        ready = standIn.isRunning()
+                && !standIn.control().addAccount(QStringLiteral("tok-invited"), QLatin1String(kInvited)).isEmpty();
+        standIn.signIn(true, QStringLiteral("tok-invited"));
+        cloud.setPace(CloudTest::quickPace());
+    }
+
+    // One invitation from an owner of that address for each project name,
+    // project uids "P1" on; the owner's database name.
+    QString invite(const QString &ownerEmail, const QStringList &projects)
+    {
+        const QString token = QStringLiteral("tok-owner-%1").arg(++owners);
+        const QString dbName = standIn.control().addAccount(token, ownerEmail);
+        for (int i = 0; i < projects.size(); ++i) {
+            if (!standIn.control().invite(token, QLatin1String(kInvited), QStringLiteral("P%1").arg(i + 1),
+                                          projects.at(i)))
+                return QString();
+        }
+        return dbName;
+    }
+
+    // The bodies of the requests the service logged for that script.
+    QList<QJsonObject> bodiesSentTo(const QString &script)
+    {
+        QList<QJsonObject> bodies;
+        for (const QJsonValue &entry : standIn.control().log()) {
+            if (CloudTest::scriptOf(entry.toObject()) == script)
+                bodies << CloudTest::bodyOf(entry.toObject());
+        }
+        return bodies;
+    }
+
+    CloudStandIn standIn;
+    KDPrivateCloudSyncController cloud;
+    bool ready = false;
+    int owners = 0;
+};
+
+int dispatchRows(QSqlDatabase db)
+{
+    return TestDatabase::scalar(db, QStringLiteral("select count(*) from aisyncdispatch")).toInt();
+}
+
 }
 
 class TestPopOversLive : public QObject
@@ -127,6 +214,8 @@ private slots:
         FontSubstitutions::install();
         QmlTypes::registerAll();
         DocumentTrace::applyRules(QString());
+        // Pictures the service's texts name would be asked for here.
+        m_images = std::make_unique<StandInServer>();
     }
 
     void pointerOnEachSide_data()
@@ -283,9 +372,7 @@ private slots:
     {
         QObject owner;
         CountedListModel model(invitationRows(&owner));
-        PopOverHost::Options options;
-        options.context.insert(QStringLiteral("invitationModel"), QVariant::fromValue<QObject *>(&model));
-        Shown shown = show(QStringLiteral("AICloudActivity.qml"), options, QSize(400, 420));
+        Shown shown = showCloudActivity(&model);
         QVERIFY(!shown.picture.isNull());
         shown.host->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(shown.host.get()));
@@ -295,11 +382,8 @@ private slots:
         QQuickItem *list = shown.host->part(QStringLiteral("memberList"));
         QVERIFY(list);
         QQuickItem *first = nullptr;
-        QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 0))
-                    && first);
-        // Accept stands from 125 to 63 pixels before the row's right edge.
-        QTest::mouseClick(shown.host.get(), Qt::LeftButton, {},
-                          first->mapToScene(QPointF(first->width() - 94, first->height() / 2)).toPoint());
+        QTRY_VERIFY((first = rowOf(list, 0)));
+        QTest::mouseClick(shown.host.get(), Qt::LeftButton, {}, acceptPoint(first));
         QCOMPARE(shown.host->handler()->callNames(), QStringList{QStringLiteral("acceptInvitation")});
         QCOMPARE(shown.host->handler()->calls().at(0).toMap().value(QStringLiteral("args")).toList(),
                  (QVariantList{QStringLiteral("m-0"), QStringLiteral("db-0")}));
@@ -308,6 +392,116 @@ private slots:
         QVERIFY(activateAnother(other));
         QTRY_VERIFY(!shown.host->isVisible());
         QCOMPARE(countOf(shown.host->handler(), QStringLiteral("hide")), 1);
+        QCOMPARE(shown.host->warnings(), QStringList());
+    }
+
+    void cloudActivityAnswersAServiceInvitation_data() { addEngineRows(); }
+
+    // Three invitations the service holds make three rows and the count
+    // header; Accept goes from the host's handler to the cloud login
+    // handler and reaches the service once, and nothing waits to be pushed:
+    // the project comes with the next pull.
+    void cloudActivityAnswersAServiceInvitation()
+    {
+        QFETCH(QString, engine);
+        {
+            InvitedAccount account;
+            QVERIFY(account.ready);
+            const QString ownerDb = account.invite(
+                QStringLiteral("owner@example.org"),
+                {QStringLiteral("Garden"), QStringLiteral("House"), QStringLiteral("Trip")});
+            QVERIFY(!ownerDb.isEmpty());
+            QSqlDatabase db = CloudTest::openSchema(engine);
+            account.cloud.setDatabase(db);
+            std::unique_ptr<ActionModel> tasks(ListModelRequest().build(db));
+            tasks->setPrivateCloudSyncController(&account.cloud);
+            AICloudLoginInspectorHandler login;
+            login.setModel(tasks.get());
+            login.setInvitationModelNeedsRefresh();
+            QVERIFY(login.invitationModel());
+            CountedListModel invitations(login.invitationModel());
+            Shown shown = showCloudActivity(&invitations);
+            QVERIFY(!shown.picture.isNull());
+            QQuickItem *list = shown.host->part(QStringLiteral("memberList"));
+            QVERIFY(list);
+            QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 3, CloudStandIn::kWaitMs);
+            QMetaObject::invokeMethod(shown.host->rootObject(), "updateHeader");
+            QCOMPARE(shown.host->part(QStringLiteral("pageHeaderInvitations"))->property("text").toString(),
+                     QStringLiteral("3 INVITATIONS"));
+            QQuickItem *first = nullptr;
+            QTRY_VERIFY((first = rowOf(list, 0)));
+            QCOMPARE(first->findChild<QQuickItem *>(QStringLiteral("memberName"))->property("text").toString(),
+                     QStringLiteral("Garden"));
+            QCOMPARE(first->findChild<QQuickItem *>(QStringLiteral("memberEmail"))->property("text").toString(),
+                     QStringLiteral("owner@example.org"));
+
+            const int queued = dispatchRows(db);
+            QVERIFY(account.standIn.control().clearLog());
+            shown.host->handler()->forwardInvitationsTo(&login);
+            QTest::mouseClick(shown.host.get(), Qt::LeftButton, {}, acceptPoint(first));
+            // The service took the answer and the list was read again.
+            QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 2, CloudStandIn::kWaitMs);
+            QCOMPARE(shown.host->handler()->callNames(), QStringList{QStringLiteral("acceptInvitation")});
+            const QList<QJsonObject> answers = account.bodiesSentTo(QStringLiteral("invitation/process.php"));
+            QCOMPARE(answers, (QList<QJsonObject>{{{QStringLiteral("actionType"), QStringLiteral("ACCEPT")},
+                                                   {QStringLiteral("actionUID"), QStringLiteral("P1-0")},
+                                                   {QStringLiteral("actionDBName"), ownerDb}}}));
+            QCOMPARE(dispatchRows(db), queued);
+            QCOMPARE(shown.host->warnings(), QStringList());
+        }
+        TestDatabase::closeAll();
+    }
+
+    void cloudActivityShowsServiceTextAsItCame_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("sender");
+        const quint16 port = m_images->port();
+        auto image = [port](const char *file) {
+            return QStringLiteral("<img src=http://127.0.0.1:%1/%2.png>").arg(port).arg(QLatin1String(file));
+        };
+        const QString rtl(QChar(0x202E));
+        QTest::newRow("markup") << QStringLiteral("<b>Garden</b> &amp; <i>House</i>")
+                                << QStringLiteral("<a href=\"http://127.0.0.1:%1/a\">owner</a>@example.org").arg(port);
+        QTest::newRow("image") << image("name") + QStringLiteral("Garden") << image("sender");
+        QTest::newRow("10,000 characters")
+            << (image("long") + QStringLiteral(" <u>Garden</u> ")).repeated(400).left(10000)
+            << QString(9988, QLatin1Char('o')) + QStringLiteral("@example.org");
+        QTest::newRow("newline") << QStringLiteral("Garden\nHouse") << QStringLiteral("owner@example.org\n") + image("line");
+        QTest::newRow("right-to-left override") << rtl + QStringLiteral("nedraG <b>gpj.exe</b>")
+                                                << rtl + QStringLiteral("gro.elpmaxe@renwo");
+    }
+
+    // Names and senders are the service's text: shown as it came, as plain
+    // text on one line, and a picture it names is never asked for.
+    void cloudActivityShowsServiceTextAsItCame()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, sender);
+        InvitedAccount account;
+        QVERIFY(account.ready);
+        QVERIFY(!account.invite(sender, {name}).isEmpty());
+        InvitationModel model(&account.cloud);
+        CountedListModel invitations(&model);
+        m_images->log.clear();
+        Shown shown = showCloudActivity(&invitations);
+        QVERIFY(!shown.picture.isNull());
+        QQuickItem *list = shown.host->part(QStringLiteral("memberList"));
+        QVERIFY(list);
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((row = rowOf(list, 0)), CloudStandIn::kWaitMs);
+        const QList<QPair<QString, QString>> texts{{QStringLiteral("memberName"), name},
+                                                   {QStringLiteral("memberEmail"), sender}};
+        for (const auto &text : texts) {
+            QQuickItem *item = row->findChild<QQuickItem *>(text.first);
+            QVERIFY2(item, qPrintable(text.first));
+            QCOMPARE(item->property("textFormat").toInt(), int(Qt::PlainText));
+            QCOMPARE(item->property("text").toString(), text.second);
+            QCOMPARE(item->property("lineCount").toInt(), 1);
+        }
+        QVERIFY(nextFrame(shown.host.get()));
+        QVERIFY(nextFrame(shown.host.get()));
+        QCOMPARE(m_images->log, QStringList());
         QCOMPARE(shown.host->warnings(), QStringList());
     }
 
@@ -356,6 +550,9 @@ private slots:
         QCOMPARE(selection->size().toSize(), card);
         shown.picture.save(artefact(QStringLiteral("AIStartHere-%1.png").arg(scale)));
     }
+
+private:
+    std::unique_ptr<StandInServer> m_images;
 };
 
 // The pop-overs' background is drawn by scene-graph geometry, which the

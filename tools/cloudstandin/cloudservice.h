@@ -57,6 +57,11 @@ public:
     // A change made elsewhere: stored and listed as that partner's.
     bool putRecord(const QString &token, const QString &table, const QString &uid, const QJsonObject &record,
                    const QString &syncPartner);
+    // The invitations count pushed member rows of one project of the
+    // owner's would make for the account of that address, uids
+    // "<project>-0" on; the project is stored under that name.
+    bool addInvitations(const QString &ownerToken, const QString &email, const QString &project,
+                        const QString &projectName, int count);
 
     // scheme: "http" or "https", as the request arrived.
     StandInAnswer answer(const StandInRequest &request, const QByteArray &scheme = "http");

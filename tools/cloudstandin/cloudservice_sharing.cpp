@@ -97,6 +97,22 @@ void CloudService::invite(const Account &owner, const QJsonObject &member)
                                           {QStringLiteral("aisyncmembers_uid"), text(member, "uid")}});
 }
 
+bool CloudService::addInvitations(const QString &ownerToken, const QString &email, const QString &project,
+                                  const QString &projectName, int count)
+{
+    const auto owner = m_accounts.find(ownerToken);
+    if (owner == m_accounts.end() || project.isEmpty() || tokenOfEmail(email).isEmpty())
+        return false;
+    owner->store.insert(kProjects + QLatin1Char('|') + project,
+                        {{QStringLiteral("uid"), project}, {QStringLiteral("name"), projectName}});
+    for (int i = 0; i < count; ++i)
+        invite(*owner, {{QStringLiteral("uid"), QStringLiteral("%1-%2").arg(project).arg(i)},
+                        {QStringLiteral("accessuid"), project},
+                        {QStringLiteral("email"), email},
+                        {QStringLiteral("status"), QStringLiteral("UNVERIFIED")}});
+    return true;
+}
+
 StandInAnswer CloudService::processInvitation(Account &account, const QString &memberToken, const QByteArray &body)
 {
     const QJsonObject answer = QJsonDocument::fromJson(body).object();

@@ -90,6 +90,17 @@ bool CloudStandInControl::putRecord(const QString &token, const QString &table, 
                {QStringLiteral("syncpartner"), syncPartner}});
 }
 
+bool CloudStandInControl::invite(const QString &ownerToken, const QString &email, const QString &project,
+                                 const QString &projectName, int count)
+{
+    return ok({{QStringLiteral("op"), QStringLiteral("invite")},
+               {QStringLiteral("token"), ownerToken},
+               {QStringLiteral("email"), email},
+               {QStringLiteral("project"), project},
+               {QStringLiteral("name"), projectName},
+               {QStringLiteral("count"), count}});
+}
+
 QJsonArray CloudStandInControl::log()
 {
     return call({{QStringLiteral("op"), QStringLiteral("log")}}).value(QStringLiteral("log")).toArray();

@@ -37,6 +37,10 @@ public:
     bool clearFaults();
     bool putRecord(const QString &token, const QString &table, const QString &uid, const QJsonObject &record,
                    const QString &syncPartner);
+    // Invitations from the owner's account to the account of that address:
+    // count member rows of one project, uids "<project>-0" on.
+    bool invite(const QString &ownerToken, const QString &email, const QString &project, const QString &projectName,
+                int count = 1);
     QJsonArray log();
     bool clearLog();
     QJsonObject store(const QString &token);

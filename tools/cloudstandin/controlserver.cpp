@@ -76,6 +76,12 @@ QJsonObject ControlServer::run(const QJsonObject &command)
                                           command.value(QStringLiteral("uid")).toString(),
                                           command.value(QStringLiteral("record")).toObject(),
                                           command.value(QStringLiteral("syncpartner")).toString()));
+    } else if (op == QLatin1String("invite")) {
+        reply.insert(QStringLiteral("ok"),
+                     m_service->addInvitations(token, command.value(QStringLiteral("email")).toString(),
+                                               command.value(QStringLiteral("project")).toString(),
+                                               command.value(QStringLiteral("name")).toString(),
+                                               command.value(QStringLiteral("count")).toInt(1)));
     } else if (op == QLatin1String("log")) {
         reply.insert(QStringLiteral("log"), m_service->log());
     } else if (op == QLatin1String("clearLog")) {

@@ -10,8 +10,8 @@ class GoogleService;
 class QTcpSocket;
 
 // The loopback control path of the cloud stand-in: one JSON object a line
-// in, one a line out. "account", "fault", "clearFaults", "put", "log",
-// "clearLog", "store", "changes" and "quit", each answered with "ok"; for
+// in, one a line out. "account", "fault", "clearFaults", "put", "invite",
+// "log", "clearLog", "store", "changes" and "quit", each answered with "ok"; for
 // the Google services "google" (its set-up), "googleFault",
 // "googleClearFaults", "googleExpire", "googleLog" and "googleClearLog".
 class ControlServer : public QObject
