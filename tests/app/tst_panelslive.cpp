@@ -1188,7 +1188,8 @@ private:
     // address with kCloudPassword.
     bool startWithCloudUser(CloudStandIn &standIn, const QString &email)
     {
-        return standIn.isRunning() && standIn.control().addUser(email, kCloudPassword, QStringLiteral("tok-") + email.section(QLatin1Char('@'), 0, 0))
+        const QString token = QStringLiteral("tok-") + email.section(QLatin1Char('@'), 0, 0);
+        return standIn.isRunning() && standIn.control().addUser(email, kCloudPassword, token)
                && startOnNewDatabase(
                    {{QStringLiteral("services/cloud"), QStringLiteral("https://") + standIn.server(true)}});
     }
