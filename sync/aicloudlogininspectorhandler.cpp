@@ -248,8 +248,10 @@ void AICloudLoginInspectorHandler::acceptLogin(const QString &token)
     settings.setValue(kAccessUIDKey, KDHelper::createUID(QStringLiteral("DESKTOP/")));
     settings.sync();
     emit pickerResetLogin();
-    refreshSelectedMembers();
     emit reloadPrivateSyncConnectionRequested(mergeType);
+    // Only the reloaded engine knows the whole account: one asked while the
+    // tables were emptied still holds it without its access uid.
+    refreshSelectedMembers();
 }
 
 void AICloudLoginInspectorHandler::signupButtonPressed(const QString &email, const QString &password)

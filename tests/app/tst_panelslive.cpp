@@ -28,11 +28,19 @@
 // log-in form on the new address, where a wrong password fails visibly
 // twice.
 // The sharing panel takes its pages from the scene controller and refuses
-// and sends an invitation typed into it.
+// and sends an invitation typed into it. Signed in, a project's "Share
+// Project" opens it on the members at once and invites a project manager
+// into the database; a sign-in with Replace on a perspective shows the
+// Inbox's members, the perspective is not shareable, and a log-out asks
+// for a log-in. The status page lists the stand-in's invitation, whose
+// Accept answers the service and reloads the list, and a task renamed in
+// the inspector heads its Activity.
 
 #include "app/preferenceshandler.h"
+#include "data/values/kdhelper.h"
 #include "platform/fixturecalendargateway.h"
 #include "platform/secretstore.h"
+#include "sync/aicloudlogininspectorhandler.h"
 #include "tests/app/appfixture.h"
 #include "tests/app/dialogfixture.h"
 #include "tests/app/livefixture.h"
@@ -46,6 +54,7 @@
 
 #include <QDrag>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeData>
 #include <QQuickItem>
@@ -61,6 +70,8 @@ namespace {
 const QString kOpenTask = QStringLiteral("LIVE-OPEN-1");
 const QString kLockedTask = QStringLiteral("LIVE-LOCKED-3");
 const QString kPanelProject = QStringLiteral("LIVE-PANEL");
+// Every byte the log-in's query could take for something else.
+const QString kCloudPassword = QStringLiteral("p+ss &=#%");
 
 // Two Inbox tasks, the second at protection level 3.
 bool addTasks()
@@ -331,7 +342,7 @@ private slots:
         QTRY_VERIFY(cloud->isVisible());
         QTRY_VERIFY(part(cloud, "page1")->isVisible());
 
-        QVERIFY(typeSignInAndMerge(harness, cloud, email, password));
+        QVERIFY(typeSignIn(harness, cloud, email, password));
         const QString pushed = QStringLiteral("/nimba4/task/create.php");
         QTRY_VERIFY_WITH_TIMEOUT(std::any_of(standIn.control().log().cbegin(), standIn.control().log().cend(),
                                              [&](const QJsonValue &entry) {
@@ -953,29 +964,20 @@ private slots:
     void invitingAMemberWhenSignedIn()
     {
         const QString email = QStringLiteral("owner@example.org");
-        const QString password = QStringLiteral("p+ss &=#%");
         const QString project = QStringLiteral("LIVE-SHARED-P");
         CloudStandIn standIn;
-        QVERIFY(standIn.isRunning());
-        QVERIFY(standIn.control().addUser(email, password, QStringLiteral("tok-owner")));
-        QVERIFY(startOnNewDatabase({{QStringLiteral("services/cloud"), QStringLiteral("https://") + standIn.server(true)}}));
+        QVERIFY(startWithCloudUser(standIn, email));
         QVERIFY(execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"), {project, "Garden"}));
 
         MainWindowHarness harness(mainDocument());
-        QQuickItem *root = settledContainer(harness);
+        QQuickItem *root = focusedWindowContainer(harness);
         QVERIFY(root);
         QQuickWindow *window = root->window();
         AIActionMapWidget *scene = harness.controller.sceneController();
-        QVERIFY(focusWindow(window));
-        QVERIFY(signInThroughTheAccountPanel(harness, root, email, password));
+        QVERIFY(signIn(harness, root, email));
 
-        QQuickItem *cloud = part(root, "cloudLoginPicker");
-        QVERIFY(QMetaObject::invokeMethod(root, "hideAllPicker"));
-        QTRY_VERIFY(!cloud->isVisible());
-        QVERIFY(QMetaObject::invokeMethod(part(root, "menu_content_"), "toggleCloudLoginPicker"));
-        QTRY_VERIFY(cloud->isVisible());
-        QTRY_VERIFY(part(cloud, "statusPage_")->isVisible());
-        QVERIFY(!part(cloud, "getinPage_")->isVisible());
+        QVERIFY(openStatusPage(root));
+        QVERIFY(!part(part(root, "cloudLoginPicker"), "getinPage_")->isVisible());
         QVERIFY(nextFrame(window));
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-cloud-status.png"))));
         QVERIFY(QMetaObject::invokeMethod(root, "hideAllPicker"));
@@ -987,57 +989,321 @@ private slots:
         QTRY_VERIFY(part(picker, "page1")->isVisible());
         QVERIFY(nextFrame(window));
         QVERIFY(clickOn(part(picker, "inviteButton")));
-        QTRY_VERIFY(part(picker, "page2")->isVisible());
-        QQuickItem *address = part(picker, "inputInviteEmailTextField");
-        QQuickItem *name = part(picker, "inputInviteNameTextField");
-        QVERIFY(clickOn(address));
-        QTRY_VERIFY(hasKeys(address));
-        QVERIFY(typeKeys(QStringLiteral("friend@example.org")));
-        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Tab")}));
-        QTRY_VERIFY(hasKeys(name));
-        QVERIFY(typeKeys(QStringLiteral("Ann Friend")));
+        QVERIFY(typeInvitation(picker, QStringLiteral("friend@example.org"), QStringLiteral("Ann Friend")));
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
         QTRY_VERIFY(part(picker, "page1")->isVisible());
-        QTRY_COMPARE(scalar(QStringLiteral("select accesstype || '/' || status || '/' || name from aisyncmembers "
-                                           "where accessuid = ? and email = ?"),
-                            {project, QStringLiteral("friend@example.org")})
-                         .toString(),
-                     QStringLiteral("PROJECT;0/UNVERIFIED/Ann Friend"));
+        QTRY_COMPARE(memberRow(project, QStringLiteral("friend@example.org")),
+                     QStringLiteral("PROJECT;0/UNVERIFIED/Ann Friend/1"));
         QCOMPARE(scalar(QStringLiteral("select count(*) from aisynclog where tablename = 'aisyncmembers'")).toInt(), 1);
         QTRY_COMPARE(part(picker, "memberList")->property("count").toInt(), 1);
         QVERIFY(nextFrame(window));
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-share-member-invited.png"))));
     }
 
+    // Signed in while a project is shown, its "Share Project" opens the
+    // sharing panel on its members at once; the form sent with "Project
+    // Manager" chosen stores a manager's member row with its change.
+    void sharingAProjectWithAManager()
+    {
+        const QString email = QStringLiteral("planner@example.org");
+        const QString project = QStringLiteral("LIVE-MANAGED-P");
+        CloudStandIn standIn;
+        QVERIFY(startWithCloudUser(standIn, email));
+        QVERIFY(execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"), {project, "Orchard"}));
+
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = focusedWindowContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        QVERIFY(showProjectList(harness, project));
+        QVERIFY(signIn(harness, root, email));
+
+        QTRY_VERIFY(part(root, "mapExtTopBar")->property("projectActionEnabled").toBool());
+        QVERIFY(clickWhenSettled([root] { return shownItem(root, "mapExtTopBarProjectTitlePickerMouseArea"); }));
+        QQuickItem *menu = part(root, "actionBarActionPicker");
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(clickWhenSettled([menu] { return pickerRow(menu, "pickerForActionListRows_", 2); }));
+        QQuickItem *picker = part(root, "cloudSharePicker");
+        QTRY_VERIFY(picker->isVisible());
+        QTRY_VERIFY(part(picker, "page1")->isVisible());
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-share-project-members.png"))));
+
+        QVERIFY(clickOn(part(picker, "inviteButton")));
+        QVERIFY(typeInvitation(picker, QStringLiteral("boss@example.org"), QStringLiteral("Bo Manager")));
+        QQuickItem *memberType = part(picker, "memberTypeButton_");
+        QVERIFY(clickWhenSettled([memberType] { return shownItem(memberType, "segment1MouseArea"); }));
+        QTRY_COMPARE(picker->property("memberType").toInt(), 1);
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-share-project-manager.png"))));
+        QVERIFY(clickOn(part(picker, "taskByMailRetrieveButton")));
+        QTRY_VERIFY(part(picker, "page1")->isVisible());
+        QTRY_COMPARE(memberRow(project, QStringLiteral("boss@example.org")),
+                     QStringLiteral("PROJECT;1/UNVERIFIED/Bo Manager/1"));
+        QTRY_COMPARE(part(picker, "memberList")->property("count").toInt(), 1);
+    }
+
+    // An invitation the stand-in holds for the signed-in address is listed
+    // on the status page; a real click on Accept answers it with its member
+    // row and database, and the list, read again, no longer holds it.
+    void acceptingAnInvitationOnTheStatusPage()
+    {
+        const QString email = QStringLiteral("guest@example.org");
+        const QString host = QStringLiteral("tok-host");
+        const QString path = QStringLiteral("/nimba4/invitation/process.php");
+        CloudStandIn standIn;
+        QVERIFY(startWithCloudUser(standIn, email));
+        const QString hostDb = standIn.control().addAccount(host, QStringLiteral("host@example.org"));
+        QVERIFY(!hostDb.isEmpty());
+        QVERIFY(standIn.control().putRecord(host, QStringLiteral("aiprojects"), QStringLiteral("HOST-P"),
+                                            {{"uid", "HOST-P"}, {"name", "Harvest"}}, QStringLiteral("host device")));
+        QVERIFY(standIn.control().putRecord(host, QStringLiteral("aisyncmembers"), QStringLiteral("HOST-M1"),
+                                            {{"uid", "HOST-M1"}, {"accessuid", "HOST-P"}, {"accesstype", "PROJECT;0"},
+                                             {"name", "Guest"}, {"email", email}, {"status", "UNVERIFIED"}},
+                                            QStringLiteral("host device")));
+
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = focusedWindowContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        QVERIFY(signIn(harness, root, email));
+        QQuickItem *cloud = openStatusPage(root);
+        QVERIFY(cloud);
+        QQuickItem *list = part(cloud, "invitationList");
+        QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 1, CloudStandIn::kWaitMs);
+        auto accept = [cloud]() -> QQuickItem * {
+            QQuickItem *row = pickerRow(cloud, "invitationList", 0);
+            return row ? shownItem(row, "acceptButton") : nullptr;
+        };
+        QTRY_VERIFY(accept());
+        QQuickItem *row = pickerRow(cloud, "invitationList", 0);
+        QCOMPARE(part(row, "memberName")->property("text").toString(), QStringLiteral("Harvest"));
+        QCOMPARE(part(row, "memberEmail")->property("text").toString(), QStringLiteral("host@example.org"));
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-cloud-invitation.png"))));
+
+        QVERIFY(standIn.control().clearLog());
+        QVERIFY(clickWhenSettled(accept));
+        QTRY_COMPARE_WITH_TIMEOUT(requestsTo(standIn, path), 1, CloudStandIn::kWaitMs);
+        const QJsonObject answer = QJsonDocument::fromJson(requestBodies(standIn, path).value(0)).object();
+        QCOMPARE(answer.value("actionType").toString(), QStringLiteral("ACCEPT"));
+        QCOMPARE(answer.value("actionUID").toString(), QStringLiteral("HOST-M1"));
+        QCOMPARE(answer.value("actionDBName").toString(), hostDb);
+        QTRY_VERIFY_WITH_TIMEOUT(requestsTo(standIn, QStringLiteral("/nimba4/invitationlist.php")) > 0,
+                                 CloudStandIn::kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 0, CloudStandIn::kWaitMs);
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-cloud-invitation-accepted.png"))));
+    }
+
+    // A task renamed in the inspector heads the status page's Activity,
+    // above an older change of another task.
+    void aRenamedTaskHeadsTheActivity()
+    {
+        const QString email = QStringLiteral("active@example.org");
+        CloudStandIn standIn;
+        QVERIFY(startWithCloudUser(standIn, email));
+        QVERIFY(addInboxTasks({kOpenTask, kLockedTask}));
+        QVERIFY(KDDBHelper::appendSyncLogRows(KDDBHelper::masterDatabase(), QStringLiteral("UPDATE"),
+                                              QStringLiteral("aiitems"), {kLockedTask},
+                                              KDHelper::dateTimeToSQLString(
+                                                  QDateTime::currentDateTimeUtc().addDays(-1))));
+
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = shownTaskInInspector(harness, QStringLiteral("GLOBAL INBOX"), kOpenTask);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        QVERIFY(signIn(harness, root, email));
+        QQuickItem *inspector = selectForInspector(harness.controller.sceneController(), root, kOpenTask);
+        QVERIFY(inspector);
+        QVERIFY(clickInspectorTitle(inspector));
+        QVERIFY(pressKey("End"));
+        QVERIFY(typeText(QStringLiteral(" renamed")));
+        QVERIFY(pressKey("Return"));
+        const QString renamed = QStringLiteral("Fixture task 1 renamed");
+        QTRY_COMPARE(taskColumn(QStringLiteral("name"), kOpenTask), renamed);
+
+        QQuickItem *cloud = openStatusPage(root);
+        QVERIFY(cloud);
+        QQuickItem *segments = part(cloud, "statusPageSegmentedButton_");
+        QVERIFY(clickWhenSettled([segments] { return shownItem(segments, "segment1MouseArea"); }));
+        QTRY_VERIFY(part(cloud, "statusPageActivity_")->isVisible());
+        QTRY_VERIFY(pickerRow(cloud, "activityList", 1));
+        QQuickItem *top = pickerRow(cloud, "activityList", 0);
+        QCOMPARE(part(top, "memberName")->property("text").toString(), renamed);
+        QCOMPARE(part(top, "memberChangeType")->property("text").toString(), QStringLiteral("UPDATE"));
+        QCOMPARE(part(pickerRow(cloud, "activityList", 1), "memberName")->property("text").toString(),
+                 QStringLiteral("Fixture task 3"));
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-cloud-activity.png"))));
+    }
+
+    // Signed in with Replace on a built-in perspective, the window goes to
+    // the Inbox and the sharing panel shows its members at once; back on
+    // the perspective it says the list cannot be shared, and after a
+    // log-out on the account panel it asks for a log-in.
+    void theSharingPanelFollowsTheAccount()
+    {
+        const QString email = QStringLiteral("viewer@example.org");
+        const QString perspective = QStringLiteral("INTERNAL REVIEW IMPORTANT");
+        CloudStandIn standIn;
+        QVERIFY(startWithCloudUser(standIn, email));
+
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = focusedWindowContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        const AICloudLoginInspectorHandler *handler = scene->cloudLoginHandler();
+        harness.controller.goToReviewImportant();
+        QTRY_COMPARE(handler->currentUID(), perspective);
+        QVERIFY(signIn(harness, root, email, "infoButton"));
+        QTRY_COMPARE(handler->currentUID(), QStringLiteral("GLOBAL INBOX"));
+        QQuickItem *picker = part(root, "cloudSharePicker");
+        QVERIFY(sharingPanelShows(scene, root, "page1"));
+        QVERIFY(QMetaObject::invokeMethod(root, "hideAllPicker"));
+
+        harness.controller.goToReviewImportant();
+        QTRY_COMPARE(handler->currentUID(), perspective);
+        QVERIFY(sharingPanelShows(scene, root, "page3"));
+        QVERIFY(part(picker, "page3")->property("text").toString().contains(QLatin1String("NOT SHAREABLE")));
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-share-not-shareable.png"))));
+        QVERIFY(QMetaObject::invokeMethod(root, "hideAllPicker"));
+
+        QQuickItem *cloud = openStatusPage(root);
+        QVERIFY(cloud);
+        QVERIFY(answerQuestion(harness, [cloud] { return clickOn(part(cloud, "logoutButton")); }));
+        SecretStore *secrets = SecretStore::instance();
+        QTRY_VERIFY(secrets->read(QStringLiteral("prefPrivateCloudToken")).isEmpty());
+        QTRY_VERIFY(!cloud->isVisible());
+        QVERIFY(sharingPanelShows(scene, root, "page4"));
+        QVERIFY(part(picker, "page4")->property("text").toString().contains(QLatin1String("NOT LOGGED IN")));
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-share-logged-out.png"))));
+    }
+
 private:
-    // Types the account into the account panel and answers the merge
-    // question with its default; true once the service holds the session.
-    bool signInThroughTheAccountPanel(MainWindowHarness &harness, QQuickItem *root, const QString &email,
-                                      const QString &password)
+    // A new database whose cloud service is the stand-in, which knows the
+    // address with kCloudPassword.
+    bool startWithCloudUser(CloudStandIn &standIn, const QString &email)
+    {
+        const QString token = QStringLiteral("tok-") + email.section(QLatin1Char('@'), 0, 0);
+        return standIn.isRunning() && standIn.control().addUser(email, kCloudPassword, token)
+               && startOnNewDatabase(
+                   {{QStringLiteral("services/cloud"), QStringLiteral("https://") + standIn.server(true)}});
+    }
+
+    // The harness's container once it has settled and its window holds
+    // the keys; null otherwise.
+    QQuickItem *focusedWindowContainer(MainWindowHarness &harness)
+    {
+        QQuickItem *root = settledContainer(harness);
+        return root && focusWindow(root->window()) ? root : nullptr;
+    }
+
+    // Signed in with kCloudPassword through the account panel, the merge
+    // question answered by Return (Merge) or by a click on the named button
+    // of it, and the panel hidden again.
+    bool signIn(MainWindowHarness &harness, QQuickItem *root, const QString &email, const char *button = nullptr)
     {
         QQuickItem *cloud = part(root, "cloudLoginPicker");
         if (!QMetaObject::invokeMethod(part(root, "menu_content_"), "toggleCloudLoginPicker")
             || !QTest::qWaitFor([cloud] { return cloud->isVisible() && part(cloud, "page1")->isVisible(); }))
             return false;
         SecretStore *secrets = SecretStore::instance();
-        return typeSignInAndMerge(harness, cloud, email, password)
+        return typeSignIn(harness, cloud, email, kCloudPassword, button)
                && QTest::qWaitFor([secrets] { return !secrets->read(QStringLiteral("prefPrivateCloudToken")).isEmpty(); },
-                                  CloudStandIn::kWaitMs);
+                                  CloudStandIn::kWaitMs)
+               && QMetaObject::invokeMethod(root, "hideAllPicker")
+               && QTest::qWaitFor([cloud] { return !cloud->isVisible(); });
+    }
+
+    // The sharing panel opened by the scene controller on that page.
+    bool sharingPanelShows(AIActionMapWidget *scene, QQuickItem *root, const char *page)
+    {
+        QQuickItem *picker = part(root, "cloudSharePicker");
+        scene->showShareOnCloudPicker();
+        return QTest::qWaitFor([picker, page] { return picker->isVisible() && part(picker, page)->isVisible(); });
+    }
+
+    // The account panel opened from the library on its status page; null
+    // if that page did not show.
+    QQuickItem *openStatusPage(QQuickItem *root)
+    {
+        QQuickItem *cloud = part(root, "cloudLoginPicker");
+        if (!QMetaObject::invokeMethod(part(root, "menu_content_"), "toggleCloudLoginPicker")
+            || !QTest::qWaitFor([cloud] { return cloud->isVisible() && part(cloud, "statusPage_")->isVisible(); }))
+            return nullptr;
+        return cloud;
+    }
+
+    // The invite form opened from the members, with the address and the
+    // name typed through the X server.
+    bool typeInvitation(QQuickItem *picker, const QString &address, const QString &name)
+    {
+        QQuickItem *addressField = part(picker, "inputInviteEmailTextField");
+        QQuickItem *nameField = part(picker, "inputInviteNameTextField");
+        return QTest::qWaitFor([picker] { return part(picker, "page2")->isVisible(); }) && clickOn(addressField)
+               && QTest::qWaitFor([addressField] { return hasKeys(addressField); }) && typeKeys(address)
+               && xdotool({QStringLiteral("key"), QStringLiteral("Tab")})
+               && QTest::qWaitFor([nameField] { return hasKeys(nameField); }) && typeKeys(name);
+    }
+
+    // "access type/status/name/change-log rows" of the project's member of
+    // that address.
+    QString memberRow(const QString &project, const QString &email)
+    {
+        const QString uid = scalar(QStringLiteral("select uid from aisyncmembers where accessuid = ? and email = ?"),
+                                   {project, email})
+                                .toString();
+        const QString row = scalar(QStringLiteral("select accesstype || '/' || status || '/' || name from "
+                                                  "aisyncmembers where uid = ?"),
+                                   {uid})
+                                .toString();
+        const int changes = scalar(QStringLiteral("select count(*) from aisynclog where tablename = 'aisyncmembers' "
+                                                  "and uid = ?"),
+                                   {uid})
+                                .toInt();
+        return row + QLatin1Char('/') + QString::number(changes);
+    }
+
+    // The bodies of the requests the stand-in logged for a path.
+    QList<QByteArray> requestBodies(CloudStandIn &standIn, const QString &path)
+    {
+        QList<QByteArray> bodies;
+        for (const QJsonValue &entry : standIn.control().log()) {
+            if (entry.toObject().value(QStringLiteral("path")).toString() == path)
+                bodies << QByteArray::fromBase64(entry.toObject().value(QStringLiteral("body")).toString().toLatin1());
+        }
+        return bodies;
+    }
+
+    // What asking does brings up the message question, which is answered
+    // by Return, its default, or by a click on the named button.
+    bool answerQuestion(MainWindowHarness &harness, const std::function<bool()> &asking,
+                        const char *button = nullptr)
+    {
+        QObject *question = dialogNamed(harness, "messageDialog_");
+        if (!question)
+            return false;
+        WhenShown user([question] { return question; }, [button](QObject *dialog, QQuickWindow *) {
+            if (!button)
+                pressKey("Return");
+            else if (QQuickItem *answer = partOf(dialog, button))
+                clickOn(answer);
+        });
+        return asking() && QTest::qWaitFor([&] { return user.acted; }, CloudStandIn::kWaitMs);
     }
 
     // Types the e-mail and password into the shown log-in page, sends them
-    // with Return and answers the merge question with its default, Merge.
-    bool typeSignInAndMerge(MainWindowHarness &harness, QQuickItem *cloud, const QString &email,
-                            const QString &password)
+    // with Return and answers the merge question as answerQuestion does.
+    bool typeSignIn(MainWindowHarness &harness, QQuickItem *cloud, const QString &email, const QString &password,
+                    const char *button = nullptr)
     {
-        QObject *question = dialogNamed(harness, "messageDialog_");
-        if (!question || !clickWhenSettled([cloud] { return shownItem(cloud, "inputEmailTextField"); })
-            || !typeText(email) || !clickWhenSettled([cloud] { return shownItem(cloud, "inputPasswordTextField"); })
-            || !typeText(password))
-            return false;
-        WhenShown user([question] { return question; },
-                       [](QObject *, QQuickWindow *) { pressKey("Return"); });
-        return pressKey("Return") && QTest::qWaitFor([&] { return user.acted; }, CloudStandIn::kWaitMs);
+        return clickWhenSettled([cloud] { return shownItem(cloud, "inputEmailTextField"); }) && typeText(email)
+               && clickWhenSettled([cloud] { return shownItem(cloud, "inputPasswordTextField"); })
+               && typeText(password) && answerQuestion(harness, [] { return pressKey("Return"); }, button);
     }
 };
 

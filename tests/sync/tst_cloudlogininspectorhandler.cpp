@@ -185,9 +185,11 @@ struct Account
     // What the main window does on the handler's requests.
     void answerAsTheMainWindow()
     {
+        // The emptied tables leave the Inbox shown.
         QObject::connect(handler.get(), &H::resetAllTablesRequested, handler.get(), [this] {
             accessUIDWhenEmptied = appSettings().value(QStringLiteral("prefPrivateCloudAccessUID")).toString();
             QVERIFY(DBHandler().resetAllTables(db));
+            handler->setCurrentSelection(QStringLiteral("GLOBAL INBOX"), MemberModel::Project);
         });
         QObject::connect(handler.get(), &H::reloadPrivateSyncConnectionRequested, handler.get(), [this](int mergeType) {
             cloud->disableAutoUpdate();
@@ -432,8 +434,10 @@ private slots:
         const QStringList refused{"baseTokenChanged", "pickerResetLogin", "baseLoginMessageChanged"};
         const QStringList accepted{"Email=" + kEmail, "Server=S", "UseSSL=1", "LastSyncID=0", "AccessUID=uid",
                                    "Token=" + kUserToken};
-        const QStringList merged{"baseTokenChanged", "pickerResetLogin", "sharePickerShowPage MEMBERS",
-                                 "memberModelChanged", "reload 1"};
+        // The sharing panel's page comes once the engine has read the new
+        // account.
+        const QStringList merged{"baseTokenChanged", "pickerResetLogin", "reload 1", "sharePickerShowPage MEMBERS",
+                                 "memberModelChanged"};
 
         QTest::newRow("8 characters") << "short" << QByteArray() << -1 << noReply()
                                       << QStringList{"baseLoginMessageChanged", "baseTokenChanged", "pickerResetLogin"}
@@ -464,8 +468,16 @@ private slots:
         QTest::newRow("merge") << QString() << QByteArray() << int(DialogService::Confirm) << asked << merged
                                << accepted;
         QTest::newRow("replace") << QString() << QByteArray() << int(DialogService::Info) << asked
-                                 << QStringList{"baseTokenChanged", "resetAllTablesRequested", "pickerResetLogin",
-                                                "sharePickerShowPage MEMBERS", "memberModelChanged", "reload 0"}
+                                 // The Inbox shown after the emptying is
+                                 // logged before the request itself.
+                                 << QStringList{"baseTokenChanged",
+                                                "sharePickerShowPage NOT-LOGGED-IN",
+                                                "memberModelChanged",
+                                                "resetAllTablesRequested",
+                                                "pickerResetLogin",
+                                                "reload 0",
+                                                "sharePickerShowPage MEMBERS",
+                                                "memberModelChanged"}
                                  << accepted;
         QTest::newRow("cancel") << QString() << QByteArray() << int(DialogService::Cancel) << QString()
                                 << QStringList{"baseTokenChanged", "baseLoginMessageChanged", "pickerResetLogin"}

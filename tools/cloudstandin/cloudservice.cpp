@@ -309,6 +309,7 @@ bool CloudService::putRecord(const QString &token, const QString &table, const Q
     found->store.insert(keyOf(table, uid), record);
     found->removed.remove(keyOf(table, uid));
     appendChange(*found, table, uid, syncPartner, kUpdate);
+    shareOnward(*found, table, record, kUpdate);
     return true;
 }
 

@@ -54,7 +54,8 @@ public:
     QString databaseName(const QString &token) const { return m_accounts.value(token).dbName; }
     void addFault(const Fault &fault) { m_faults.append(fault); }
     void clearFaults() { m_faults.clear(); }
-    // A change made elsewhere: stored and listed as that partner's.
+    // A change made elsewhere: stored and listed as that partner's, and
+    // shared on as a pushed one (a new member row invites its address).
     bool putRecord(const QString &token, const QString &table, const QString &uid, const QJsonObject &record,
                    const QString &syncPartner);
     // The invitations count pushed member rows of one project of the

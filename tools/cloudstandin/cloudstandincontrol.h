@@ -35,6 +35,8 @@ public:
     bool addFault(const QString &route, const QString &kind, int times = -1, int delayMs = 0,
                   const QByteArray &body = QByteArray());
     bool clearFaults();
+    // A record another device of the account wrote; a member row with the
+    // status "UNVERIFIED" invites the account of its address.
     bool putRecord(const QString &token, const QString &table, const QString &uid, const QJsonObject &record,
                    const QString &syncPartner);
     // Invitations from the owner's account to the account of that address:
