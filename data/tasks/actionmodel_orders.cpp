@@ -71,12 +71,25 @@ QVariantList taskPositionValues(const QString &aitype, const QString &listUID, c
     return QVariantList{rowUID} + groupValues(aitype, listUID, from, till, superUID) + QVariantList{itemUID, sorting};
 }
 
-// A stored value as the order would write it: NULL for NULL, else the text.
-bool sameStoredValue(const QVariant &stored, const QVariant &wanted)
+// 1 for a row whose kind, list, bounds and parent are the wanted ones
+// (groupValues), else 0: a NULL wanted matches NULL alone, a text the same
+// text.
+ActionModel::SqlStatement inGroupColumn(const QVariantList &wanted)
 {
-    if (wanted.isNull())
-        return stored.isNull();
-    return !stored.isNull() && stored.toString() == wanted.toString();
+    static const QStringList columns{QStringLiteral("aitype"), QStringLiteral("aiprojects_uid"),
+                                     QStringLiteral("ai_from"), QStringLiteral("ai_till"),
+                                     QStringLiteral("super_uid")};
+    ActionModel::SqlStatement s;
+    s.add(QStringLiteral("case when "));
+    for (int i = 0; i < columns.size(); ++i) {
+        if (i > 0)
+            s.add(QStringLiteral(" and "));
+        if (wanted.at(i).isNull())
+            s.add(columns.at(i) + QStringLiteral(" is null"));
+        else
+            s.add(columns.at(i) + QStringLiteral(" = ?"), {wanted.at(i)});
+    }
+    return s.add(QStringLiteral(" then 1 else 0 end"));
 }
 
 const QString kLanePositionInsert = QStringLiteral("insert into aikanbanstreamsorting (uid, ASSOC_TYPE, "
@@ -277,14 +290,16 @@ bool ActionModel::rewritePositions(const SqlStatement &condition, const SortGrou
            && logChanges(kInsert, kSorting, addedUIDs);
 }
 
-// The rows with a uid matching condition, oldest first.
+// The rows with a uid matching condition, oldest first. Whether a row is
+// the group's is asked of the engine, so that only four of its columns are
+// read.
 bool ActionModel::readStoredPositions(const SqlStatement &condition, const SortGroup &group,
                                       QVector<StoredPosition> &rows)
 {
-    const QVariantList wanted = groupValues(group.aitype, group.listUID, group.from, group.till, group.superUID);
     SqlStatement select;
-    select.add(QStringLiteral("select id, uid, aitype, aiprojects_uid, ai_from, ai_till, super_uid, itemuid, sorting "
-                              "from aiitemsorting where uid is not null and uid <> '' and ("))
+    select.add(QStringLiteral("select id, uid, itemuid, sorting, "))
+        .add(inGroupColumn(groupValues(group.aitype, group.listUID, group.from, group.till, group.superUID)))
+        .add(QStringLiteral(" from aiitemsorting where uid is not null and uid <> '' and ("))
         .add(condition)
         .add(QStringLiteral(") order by id"));
     QSqlQuery query(m_db);
@@ -295,11 +310,9 @@ bool ActionModel::readStoredPositions(const SqlStatement &condition, const SortG
         StoredPosition row;
         row.id = query.value(0);
         row.uid = query.value(1).toString();
-        row.task = query.value(7).toString();
-        row.sorting = query.value(8).toString().toInt(&row.whole);
-        row.inGroup = true;
-        for (int column = 0; column < wanted.size() && row.inGroup; ++column)
-            row.inGroup = sameStoredValue(query.value(column + 2), wanted.at(column));
+        row.task = query.value(2).toString();
+        row.sorting = query.value(3).toString().toInt(&row.whole);
+        row.inGroup = query.value(4).toInt() == 1;
         rows << row;
     }
     return true;
