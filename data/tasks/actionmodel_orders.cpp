@@ -354,8 +354,8 @@ ActionModel::PositionChanges ActionModel::positionChanges(const QVector<StoredPo
 // Each {id, position} row's position, by its id.
 bool ActionModel::movePositions(const QVector<QVariantList> &moves)
 {
-    const QString update = QStringLiteral("update aiitemsorting set sorting = %1 from %2 where aiitemsorting.id = %3")
-                               .arg(SqlDialect::rowListInteger(1), QStringLiteral("%1"), SqlDialect::rowListInteger(0));
+    const QString update = QStringLiteral("update aiitemsorting set sorting = ") + SqlDialect::rowListInteger(1)
+                           + QStringLiteral(" from %1 where aiitemsorting.id = ") + SqlDialect::rowListInteger(0);
     return KDDBHelper::updateListedRows(m_db, update, {}, moves);
 }
 
