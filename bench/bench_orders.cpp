@@ -1,6 +1,7 @@
 // Storing the manual order of a 2,000-task list after one task was dragged
-// to another place, the way the drop handling does it: the whole group is
-// written anew with its change-log rows. SQLite file in a temporary folder.
+// to another place, the way the drop handling does it: every position that
+// moves is updated in its row, with its change-log row. SQLite file in a
+// temporary folder.
 
 #include "bench/benchdatabase.h"
 #include "bench/benchrun.h"

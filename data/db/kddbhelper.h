@@ -54,6 +54,13 @@ public:
     // The same for rows that have one value of their own, read as "r.value".
     static bool insertListedValues(QSqlDatabase db, const QString &insertSelect, const QVariantList &shared,
                                    const QVariantList &values);
+    // Rows changed through one bound list per listedRowsPerStatement rows:
+    // update ("update … set … from %1 where …") reads the list as the
+    // table "r" put for "%1" and a row's values as its columns; shared are
+    // bound before the list. In the caller's transaction, false at the
+    // first statement that fails.
+    static bool updateListedRows(QSqlDatabase db, const QString &update, const QVariantList &shared,
+                                 const QVector<QVariantList> &rows);
     static constexpr int listedRowsPerStatement = 1000;
     // The one writer of push-queue rows.
     static bool appendDispatchRow(QSqlDatabase db, const QString &action, const QString &table,

@@ -73,6 +73,13 @@ bool runListed(QSqlDatabase db, const QString &sql, const QVariantList &shared, 
     return true;
 }
 
+bool runListedRows(QSqlDatabase db, const QString &sql, const QVariantList &shared, const QVector<QVariantList> &rows)
+{
+    return runListed(db, sql, shared, rows.size(), [&rows](int first, int count, QVariant &list) {
+        return SqlDialect::rowListValue(rows.mid(first, count), list);
+    });
+}
+
 QString listedInsert(const QString &insertSelect, const QString &source)
 {
     return insertSelect + QStringLiteral(" from ") + source + QStringLiteral(" order by r.key");
@@ -200,9 +207,7 @@ bool KDDBHelper::insertListedRows(QSqlDatabase db, const QString &insertSelect, 
                                   const QVector<QVariantList> &rows)
 {
     const QString sql = listedInsert(insertSelect, SqlDialect::rowListSource(SqlDialect::engineOf(db)));
-    return runListed(db, sql, shared, rows.size(), [&rows](int first, int count, QVariant &list) {
-        return SqlDialect::rowListValue(rows.mid(first, count), list);
-    });
+    return runListedRows(db, sql, shared, rows);
 }
 
 bool KDDBHelper::insertListedValues(QSqlDatabase db, const QString &insertSelect, const QVariantList &shared,
@@ -212,6 +217,12 @@ bool KDDBHelper::insertListedValues(QSqlDatabase db, const QString &insertSelect
     return runListed(db, sql, shared, values.size(), [&values](int first, int count, QVariant &list) {
         return SqlDialect::valueListValue(values.mid(first, count), list);
     });
+}
+
+bool KDDBHelper::updateListedRows(QSqlDatabase db, const QString &update, const QVariantList &shared,
+                                  const QVector<QVariantList> &rows)
+{
+    return runListedRows(db, update.arg(SqlDialect::rowListSource(SqlDialect::engineOf(db))), shared, rows);
 }
 
 bool KDDBHelper::appendDispatchRow(QSqlDatabase db, const QString &action, const QString &table,

@@ -881,6 +881,14 @@ private:
     QStringList groupOrderAfterMove(SortGroup &group, const QStringList &moved, QString reference,
                                     int position) const;
     bool rewritePositions(const SqlStatement &condition, const SortGroup &group, const QStringList &order);
+    // A stored position matching a rewrite's condition, and what the
+    // rewrite does with the rows (actionmodel_orders.cpp).
+    struct StoredPosition;
+    struct PositionChanges;
+    bool readStoredPositions(const SqlStatement &condition, const SortGroup &group,
+                             QVector<StoredPosition> &rows);
+    static PositionChanges positionChanges(const QVector<StoredPosition> &rows, const QStringList &order);
+    bool movePositions(const QVector<QVariantList> &moves);
     bool deleteRowsByID(const QString &table, const QVariantList &ids);
     bool insertRows(const QString &insertHead, const QVector<QVariantList> &rows);
     bool saveLanePosition(const QString &assocType, const QString &laneUID, const QString &superUID,

@@ -26,6 +26,7 @@ const QString kLanes = QStringLiteral("aikanbanstreams");
 const QString kLaneSorting = QStringLiteral("aikanbanstreamsorting");
 const QString kInsert = QStringLiteral("INSERT");
 const QString kDelete = QStringLiteral("DELETE");
+const QString kUpdate = QStringLiteral("UPDATE");
 const QString kProjectList = QStringLiteral("P");
 const QString kContextList = QStringLiteral("C");
 const QString kSharedList = QStringLiteral("S");
@@ -70,12 +71,25 @@ QVariantList taskPositionValues(const QString &aitype, const QString &listUID, c
     return QVariantList{rowUID} + groupValues(aitype, listUID, from, till, superUID) + QVariantList{itemUID, sorting};
 }
 
-// A stored value as the order would write it: NULL for NULL, else the text.
-bool sameStoredValue(const QVariant &stored, const QVariant &wanted)
+// 1 for a row whose kind, list, bounds and parent are the wanted ones
+// (groupValues), else 0: a NULL wanted matches NULL alone, a text the same
+// text.
+ActionModel::SqlStatement inGroupColumn(const QVariantList &wanted)
 {
-    if (wanted.isNull())
-        return stored.isNull();
-    return !stored.isNull() && stored.toString() == wanted.toString();
+    static const QStringList columns{QStringLiteral("aitype"), QStringLiteral("aiprojects_uid"),
+                                     QStringLiteral("ai_from"), QStringLiteral("ai_till"),
+                                     QStringLiteral("super_uid")};
+    ActionModel::SqlStatement s;
+    s.add(QStringLiteral("case when "));
+    for (int i = 0; i < columns.size(); ++i) {
+        if (i > 0)
+            s.add(QStringLiteral(" and "));
+        if (wanted.at(i).isNull())
+            s.add(columns.at(i) + QStringLiteral(" is null"));
+        else
+            s.add(columns.at(i) + QStringLiteral(" = ?"), {wanted.at(i)});
+    }
+    return s.add(QStringLiteral(" then 1 else 0 end"));
 }
 
 const QString kLanePositionInsert = QStringLiteral("insert into aikanbanstreamsorting (uid, ASSOC_TYPE, "
@@ -226,59 +240,123 @@ QStringList ActionModel::orderAfterMove(const QModelIndex &parent, const QString
     return order;
 }
 
+struct ActionModel::StoredPosition
+{
+    QVariant id;
+    QString uid;
+    QString task;
+    int sorting = 0;
+    // A whole number, as the order writes it.
+    bool whole = false;
+    // Kind, list, bounds and parent those of the group.
+    bool inGroup = false;
+};
+
+struct ActionModel::PositionChanges
+{
+    QVariantList goneIDs;
+    QStringList goneUIDs;
+    // {id, new position} per row that stays in the group.
+    QVector<QVariantList> moves;
+    QStringList movedUIDs;
+    // The positions no row holds, ascending.
+    QVector<int> added;
+};
+
 // The stored rows matching condition become the group's order: a row that
-// already holds one of the order's positions stays as it is (the first,
-// when it is stored twice), the others go, the missing positions are added
-// in new rows. The same positions as removing every matching row and adding
-// the whole order. Part of the caller's transaction.
+// already holds one of the order's positions stays as it is (the oldest,
+// when its task is stored twice); another row of the group keeps its uid
+// and takes its task's first position still open; the rest go, and the
+// positions still open are added in new rows. The same positions as
+// removing every matching row and adding the whole order. Logged as the
+// removals, then the moves, then the additions, each in the order of the
+// rows. Part of the caller's transaction.
 bool ActionModel::rewritePositions(const SqlStatement &condition, const SortGroup &group, const QStringList &order)
 {
-    // The positions still to be found, by task.
-    QHash<QString, QList<int>> missing;
-    for (int sorting = 0; sorting < order.size(); ++sorting)
-        missing[order.at(sorting)] << sorting;
-    const QVariantList wanted = taskPositionValues(group.aitype, group.listUID, group.from, group.till,
-                                                   group.superUID, QString(), QString(), 0);
+    QVector<StoredPosition> stored;
+    if (!readStoredPositions(condition, group, stored))
+        return false;
+    const PositionChanges changes = positionChanges(stored, order);
+    QStringList addedUIDs;
+    QVector<QVariantList> rows;
+    for (int sorting : changes.added) {
+        addedUIDs << KDHelper::createUID();
+        rows << QVariantList{addedUIDs.last(), order.at(sorting), sorting};
+    }
+    const QVariantList shared = groupValues(group.aitype, group.listUID, group.from, group.till, group.superUID);
+    return deleteRowsByID(kSorting, changes.goneIDs) && logChanges(kDelete, kSorting, changes.goneUIDs)
+           && movePositions(changes.moves) && logChanges(kUpdate, kSorting, changes.movedUIDs)
+           && KDDBHelper::insertListedRows(m_db, listedPositionInsert(), shared, rows)
+           && logChanges(kInsert, kSorting, addedUIDs);
+}
+
+// The rows with a uid matching condition, oldest first. Whether a row is
+// the group's is asked of the engine, so that only four of its columns are
+// read.
+bool ActionModel::readStoredPositions(const SqlStatement &condition, const SortGroup &group,
+                                      QVector<StoredPosition> &rows)
+{
     SqlStatement select;
-    select.add(QStringLiteral("select id, uid, aitype, aiprojects_uid, ai_from, ai_till, super_uid, itemuid, sorting "
-                              "from aiitemsorting where uid is not null and uid <> '' and ("))
+    select.add(QStringLiteral("select id, uid, itemuid, sorting, "))
+        .add(inGroupColumn(groupValues(group.aitype, group.listUID, group.from, group.till, group.superUID)))
+        .add(QStringLiteral(" from aiitemsorting where uid is not null and uid <> '' and ("))
         .add(condition)
         .add(QStringLiteral(") order by id"));
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!runStatement(query, select))
         return false;
-    QVariantList gone;
-    QStringList goneUIDs;
     while (query.next()) {
-        bool kept = true;
-        for (int column = 1; column < 6 && kept; ++column)
-            kept = sameStoredValue(query.value(column + 1), wanted.at(column));
-        bool whole = false;
-        const int sorting = query.value(8).toString().toInt(&whole);
-        const auto open = missing.find(query.value(7).toString());
-        if (kept && whole && open != missing.end() && open->removeOne(sorting))
+        StoredPosition row;
+        row.id = query.value(0);
+        row.uid = query.value(1).toString();
+        row.task = query.value(2).toString();
+        row.sorting = query.value(3).toString().toInt(&row.whole);
+        row.inGroup = query.value(4).toInt() == 1;
+        rows << row;
+    }
+    return true;
+}
+
+ActionModel::PositionChanges ActionModel::positionChanges(const QVector<StoredPosition> &rows,
+                                                          const QStringList &order)
+{
+    // The positions still to be taken, by task.
+    QHash<QString, QList<int>> open;
+    for (int sorting = 0; sorting < order.size(); ++sorting)
+        open[order.at(sorting)] << sorting;
+    QVector<bool> kept(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const StoredPosition &row = rows.at(i);
+        const auto found = open.find(row.task);
+        kept[i] = row.inGroup && row.whole && found != open.end() && found->removeOne(row.sorting);
+    }
+    PositionChanges changes;
+    for (int i = 0; i < rows.size(); ++i) {
+        const StoredPosition &row = rows.at(i);
+        if (kept.at(i))
             continue;
-        gone << query.value(0);
-        goneUIDs << query.value(1).toString();
+        const auto found = open.find(row.task);
+        if (row.inGroup && found != open.end() && !found->isEmpty()) {
+            changes.moves << QVariantList{row.id, found->takeFirst()};
+            changes.movedUIDs << row.uid;
+        } else {
+            changes.goneIDs << row.id;
+            changes.goneUIDs << row.uid;
+        }
     }
-    query.finish();
-    QVector<int> added;
-    for (auto it = missing.cbegin(); it != missing.cend(); ++it) {
-        for (int sorting : it.value())
-            added << sorting;
-    }
-    std::sort(added.begin(), added.end());
-    QStringList addedUIDs;
-    QVector<QVariantList> rows;
-    for (int sorting : qAsConst(added)) {
-        addedUIDs << KDHelper::createUID();
-        rows << QVariantList{addedUIDs.last(), order.at(sorting), sorting};
-    }
-    const QVariantList shared = groupValues(group.aitype, group.listUID, group.from, group.till, group.superUID);
-    return deleteRowsByID(kSorting, gone) && logChanges(kDelete, kSorting, goneUIDs)
-           && KDDBHelper::insertListedRows(m_db, listedPositionInsert(), shared, rows)
-           && logChanges(kInsert, kSorting, addedUIDs);
+    for (auto it = open.cbegin(); it != open.cend(); ++it)
+        changes.added += it.value().toVector();
+    std::sort(changes.added.begin(), changes.added.end());
+    return changes;
+}
+
+// Each {id, position} row's position, by its id.
+bool ActionModel::movePositions(const QVector<QVariantList> &moves)
+{
+    const QString update = QStringLiteral("update aiitemsorting set sorting = ") + SqlDialect::rowListInteger(1)
+                           + QStringLiteral(" from %1 where aiitemsorting.id = ") + SqlDialect::rowListInteger(0);
+    return KDDBHelper::updateListedRows(m_db, update, {}, moves);
 }
 
 bool ActionModel::deleteRowsByID(const QString &table, const QVariantList &ids)

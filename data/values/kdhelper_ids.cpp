@@ -20,6 +20,14 @@ qint64 nextUidMilliseconds()
     return last;
 }
 
+// Asked once: the name does not change while the program runs, and the
+// look-up costs more than the rest of a uid.
+const QString &hostName()
+{
+    static const QString name = QHostInfo::localHostName();
+    return name;
+}
+
 }
 
 QString KDHelper::createUID(const QString &suffix)
@@ -32,7 +40,7 @@ QString KDHelper::createUID(const QString &suffix)
     char text[40];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d %03d +0000/", date.year(), date.month(), date.day(),
                   time.hour(), time.minute(), time.second(), time.msec());
-    return QString::fromLatin1(text) + suffix + QHostInfo::localHostName();
+    return QString::fromLatin1(text) + suffix + hostName();
 }
 
 QString KDHelper::dbQuoteEscaped(const QString &text)

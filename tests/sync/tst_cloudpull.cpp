@@ -1,6 +1,7 @@
 // The pull against the stand-in: which entries are read, what is applied,
 // which change id is stored, and how a run that meets a failure ends so
-// that the next cycle applies what was left.
+// that the next cycle applies what was left; and moved positions on their
+// way out and back.
 
 #include "tests/data/actionmodelfixture.h"
 #include "tests/sync/cloudfixture.h"
@@ -48,6 +49,17 @@ QString nameOf(QSqlDatabase db, const QString &uid)
 {
     QSqlQuery query = TestDatabase::run(db, QStringLiteral("select name from aiitems where uid = ?"), {uid});
     return query.next() ? query.value(0).toString() : QStringLiteral("<none>");
+}
+
+// "uid|task|position" of every stored position, oldest first.
+QStringList positionRows(QSqlDatabase db)
+{
+    QStringList rows;
+    QSqlQuery query = TestDatabase::run(db, QStringLiteral("select uid, itemuid, sorting from aiitemsorting order by id"));
+    while (query.next())
+        rows << QStringLiteral("%1|%2|%3").arg(query.value(0).toString(), query.value(1).toString(),
+                                               query.value(2).toString());
+    return rows;
 }
 
 QJsonObject task(const QString &uid, const QString &name)
@@ -286,6 +298,57 @@ private slots:
                  QStringLiteral("mine"));
         QVERIFY(pull(fx));
         QCOMPARE(nameOf(fx.db, "T1"), QStringLiteral("mine"));
+    }
+
+    // Positions moved in their group go out as their rows, under their own
+    // uids with their new places; a place another device gave a known
+    // position arrives in that row. No row is added or removed on either
+    // side.
+    void movedPositionsTravelInPlace_data() { addEngineRows(); }
+
+    void movedPositionsTravelInPlace()
+    {
+        QFETCH(QString, engine);
+        Fixture fx(engine);
+        QVERIFY(DBHandler().preloadTablesOnConnection(fx.db));
+        TestDatabase::run(fx.db, "insert into aiprojects (uid, name) values ('P', 'Garden')");
+        const QStringList tasks{"A", "B", "C"};
+        for (int i = 0; i < tasks.size(); ++i) {
+            TestDatabase::run(fx.db, "insert into aiitems (uid, name, aiprojects_uid) values (?, ?, 'P')",
+                              {tasks.at(i), tasks.at(i)});
+            TestDatabase::run(fx.db,
+                              "insert into aiitemsorting (uid, aitype, aiprojects_uid, super_uid, itemuid, sorting) "
+                              "values (?, 'P', 'P', '', ?, ?)",
+                              {"pos-" + tasks.at(i), tasks.at(i), i});
+        }
+        auto model = modelOf(manuallySorted(QStringLiteral("P")), fx.db);
+        model->setPrivateCloudSyncController(fx.cloud.get());
+
+        model->saveManualSortOrderForTasksIn("P", "P", QString(), QString(), {"C"}, "A", 0);
+        QVERIFY(fx.drain());
+
+        QStringList sent;
+        for (const QJsonValue &logged : fx.log()) {
+            const QJsonObject body = bodyOf(logged.toObject());
+            sent << scriptOf(logged.toObject()) + ' ' + body.value("uid").toString() + '@'
+                        + body.value("sorting").toVariant().toString();
+        }
+        QCOMPARE(sent.filter("sorting/"),
+                 (QStringList{"sorting/create.php pos-A@1", "sorting/create.php pos-B@2", "sorting/create.php pos-C@0"}));
+        QCOMPARE(positionRows(fx.db), (QStringList{"pos-A|A|1", "pos-B|B|2", "pos-C|C|0"}));
+
+        // The other device puts B first.
+        const QJsonObject store = fx.standIn.control().store(CloudStandIn::kToken);
+        const QList<QPair<QString, int>> places{{"pos-B", 0}, {"pos-C", 1}, {"pos-A", 2}};
+        for (const auto &place : places) {
+            QJsonObject row = store.value("aiitemsorting|" + place.first).toObject();
+            QVERIFY(!row.isEmpty());
+            row.insert("sorting", place.second);
+            QVERIFY(fx.standIn.control().putRecord(CloudStandIn::kToken, "aiitemsorting", place.first, row, kOther));
+        }
+        QVERIFY(pull(fx));
+        QCOMPARE(positionRows(fx.db), (QStringList{"pos-A|A|2", "pos-B|B|0", "pos-C|C|1"}));
+        QCOMPARE(TestDatabase::scalar(fx.db, "select count(*) from aisyncdispatch").toInt(), 0);
     }
 
     // A link is text: an attachment naming a FIFO is pulled, pushed and

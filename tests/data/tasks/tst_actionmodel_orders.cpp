@@ -234,14 +234,16 @@ QString taskOfLongList(int i)
 }
 
 // Project P with tasks T0000 … in that order, stored five places down
-// (rows "old-T…"), so that any new order writes every position again.
+// (rows "old-T…"), so that any new order moves every position; the last
+// task's row lacks its parent (NULL), as old data has it.
 std::unique_ptr<ActionModel> longOrderedProject(TaskFixture &fx, int tasks)
 {
     fx.addProject(P, QStringLiteral("Garden"));
     fx.db.transaction();
     for (int i = 0; i < tasks; ++i) {
         fx.addTask(taskOfLongList(i), P);
-        addPositionAt(fx, QStringLiteral("old-") + taskOfLongList(i), P, P, QString(""), taskOfLongList(i), i + 5);
+        addPositionAt(fx, QStringLiteral("old-") + taskOfLongList(i), P, P,
+                      i == tasks - 1 ? QVariant() : QVariant(QStringLiteral("")), taskOfLongList(i), i + 5);
     }
     fx.db.commit();
     return modelOf(manuallySorted(P), fx.db);
@@ -261,7 +263,7 @@ private slots:
     void dropWritesOnlyChangedPositions();
     void longOrderIsWrittenRowForRow_data();
     void longOrderIsWrittenRowForRow();
-    void failedDropKeepsOldOrder_data() { addEngineRows(); }
+    void failedDropKeepsOldOrder_data();
     void failedDropKeepsOldOrder();
     void removals_data();
     void removals();
@@ -409,7 +411,8 @@ void TstActionModelOrders::dropWritesOnlyChangedPositions_data()
 
 // The drop's order write compared with rewriting the whole group: the same
 // positions stored; a position that stays keeps its row and is not logged;
-// every row removed or added is.
+// a row of the group that moves keeps its uid, and every row moved,
+// removed or added is logged as such.
 void TstActionModelOrders::dropWritesOnlyChangedPositions()
 {
     QFETCH(QString, engine);
@@ -431,50 +434,65 @@ void TstActionModelOrders::dropWritesOnlyChangedPositions()
     QCOMPARE(storedPositions(fx), sorted(stored));
     const QMap<QString, QString> after = positionsByUID(fx);
     QStringList removed;
+    QStringList moves;
     QStringList added;
-    QStringList addedTasks;
+    QStringList writtenTasks;
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        if (!after.contains(it.key()))
+        const QString now = after.value(it.key());
+        if (now.isNull()) {
             removed << it.key();
-        else
-            QCOMPARE(after.value(it.key()), it.value());
+        } else if (now != it.value()) {
+            // A row that moves changes its position alone.
+            QCOMPARE(now.section(QLatin1Char('|'), 0, 5), it.value().section(QLatin1Char('|'), 0, 5));
+            moves << it.key();
+            writtenTasks << now.section(QLatin1Char('|'), 5, 5);
+        }
     }
     for (auto it = after.cbegin(); it != after.cend(); ++it) {
         if (!before.contains(it.key())) {
             added << it.key();
-            addedTasks << it.value().section(QLatin1Char('|'), 5, 5);
+            writtenTasks << it.value().section(QLatin1Char('|'), 5, 5);
         }
     }
     QCOMPARE(logged(fx, QStringLiteral("DELETE"), QStringLiteral("aiitemsorting")), sorted(removed));
+    QCOMPARE(logged(fx, QStringLiteral("UPDATE"), QStringLiteral("aiitemsorting")), sorted(moves));
     QCOMPARE(logged(fx, QStringLiteral("INSERT"), QStringLiteral("aiitemsorting")), sorted(added));
-    QCOMPARE(sorted(addedTasks), sorted(written));
+    QCOMPARE(sorted(writtenTasks), sorted(written));
 }
 
 void TstActionModelOrders::longOrderIsWrittenRowForRow_data()
 {
     QTest::addColumn<QString>("engine");
     QTest::addColumn<int>("tasks");
-    // The new position whose row a trigger refuses; -1 for none.
-    QTest::addColumn<int>("refused");
+    // The kind of statement ("update", "insert") a trigger refuses for
+    // refusedTask's row; empty for none.
+    QTest::addColumn<QString>("refusedKind");
+    QTest::addColumn<int>("refusedTask");
     // Lists around the rows one statement carries.
     const int chunk = KDDBHelper::listedRowsPerStatement;
     for (const QString &engine : TestDatabase::engines()) {
-        for (int tasks : {1, chunk - 1, chunk, chunk + 1, 2 * chunk})
-            QTest::newRow(qPrintable(QStringLiteral("%1: %2 tasks").arg(engine).arg(tasks))) << engine << tasks << -1;
-        QTest::newRow(qPrintable(engine + QStringLiteral(": a row refused in a later statement")))
-            << engine << chunk + 1 << chunk;
+        for (int tasks : {1, 2, chunk - 1, chunk, chunk + 1, chunk + 2, 2 * chunk})
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2 tasks").arg(engine).arg(tasks)))
+                << engine << tasks << QString() << -1;
+        QTest::newRow(qPrintable(engine + QStringLiteral(": a move refused in a later statement")))
+            << engine << chunk + 2 << QStringLiteral("update") << chunk;
+        QTest::newRow(qPrintable(engine + QStringLiteral(": the added row refused after the moves")))
+            << engine << chunk + 2 << QStringLiteral("insert") << chunk + 1;
     }
 }
 
-// The last task goes first: every position of the list is removed and
-// written again, each row with its change-log and push-queue row, removals
-// first, in the order of the rows; sync hears of the same rows after the
-// commit. A refused row leaves the old order and nothing logged.
+// The last task goes first. Every other task's row keeps its uid and moves
+// one place down, with one "UPDATE" change-log and push-queue row each, in
+// the order of the rows; the last task's row, stored without its parent,
+// is removed and its position added in a new row: removals first, then the
+// moves, then the additions. Sync hears of the same rows after the commit.
+// A refused row leaves the old order and nothing logged.
 void TstActionModelOrders::longOrderIsWrittenRowForRow()
 {
     QFETCH(QString, engine);
     QFETCH(int, tasks);
-    QFETCH(int, refused);
+    QFETCH(QString, refusedKind);
+    QFETCH(int, refusedTask);
     TaskFixture fx(engine);
     auto model = longOrderedProject(fx, tasks);
     RecordingDispatcher sync;
@@ -482,16 +500,14 @@ void TstActionModelOrders::longOrderIsWrittenRowForRow()
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
     QCOMPARE(model->rowCount(), tasks);
     const QStringList before = positionsByAge(fx);
-    QStringList order{taskOfLongList(tasks - 1)};
-    for (int i = 0; i < tasks - 1; ++i)
-        order << taskOfLongList(i);
-    if (refused >= 0)
-        QVERIFY(fx.refuseInserts(QStringLiteral("aiitemsorting"),
-                                 QStringLiteral("new.itemuid = '%1'").arg(order.at(refused))));
+    const QString last = taskOfLongList(tasks - 1);
+    if (!refusedKind.isEmpty())
+        QVERIFY(fx.refuseRows(refusedKind, QStringLiteral("aiitemsorting"),
+                              QStringLiteral("new.itemuid = '%1'").arg(taskOfLongList(refusedTask))));
 
-    model->saveManualSortOrderForTasksIn(P, P, QString(), QString(), {order.first()}, taskOfLongList(0), 0);
+    model->saveManualSortOrderForTasksIn(P, P, QString(), QString(), {last}, taskOfLongList(0), 0);
 
-    if (refused >= 0) {
+    if (!refusedKind.isEmpty()) {
         QCOMPARE(positionsByAge(fx), before);
         QCOMPARE(fx.logRows(), QStringList());
         QCOMPARE(fx.queueRows(), QStringList());
@@ -499,35 +515,54 @@ void TstActionModelOrders::longOrderIsWrittenRowForRow()
         return;
     }
     QStringList stored;
-    for (int i = 0; i < tasks; ++i)
-        stored << QStringLiteral("P|P|~|~||%1|%2").arg(order.at(i)).arg(i);
-    QCOMPARE(positionsByAge(fx), stored);
-    const QStringList added = column(fx, QStringLiteral("select uid from aiitemsorting order by id"));
-    QCOMPARE(QSet<QString>(added.cbegin(), added.cend()).size(), tasks);
-    QStringList changes;
-    for (int i = 0; i < tasks; ++i)
-        changes << QStringLiteral("DELETE|aiitemsorting|old-") + taskOfLongList(i);
-    for (const QString &uid : added) {
-        QVERIFY(!uid.isEmpty() && !uid.startsWith(QLatin1String("old-")));
-        changes << QStringLiteral("INSERT|aiitemsorting|") + uid;
+    QStringList changes{QStringLiteral("DELETE|aiitemsorting|old-") + last};
+    for (int i = 0; i < tasks - 1; ++i) {
+        stored << QStringLiteral("P|P|~|~||%1|%2").arg(taskOfLongList(i)).arg(i + 1);
+        changes << QStringLiteral("UPDATE|aiitemsorting|old-") + taskOfLongList(i);
     }
+    stored << QStringLiteral("P|P|~|~||%1|0").arg(last);
+    QCOMPARE(positionsByAge(fx), stored);
+    const QStringList uids = column(fx, QStringLiteral("select uid from aiitemsorting order by id"));
+    for (int i = 0; i < tasks - 1; ++i)
+        QCOMPARE(uids.at(i), QStringLiteral("old-") + taskOfLongList(i));
+    QVERIFY(!uids.last().isEmpty() && !uids.last().startsWith(QLatin1String("old-")));
+    changes << QStringLiteral("INSERT|aiitemsorting|") + uids.last();
     QCOMPARE(fx.logRows(), changes);
     QCOMPARE(fx.queueRows(), changes);
     QCOMPARE(sync.requests, changes);
     QCOMPARE(fx.count(QStringLiteral("select count(*) from aisynclog where dts is null or dts = ''")), 0);
 }
 
+void TstActionModelOrders::failedDropKeepsOldOrder_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QStringList>("moved");
+    QTest::addColumn<QString>("refusedKind");
+    QTest::addColumn<QString>("refusedTask");
+    for (const QString &engine : TestDatabase::engines()) {
+        // D's row moves after B and C.
+        QTest::newRow(qPrintable(engine + QStringLiteral(": a moved position")))
+            << engine << QStringList{"B", "C"} << QStringLiteral("update") << QStringLiteral("D");
+        // X leaves R's children: its row goes, a new one comes.
+        QTest::newRow(qPrintable(engine + QStringLiteral(": an added position")))
+            << engine << QStringList{"X"} << QStringLiteral("insert") << QStringLiteral("X");
+    }
+}
+
 void TstActionModelOrders::failedDropKeepsOldOrder()
 {
     QFETCH(QString, engine);
+    QFETCH(QStringList, moved);
+    QFETCH(QString, refusedKind);
+    QFETCH(QString, refusedTask);
     TaskFixture fx(engine);
     auto model = orderedProject(fx, {"A", "B", "D", "C", "E", "R"});
     const QStringList before = positions(fx);
     const QStringList logBefore = column(fx, QStringLiteral("select uid from aisynclog order by id"));
-    // The new position of D (after B and C) cannot be written.
-    QVERIFY(fx.refuseInserts(QStringLiteral("aiitemsorting"), QStringLiteral("new.itemuid = 'D'")));
+    QVERIFY(fx.refuseRows(refusedKind, QStringLiteral("aiitemsorting"),
+                          QStringLiteral("new.itemuid = '%1'").arg(refusedTask)));
 
-    model->saveManualSortOrderForTasksIn(P, P, QString(), QString(), {"B", "C"}, "D", 0);
+    model->saveManualSortOrderForTasksIn(P, P, QString(), QString(), moved, "D", 0);
 
     QCOMPARE(positions(fx), before);
     QCOMPARE(column(fx, QStringLiteral("select uid from aisynclog order by id")), logBefore);

@@ -379,9 +379,9 @@ private slots:
                               "order by sorting, itemuid",
                               {kEverything}),
                  (QStringList{"S1|0", "S2|1", "T|2", "R|3"}));
-        QCOMPARE(t.tasks.rows("select uid from aisynclog where tablename='aiitemsorting' and changetype='DELETE' "
-                              "order by uid"),
-                 (QStringList{"pos-R", "pos-T"}));
+        // The two rows that change places keep their uids.
+        QCOMPARE(t.tasks.rows("select changetype, uid from aisynclog where tablename='aiitemsorting' order by uid"),
+                 (QStringList{"UPDATE|pos-R", "UPDATE|pos-T"}));
         QCOMPARE(resets.count(), reloads);
     }
 
