@@ -404,6 +404,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     // The tab's fresh search reload is owed too, and made with the others.
     scene->selectLibraryTab(0);
     scene->holdBackDeckRowsForFirstFrame(true);
+    scene->holdBackPanelPagesForFirstFrame(true);
     ProjectListModel::holdBackLoads(false);
     scene->loadHeldBackShownLibraryRows();
     ProjectListModel::holdBackSlowCounts(false);
@@ -474,6 +475,8 @@ void MainWindowQMLIntegrated::doFirstFrameWork()
         invokeIfPresent(layout, "preloadSearchGlyphs");
         invokeIfPresent(layout, "compileHeldBackDocuments");
     }
+    if (AIActionMapWidget *scene = sceneController())
+        scene->holdBackPanelPagesForFirstFrame(false);
     drawFrameForHiddenDocuments();
     // The check reads the account from the settings and the secret store.
     m_cloudController->enableAutoUpdate(kCloudCheckInterval);
