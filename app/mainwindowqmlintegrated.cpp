@@ -499,6 +499,7 @@ void MainWindowQMLIntegrated::doFirstFrameWork()
     if (AIActionMapWidget *scene = sceneController())
         scene->holdBackPanelPagesForFirstFrame(false);
     quickAddInspector();
+    loadMenuIcons();
     drawFrameForHiddenDocuments();
     // The check reads the account from the settings and the secret store.
     m_cloudController->enableAutoUpdate(kCloudCheckInterval);
