@@ -430,9 +430,9 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     scene->loadHeldBackShownLibraryRows();
     ProjectListModel::holdBackSlowCounts(false);
 
+    // Only the rows in view until the first frame; the margin's follow it.
     scene->makeOneViewAtOnce(true);
     goToUID(QLatin1String(kInbox), QString(), false);
-    scene->makeOneViewAtOnce(false);
     FirstFrameProbe::stepReached("inbox");
     scene->holdBackGlassForFirstFrame(true);
     scene->holdBackSlicesForFirstFrame(true);
@@ -487,6 +487,7 @@ void MainWindowQMLIntegrated::doFirstFrameWork()
         scene->holdBackGlassForFirstFrame(false);
         scene->holdBackSlicesForFirstFrame(false);
         scene->holdBackDeckRowsForFirstFrame(false);
+        scene->makeOneViewAtOnce(false);
         scene->loadHeldBackLibraryRows();
         scene->countHeldBackLibraryRows();
     }
