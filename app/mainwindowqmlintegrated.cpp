@@ -220,11 +220,11 @@ void MainWindowQMLIntegrated::createCollaborators()
     sceneController()->setPrivateCloudSyncController(m_cloudController);
     connect(m_actionDockWidget, &AIActionDockWidget::actionModelChanged, this, &MainWindowQMLIntegrated::changeModel);
 
-    // A quick add left unfinished by the last run is cleared before any
-    // list is read; its window waits for the first frame.
-    AIQuickAddInspector::removeLeftOverTemps();
+    m_quickAddInspector = new AIQuickAddInspector(AIQuickAddInspector::StandAloneStyle);
+    m_quickAddInspector->setObjectName(QStringLiteral("dialogQuickAddInspector"));
     connect(sceneController(), &AIActionMapWidget::requestShowCalendarPreferences, this,
             &MainWindowQMLIntegrated::showCalendarPreferences);
+    m_quickAddInspector->setModel(m_actionDockWidget->model());
 
     createMenuActions();
     createUIConnections();
@@ -257,27 +257,6 @@ void MainWindowQMLIntegrated::createCollaborators()
     m_bonjourRegistrar = nullptr;
     m_bonjourBrowser = nullptr;
     reloadWiFiSettings();
-}
-
-AIQuickAddInspector *MainWindowQMLIntegrated::quickAddInspector()
-{
-    if (!m_quickAddInspector && m_actionDockWidget)
-        makeQuickAddInspector();
-    return m_quickAddInspector;
-}
-
-// Its document costs as much as a good part of the first list's rows.
-void MainWindowQMLIntegrated::makeQuickAddInspector()
-{
-    m_quickAddInspector = new AIQuickAddInspector(AIQuickAddInspector::StandAloneStyle);
-    m_quickAddInspector->setObjectName(QStringLiteral("dialogQuickAddInspector"));
-    m_quickAddInspector->setModel(m_actionDockWidget->model());
-    connect(m_quickAddInspector, &AIQuickAddInspector::quickAddList, m_actionDockWidget,
-            &AIActionDockWidget::addNewQuickList);
-    connect(m_quickAddInspector, &AIQuickAddInspector::quickAddTask, m_actionDockWidget,
-            &AIActionDockWidget::addNewQuickTask);
-    if (!m_quickAddProject.isNull())
-        m_quickAddInspector->showForProject(m_quickAddProject, false, 0, 0, false);
 }
 
 void MainWindowQMLIntegrated::registerWithShell()
@@ -499,7 +478,6 @@ void MainWindowQMLIntegrated::doFirstFrameWork()
     }
     if (AIActionMapWidget *scene = sceneController())
         scene->holdBackPanelPagesForFirstFrame(false);
-    quickAddInspector();
     loadMenuIcons();
     drawFrameForHiddenDocuments();
     // The check reads the account from the settings and the secret store.
@@ -559,6 +537,10 @@ void MainWindowQMLIntegrated::customEvent(QEvent *event)
 
 void MainWindowQMLIntegrated::createUIConnections()
 {
+    connect(m_quickAddInspector, &AIQuickAddInspector::quickAddList, m_actionDockWidget,
+            &AIActionDockWidget::addNewQuickList);
+    connect(m_quickAddInspector, &AIQuickAddInspector::quickAddTask, m_actionDockWidget,
+            &AIActionDockWidget::addNewQuickTask);
     connect(this, &MainWindowQMLIntegrated::requestUpdateAppBadgeOnUIThread, this,
             &MainWindowQMLIntegrated::updateAppBadge);
     connectListController();

@@ -148,9 +148,7 @@ public:
     SyncServer *syncServer() const { return m_syncServer; }
     AIBonjourRegistrar *bonjourRegistrar() const { return m_bonjourRegistrar; }
     AIBonjourBrowser *bonjourBrowser() const { return m_bonjourBrowser; }
-    // The quick add window, made once the main window has shown its first
-    // frame or when asked for first; null before the controllers exist.
-    AIQuickAddInspector *quickAddInspector();
+    AIQuickAddInspector *quickAddInspector() const { return m_quickAddInspector; }
     KDImportManager *importManager() const { return m_importManager; }
     KDGoogleTasksImportManager *googleTasksImportManager() const { return m_googleTasksImportManager; }
     KDWinSupport *winSupport() const { return m_winSupport; }
@@ -563,7 +561,6 @@ private:
     void connectCloudController();
     void publishControllers();
     void createCollaborators();
-    void makeQuickAddInspector();
     void registerWithShell();
     void applyStartupGeometry();
     void awaitFirstFrame();
@@ -633,8 +630,6 @@ private:
     AIActionDockWidget *m_actionDockWidget = nullptr;
     AICommentInspectorHandler *m_commentHandler = nullptr;
     AIQuickAddInspector *m_quickAddInspector = nullptr;
-    // The list the quick add window adds to, kept while it is not made.
-    QString m_quickAddProject;
     KDPrivateCloudSyncController *m_cloudController = nullptr;
     SyncServer *m_syncServer = nullptr;
     AIBonjourRegistrar *m_bonjourRegistrar = nullptr;

@@ -184,9 +184,8 @@ void MainWindowQMLIntegrated::projectSelectionChanged(const QString &typeIdentif
     m_actionDockWidget->reloadItemsBySelection(uid, loadflag, 0, scene->itemSortOrder(), loadFilter,
                                                AIActionDockWidget::defaultGroupingStyleForProject(uid));
     scene->deselectAll(QString());
-    m_quickAddProject = quickAddTarget(typeIdentifier, uid);
     if (m_quickAddInspector)
-        m_quickAddInspector->showForProject(m_quickAddProject, false, 0, 0, false);
+        m_quickAddInspector->showForProject(quickAddTarget(typeIdentifier, uid), false, 0, 0, false);
     itemSelectionChanged(QModelIndex(), true, false);
     updateMenuProject();
 }
@@ -225,7 +224,7 @@ QString MainWindowQMLIntegrated::quickAddTarget(const QString &typeIdentifier, c
 void MainWindowQMLIntegrated::showQuickAddWindow()
 {
     kdDebug() << "MainWindowQMLIntegrated::showQuickAddWindow";
-    if (!quickAddInspector() || !sceneController())
+    if (!m_quickAddInspector || !sceneController())
         return;
     AIActionMapWidget *scene = sceneController();
     m_quickAddInspector->showForProject(quickAddTarget(scene->selectedLibraryTabType(), scene->selectedLibraryUID()),

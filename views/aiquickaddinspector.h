@@ -50,8 +50,6 @@ public:
     // The popover's x pointing at pointToX on a screen, and the handle's
     // offset from the window's left edge; margin keeps it off the edges.
     static QPair<int, int> popoverPlacement(int pointToX, int width, const QRect &screen, int margin);
-    // The context links of a quick add the last run left unfinished go.
-    static void removeLeftOverTemps();
 
     Q_INVOKABLE int rootObjectWidth() const;
     Q_INVOKABLE int pickerButtonRadius() const { return 0; }

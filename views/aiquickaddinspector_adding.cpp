@@ -72,11 +72,6 @@ void AIQuickAddInspector::dateChanged(const QString &field, const QString &sqldt
 void AIQuickAddInspector::removeQuickAddTemps(bool reloadContextUI)
 {
     Q_UNUSED(reloadContextUI)
-    removeLeftOverTemps();
-}
-
-void AIQuickAddInspector::removeLeftOverTemps()
-{
     // The links are not logged: no model (and none of its rows) is needed.
     const QSqlDatabase db = masterDatabase();
     if (db.isOpen())

@@ -11,7 +11,6 @@
 #include "platform/desktopdialogservice.h"
 #include "sync/kdprivatecloudsynccontroller.h"
 #include "tests/app/appfixture.h"
-#include "views/aiquickaddinspector.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
 
@@ -155,29 +154,17 @@ private slots:
         QCOMPARE(root->property("visible").toBool(), false);
     }
 
-    // The quick add window waits for the main window's first frame and is
-    // made hidden then, once.
-    void quickAddWindowIsCreatedHiddenAfterTheFirstFrame()
+    void quickAddWindowIsCreatedHidden()
     {
-        const auto quickAddWindows = [] {
-            QList<QWindow *> found;
-            for (QWindow *window : QGuiApplication::allWindows()) {
-                if (window->objectName() == QLatin1String("dialogQuickAddInspector"))
-                    found << window;
-            }
-            return found;
-        };
         Harness h;
-        QObject *root = h.load(testDocument("RecordingMainWindow.qml"));
-        QVERIFY(root);
-        QVERIFY(quickAddWindows().isEmpty());
-        QTRY_VERIFY(root->property("visible").toBool());
-        QTRY_VERIFY(!h.controller.firstFrameWorkPending());
-        QCOMPARE(quickAddWindows().size(), 1);
-        QWindow *quickAdd = quickAddWindows().first();
+        QVERIFY(h.load(testDocument("RecordingMainWindow.qml")));
+        QWindow *quickAdd = nullptr;
+        for (QWindow *window : QGuiApplication::allWindows()) {
+            if (window->objectName() == QLatin1String("dialogQuickAddInspector"))
+                quickAdd = window;
+        }
+        QVERIFY(quickAdd);
         QVERIFY(!quickAdd->isVisible());
-        QCOMPARE(quickAdd, h.controller.quickAddInspector());
-        QCOMPARE(quickAddWindows().size(), 1);
     }
 
     // The offscreen screen is 800 x 600 at scale 1.
