@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -71,6 +72,22 @@ QString memoryLine()
         .arg(values.value("VmRSS:"), values.value("VmHWM:"), values.value("RssAnon:"), values.value("RssFile:"));
 }
 
+// CPU time spent so far, in ms: by the whole process (every thread, the
+// render thread and the loader thread too) and by the calling thread.
+// Unlike the clock on the wall it hardly grows when other programs keep
+// the machine busy.
+QString cpuLine()
+{
+    const auto ms = [](clockid_t clock) {
+        timespec t{};
+        clock_gettime(clock, &t);
+        return t.tv_sec * 1000.0 + t.tv_nsec / 1.0e6;
+    };
+    return QStringLiteral("first-frame-cpu process=%1 gui=%2")
+        .arg(ms(CLOCK_PROCESS_CPUTIME_ID), 0, 'f', 1)
+        .arg(ms(CLOCK_THREAD_CPUTIME_ID), 0, 'f', 1);
+}
+
 qint64 &documentLoadStartedAt()
 {
     static qint64 startedAt = 0;
@@ -119,6 +136,7 @@ void report(QQuickWindow *window, qint64 swappedAt)
                   .arg(g.width())
                   .arg(g.height()));
     printLine(memoryLine());
+    printLine(cpuLine());
     printLine(QStringLiteral("finishing-step %1").arg(finishingStepNsecs() / 1.0e6, 0, 'f', 1));
     const QString grabFile = qEnvironmentVariable("TOLLIBAR_FIRST_FRAME_GRAB");
     if (!grabFile.isEmpty())

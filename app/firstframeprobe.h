@@ -16,6 +16,8 @@ class QtSingleApplication;
 //   first-frame <ms since the epoch> title=<title> geometry=<x>,<y>,<w>,<h>
 //   first-frame-memory rss=<KiB now> peak=<KiB at most so far> anon=<KiB>
 //     file=<KiB> (the part of rss that is the process's own, and mapped files)
+//   first-frame-cpu process=<CPU ms of every thread> gui=<CPU ms of the GUI
+//     thread>
 //   finishing-step <ms the main window's last start-up step took>
 // "close" then closes the window as the user would; "pickers" first times
 // the first load of the template and file pickers, prints

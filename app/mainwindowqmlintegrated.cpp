@@ -404,13 +404,14 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     // The tab's fresh search reload is owed too, and made with the others.
     scene->selectLibraryTab(0);
     scene->holdBackDeckRowsForFirstFrame(true);
+    scene->holdBackPanelPagesForFirstFrame(true);
     ProjectListModel::holdBackLoads(false);
     scene->loadHeldBackShownLibraryRows();
     ProjectListModel::holdBackSlowCounts(false);
 
+    // Only the rows in view until the first frame; the margin's follow it.
     scene->makeOneViewAtOnce(true);
     goToUID(QLatin1String(kInbox), QString(), false);
-    scene->makeOneViewAtOnce(false);
     FirstFrameProbe::stepReached("inbox");
     scene->holdBackGlassForFirstFrame(true);
     scene->holdBackSlicesForFirstFrame(true);
@@ -465,6 +466,7 @@ void MainWindowQMLIntegrated::doFirstFrameWork()
         scene->holdBackGlassForFirstFrame(false);
         scene->holdBackSlicesForFirstFrame(false);
         scene->holdBackDeckRowsForFirstFrame(false);
+        scene->makeOneViewAtOnce(false);
         scene->loadHeldBackLibraryRows();
         scene->countHeldBackLibraryRows();
     }
@@ -474,6 +476,9 @@ void MainWindowQMLIntegrated::doFirstFrameWork()
         invokeIfPresent(layout, "preloadSearchGlyphs");
         invokeIfPresent(layout, "compileHeldBackDocuments");
     }
+    if (AIActionMapWidget *scene = sceneController())
+        scene->holdBackPanelPagesForFirstFrame(false);
+    loadMenuIcons();
     drawFrameForHiddenDocuments();
     // The check reads the account from the settings and the secret store.
     m_cloudController->enableAutoUpdate(kCloudCheckInterval);

@@ -258,6 +258,9 @@ public slots:
 
     // --- command catalogue (mainwindowqmlintegrated_menus.cpp) ---
     void createMenuActions();
+    // Decoding the icons' pictures costs a good part of a frame: the
+    // actions take them once the main window is shown.
+    void loadMenuIcons();
     void updateMenuEdit();
     void updateMenuProject();
     void updateMenuView();

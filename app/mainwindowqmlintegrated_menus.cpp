@@ -306,7 +306,6 @@ void MainWindowQMLIntegrated::createMenuActions()
             action->setShortcuts(row.standardKey);
         else if (row.shortcut)
             action->setShortcut(QKeySequence(translated(row.shortcut)));
-        action->setIcon(iconFor(row));
         action->setCheckable(row.check != NotCheckable);
         action->setChecked(row.check == CheckedOn);
         action->setStatusTip(translated(row.statusTip));
@@ -318,6 +317,14 @@ void MainWindowQMLIntegrated::createMenuActions()
             action->setObjectName(QLatin1String(row.objectName));
         action->setEnabled(!row.createdDisabled);
         m_menuActions << action;
+    }
+}
+
+void MainWindowQMLIntegrated::loadMenuIcons()
+{
+    for (int i = 0; i < m_menuActions.size(); ++i) {
+        if (m_menuActions.at(i)->icon().isNull())
+            m_menuActions.at(i)->setIcon(iconFor(kMenuActionRows[i]));
     }
 }
 

@@ -1,18 +1,19 @@
 // bench_startup [runs [document...]]: time from starting the tollibar
 // process to the splash's first frame and to the main window's first frame,
 // on an empty database and on the heavy user's database (bench/heavydb.h),
-// the first start with an emptied QML cache, the memory at the first frame,
-// the time line of the start-up's steps and the first load of the template
-// and file pickers after it. On the heavy-user database every window variant
-// is measured, with the time from loading its document to the first frame
-// with the container. Each user gets a warm-up start first (QML and shader
-// caches), then [runs] measured starts (default 5); documents named after
-// the runs are measured alone, on the heavy-user database. The program
-// reports its frames, its memory then, its steps and the picker loads when
-// TOLLIBAR_FIRST_FRAME is set, then closes. TOLLIBAR_BENCH_PROGRAM names
-// another build of the program to measure (an older one, say); it must print
-// the same lines. TOLLIBAR_BENCH_APP_LANGUAGE sets appLanguage of both users
-// (2 German, 3 French).
+// the first start with an emptied QML cache, the memory and the CPU time
+// at the first frame, the time line of the start-up's steps and the first
+// load of the template and file pickers after it. On the heavy-user
+// database every window variant is measured, with the time from loading its
+// document to the first frame with the container. Each user gets a warm-up
+// start first (QML and shader caches), then [runs] measured starts (default
+// 5); documents named after the runs are measured alone, on the heavy-user
+// database. The program reports its frames, its memory and CPU time then,
+// its steps and the picker loads when TOLLIBAR_FIRST_FRAME is set, then
+// closes. TOLLIBAR_BENCH_PROGRAM names another build of the program to
+// measure (an older one, say); it must print the same lines.
+// TOLLIBAR_BENCH_APP_LANGUAGE sets appLanguage of both users (2 German,
+// 3 French).
 //
 // Every start of the program alternates with a start of a bare window of
 // the same size (one rectangle, bench/firstframewindow.qml, run by Qt's
@@ -131,6 +132,10 @@ struct StartTimes
     Memory memory;
     // The main window's last start-up step alone.
     double finishingStep = -1;
+    // CPU milliseconds up to the first frame: every thread's, the GUI
+    // thread's.
+    double processCpu = -1;
+    double guiCpu = -1;
     // Each step's milliseconds after the process start, in the order reached.
     QVector<QPair<QString, qint64>> steps;
 };
@@ -250,6 +255,11 @@ StartTimes timeOneStart(const QProcessEnvironment &env)
     const QRegularExpressionMatch finishing = lineMatch(run.output, "^finishing-step ([\\d.]+)");
     if (finishing.hasMatch())
         times.finishingStep = finishing.captured(1).toDouble();
+    const QRegularExpressionMatch cpu = lineMatch(run.output, "^first-frame-cpu process=([\\d.]+) gui=([\\d.]+)");
+    if (cpu.hasMatch()) {
+        times.processCpu = cpu.captured(1).toDouble();
+        times.guiCpu = cpu.captured(2).toDouble();
+    }
     times.steps = reportedSteps(run);
     return times;
 }
@@ -431,6 +441,9 @@ void report(const char *label, const QString &document, const Measured &measured
                                .arg(median(measured.of<double>([](const StartTimes &s) { return s.finishingStep; })),
                                     0, 'f', 1));
     reportMemory(label, name, measured);
+    printLine(label, name, QStringLiteral("CPU up to the first frame: median %1 ms in all threads, %2 ms on the GUI thread")
+                               .arg(median(measured.of<double>([](const StartTimes &s) { return s.processCpu; })), 0, 'f', 1)
+                               .arg(median(measured.of<double>([](const StartTimes &s) { return s.guiCpu; })), 0, 'f', 1));
     printLine(label, name, QStringLiteral("first loadTemplatePicker: median %1 ms; first loadFilePicker: median %2 ms")
                                .arg(median(measured.of<double>([](const StartTimes &s) { return s.templatePicker; })),
                                     0, 'f', 2)

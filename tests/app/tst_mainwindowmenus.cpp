@@ -151,6 +151,29 @@ private slots:
             QCOMPARE(action->objectName(), extra.mid(5));
     }
 
+    // The actions' icons are decoded once the main window has shown its
+    // first frame; the rows without one stay without.
+    void iconsComeWithTheFirstFrame_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("icon");
+        QTest::newRow("114 Create Report") << 114 << true;
+        QTest::newRow("115 Export as Image, double size too") << 115 << true;
+        QTest::newRow("116 Minimize, none") << 116 << false;
+    }
+
+    void iconsComeWithTheFirstFrame()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, icon);
+        Started s;
+        QAction *action = s.controller.menuActions().at(row - 1);
+        QVERIFY(action->icon().isNull());
+        QTRY_VERIFY(s.root->property("visible").toBool());
+        QTRY_VERIFY(!s.controller.firstFrameWorkPending());
+        QCOMPARE(!action->icon().isNull(), icon);
+    }
+
     void initialStates()
     {
         Started s;

@@ -14,6 +14,8 @@
 #include <QQuickWindow>
 #include <QSettings>
 
+#include <utility>
+
 using namespace MapDocuments;
 
 // Construction, the shared getters and the small slots.
@@ -191,7 +193,10 @@ void AIActionMapWidget::defaultShowPrivateSyncSettingsRequested()
 
 void AIActionMapWidget::cloudLoginPickerShowPage(const QString &page)
 {
-    invokeOnItem(Panels::kCloudLoginPicker, PickerCloudLogin::kShowPage, {page});
+    if (m_panelPagesHeldBack)
+        m_heldLoginPage = page;
+    else
+        invokeOnItem(Panels::kCloudLoginPicker, PickerCloudLogin::kShowPage, {page});
 }
 
 void AIActionMapWidget::cloudPickerResetLogin()
@@ -214,5 +219,20 @@ void AIActionMapWidget::cloudPickerResetLoginWithEmail(const QString &email, boo
 
 void AIActionMapWidget::cloudSharePickerShowPage(const QString &page)
 {
-    invokeOnItem(Panels::kCloudSharePicker, PickerCloudShare::kShowPage, {page});
+    if (m_panelPagesHeldBack)
+        m_heldSharePage = page;
+    else
+        invokeOnItem(Panels::kCloudSharePicker, PickerCloudShare::kShowPage, {page});
+}
+
+// Showing a page makes the panels, which would delay the first frame.
+void AIActionMapWidget::holdBackPanelPagesForFirstFrame(bool holdBack)
+{
+    m_panelPagesHeldBack = holdBack;
+    if (holdBack)
+        return;
+    if (!m_heldLoginPage.isNull())
+        cloudLoginPickerShowPage(std::exchange(m_heldLoginPage, QString()));
+    if (!m_heldSharePage.isNull())
+        cloudSharePickerShowPage(std::exchange(m_heldSharePage, QString()));
 }

@@ -465,6 +465,10 @@ public:
     void holdBackSlicesForFirstFrame(bool holdBack);
     // The deck's rows below its view wait for the first frame too.
     void holdBackDeckRowsForFirstFrame(bool holdBack);
+    // So do the container's panels: a page the cloud panels are asked to
+    // show until then is kept, the last one of each, and shown when the
+    // hold ends.
+    void holdBackPanelPagesForFirstFrame(bool holdBack);
     // The property "selectedUID" of the library sidebar; empty without it.
     QString selectedLibraryUID() const;
     // The library's load options and orders for the next reload, and the
@@ -2024,6 +2028,9 @@ private:
     mutable MemberIndexCache m_members;
     // Items found by name, checked again at every use (itemWithName).
     mutable QHash<QString, QPointer<QQuickItem>> m_namedItems;
+    bool m_panelPagesHeldBack = false;
+    QString m_heldLoginPage;
+    QString m_heldSharePage;
     // The unplaced action bar buttons the loaded documents lack: looking
     // for them walks every row at every reload.
     QSet<QString> m_missingActionBarButtons;

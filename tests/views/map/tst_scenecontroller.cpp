@@ -559,6 +559,57 @@ private slots:
         QCOMPARE(t.stage.calls(), calls);
         QCOMPARE(part->objectName(), panel ? name : QStringLiteral("not made yet"));
     }
+
+    // Until the first frame the cloud panels' pages are kept, not shown, so
+    // the panels are not made for them; the hold's end shows the last page
+    // of each panel, and pages go straight through after it.
+    void panelPagesWaitForTheFirstFrame_data()
+    {
+        QTest::addColumn<QStringList>("loginPages");
+        QTest::addColumn<QStringList>("sharePages");
+        QTest::addColumn<QStringList>("shown");
+        const QString made = QStringLiteral("mapLayoutItem.makePanels()");
+        QTest::newRow("account pages") << QStringList{"LOGIN", "SIGNUP"} << QStringList{}
+                                       << QStringList{made, "cloudLoginPicker.showPage(SIGNUP)"};
+        QTest::newRow("sharing page") << QStringList{} << QStringList{"MEMBERS"}
+                                      << QStringList{made, "cloudSharePicker.showPage(MEMBERS)"};
+        QTest::newRow("both") << QStringList{"LOGIN"} << QStringList{"MEMBERS", "NON-SHAREABLE"}
+                              << QStringList{made, "cloudLoginPicker.showPage(LOGIN)",
+                                             "cloudSharePicker.showPage(NON-SHAREABLE)"};
+        QTest::newRow("none") << QStringList{} << QStringList{} << QStringList{};
+    }
+
+    void panelPagesWaitForTheFirstFrame()
+    {
+        QFETCH(QStringList, loginPages);
+        QFETCH(QStringList, sharePages);
+        QFETCH(QStringList, shown);
+        SceneTest t;
+        QList<QQuickItem *> panels{t.stage.item(QStringLiteral("cloudLoginPicker")),
+                                   t.stage.item(QStringLiteral("cloudSharePicker"))};
+        for (QQuickItem *panel : panels) {
+            QVERIFY(panel);
+            panel->setObjectName(QStringLiteral("not made yet"));
+        }
+        t.stage.clearCalls();
+        AICloudLoginInspectorHandler *handler = t.controller().cloudLoginHandler();
+
+        t.controller().holdBackPanelPagesForFirstFrame(true);
+        for (const QString &page : loginPages)
+            emit handler->pickerShowPage(page);
+        for (const QString &page : sharePages)
+            emit handler->sharePickerShowPage(page);
+        QCOMPARE(t.stage.calls(), QStringList());
+        for (QQuickItem *panel : panels)
+            QCOMPARE(panel->objectName(), QStringLiteral("not made yet"));
+
+        t.controller().holdBackPanelPagesForFirstFrame(false);
+        QCOMPARE(t.stage.calls(), shown);
+        t.stage.clearCalls();
+        emit handler->sharePickerShowPage(QStringLiteral("INVITE"));
+        const QStringList after{"mapLayoutItem.makePanels()", "cloudSharePicker.showPage(INVITE)"};
+        QCOMPARE(t.stage.calls(), shown.isEmpty() ? after : QStringList(after.mid(1)));
+    }
 };
 
 QTEST_MAIN(TestSceneController)
