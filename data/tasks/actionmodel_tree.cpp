@@ -61,11 +61,14 @@ bool isWholeNumber(const QVariant &value)
 
 QVariant textOf(const QVariant &value)
 {
+    // Most values arrive as text or as NULL text: the text is shared, and
+    // read in place rather than through the variant's type handler.
+    if (value.userType() == QMetaType::QString) {
+        const QString &text = *static_cast<const QString *>(value.constData());
+        return text.isNull() ? QString() : text;
+    }
     if (value.isNull())
         return QString();
-    // Most values arrive as text already: shared, not converted.
-    if (value.userType() == QMetaType::QString)
-        return value;
     if (isWholeNumber(value)) {
         const qint64 number = value.toLongLong();
         if (number >= 0 && number <= 100)
