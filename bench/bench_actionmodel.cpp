@@ -1,6 +1,8 @@
 // Task lists of a heavy user (bench/heavydb.h, 50,000 tasks) plus one
 // project of 3,000 tasks: building each list's model, counting it, and a
-// plain query that reads the same rows, for comparison; the dashboard
+// plain query that reads the same rows, for comparison; the Inbox as the
+// program first shows it, on the heavy user's own file (seed 7) just opened
+// (FirstBuild/StartupInbox, SQLite only); the dashboard
 // panels also after a write of another table and after an edit of a task
 // that is no series. The Everything model's memory is reported as counters.
 //
@@ -22,6 +24,7 @@
 #include "data/pickers/calendarbarobject.h"
 #include "data/tasks/actionmodel.h"
 #include "data/db/dbhandler.h"
+#include "data/db/sqldialect.h"
 #include "data/values/kdhelper.h"
 #include "data/tasks/speciallists.h"
 #include "platform/localzonecache.h"
@@ -448,6 +451,77 @@ void searchBuild(benchmark::State &state, const QString &text)
     state.counters["rows"] = rows;
 }
 
+// The heavy user's own file (the one the program is started on), written
+// once with the indexes the program's opener adds.
+QString startupDatabaseFile()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString file = dir.filePath(QStringLiteral("startup.tdb"));
+        const QString name = QStringLiteral("STARTUP WRITER");
+        bool ok = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(file);
+            DBHandler handler;
+            ok = db.open() && handler.createSQLiteTablesOnConnection(db) && handler.preloadTablesOnConnection(db)
+                && HeavyUserDatabase::generate(db, HeavyUserDatabase::kHeavyUserSeed);
+            DBHandler::ensureHelpfulIndexes(db);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        if (!ok)
+            qFatal("cannot write the start-up database");
+        return file;
+    }();
+    return path;
+}
+
+// The Inbox as the list controller asks for it when the program starts.
+ListModelRequest startupInboxRequest()
+{
+    ListModelRequest request;
+    request.list = SpecialLists::GlobalInbox;
+    request.aidflag = 0;
+    request.inPlaceSubfolders = 3;
+    return request;
+}
+
+// The program's first list read: the Inbox on a connection just opened, so
+// that no statement is prepared and the engine's page cache is empty
+// (SQLite only).
+void firstInboxBuild(benchmark::State &state)
+{
+    if (BenchDatabase::onPostgres()) {
+        state.SkipWithError("a SQLite file only");
+        return;
+    }
+    const QString file = startupDatabaseFile();
+    int rows = 0;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString name = QStringLiteral("STARTUP %1").arg(round++);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(file);
+            if (!db.open())
+                qFatal("cannot open the start-up database");
+            SqlDialect::tuneForReads(db);
+            DBHandler::ensureHelpfulIndexes(db);
+            state.ResumeTiming();
+            std::unique_ptr<ActionModel> model(startupInboxRequest().build(db));
+            state.PauseTiming();
+            rows = rowsBelow(*model);
+            model.reset();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+}
+
 void registerBenchmarks()
 {
     // First, while the heap has not grown for other models.
@@ -456,6 +530,7 @@ void registerBenchmarks()
                                  [everything](benchmark::State &state) { everythingMemory(state, everything); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
+    benchmark::RegisterBenchmark("FirstBuild/StartupInbox", firstInboxBuild)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("FilterBarCounters/Grouped", groupedBarCounters)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("FilterBarCounters/PerButton", perButtonBarCounters)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ScopeNameLists/Everything", scopeNameLists)->Unit(benchmark::kMillisecond);

@@ -606,6 +606,9 @@ private:
         QStringList parentUIDs;
         // Every task below the top level in one statement, no row limit.
         bool allSubtasks = false;
+        // The top level and every task below it in one statement, no row
+        // limit: the build tells them apart by their parent.
+        bool withSubtasks = false;
         // No project condition: Next Actions loads subtasks of many projects
         // at once and matches each to its parent's project afterwards.
         bool anyProject = false;
@@ -688,6 +691,8 @@ private:
     bool showsSections(const ListParameters &p) const;
     ListParameters subtaskParameters(const ListParameters &p) const;
     SubtaskMap loadSubtasks(const QVector<RowValues> &rows, const ListParameters &p) const;
+    bool readsSubtasksWithList(const ListParameters &p) const;
+    void readListWithSubtasks(const ListParameters &p, QVector<RowValues> &rows, SubtaskMap &subtasks) const;
     QStringList collectSubtasks(const QVector<RowValues> &children, QSet<QString> &asked,
                                 SubtaskMap &subtasks) const;
     void appendTaskRows(ActionItem *parent, const QVector<RowValues> &rows, const SubtaskMap &subtasks,

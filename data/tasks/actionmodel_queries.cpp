@@ -445,7 +445,8 @@ ActionModel::SqlStatement ActionModel::otherProjectBase(const ListParameters &p)
 {
     SqlStatement s;
     s.add(QStringLiteral(" where"));
-    if (p.showTaskStructureFlag == 0) {
+    // A flat list and a list read with its subtasks have no parent condition.
+    if (p.showTaskStructureFlag == 0 && !p.withSubtasks) {
         if (p.allSubtasks)
             s.add(QStringLiteral(" ai.super_uid <> '' and"));
         else if (!p.parentUIDs.isEmpty())
@@ -677,7 +678,7 @@ ActionModel::SqlStatement ActionModel::limitClause(const ListParameters &p) cons
 {
     SqlStatement s;
     // A statement for many parents is limited per parent by the build.
-    if (m_limitRows > 0 && p.parentUIDs.isEmpty() && !p.allSubtasks)
+    if (m_limitRows > 0 && p.parentUIDs.isEmpty() && !p.allSubtasks && !p.withSubtasks)
         s.add(QStringLiteral(" limit ?"), {m_limitRows});
     return s;
 }

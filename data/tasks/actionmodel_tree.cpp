@@ -53,12 +53,23 @@ const QString &smallNumberText(int number)
     return texts.at(number);
 }
 
+bool isWholeNumber(const QVariant &value)
+{
+    const int type = value.userType();
+    return type == QMetaType::Int || type == QMetaType::LongLong;
+}
+
 QVariant textOf(const QVariant &value)
 {
+    // Most values arrive as text or as NULL text: the text is shared, and
+    // read in place rather than through the variant's type handler.
+    if (value.userType() == QMetaType::QString) {
+        const QString &text = *static_cast<const QString *>(value.constData());
+        return text.isNull() ? QString() : text;
+    }
     if (value.isNull())
         return QString();
-    const int type = value.userType();
-    if (type == QMetaType::Int || type == QMetaType::LongLong) {
+    if (isWholeNumber(value)) {
         const qint64 number = value.toLongLong();
         if (number >= 0 && number <= 100)
             return smallNumberText(int(number));
@@ -67,8 +78,12 @@ QVariant textOf(const QVariant &value)
 }
 
 // Minutes; PostgreSQL hands numeric(9,2) back as "30.00", SQLite as 30.
+// A whole number below 10^15 reads the same as text as through the double
+// it is written with, without the cost of converting a double.
 QVariant durationText(const QVariant &value)
 {
+    if (isWholeNumber(value) && qAbs(value.toLongLong()) < 1000000000000000LL)
+        return textOf(value);
     bool number = false;
     const double minutes = value.toDouble(&number);
     return value.isNull() || !number ? textOf(value) : QVariant(QString::number(minutes, 'g', 15));
@@ -123,8 +138,15 @@ void ActionModel::buildList(ActionItem *parent, ListParameters p, BuildState &st
     // A list scoped to a context is flat, its sections too.
     if (!p.scopebarContextUID.isEmpty())
         p.showTaskStructureFlag = 1;
-    const QVector<RowValues> rows = readListRows(p);
-    const SubtaskMap subtasks = showsSubtasks(p) && !rows.isEmpty() ? loadSubtasks(rows, p) : SubtaskMap();
+    QVector<RowValues> rows;
+    SubtaskMap subtasks;
+    if (readsSubtasksWithList(p)) {
+        readListWithSubtasks(p, rows, subtasks);
+    } else {
+        rows = readListRows(p);
+        if (showsSubtasks(p) && !rows.isEmpty())
+            subtasks = loadSubtasks(rows, p);
+    }
     appendTaskRows(parent, rows, subtasks, p, state, true);
     if (showsSections(p))
         appendSections(parent, p, state);
@@ -169,9 +191,10 @@ ActionModel::RowValues ActionModel::buildItemDataFromQuery(const QSqlQuery &quer
     values[NameColumn] = textOf(query.value(1));
     values[TypeColumn] = textOf(query.value(2));
     values[UIDColumn] = textOf(query.value(0));
-    for (int column = ProjectUIDColumn; column < ColumnCount; ++column)
-        values[column] = textOf(query.value(column));
-    values[DurationColumn] = durationText(query.value(DurationColumn));
+    for (int column = ProjectUIDColumn; column < ColumnCount; ++column) {
+        const QVariant value = query.value(column);
+        values[column] = column == DurationColumn ? durationText(value) : textOf(value);
+    }
     if (!occurrence.isEmpty())
         values[RepeatDateColumn] = occurrence;
     return values;
@@ -238,6 +261,31 @@ ActionModel::SubtaskMap ActionModel::loadSubtasks(const QVector<RowValues> &rows
         frontier = collectSubtasks(readRows(composeListStatement(c)), asked, subtasks);
     }
     return subtasks;
+}
+
+// A project's list and its subtasks share every condition but the parent
+// and are read from the same index range: one statement serves both, its
+// rows in list order, so each level keeps the order the two statements
+// would give. A row limit holds for the top level only, which needs two.
+bool ActionModel::readsSubtasksWithList(const ListParameters &p) const
+{
+    return showsSubtasks(p) && subtaskParameters(p).allSubtasks && p.superUID.isEmpty() && p.parentUIDs.isEmpty()
+        && m_limitRows <= 0;
+}
+
+void ActionModel::readListWithSubtasks(const ListParameters &p, QVector<RowValues> &rows,
+                                       SubtaskMap &subtasks) const
+{
+    ListParameters both = p;
+    both.withSubtasks = true;
+    for (const RowValues &row : readRows(composeListStatement(both))) {
+        // NULL and the empty text both read as the empty text: no parent.
+        const QString parentUID = row.at(SuperUIDColumn).toString();
+        if (parentUID.isEmpty())
+            rows.append(row);
+        else
+            subtasks[parentUID].append(row);
+    }
 }
 
 // Files the children under their parents; the uids not asked for yet are

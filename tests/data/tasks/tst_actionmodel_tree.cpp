@@ -1,6 +1,7 @@
-// The tree of a task list: subtasks below their parents, sub-folder
-// sections, project headings, Recently Completed, parent loops, and the
-// number of statements a build runs.
+// The tree of a task list: subtasks below their parents, each level in the
+// list's order, sub-folder sections, project headings, Recently Completed,
+// parent loops, the texts of durations, and the number of statements a
+// build runs.
 
 #include "tests/data/actionmodelfixture.h"
 #include "tests/data/sqlitehandle.h"
@@ -42,6 +43,25 @@ void addNestedFolders(TaskFixture &fx)
     fx.addTask(QStringLiteral("s1-task"), QStringLiteral("S1"));
     fx.addTask(QStringLiteral("s2-task"), QStringLiteral("S2"));
     fx.addTask(QStringLiteral("s1-done"), QStringLiteral("S1"), {{QStringLiteral("completed_dt"), localDay(-1)}});
+}
+
+// Two top-level tasks, one stored without a parent and one with the empty
+// text as its parent, whose subtasks sort otherwise than the top level, a
+// grandchild, and a completed subtask.
+void addTwoLevelProject(TaskFixture &fx)
+{
+    const QString p = QStringLiteral("P");
+    const QString parent = QStringLiteral("super_uid");
+    const QString priority = QStringLiteral("priority");
+    fx.addProject(p, QStringLiteral("Garden"));
+    fx.addTask(QStringLiteral("T1"), p, {{priority, 1}});
+    fx.addTask(QStringLiteral("T2"), p, {{priority, 2}, {parent, QLatin1String("")}});
+    fx.addTask(QStringLiteral("T1-a"), p, {{priority, 0}, {parent, QStringLiteral("T1")}});
+    fx.addTask(QStringLiteral("T1-b"), p, {{priority, 3}, {parent, QStringLiteral("T1")}});
+    fx.addTask(QStringLiteral("T1-b-x"), p, {{parent, QStringLiteral("T1-b")}});
+    fx.addTask(QStringLiteral("T2-a"), p, {{QStringLiteral("flagged"), 1}, {parent, QStringLiteral("T2")}});
+    fx.addTask(QStringLiteral("T2-b"), p, {{parent, QStringLiteral("T2")}});
+    fx.addTask(QStringLiteral("T2-done"), p, {{parent, QStringLiteral("T2")}, {QStringLiteral("completed_dt"), localDay(-1)}});
 }
 
 // Statements one rebuild of the project list runs.
@@ -91,6 +111,10 @@ private slots:
     void openListShowsTasksSectionAndNewestCompletions();
     void taskStructure_data();
     void taskStructure();
+    void eachLevelInListOrder_data();
+    void eachLevelInListOrder();
+    void durationTexts_data();
+    void durationTexts();
     void subfolderSections_data();
     void subfolderSections();
     void sectionQueries_data() { addEngineRows(); }
@@ -182,6 +206,83 @@ void TstActionModelTree::taskStructure()
     const auto model = modelOf(options, fx.db);
 
     QCOMPARE(outline(*model), expected);
+}
+
+void TstActionModelTree::eachLevelInListOrder_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<ListModelRequest>("options");
+    QTest::addColumn<QStringList>("expected");
+    const QString recent = QStringLiteral("[completed] Recently Completed");
+    for (const QString &engine : TestDatabase::engines()) {
+        const auto row = [&engine](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
+        };
+        ListModelRequest options = listOf(QStringLiteral("P"));
+        row("by flag and priority on every level")
+            << options
+            << QStringList{"T2", "  T2-a", "  T2-b", "T1", "  T1-b", "    T1-b-x", "  T1-a", recent, "  T2-done"};
+        options.sortOrder = 2;
+        row("by creation, then uid, on every level")
+            << options
+            << QStringList{"T1", "  T1-a", "  T1-b", "    T1-b-x", "T2", "  T2-a", "  T2-b", recent, "  T2-done"};
+        options = listOf(QStringLiteral("P"));
+        options.limitRows = 1;
+        row("a row limit holds for each level") << options << QStringList{"T2", "  T2-a", recent, "  T2-done"};
+        options = listOf(QStringLiteral("P"));
+        options.scopeProject = QStringLiteral("P");
+        row("a project scope")
+            << options
+            << QStringList{"T2", "  T2-a", "  T2-b", "T1", "  T1-b", "    T1-b-x", "  T1-a", recent, "  T2-done"};
+    }
+}
+
+void TstActionModelTree::eachLevelInListOrder()
+{
+    QFETCH(QString, engine);
+    QFETCH(ListModelRequest, options);
+    QFETCH(QStringList, expected);
+    TaskFixture fx(engine);
+    addTwoLevelProject(fx);
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+
+    const auto model = modelOf(options, fx.db);
+
+    QCOMPARE(outline(*model), expected);
+}
+
+void TstActionModelTree::durationTexts_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QVariant>("duration");
+    QTest::addColumn<QString>("expected");
+    for (const QString &engine : TestDatabase::engines()) {
+        const auto row = [&engine](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
+        };
+        row("none") << QVariant() << QString();
+        row("zero") << QVariant(0) << QStringLiteral("0");
+        row("whole minutes") << QVariant(30) << QStringLiteral("30");
+        row("beyond the small numbers") << QVariant(600) << QStringLiteral("600");
+        row("a fraction") << QVariant(12.5) << QStringLiteral("12.5");
+        row("whole minutes written as a fraction") << QVariant(45.0) << QStringLiteral("45");
+        row("written as text") << QVariant(QStringLiteral("90")) << QStringLiteral("90");
+    }
+}
+
+void TstActionModelTree::durationTexts()
+{
+    QFETCH(QString, engine);
+    QFETCH(QVariant, duration);
+    QFETCH(QString, expected);
+    TaskFixture fx(engine);
+    fx.addProject(QStringLiteral("P"), QStringLiteral("Garden"));
+    fx.addTask(QStringLiteral("T"), QStringLiteral("P"), {{QStringLiteral("duration"), duration}});
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+
+    const auto model = modelOf(listOf(QStringLiteral("P")), fx.db);
+
+    QCOMPARE(model->index(0, ActionModel::DurationColumn).data().toString(), expected);
 }
 
 void TstActionModelTree::subfolderSections_data()
