@@ -1,5 +1,6 @@
 import QtQuick 2.10
 import QtQuick.Controls 2.3
+import QtQuick.Window 2.2
 import com.kandrovell.KDTheme 1.0
 import "imports/KDComponents.2"
 import "Map"
@@ -12,6 +13,9 @@ import "Inspector"
 // style; as a pop-over (pickerShowHandle) a grey frame with a pointer and
 // the light style. The document writes nothing itself: "add" hands title
 // and note to QtHandler, which checks the title and files the task.
+// The note editor and the two pickers are made when the window first
+// shows, or before (makeHeldBackParts()): the start-up makes the window
+// hidden and has them made once the main window has shown its first frame.
 Item {
     id: maincomponent
 
@@ -23,7 +27,8 @@ Item {
     property string windowDisplaysItemOfType: qtItemType
     property bool pickerShowHandle: false
     property int pickerPointToX: 0
-    property alias itemSQLDTS: taskReviewPicker.sqlDTS
+    // The reminder picker's sqlDTS, kept here while the picker is not made.
+    property string itemSQLDTS: ""
     property color popOverBackgroundColor: pickerShowHandle ? "#444444" : "transparent"
     property color topLabelColor: "white"
     property color titlePanelBackground: darkBackgroundUIStyle ? "transparent" : "#c0ffffff"
@@ -46,7 +51,31 @@ Item {
     Keys.onEscapePressed: QtHandler.hide()
     Keys.onCancelPressed: QtHandler.hide()
 
-    onItemSQLDTSChanged: taskReviewPicker.initFromSQLDTS()
+    onItemSQLDTSChanged: {
+        var picker = taskReviewPicker()
+        if (!picker)
+            return
+        picker.sqlDTS = itemSQLDTS
+        picker.initFromSQLDTS()
+    }
+
+    // Null until made.
+    function commentInput() { return noteLoader.item }
+    function taskReviewPicker() { return reviewLoader.item ? reviewLoader.item.picker : null }
+    function contextPicker() { return contextLoader.item }
+
+    function makeHeldBackParts() {
+        noteLoader.active = true
+        reviewLoader.active = true
+        contextLoader.active = true
+    }
+
+    // The view places the document in its window only after making it.
+    readonly property bool _shown: Window.window ? Window.window.visible : false
+    on_ShownChanged: {
+        if (_shown)
+            makeHeldBackParts()
+    }
 
     function updatePanelSelection() {
         detailsPanel.selectTab(windowDisplaysItemOfType === "T" ? 0 : 1)
@@ -63,7 +92,8 @@ Item {
     // An editor nobody typed into still holds the HTML of an empty
     // document: that is no note.
     function noteForAdding() {
-        return commentInput.length > 0 ? commentInput.text : ""
+        var note = commentInput()
+        return note && note.length > 0 ? note.text : ""
     }
 
     // The controller clears the window after an add it accepted.
@@ -76,12 +106,13 @@ Item {
         } else if (opcode === "clear") {
             QtHandler.closeAllPicker()
             titleInput.text = ""
-            commentInput.text = ""
+            if (commentInput())
+                commentInput().text = ""
             QtHandler.removeQuickAddTemps()
             QtHandler.dateChanged("review_dt", "")
             // A shown list would keep the ticks just taken away.
-            if (tabPanelForContext_.visible)
-                pickerContextInlinePicker_.resetFilterAndReload()
+            if (tabPanelForContext_.visible && contextPicker())
+                contextPicker().resetFilterAndReload()
         }
     }
 
@@ -290,15 +321,22 @@ Item {
                             objectName: "tabPanelForComment_"
                             anchors.fill: parent
 
-                            AIActionDetailsCommentInput {
-                                id: commentInput
-                                objectName: "commentInput"
+                            Loader {
+                                id: noteLoader
+                                objectName: "noteLoader"
                                 anchors.fill: parent
                                 anchors.margins: 6 * maincomponent.pixelScaleFactor
-                                pixelScaleFactor: maincomponent.pixelScaleFactor
-                                ribbonBarVisible: true
-                                showBorderFrame: false
+                                active: false
                                 focus: true
+
+                                sourceComponent: AIActionDetailsCommentInput {
+                                    objectName: "commentInput"
+                                    anchors.fill: parent
+                                    pixelScaleFactor: maincomponent.pixelScaleFactor
+                                    ribbonBarVisible: true
+                                    showBorderFrame: false
+                                    focus: true
+                                }
                             }
                         }
 
@@ -307,63 +345,86 @@ Item {
                             objectName: "tabPanelForReview_"
                             anchors.fill: parent
                             visible: false
-                            onVisibleChanged: taskReviewPicker.initFromSQLDTS()
-
-                            PickerReviewDateInline {
-                                id: taskReviewPicker
-                                objectName: "taskReviewPicker"
-                                anchors.top: parent.top
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                width: 408 * maincomponent.pixelScaleFactor
-                                height: 204 * maincomponent.pixelScaleFactor
-                                pixelScaleFactor: maincomponent.pixelScaleFactor
-                                color: "transparent"
-                                labelColor: maincomponent.footerColor
-                                timeLabelColor: maincomponent.footerColor
-                                weekdayLabelColor: maincomponent.footerColor
+                            onVisibleChanged: {
+                                if (maincomponent.taskReviewPicker())
+                                    maincomponent.taskReviewPicker().initFromSQLDTS()
                             }
 
-                            // Written by the picker's calendar script, which
-                            // finds it by its id.
-                            Text {
-                                id: footerLabel
-                                objectName: "footerLabel"
-                                anchors.left: taskReviewPicker.left
-                                anchors.leftMargin: 8 * maincomponent.pixelScaleFactor
-                                anchors.right: removeLabel.left
-                                anchors.rightMargin: 8 * maincomponent.pixelScaleFactor
-                                anchors.top: taskReviewPicker.bottom
-                                anchors.topMargin: 4 * maincomponent.pixelScaleFactor
-                                anchors.bottom: parent.bottom
-                                horizontalAlignment: Text.AlignLeft
-                                verticalAlignment: Text.AlignVCenter
-                                textFormat: Text.PlainText
-                                color: maincomponent.footerColor
-                                font: maincomponent.footerFont
-                                renderType: maincomponent.fontRenderType
-                            }
+                            Loader {
+                                id: reviewLoader
+                                objectName: "reviewLoader"
+                                anchors.fill: parent
+                                active: false
 
-                            Text {
-                                id: removeLabel
-                                objectName: "removeLabel"
-                                anchors.right: taskReviewPicker.right
-                                anchors.rightMargin: 8 * maincomponent.pixelScaleFactor
-                                anchors.top: taskReviewPicker.bottom
-                                anchors.topMargin: 4 * maincomponent.pixelScaleFactor
-                                anchors.bottom: parent.bottom
-                                width: implicitWidth
-                                visible: maincomponent.itemSQLDTS !== ""
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                                text: qsTr("Remove")
-                                color: maincomponent.linkActiveColor
-                                font: maincomponent.footerFont
-                                renderType: maincomponent.fontRenderType
+                                sourceComponent: Item {
+                                    property alias picker: taskReviewPicker
 
-                                MouseArea {
-                                    objectName: "removeLabelArea"
                                     anchors.fill: parent
-                                    onClicked: taskReviewPicker.dateDeselected()
+
+                                    PickerReviewDateInline {
+                                        id: taskReviewPicker
+                                        objectName: "taskReviewPicker"
+                                        anchors.top: parent.top
+                                        anchors.horizontalCenter: parent.horizontalCenter
+                                        width: 408 * maincomponent.pixelScaleFactor
+                                        height: 204 * maincomponent.pixelScaleFactor
+                                        pixelScaleFactor: maincomponent.pixelScaleFactor
+                                        color: "transparent"
+                                        labelColor: maincomponent.footerColor
+                                        timeLabelColor: maincomponent.footerColor
+                                        weekdayLabelColor: maincomponent.footerColor
+                                        // A reminder taken before the picker was made shows in it.
+                                        sqlDTS: maincomponent.itemSQLDTS
+                                        onSqlDTSChanged: maincomponent.itemSQLDTS = sqlDTS
+                                        Component.onCompleted: {
+                                            if (sqlDTS !== "")
+                                                initFromSQLDTS()
+                                        }
+                                    }
+
+                                    // Written by the picker's calendar script, which
+                                    // finds it by its id.
+                                    Text {
+                                        id: footerLabel
+                                        objectName: "footerLabel"
+                                        anchors.left: taskReviewPicker.left
+                                        anchors.leftMargin: 8 * maincomponent.pixelScaleFactor
+                                        anchors.right: removeLabel.left
+                                        anchors.rightMargin: 8 * maincomponent.pixelScaleFactor
+                                        anchors.top: taskReviewPicker.bottom
+                                        anchors.topMargin: 4 * maincomponent.pixelScaleFactor
+                                        anchors.bottom: parent.bottom
+                                        horizontalAlignment: Text.AlignLeft
+                                        verticalAlignment: Text.AlignVCenter
+                                        textFormat: Text.PlainText
+                                        color: maincomponent.footerColor
+                                        font: maincomponent.footerFont
+                                        renderType: maincomponent.fontRenderType
+                                    }
+
+                                    Text {
+                                        id: removeLabel
+                                        objectName: "removeLabel"
+                                        anchors.right: taskReviewPicker.right
+                                        anchors.rightMargin: 8 * maincomponent.pixelScaleFactor
+                                        anchors.top: taskReviewPicker.bottom
+                                        anchors.topMargin: 4 * maincomponent.pixelScaleFactor
+                                        anchors.bottom: parent.bottom
+                                        width: implicitWidth
+                                        visible: maincomponent.itemSQLDTS !== ""
+                                        horizontalAlignment: Text.AlignHCenter
+                                        verticalAlignment: Text.AlignVCenter
+                                        text: qsTr("Remove")
+                                        color: maincomponent.linkActiveColor
+                                        font: maincomponent.footerFont
+                                        renderType: maincomponent.fontRenderType
+
+                                        MouseArea {
+                                            objectName: "removeLabelArea"
+                                            anchors.fill: parent
+                                            onClicked: taskReviewPicker.dateDeselected()
+                                        }
+                                    }
                                 }
                             }
                         }
@@ -373,21 +434,30 @@ Item {
                             objectName: "tabPanelForContext_"
                             anchors.fill: parent
                             visible: false
-                            onVisibleChanged: pickerContextInlinePicker_.resetFilterAndReload()
+                            onVisibleChanged: {
+                                if (maincomponent.contextPicker())
+                                    maincomponent.contextPicker().resetFilterAndReload()
+                            }
 
-                            PickerContextInline {
-                                id: pickerContextInlinePicker_
-                                objectName: "pickerContextInlinePicker_"
-                                anchors.top: parent.top
-                                anchors.bottom: parent.bottom
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                width: 408 * maincomponent.pixelScaleFactor
-                                pixelScaleFactor: maincomponent.pixelScaleFactor
-                                contextType: ""
-                                enabled: true
-                                color: "transparent"
-                                filterBarFrameColor: maincomponent.darkBackgroundUIStyle ? "#82ffffff" : "#12000000"
-                                filterBarPlaceholderColor: maincomponent.footerColor
+                            Loader {
+                                id: contextLoader
+                                objectName: "contextLoader"
+                                anchors.fill: parent
+                                active: false
+
+                                sourceComponent: PickerContextInline {
+                                    objectName: "pickerContextInlinePicker_"
+                                    anchors.top: parent.top
+                                    anchors.bottom: parent.bottom
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    width: 408 * maincomponent.pixelScaleFactor
+                                    pixelScaleFactor: maincomponent.pixelScaleFactor
+                                    contextType: ""
+                                    enabled: true
+                                    color: "transparent"
+                                    filterBarFrameColor: maincomponent.darkBackgroundUIStyle ? "#82ffffff" : "#12000000"
+                                    filterBarPlaceholderColor: maincomponent.footerColor
+                                }
                             }
                         }
                     }

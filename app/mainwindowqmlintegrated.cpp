@@ -478,6 +478,8 @@ void MainWindowQMLIntegrated::doFirstFrameWork()
     }
     if (AIActionMapWidget *scene = sceneController())
         scene->holdBackPanelPagesForFirstFrame(false);
+    if (m_quickAddInspector)
+        m_quickAddInspector->makeHeldBackParts();
     loadMenuIcons();
     drawFrameForHiddenDocuments();
     // The check reads the account from the settings and the secret store.

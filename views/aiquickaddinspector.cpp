@@ -172,6 +172,7 @@ void AIQuickAddInspector::mousePressEvent(QMouseEvent *event)
 
 void AIQuickAddInspector::showForProject(const QString &projectuid, bool show, int pointToX, int y, bool asPopover)
 {
+    makeHeldBackParts();
     m_popover = asPopover;
     m_loading = true;
     emit loadItemStarting();
@@ -202,8 +203,15 @@ void AIQuickAddInspector::showForProject(const QString &projectuid, bool show, i
     }
 }
 
+// The note editor and the pickers a hidden window holds back.
+void AIQuickAddInspector::makeHeldBackParts()
+{
+    invokeRoot(Document::kMakeHeldBackParts);
+}
+
 void AIQuickAddInspector::show()
 {
+    makeHeldBackParts();
     ViewTimer::singleShot(50, this, &AIQuickAddInspector::_show);
 }
 

@@ -42,6 +42,9 @@ public:
     QString pendingEndDate() const { return m_endDate; }
 
     void showForProject(const QString &projectuid, bool show, int pointToX, int y, bool asPopover);
+    // Made while the window is hidden, the document makes its note editor
+    // and pickers here, or when the window is first shown.
+    void makeHeldBackParts();
 
     // Where the window opens: each saved coordinate, or its default when
     // the window would not lie inside the available area along it.

@@ -11,11 +11,13 @@
 #include "platform/desktopdialogservice.h"
 #include "sync/kdprivatecloudsynccontroller.h"
 #include "tests/app/appfixture.h"
+#include "views/aiquickaddinspector.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
 
@@ -165,6 +167,25 @@ private slots:
         }
         QVERIFY(quickAdd);
         QVERIFY(!quickAdd->isVisible());
+    }
+
+    // The hidden window holds its note editor and pickers back until the
+    // main window has drawn its first frame.
+    void quickAddWindowMakesItsPartsAfterTheFirstFrame()
+    {
+        Harness h;
+        QObject *root = h.load(testDocument("RecordingMainWindow.qml"));
+        const QQuickItem *document = h.controller.quickAddInspector()->rootObject();
+        QVERIFY(document);
+        const QStringList parts{"commentInput", "taskReviewPicker", "pickerContextInlinePicker_"};
+        for (const QString &name : parts)
+            QVERIFY2(!document->findChild<QObject *>(name), qPrintable(name));
+
+        QTRY_VERIFY(root->property("visible").toBool());
+        QTRY_VERIFY(!h.controller.firstFrameWorkPending());
+        for (const QString &name : parts)
+            QVERIFY2(document->findChild<QObject *>(name), qPrintable(name));
+        QVERIFY(!h.controller.quickAddInspector()->isVisible());
     }
 
     // The offscreen screen is 800 x 600 at scale 1.

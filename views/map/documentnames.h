@@ -966,6 +966,7 @@ constexpr DocumentProperty kPickerPointToX{"pickerPointToX"};
 constexpr DocumentProperty kPickerShowHandle{"pickerShowHandle"};
 constexpr DocumentFunction kActivateInputFocus{"activateInputFocus"};
 constexpr DocumentFunction kDoOp{"doOp"};
+constexpr DocumentFunction kMakeHeldBackParts{"makeHeldBackParts"};
 constexpr DocumentFunction kSetProjectTitle{"setProjectTitle"};
 }
 

@@ -221,6 +221,46 @@ DocumentTestCase {
     // make on the window are answered (the run fails on a warning): the
     // strip moves the window, Return in the filter makes a context and
     // links it, and the three ways out hide the window.
+    // A window made hidden holds its note editor and pickers back until it
+    // is first shown; a reminder taken before shows in the picker made
+    // later, and the parts then work as the others do. The pop-over is
+    // made here, hidden.
+    function test_theHiddenWindowMakesItsPartsWhenFirstShown() {
+        var popover = quickAddFixture.window(1)
+        var doc = quickAddFixture.document(popover)
+        verify(!popover.visible)
+        compare(["commentInput", "taskReviewPicker", "footerLabel", "pickerContextInlinePicker_"]
+                .filter(function(name) { return findChild(doc, name) !== null }), [])
+        popover.dateChanged("review_dt", "2026-03-19 09:00:00")
+        compare(doc.itemSQLDTS, "2026-03-19 09:00:00")
+
+        quickAddFixture.show(popover, "p-house", 300)
+        tryVerify(function() { return popover.visible })
+        verify(waitForRendering(doc))
+        compare(part(doc, "tabPanelForComment_").visible, true, "the note shows first")
+        verify(part(doc, "commentInput").visible)
+        verify(part(part(doc, "commentInput"), "ribbonBarForNotes").visible)
+
+        part(doc, "detailsPanel").selectTab(1)
+        compare(part(part(doc, "taskReviewPicker"), "xld31").visible, true)
+        compare(part(doc, "footerLabel").text.indexOf("Reminder on "), 0)
+        compare(shows(doc, "removeLabel"), true)
+        mouseClick(part(doc, "removeLabel"))
+        compare([doc.itemSQLDTS, quickAddFixture.pendingReviewDate(popover)], ["", ""])
+        compare(part(doc, "footerLabel").text, "No Reminder")
+
+        part(doc, "detailsPanel").selectTab(2)
+        verify(waitForRendering(doc))
+        var list = part(part(doc, "pickerContextInlinePicker_"), "pickerContextInlineList")
+        verify(list.count >= 2, "the contexts of the library")
+        var row = list.itemAtIndex(0)
+        mouseClick(row, row.width / 2, row.height / 2)
+        compare(libraryFixture.linkedContexts(placeholder).length, 1)
+        doc.doOp("clear", "")
+        compare(libraryFixture.linkedContexts(placeholder), [])
+        popover.hide()
+    }
+
     function test_theControlsCallsAreAnswered_data() {
         return [
             { tag: "the title bar's close", hide: function() { mouseClick(part(root, "titlebarCloseFrame")) } },
