@@ -957,10 +957,11 @@ constexpr DocumentProperty kUrl{"url"};
 }
 
 // The quick-add window's document, as its window sets it up, retargets,
-// shows and clears it; its context picker asks for its list by this name.
+// shows and clears it; its context picker, made once the window is first
+// shown, asks for its list by this name.
 namespace MapDocuments::QuickAddInspector {
 constexpr char kDocument[] = "qrc:/QMLUI/AIQuickAddInspector.qml";
-inline const DocumentObject kContextPicker{QStringLiteral("pickerContextInlinePicker_")};
+inline const DocumentObject kContextPicker{QStringLiteral("pickerContextInlinePicker_"), DocumentObject::Loaded};
 constexpr DocumentProperty kItemSQLDTS{"itemSQLDTS"};
 constexpr DocumentProperty kPickerPointToX{"pickerPointToX"};
 constexpr DocumentProperty kPickerShowHandle{"pickerShowHandle"};
