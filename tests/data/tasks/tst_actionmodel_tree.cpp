@@ -128,6 +128,26 @@ private slots:
     void buildStatementsDoNotGrowWithTasks();
 };
 
+namespace {
+
+// The fetched engine's fixture, filled by fill and listed with the fetched
+// options, has the fetched outline.
+void checkOutline(void (*fill)(TaskFixture &))
+{
+    QFETCH(QString, engine);
+    QFETCH(ListModelRequest, options);
+    QFETCH(QStringList, expected);
+    TaskFixture fx(engine);
+    fill(fx);
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+
+    const auto model = modelOf(options, fx.db);
+
+    QCOMPARE(outline(*model), expected);
+}
+
+}
+
 void TstActionModelTree::cleanup()
 {
     TestDatabase::closeAll();
@@ -196,16 +216,7 @@ void TstActionModelTree::taskStructure_data()
 
 void TstActionModelTree::taskStructure()
 {
-    QFETCH(QString, engine);
-    QFETCH(ListModelRequest, options);
-    QFETCH(QStringList, expected);
-    TaskFixture fx(engine);
-    addStructuredProject(fx);
-    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-
-    const auto model = modelOf(options, fx.db);
-
-    QCOMPARE(outline(*model), expected);
+    checkOutline(addStructuredProject);
 }
 
 void TstActionModelTree::eachLevelInListOrder_data()
@@ -239,16 +250,7 @@ void TstActionModelTree::eachLevelInListOrder_data()
 
 void TstActionModelTree::eachLevelInListOrder()
 {
-    QFETCH(QString, engine);
-    QFETCH(ListModelRequest, options);
-    QFETCH(QStringList, expected);
-    TaskFixture fx(engine);
-    addTwoLevelProject(fx);
-    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
-
-    const auto model = modelOf(options, fx.db);
-
-    QCOMPARE(outline(*model), expected);
+    checkOutline(addTwoLevelProject);
 }
 
 void TstActionModelTree::durationTexts_data()
