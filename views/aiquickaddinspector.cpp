@@ -170,9 +170,11 @@ void AIQuickAddInspector::mousePressEvent(QMouseEvent *event)
 
 // --- showing ---
 
+// Retargeting a hidden window makes none of its held-back parts: the
+// start-up retargets it before the main window's first frame. show() makes
+// them.
 void AIQuickAddInspector::showForProject(const QString &projectuid, bool show, int pointToX, int y, bool asPopover)
 {
-    makeHeldBackParts();
     m_popover = asPopover;
     m_loading = true;
     emit loadItemStarting();

@@ -4,20 +4,14 @@
 #include "tests/qml/models/cloudloginfixture.h"
 #include "tests/support/cloudstandin.h"
 
-#include <QEventLoop>
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
-#include <QUrlQuery>
+#include <QJsonObject>
 #include <QUuid>
 
 // The real cloud login handler signed in over TLS to the cloud stand-in
 // process, on the models' database. Other accounts share projects with the
-// signed-in one as their devices would: the project on the service, then
-// the push of a member row that names the signed-in address, which the
-// service turns into an invitation from the owner's address.
+// signed-in one: the project on the service, then a member row that names
+// the signed-in address, which the service turns into an invitation from
+// the owner's address.
 class CloudStandInFixture : public QObject
 {
     Q_OBJECT
@@ -50,7 +44,8 @@ public:
                                  {QStringLiteral("name"), QStringLiteral("Me")},
                                  {QStringLiteral("email"), CloudLoginFixture::email()},
                                  {QStringLiteral("status"), QStringLiteral("UNVERIFIED")}};
-        return push(token, QStringLiteral("member/create.php"), member);
+        return control.putRecord(token, QStringLiteral("aisyncmembers"), member.value(QStringLiteral("uid")).toString(),
+                                 member, QStringLiteral("owner device"));
     }
 
     // A task of that name written with its change-log row, as the program's
@@ -65,28 +60,7 @@ public:
     }
 
 private:
-    bool push(const QString &token, const QString &script, const QJsonObject &record)
-    {
-        QUrl url(QStringLiteral("http://%1/nimba4/%2").arg(m_standIn.server(false), script));
-        QUrlQuery query;
-        query.addQueryItem(QStringLiteral("TOKEN"), token);
-        query.addQueryItem(QStringLiteral("ACCESSUID"), QStringLiteral("owner device"));
-        url.setQuery(query);
-        QNetworkRequest request(url);
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-        QNetworkReply *reply = m_network.post(request, QJsonDocument(record).toJson(QJsonDocument::Compact));
-        QEventLoop loop;
-        connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        QTimer::singleShot(CloudStandIn::kWaitMs, &loop, &QEventLoop::quit);
-        loop.exec();
-        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-        const bool taken = reply->isFinished() && answer.value(QStringLiteral("success")).toBool();
-        reply->deleteLater();
-        return taken;
-    }
-
     CloudStandIn m_standIn;
     CloudLoginFixture *m_login = nullptr;
-    QNetworkAccessManager m_network;
     int m_owners = 0;
 };
