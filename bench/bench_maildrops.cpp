@@ -116,10 +116,14 @@ void BM_DropMailOnList(benchmark::State &state, bool mail)
     const QVariantMap formats{{QStringLiteral("text/uri-list"), address + QStringLiteral("\r\n")}};
     const QPointF at(w.scrollView->width() / 3, w.scrollView->height() / 2);
     QVector<double> drops;
+    // The interface thread's own work per drop, steadier than the wall time
+    // on a busy machine.
+    QVector<double> cpu;
     QElapsedTimer clock;
     for (auto _ : state) {
         const int before = shownRows();
         const int listed = w.listRows();
+        const double cpuBefore = threadCpuSeconds();
         clock.start();
         PointerEventSender drag;
         if (!drag.dragAndDrop(w.dropArea, at, formats)
@@ -130,6 +134,7 @@ void BM_DropMailOnList(benchmark::State &state, bool mail)
         const qint64 drawn = w.nextFrameDrawnAt(clock);
         state.SetIterationTime(double(drawn) / 1000);
         drops << double(drawn);
+        cpu << (threadCpuSeconds() - cpuBefore) * 1000;
         w.nextFrame();
         if (shownRows() != before + 1) {
             state.SkipWithError("the drop wrote no task");
@@ -137,6 +142,7 @@ void BM_DropMailOnList(benchmark::State &state, bool mail)
         }
     }
     state.counters["medianMs"] = medianOf(drops);
+    state.counters["guiCpuMs"] = medianOf(cpu);
     state.counters["rows"] = w.listRows();
     QSqlQuery notes(QSqlDatabase::database(QStringLiteral("MASTER")));
     notes.exec(QStringLiteral("select max(length(comment)) from aiitems where name like 'MAIL: %'"));

@@ -189,10 +189,17 @@ namespace {
 // Text the rich-text reader gives back unchanged but for its runs of
 // spaces: no markup, no entities, no white space but the plain space and
 // no invisible or unassigned characters.
+// The blanks the reader folds into one space, as it folds spaces: a mail
+// body's line breaks among them.
+bool foldsToSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
 bool readsBackAsItself(const QString &text)
 {
     for (const QChar c : text) {
-        if (c == QLatin1Char(' '))
+        if (foldsToSpace(c))
             continue;
         if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&') || c.isSpace()
             || c == QChar::ObjectReplacementCharacter)
@@ -215,9 +222,10 @@ QString withSingleSpaces(const QString &text)
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
-        if (c == QLatin1Char(' ') && (out.isEmpty() || out.endsWith(QLatin1Char(' '))))
-            continue;
-        out += c;
+        if (!foldsToSpace(c))
+            out += c;
+        else if (!out.isEmpty() && !out.endsWith(QLatin1Char(' ')))
+            out += QLatin1Char(' ');
     }
     return out;
 }

@@ -214,6 +214,7 @@ public:
 
     // --- special list identifiers (actionmodel_speciallists.cpp) ---
     QString getProjectNameForProjectUID(const QString &uid, bool shorttext) const;
+    QHash<QString, QString> getProjectNamesForProjectUIDs(const QStringList &uids, bool shorttext) const;
     bool projectExists(const QString &uid) const;
 
     // --- sub-folders and review windows (actionmodel_folders.cpp) ---

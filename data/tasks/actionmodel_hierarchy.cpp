@@ -202,14 +202,20 @@ QString ActionModel::getItemHTMLCommentForUID(const QString &uid) const
 QList<ActionModel::NotificationEvent> ActionModel::getNotificationListForModel() const
 {
     QList<NotificationEvent> events;
-    for (const TreeItem *row : allRows()) {
+    const QList<const TreeItem *> rows = allRows();
+    QStringList projects;
+    for (const TreeItem *row : rows)
+        projects << row->data(ProjectUIDColumn).toString();
+    projects.removeDuplicates();
+    const QHash<QString, QString> projectNames = getProjectNamesForProjectUIDs(projects, true);
+    for (const TreeItem *row : rows) {
         if (row->data(UIDColumn).toString().isEmpty())
             continue;
         NotificationEvent event;
         event.uid = row->data(UIDColumn).toString();
         event.name = row->data(NameColumn).toString();
         event.projectUID = row->data(ProjectUIDColumn).toString();
-        event.projectName = getProjectNameForProjectUID(event.projectUID, true);
+        event.projectName = projectNames.value(event.projectUID);
         const QString note = row->data(CommentColumn).toString();
         event.note = isRichText(row->data(DelegatedToColumn)) ? KDDBHelper::flattenHTML(note, true).trimmed() : note;
         event.reviewDate = KDHelper::sqlStringToDateTime(row->data(ReviewDateColumn).toString());

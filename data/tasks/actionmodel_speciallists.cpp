@@ -68,6 +68,24 @@ QString ActionModel::getProjectNameForProjectUID(const QString &uid, bool shortt
     return name;
 }
 
+// As getProjectNameForProjectUID for each uid, in one read: a list of
+// reminders names hundreds of projects.
+QHash<QString, QString> ActionModel::getProjectNamesForProjectUIDs(const QStringList &uids, bool shorttext) const
+{
+    QHash<QString, QString> names;
+    QStringList stored;
+    for (const QString &uid : uids) {
+        const QString special = specialListName(uid, shorttext);
+        if (!special.isNull())
+            names.insert(uid, special);
+        else if (!uid.isEmpty())
+            stored << uid;
+    }
+    readForUIDs(stored, QStringLiteral("select uid, name from aiprojects where uid in (%1) order by id"),
+                [&](const QSqlQuery &query) { names.insert(query.value(0).toString(), query.value(1).toString()); });
+    return names;
+}
+
 bool ActionModel::projectExists(const QString &uid) const
 {
     if (isBuiltInList(uid))

@@ -127,12 +127,25 @@ void KDLoadRemindersFromDatabase::officePopupClicked(KDOfficePopupWindow *popup)
     emit reminderPopupActivated(uid);
 }
 
+// Every edit registers again, and the briefing's day is mostly tomorrow:
+// its events are read when it is first asked for or delivered, not at each
+// registration.
 void KDLoadRemindersFromDatabase::registerDailyBriefing()
 {
     const QDateTime time = DailyBriefing::briefingTime(ViewClock::currentDateTime());
-    const std::unique_ptr<ActionModel> model = nextStepsModel(time.date(), ReminderRules::settingsMask());
-    m_briefing = DailyBriefing::compose(time, model->getNotificationListForModel());
+    m_briefingTime = time;
+    m_briefingComposed = false;
     m_briefingTimer = replaceTimer(m_briefingTimer, time, &KDLoadRemindersFromDatabase::deliverDailyBriefing);
+}
+
+DailyBriefing KDLoadRemindersFromDatabase::briefing() const
+{
+    if (!m_briefingComposed && m_briefingTime.isValid()) {
+        const std::unique_ptr<ActionModel> model = nextStepsModel(m_briefingTime.date(), ReminderRules::settingsMask());
+        m_briefing = DailyBriefing::compose(m_briefingTime, model->getNotificationListForModel());
+        m_briefingComposed = true;
+    }
+    return m_briefing;
 }
 
 bool KDLoadRemindersFromDatabase::isBriefingWaiting() const
@@ -142,9 +155,9 @@ bool KDLoadRemindersFromDatabase::isBriefingWaiting() const
 
 void KDLoadRemindersFromDatabase::deliverDailyBriefing()
 {
-    DesktopNotifications::instance()->notify(m_briefing.title,
-                                             m_briefing.countText + QLatin1Char('\n') + m_briefing.body,
-                                             m_briefing.storedTime);
+    const DailyBriefing due = briefing();
+    DesktopNotifications::instance()->notify(due.title, due.countText + QLatin1Char('\n') + due.body,
+                                             due.storedTime);
 }
 
 void KDLoadRemindersFromDatabase::briefingInvoked(const QString &tag)

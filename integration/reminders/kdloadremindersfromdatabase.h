@@ -31,8 +31,9 @@ public:
     // The reminder timer; none before the first arming.
     const ViewTimer *timer() const { return m_timer; }
     const ActionModel *model() const { return m_model.get(); }
-    // The briefing of the latest registration; waiting while its timer runs.
-    DailyBriefing briefing() const { return m_briefing; }
+    // The briefing of the latest registration, composed when first asked
+    // for; waiting while its timer runs.
+    DailyBriefing briefing() const;
     bool isBriefingWaiting() const;
     int registrations() const { return m_registrations; }
 
@@ -65,6 +66,8 @@ private:
     QList<ActionModel::NotificationEvent> m_queue;
     QDateTime m_lastCheck;
     ViewTimer *m_briefingTimer = nullptr;
-    DailyBriefing m_briefing;
+    QDateTime m_briefingTime;
+    mutable DailyBriefing m_briefing;
+    mutable bool m_briefingComposed = false;
     int m_registrations = 0;
 };

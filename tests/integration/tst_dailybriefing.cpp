@@ -124,6 +124,30 @@ private slots:
         QCOMPARE(activated.first().first().toString(), stamp);
     }
 
+    // Registration only arms the timer; the day's events are read when the
+    // briefing is delivered, so a task written since is in it.
+    void briefingReadsItsDayWhenDelivered_data() { addEngineRows(); }
+
+    void briefingReadsItsDayWhenDelivered()
+    {
+        QFETCH(QString, engine);
+        auto *recording = new RecordingDesktopNotifications();
+        DesktopNotifications::setInstance(recording);
+        TaskFixture fx(engine);
+        fx.addProject(QStringLiteral("P1"), QStringLiteral("Garden"));
+        ViewClock::freezeAt(today(8, 0).toUTC());
+        KDLoadRemindersFromDatabase scheduler;
+        scheduler.registerDailyBriefing();
+        QVERIFY(scheduler.isBriefingWaiting());
+        fx.addTask(QStringLiteral("Water"), QStringLiteral("P1"), {{QStringLiteral("review_dt"), stored(today(9, 30))}});
+        ViewClock::advance(55 * kMinute);
+        QCOMPARE(recording->shown.size(), 1);
+        QVERIFY2(recording->shown.first().startsWith(QStringLiteral("Daily Briefing|You have one event today.\n"
+                                                                    "Your first event is 'Water' at 09:30.")),
+                 qPrintable(recording->shown.first()));
+        QCOMPARE(scheduler.briefing().countText, QStringLiteral("You have one event today."));
+    }
+
     void serviceOnTheBusShowsTheBriefing()
     {
         if (m_bus.address().isEmpty())

@@ -502,6 +502,8 @@ private slots:
         QTest::newRow("combining mark after space") << QString::fromUtf8("a \u0301b");
         QTest::newRow("tab") << "a\tb";
         QTest::newRow("line break") << "a\nb\r\nc";
+        QTest::newRow("lines of a mail") << "\r\nDear Ann,\r\n\r\n  the offer\tstands.\n\n\rBye\r\n";
+        QTest::newRow("lone carriage returns") << "a\r\rb\r";
         QTest::newRow("no-break space") << QString::fromUtf8("a\u00a0 b");
         QTest::newRow("line separator") << QString::fromUtf8("a\u2028b");
         QTest::newRow("zero width space") << QString::fromUtf8("a\u200bb");
@@ -511,7 +513,7 @@ private slots:
         QTest::newRow("comment start") << "<!-- hidden";
         QTest::newRow("greater than") << "a > b";
         // A seeded mix of everything above.
-        const QVector<uint> alphabet = QString::fromUtf8(" aZ09.,;:!?'\"()-#%@€üé\t\n\u00a0\u200b\u0301\U0001F600<>&").toUcs4();
+        const QVector<uint> alphabet = QString::fromUtf8(" aZ09.,;:!?'\"()-#%@€üé\t\n\r\u00a0\u200b\u0301\U0001F600<>&").toUcs4();
         quint32 seed = 20240501;
         for (int i = 0; i < 300; ++i) {
             QVector<uint> picked;

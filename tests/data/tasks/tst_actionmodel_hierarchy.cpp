@@ -42,6 +42,8 @@ private slots:
     void counts();
     void notesAndEvents_data() { addEngineRows(); }
     void notesAndEvents();
+    void projectNamesReadTogether_data() { addEngineRows(); }
+    void projectNamesReadTogether();
 };
 
 void TstActionModelHierarchy::subtasksAndParents()
@@ -191,6 +193,27 @@ void TstActionModelHierarchy::notesAndEvents()
             QCOMPARE(event.note, QStringLiteral("Hi"));
     }
     QCOMPARE(model->getProjectsUIDListForModel(), QStringList{P});
+}
+
+// One read gives every name the single look-up gives: stored projects, the
+// fixed lists in both lengths, nothing for an unknown or empty uid.
+void TstActionModelHierarchy::projectNamesReadTogether()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    fx.addProject(P, QStringLiteral("Garden"));
+    fx.addProject(QStringLiteral("Q"), QStringLiteral("House"));
+    auto model = modelOf(listOf(P), fx.db);
+    const QStringList uids{P, QStringLiteral("Q"), QStringLiteral("GLOBAL INBOX"),
+                           QStringLiteral("INTERNAL REVIEW SOMEDAY"), QStringLiteral("missing"), QString()};
+    for (bool shortText : {true, false}) {
+        const QHash<QString, QString> names = model->getProjectNamesForProjectUIDs(uids, shortText);
+        for (const QString &uid : uids)
+            QCOMPARE(names.value(uid), model->getProjectNameForProjectUID(uid, shortText));
+        QCOMPARE(names.value(QStringLiteral("Q")), QStringLiteral("House"));
+        QVERIFY(!names.value(QStringLiteral("GLOBAL INBOX")).isEmpty());
+        QVERIFY(!names.contains(QStringLiteral("missing")));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstActionModelHierarchy)
