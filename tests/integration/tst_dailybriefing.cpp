@@ -25,6 +25,14 @@ QDateTime today(int hour, int minute)
     return QDateTime(QDate::currentDate(), QTime(hour, minute));
 }
 
+// Every notification from now on, recorded instead of shown.
+RecordingDesktopNotifications *recordNotifications()
+{
+    auto *recording = new RecordingDesktopNotifications();
+    DesktopNotifications::setInstance(recording);
+    return recording;
+}
+
 ActionModel::NotificationEvent reminderEvent(const QString &name, const QTime &review)
 {
     ActionModel::NotificationEvent made;
@@ -101,8 +109,7 @@ private slots:
     void briefingIsDeliveredAtItsTime()
     {
         QFETCH(QString, engine);
-        auto *recording = new RecordingDesktopNotifications();
-        DesktopNotifications::setInstance(recording);
+        auto *recording = recordNotifications();
         TaskFixture fx(engine);
         fx.addProject(QStringLiteral("P1"), QStringLiteral("Garden"));
         fx.addTask(QStringLiteral("Plan"), QStringLiteral("P1"), {{QStringLiteral("review_dt"), stored(today(10, 0))}});
@@ -131,14 +138,14 @@ private slots:
     void briefingReadsItsDayWhenDelivered()
     {
         QFETCH(QString, engine);
-        auto *recording = new RecordingDesktopNotifications();
-        DesktopNotifications::setInstance(recording);
+        auto *recording = recordNotifications();
         TaskFixture fx(engine);
         fx.addProject(QStringLiteral("P1"), QStringLiteral("Garden"));
         ViewClock::freezeAt(today(8, 0).toUTC());
         KDLoadRemindersFromDatabase scheduler;
         scheduler.registerDailyBriefing();
         QVERIFY(scheduler.isBriefingWaiting());
+        // Written after the registration.
         fx.addTask(QStringLiteral("Water"), QStringLiteral("P1"), {{QStringLiteral("review_dt"), stored(today(9, 30))}});
         ViewClock::advance(55 * kMinute);
         QCOMPARE(recording->shown.size(), 1);
