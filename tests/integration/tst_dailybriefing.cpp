@@ -104,19 +104,37 @@ private slots:
         QCOMPARE(briefing.body, body);
     }
 
-    void briefingIsDeliveredAtItsTime_data() { addEngineRows(); }
+    // Registration only arms the timer: the day's events are read when the
+    // briefing is delivered, so a task written after it is in it too.
+    void briefingIsDeliveredAtItsTime_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("writtenLater");
+        for (const QString &engine : TestDatabase::engines()) {
+            QTest::addRow("%s, task written before", qPrintable(engine)) << engine << false;
+            QTest::addRow("%s, task written after registering", qPrintable(engine)) << engine << true;
+        }
+    }
 
     void briefingIsDeliveredAtItsTime()
     {
         QFETCH(QString, engine);
+        QFETCH(bool, writtenLater);
         auto *recording = recordNotifications();
         TaskFixture fx(engine);
         fx.addProject(QStringLiteral("P1"), QStringLiteral("Garden"));
-        fx.addTask(QStringLiteral("Plan"), QStringLiteral("P1"), {{QStringLiteral("review_dt"), stored(today(10, 0))}});
+        const auto writeTask = [&fx] {
+            fx.addTask(QStringLiteral("Plan"), QStringLiteral("P1"),
+                       {{QStringLiteral("review_dt"), stored(today(10, 0))}});
+        };
+        if (!writtenLater)
+            writeTask();
         ViewClock::freezeAt(today(8, 0).toUTC());
         KDLoadRemindersFromDatabase scheduler;
         QSignalSpy activated(&scheduler, &KDLoadRemindersFromDatabase::dailyBriefingActivated);
         scheduler.registerDailyBriefing();
+        if (writtenLater)
+            writeTask();
         ViewClock::advance(55 * kMinute - 1);
         QCOMPARE(recording->shown, QStringList());
         ViewClock::advance(1);
@@ -124,35 +142,12 @@ private slots:
         QCOMPARE(recording->shown, QStringList{"Daily Briefing|You have one event today.\nYour first event is 'Plan' "
                                                "at 10:00. Tap to access your daily briefing.|"
                                                + stamp});
+        QCOMPARE(scheduler.briefing().countText, QStringLiteral("You have one event today."));
         ViewClock::advance(24 * 60 * kMinute);
         QCOMPARE(recording->shown.size(), 1);
         recording->invoke(stamp);
         QCOMPARE(activated.count(), 1);
         QCOMPARE(activated.first().first().toString(), stamp);
-    }
-
-    // Registration only arms the timer; the day's events are read when the
-    // briefing is delivered, so a task written since is in it.
-    void briefingReadsItsDayWhenDelivered_data() { addEngineRows(); }
-
-    void briefingReadsItsDayWhenDelivered()
-    {
-        QFETCH(QString, engine);
-        auto *recording = recordNotifications();
-        TaskFixture fx(engine);
-        fx.addProject(QStringLiteral("P1"), QStringLiteral("Garden"));
-        ViewClock::freezeAt(today(8, 0).toUTC());
-        KDLoadRemindersFromDatabase scheduler;
-        scheduler.registerDailyBriefing();
-        QVERIFY(scheduler.isBriefingWaiting());
-        // Written after the registration.
-        fx.addTask(QStringLiteral("Water"), QStringLiteral("P1"), {{QStringLiteral("review_dt"), stored(today(9, 30))}});
-        ViewClock::advance(55 * kMinute);
-        QCOMPARE(recording->shown.size(), 1);
-        QVERIFY2(recording->shown.first().startsWith(QStringLiteral("Daily Briefing|You have one event today.\n"
-                                                                    "Your first event is 'Water' at 09:30.")),
-                 qPrintable(recording->shown.first()));
-        QCOMPARE(scheduler.briefing().countText, QStringLiteral("You have one event today."));
     }
 
     void serviceOnTheBusShowsTheBriefing()
