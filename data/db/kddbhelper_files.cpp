@@ -186,16 +186,16 @@ QString KDDBHelper::currentTemplateLanguage()
 }
 
 namespace {
-// Text the rich-text reader gives back unchanged but for its runs of
-// spaces: no markup, no entities, no white space but the plain space and
-// no invisible or unassigned characters.
-// The blanks the reader folds into one space, as it folds spaces: a mail
-// body's line breaks among them.
+// The blanks the rich-text reader folds into one space: a mail body's line
+// breaks among them.
 bool foldsToSpace(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
 }
 
+// Text the rich-text reader gives back unchanged but for its runs of
+// blanks: no markup, no entities, no white space but those blanks and no
+// invisible or unassigned characters.
 bool readsBackAsItself(const QString &text)
 {
     for (const QChar c : text) {
@@ -217,6 +217,7 @@ bool readsBackAsItself(const QString &text)
     return true;
 }
 
+// Each run of blanks as one space.
 QString withSingleSpaces(const QString &text)
 {
     QString out;
