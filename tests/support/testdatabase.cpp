@@ -195,3 +195,8 @@ void addEngineRows()
     for (const QString &engine : TestDatabase::engines())
         QTest::newRow(qPrintable(engine)) << engine;
 }
+
+QTestData &engineRow(const QString &engine, const char *name)
+{
+    return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
+}

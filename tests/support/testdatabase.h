@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTestData;
+
 // Fresh, empty databases for data tests on every engine the run offers:
 // SQLite always, PostgreSQL when the test script started a server
 // (TOLLIBAR_TEST_PG_* in the environment). With TOLLIBAR_REQUIRE_PG set, a
@@ -43,3 +45,5 @@ public:
 
 // Adds an "engine" column with one row per available engine.
 void addEngineRows();
+// Adds a row named "engine: name" and puts engine in its first column.
+QTestData &engineRow(const QString &engine, const char *name);

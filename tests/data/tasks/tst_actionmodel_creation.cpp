@@ -144,45 +144,42 @@ void TstActionModelCreation::placement_data()
     QTest::addColumn<QString>("superUID");
     const QString rc = QStringLiteral("[completed] Recently Completed");
     for (const QString &engine : TestDatabase::engines()) {
-        const auto row = [&engine](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
-        };
-        row("child of a completed task: top level above the sections")
+        engineRow(engine, "child of a completed task: top level above the sections")
             << true << "p-done" << -1 << ""
             << QStringList{"open", "NEW", "[section] Shed", "  s1-task", "  [section] Tools", "    s2-task",
                            "  " + rc, "    s1-done", rc, "  p-done"}
             << P << "";
-        row("child of a section: into it, above its sub-sections")
+        engineRow(engine, "child of a section: into it, above its sub-sections")
             << true << "section:S1" << -1 << ""
             << QStringList{"open", "[section] Shed", "  s1-task", "  NEW", "  [section] Tools", "    s2-task",
                            "  " + rc, "    s1-done", rc, "  p-done"}
             << "S1" << "";
-        row("child of an open task: its last subtask")
+        engineRow(engine, "child of an open task: its last subtask")
             << true << "open" << -1 << ""
             << QStringList{"open", "  NEW", "[section] Shed", "  s1-task", "  [section] Tools", "    s2-task",
                            "  " + rc, "    s1-done", rc, "  p-done"}
             << P << "open";
-        row("child of an open task into another project keeps the parent")
+        engineRow(engine, "child of an open task into another project keeps the parent")
             << true << "open" << -1 << "Q"
             << QStringList{"open", "  NEW", "[section] Shed", "  s1-task", "  [section] Tools", "    s2-task",
                            "  " + rc, "    s1-done", rc, "  p-done"}
             << Q << "open";
-        row("child with nothing selected: the very end")
+        engineRow(engine, "child with nothing selected: the very end")
             << true << "" << -1 << ""
             << QStringList{"open", "[section] Shed", "  s1-task", "  [section] Tools", "    s2-task", "  " + rc,
                            "    s1-done", rc, "  p-done", "NEW"}
             << P << "";
-        row("sibling with nothing selected: top level above the sections")
+        engineRow(engine, "sibling with nothing selected: top level above the sections")
             << false << "" << -1 << ""
             << QStringList{"open", "NEW", "[section] Shed", "  s1-task", "  [section] Tools", "    s2-task",
                            "  " + rc, "    s1-done", rc, "  p-done"}
             << P << "";
-        row("sibling in a section: the section's project, no parent")
+        engineRow(engine, "sibling in a section: the section's project, no parent")
             << false << "s1-task" << -1 << ""
             << QStringList{"open", "[section] Shed", "  s1-task", "  NEW", "  [section] Tools", "    s2-task",
                            "  " + rc, "    s1-done", rc, "  p-done"}
             << "S1" << "";
-        row("sibling at an explicit row, below a section")
+        engineRow(engine, "sibling at an explicit row, below a section")
             << false << "open" << 2 << ""
             << QStringList{"open", "[section] Shed", "  s1-task", "  [section] Tools", "    s2-task", "  " + rc,
                            "    s1-done", "NEW", rc, "  p-done"}
@@ -276,20 +273,17 @@ void TstActionModelCreation::projectRule_data()
     const ListModelRequest context = listOf(QStringLiteral("C"), ListKind::Context);
     const ListModelRequest panel = listOf(P, ListKind::DashboardPanel);
     for (const QString &engine : TestDatabase::engines()) {
-        const auto row = [&engine](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
-        };
-        row("sibling in a project list") << listOf(P) << false << true << "" << P << QStringList();
-        row("sibling in a perspective") << perspective << false << true << "" << inbox << QStringList();
-        row("sibling named into a perspective") << listOf(P) << false << true << "INTERNAL REVIEW TODAY" << inbox
+        engineRow(engine, "sibling in a project list") << listOf(P) << false << true << "" << P << QStringList();
+        engineRow(engine, "sibling in a perspective") << perspective << false << true << "" << inbox << QStringList();
+        engineRow(engine, "sibling named into a perspective") << listOf(P) << false << true << "INTERNAL REVIEW TODAY" << inbox
                                                 << QStringList();
-        row("child in a perspective") << perspective << true << true << "" << inbox << QStringList();
-        row("sibling in a context list: Inbox, linked to the context")
+        engineRow(engine, "child in a perspective") << perspective << true << true << "" << inbox << QStringList();
+        engineRow(engine, "sibling in a context list: Inbox, linked to the context")
             << context << false << true << "" << inbox << QStringList{"C:"};
-        row("child in a context list: the context is no project")
+        engineRow(engine, "child in a context list: the context is no project")
             << context << true << true << "" << inbox << QStringList();
-        row("child outside the view of a panel") << panel << true << false << "" << inbox << QStringList();
-        row("child outside the view, named project") << panel << true << false << "Q" << Q << QStringList();
+        engineRow(engine, "child outside the view of a panel") << panel << true << false << "" << inbox << QStringList();
+        engineRow(engine, "child outside the view, named project") << panel << true << false << "Q" << Q << QStringList();
     }
 }
 
@@ -327,16 +321,13 @@ void TstActionModelCreation::defaults_data()
     QTest::addColumn<QList<int>>("expected"); // task_type, priority, protectionlevel, flagged
     const QVariant null(QVariant::Int);
     for (const QString &engine : TestDatabase::engines()) {
-        const auto row = [&engine](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
-        };
-        row("project defaults, no type set") << true << 2 << QVariantList{null, 3, 1} << -1 << QList<int>{0, 3, 1, 0};
-        row("project defaults, type given") << true << 2 << QVariantList{2, 3, 1} << 3 << QList<int>{3, 3, 1, 0};
-        row("project defaults of two digits count as 0")
+        engineRow(engine, "project defaults, no type set") << true << 2 << QVariantList{null, 3, 1} << -1 << QList<int>{0, 3, 1, 0};
+        engineRow(engine, "project defaults, type given") << true << 2 << QVariantList{2, 3, 1} << 3 << QList<int>{3, 3, 1, 0};
+        engineRow(engine, "project defaults of two digits count as 0")
             << true << 2 << QVariantList{2, 12, 1} << -1 << QList<int>{2, 0, 1, 0};
-        row("parent's values") << true << 1 << QVariantList{2, 3, 1} << 3 << QList<int>{1, 4, 2, 1};
-        row("no defaults: zeros, type not used") << true << 0 << QVariantList{2, 3, 1} << 3 << QList<int>{0, 0, 0, 0};
-        row("a sibling always takes the project's")
+        engineRow(engine, "parent's values") << true << 1 << QVariantList{2, 3, 1} << 3 << QList<int>{1, 4, 2, 1};
+        engineRow(engine, "no defaults: zeros, type not used") << true << 0 << QVariantList{2, 3, 1} << 3 << QList<int>{0, 0, 0, 0};
+        engineRow(engine, "a sibling always takes the project's")
             << false << 0 << QVariantList{2, 3, 1} << -1 << QList<int>{2, 3, 1, 0};
     }
 }

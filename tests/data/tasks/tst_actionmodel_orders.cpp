@@ -296,28 +296,25 @@ void TstActionModelOrders::dropStoresGroupOrder_data()
     const QStringList children{"X:0:R", "Y:1:R"};
     const QStringList recent{"[completed] Recently Completed", "  Z"};
     for (const QString &engine : TestDatabase::engines()) {
-        const auto row = [&engine](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
-        };
-        row("tasks moved together keep their order")
+        engineRow(engine, "tasks moved together keep their order")
             << QStringList{"A", "B", "D", "C", "E", "R"} << QStringList{"B", "C"} << "D" << 0
             << QStringList{"A:0:", "B:1:", "C:2:", "D:3:", "E:4:", "R:5:"} + children
             << QStringList{"A", "B", "C", "D", "E", "R", "  X", "  Y"} + recent;
-        row("after the reference")
+        engineRow(engine, "after the reference")
             << QStringList{"A", "B", "D", "E", "R"} << QStringList{"B"} << "D" << 1
             << QStringList{"A:0:", "D:1:", "B:2:", "E:3:", "R:4:"} + children
             << QStringList{"A", "D", "B", "E", "R", "  X", "  Y"} + recent;
-        row("reference not in the list keeps the order")
+        engineRow(engine, "reference not in the list keeps the order")
             << QStringList{"A", "B", "D", "R"} << QStringList{"B"} << "nowhere" << 0
             << QStringList{"A:0:", "B:1:", "D:2:", "R:3:"} + children
             << QStringList{"A", "B", "D", "R", "  X", "  Y"} + recent;
-        row("among subtasks, under their parent")
+        engineRow(engine, "among subtasks, under their parent")
             << QStringList{"A", "R"} << QStringList{"Y"} << "X" << 0
             << QStringList{"A:0:", "R:1:", "Y:0:R", "X:1:R"} << QStringList{"A", "R", "  Y", "  X"} + recent;
-        row("first child: the old top-level position goes")
+        engineRow(engine, "first child: the old top-level position goes")
             << QStringList{"A", "B", "C", "R"} << QStringList{"C"} << "R" << 2
             << QStringList{"A:0:", "B:1:", "R:3:", "C:0:R", "X:1:R", "Y:2:R"} << QStringList();
-        row("last child without reference stops at Recently Completed")
+        engineRow(engine, "last child without reference stops at Recently Completed")
             << QStringList{"A", "B", "R"} << QStringList{"A"} << "" << 0
             << QStringList{"B:0:", "R:1:", "A:2:"} + children
             << QStringList{"B", "R", "  X", "  Y", "A"} + recent;
@@ -376,31 +373,28 @@ void TstActionModelOrders::dropWritesOnlyChangedPositions_data()
         return rows;
     };
     for (const QString &engine : TestDatabase::engines()) {
-        const auto row = [&engine](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
-        };
-        row("before a task: the tasks between move")
+        engineRow(engine, "before a task: the tasks between move")
             << P << "" << QStringList{"D"} << "B" << 0 << top("ADBCR") + subtasks + kept + perspective
             << QStringList{"B", "C", "D"};
-        row("after the last task")
+        engineRow(engine, "after the last task")
             << P << "" << QStringList{"A"} << "R" << 1 << top("BCDRA") + subtasks + kept + perspective
             << QStringList{"A", "B", "C", "D", "R"};
-        row("where it was: only the faulty positions")
+        engineRow(engine, "where it was: only the faulty positions")
             << P << "" << QStringList{"C"} << "B" << 1 << top("ABCDR") + subtasks + kept + perspective
             << QStringList{"B"};
-        row("first child: the parent's group and the moved task's old positions")
+        engineRow(engine, "first child: the parent's group and the moved task's old positions")
             << P << "R" << QStringList{"C"} << "R" << 2
             << QStringList{"P|P|~|~||A|0", "P|P|~|~|~|B|1", "P|P|~|~||D|3", "P|P|~|~||R|4", "P|P|~|~|R|C|0",
                            "P|P|~|~|R|X|1", "P|P|~|~|R|Y|2"}
                    + kept + perspective
             << QStringList{"C", "X", "Y"};
-        row("reference gone: the group is only cleared")
+        engineRow(engine, "reference gone: the group is only cleared")
             << P << "" << QStringList{"A"} << "nowhere" << 0 << subtasks + kept + perspective << QStringList();
         QStringList moved = perspective;
         moved.replace(1, QStringLiteral("I|%1|~|~||B|2").arg(everything));
         moved.replace(2, QStringLiteral("I|%1|~|~||C|1").arg(everything));
         moved.replace(3, QStringLiteral("I|%1|~|~||D|3").arg(everything));
-        row("perspective: a stray bound is written again")
+        engineRow(engine, "perspective: a stray bound is written again")
             << everything << "" << QStringList{"B"} << "C" << 1
             << top("ABCDR").mid(0, 1) + QStringList{"P|P|~|~|~|B|1", "P|P|~|~||C|2", "P|P|~|~||C|7",
                                                     "P|P|~|~||D|3", "P|P|~|~||R|4"}
@@ -687,16 +681,13 @@ void TstActionModelOrders::laneNamesAndColours_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("colour");
     for (const QString &engine : TestDatabase::engines()) {
-        const auto row = [&engine](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
-        };
-        row("empty uid is the backlog") << "" << "Backlog" << 9;
-        row("backlog") << SpecialLists::InternalSwimlaneBacklog << "Backlog" << 9;
-        row("add list") << SpecialLists::InternalAddList << "Add List" << 9;
-        row("lane with colour") << "K1" << "K1 lane" << 4;
-        row("lane without colour") << "K2" << "K2 lane" << 0;
-        row("colour that is no number") << "K3" << "K3 lane" << 0;
-        row("no such lane") << "K9" << "" << 9;
+        engineRow(engine, "empty uid is the backlog") << "" << "Backlog" << 9;
+        engineRow(engine, "backlog") << SpecialLists::InternalSwimlaneBacklog << "Backlog" << 9;
+        engineRow(engine, "add list") << SpecialLists::InternalAddList << "Add List" << 9;
+        engineRow(engine, "lane with colour") << "K1" << "K1 lane" << 4;
+        engineRow(engine, "lane without colour") << "K2" << "K2 lane" << 0;
+        engineRow(engine, "colour that is no number") << "K3" << "K3 lane" << 0;
+        engineRow(engine, "no such lane") << "K9" << "" << 9;
     }
 }
 
@@ -780,13 +771,10 @@ void TstActionModelOrders::taskInLane_data()
     // kanban_uid:super_uid:task_type:priority:protectionlevel:flagged
     QTest::addColumn<QString>("stored");
     for (const QString &engine : TestDatabase::engines()) {
-        const auto row = [&engine](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
-        };
-        row("without project defaults") << 0 << "K1" << "" << "K1:NULL:0:0:0:0";
-        row("project defaults, in the backlog") << 2 << SpecialLists::InternalSwimlaneBacklog << "T0"
+        engineRow(engine, "without project defaults") << 0 << "K1" << "" << "K1:NULL:0:0:0:0";
+        engineRow(engine, "project defaults, in the backlog") << 2 << SpecialLists::InternalSwimlaneBacklog << "T0"
                                                 << "NULL:T0:2:3:1:0";
-        row("other behaviour ignores the defaults") << 1 << "" << "" << "NULL:NULL:0:0:0:0";
+        engineRow(engine, "other behaviour ignores the defaults") << 1 << "" << "" << "NULL:NULL:0:0:0:0";
     }
 }
 
@@ -828,14 +816,11 @@ void TstActionModelOrders::cardOrderInOneGo_data()
     // The card whose row a trigger refuses; -1 for none.
     QTest::addColumn<int>("refused");
     for (const QString &engine : TestDatabase::engines()) {
-        const auto row = [&engine](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
-        };
-        row("no cards") << 0 << -1;
-        row("one card") << 1 << -1;
+        engineRow(engine, "no cards") << 0 << -1;
+        engineRow(engine, "one card") << 1 << -1;
         // More rows than one statement carries.
-        row("a long lane") << 130 << -1;
-        row("a long lane, a row refused in a later statement") << 130 << 101;
+        engineRow(engine, "a long lane") << 130 << -1;
+        engineRow(engine, "a long lane, a row refused in a later statement") << 130 << 101;
     }
 }
 

@@ -47,12 +47,6 @@ ListModelRequest todayWindow(const QString &list)
     return options;
 }
 
-// Adds a row per engine: "engine: name".
-QTestData &engineRow(const QString &engine, const char *name)
-{
-    return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
-}
-
 // Tasks at every protection level, in the project list, the context, the
 // search, Today and Next Actions; a level-3 subtask and completion.
 void addProtectedTasks(TaskFixture &fx)

@@ -176,25 +176,22 @@ void TstActionModelSurface::roles_data()
     QTest::addColumn<QVariant>("expected");
     const QVariant invalid;
     for (const QString &engine : TestDatabase::engines()) {
-        const auto row = [&engine](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
-        };
-        row("display") << "T" << 0 << int(Qt::DisplayRole) << QVariant(QStringLiteral("Task T"));
-        row("edit") << "T" << 2 << int(Qt::EditRole) << QVariant(QStringLiteral("T"));
-        row("name") << "T" << 5 << 257 << QVariant(QStringLiteral("Task T"));
-        row("uid") << "T" << 0 << 258 << QVariant(QStringLiteral("T"));
-        row("review date text") << "T" << 0 << 259 << QVariant(localDay(1, 9));
-        row("review date") << "T" << 0 << 260 << QVariant(QDateTime(QDate::currentDate().addDays(1), QTime(9, 0)));
-        row("with subtasks") << "T" << 0 << 261 << QVariant(true);
-        row("no review date text") << "T1" << 0 << 259 << QVariant(QString());
-        row("no review date") << "T1" << 0 << 260 << invalid;
-        row("leaf") << "T1" << 0 << 261 << QVariant(false);
-        row("a NULL reads as the empty text") << "T1" << 17 << int(Qt::DisplayRole) << QVariant(QString());
-        row("section with tasks") << InternalSectionHeader << 0 << 261 << QVariant(true);
-        row("section review date") << InternalSectionHeader << 0 << 260 << invalid;
-        row("section column names") << InternalSectionHeader << 15 << int(Qt::DisplayRole)
+        engineRow(engine, "display") << "T" << 0 << int(Qt::DisplayRole) << QVariant(QStringLiteral("Task T"));
+        engineRow(engine, "edit") << "T" << 2 << int(Qt::EditRole) << QVariant(QStringLiteral("T"));
+        engineRow(engine, "name") << "T" << 5 << 257 << QVariant(QStringLiteral("Task T"));
+        engineRow(engine, "uid") << "T" << 0 << 258 << QVariant(QStringLiteral("T"));
+        engineRow(engine, "review date text") << "T" << 0 << 259 << QVariant(localDay(1, 9));
+        engineRow(engine, "review date") << "T" << 0 << 260 << QVariant(QDateTime(QDate::currentDate().addDays(1), QTime(9, 0)));
+        engineRow(engine, "with subtasks") << "T" << 0 << 261 << QVariant(true);
+        engineRow(engine, "no review date text") << "T1" << 0 << 259 << QVariant(QString());
+        engineRow(engine, "no review date") << "T1" << 0 << 260 << invalid;
+        engineRow(engine, "leaf") << "T1" << 0 << 261 << QVariant(false);
+        engineRow(engine, "a NULL reads as the empty text") << "T1" << 17 << int(Qt::DisplayRole) << QVariant(QString());
+        engineRow(engine, "section with tasks") << InternalSectionHeader << 0 << 261 << QVariant(true);
+        engineRow(engine, "section review date") << InternalSectionHeader << 0 << 260 << invalid;
+        engineRow(engine, "section column names") << InternalSectionHeader << 15 << int(Qt::DisplayRole)
                                     << QVariant(QStringLiteral("review_dt"));
-        row("unknown role") << "T" << 0 << 999 << invalid;
+        engineRow(engine, "unknown role") << "T" << 0 << 999 << invalid;
     }
 }
 
@@ -249,19 +246,16 @@ void TstActionModelSurface::recentlyCompletedGroup_data()
     QTest::addColumn<bool>("duplicate");
     QTest::addColumn<bool>("expected");
     for (const QString &engine : TestDatabase::engines()) {
-        const auto row = [&engine](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
-        };
         const ListModelRequest project = listOf(QStringLiteral("P"));
-        row("project list") << project << false << true;
-        row("duplicate for printing") << project << true << false;
+        engineRow(engine, "project list") << project << false << true;
+        engineRow(engine, "duplicate for printing") << project << true << false;
         ListModelRequest quadrant = listOf(QStringLiteral("P"), ListKind::MatrixNeither);
-        row("Eisenhower quadrant") << quadrant << false << false;
+        engineRow(engine, "Eisenhower quadrant") << quadrant << false << false;
         ListModelRequest search = project;
         search.search = QStringLiteral("Task");
-        row("search") << search << false << false;
+        engineRow(engine, "search") << search << false << false;
         ListModelRequest panel = listOf(QStringLiteral("P"), ListKind::DashboardPanel);
-        row("dashboard panel") << panel << false << false;
+        engineRow(engine, "dashboard panel") << panel << false << false;
     }
 }
 
@@ -337,15 +331,12 @@ void TstActionModelSurface::flatModel_data()
     QTest::addColumn<ListModelRequest>("options");
     QTest::addColumn<bool>("flat");
     for (const QString &engine : TestDatabase::engines()) {
-        const auto row = [&engine](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
-        };
         ListModelRequest options = listOf(QStringLiteral("P"));
-        row("subtasks and sections") << options << false;
+        engineRow(engine, "subtasks and sections") << options << false;
         options.structure = 1;
-        row("sections") << options << false;
+        engineRow(engine, "sections") << options << false;
         options.inPlaceSubfolders = 0;
-        row("only the completed group has children") << options << true;
+        engineRow(engine, "only the completed group has children") << options << true;
     }
 }
 

@@ -194,23 +194,20 @@ void TstActionModelTree::taskStructure_data()
     QTest::addColumn<QStringList>("expected");
     const QString recent = QStringLiteral("[completed] Recently Completed");
     for (const QString &engine : TestDatabase::engines()) {
-        const auto row = [&engine](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
-        };
         ListModelRequest options = listOf(QStringLiteral("P"));
-        row("subtasks below their parents") << options
+        engineRow(engine, "subtasks below their parents") << options
             << QStringList{"A", "  A1", "    A1a", "B", recent, "  B1"};
         options.structure = 1;
-        row("flat list") << options << QStringList{"A", "A1", "A1a", "B", recent, "  B1"};
+        engineRow(engine, "flat list") << options << QStringList{"A", "A1", "A1a", "B", recent, "  B1"};
         options = listOf(QStringLiteral("P"));
         options.scopeContext = QStringLiteral("C");
-        row("a context scope lists subtasks as rows") << options << QStringList{"A1a", "B", recent, "  B1"};
+        engineRow(engine, "a context scope lists subtasks as rows") << options << QStringList{"A1a", "B", recent, "  B1"};
         options = listOf(QStringLiteral("P"));
         options.search = QStringLiteral("a1");
-        row("a search is flat and has no groups") << options << QStringList{"A1", "A1a"};
+        engineRow(engine, "a search is flat and has no groups") << options << QStringList{"A1", "A1a"};
         options = listOf(QStringLiteral("P"));
         options.completedflag = 2;
-        row("completed only") << options << QStringList{recent, "  B1"};
+        engineRow(engine, "completed only") << options << QStringList{recent, "  B1"};
     }
 }
 
@@ -226,23 +223,20 @@ void TstActionModelTree::eachLevelInListOrder_data()
     QTest::addColumn<QStringList>("expected");
     const QString recent = QStringLiteral("[completed] Recently Completed");
     for (const QString &engine : TestDatabase::engines()) {
-        const auto row = [&engine](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
-        };
         ListModelRequest options = listOf(QStringLiteral("P"));
-        row("by flag and priority on every level")
+        engineRow(engine, "by flag and priority on every level")
             << options
             << QStringList{"T2", "  T2-a", "  T2-b", "T1", "  T1-b", "    T1-b-x", "  T1-a", recent, "  T2-done"};
         options.sortOrder = 2;
-        row("by creation, then uid, on every level")
+        engineRow(engine, "by creation, then uid, on every level")
             << options
             << QStringList{"T1", "  T1-a", "  T1-b", "    T1-b-x", "T2", "  T2-a", "  T2-b", recent, "  T2-done"};
         options = listOf(QStringLiteral("P"));
         options.limitRows = 1;
-        row("a row limit holds for each level") << options << QStringList{"T2", "  T2-a", recent, "  T2-done"};
+        engineRow(engine, "a row limit holds for each level") << options << QStringList{"T2", "  T2-a", recent, "  T2-done"};
         options = listOf(QStringLiteral("P"));
         options.scopeProject = QStringLiteral("P");
-        row("a project scope")
+        engineRow(engine, "a project scope")
             << options
             << QStringList{"T2", "  T2-a", "  T2-b", "T1", "  T1-b", "    T1-b-x", "  T1-a", recent, "  T2-done"};
     }
@@ -259,16 +253,13 @@ void TstActionModelTree::durationTexts_data()
     QTest::addColumn<QVariant>("duration");
     QTest::addColumn<QString>("expected");
     for (const QString &engine : TestDatabase::engines()) {
-        const auto row = [&engine](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
-        };
-        row("none") << QVariant() << QString();
-        row("zero") << QVariant(0) << QStringLiteral("0");
-        row("whole minutes") << QVariant(30) << QStringLiteral("30");
-        row("beyond the small numbers") << QVariant(600) << QStringLiteral("600");
-        row("a fraction") << QVariant(12.5) << QStringLiteral("12.5");
-        row("whole minutes written as a fraction") << QVariant(45.0) << QStringLiteral("45");
-        row("written as text") << QVariant(QStringLiteral("90")) << QStringLiteral("90");
+        engineRow(engine, "none") << QVariant() << QString();
+        engineRow(engine, "zero") << QVariant(0) << QStringLiteral("0");
+        engineRow(engine, "whole minutes") << QVariant(30) << QStringLiteral("30");
+        engineRow(engine, "beyond the small numbers") << QVariant(600) << QStringLiteral("600");
+        engineRow(engine, "a fraction") << QVariant(12.5) << QStringLiteral("12.5");
+        engineRow(engine, "whole minutes written as a fraction") << QVariant(45.0) << QStringLiteral("45");
+        engineRow(engine, "written as text") << QVariant(QStringLiteral("90")) << QStringLiteral("90");
     }
 }
 
@@ -293,24 +284,21 @@ void TstActionModelTree::subfolderSections_data()
     QTest::addColumn<ListModelRequest>("options");
     QTest::addColumn<QStringList>("expected");
     for (const QString &engine : TestDatabase::engines()) {
-        const auto row = [&engine](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(engine + QStringLiteral(": ") + QLatin1String(name))) << engine;
-        };
         ListModelRequest options = listOf(QStringLiteral("P"));
-        row("nested sections, each with its completions")
+        engineRow(engine, "nested sections, each with its completions")
             << options
             << QStringList{"p-task", "[section] Shed", "  s1-task", "  [section] Tools", "    s2-task",
                            "  [completed] Recently Completed", "    s1-done"};
         options.inPlaceSubfolders = 2;
-        row("sub-projects switched off") << options << QStringList{"p-task"};
+        engineRow(engine, "sub-projects switched off") << options << QStringList{"p-task"};
         options = listOf(QStringLiteral("P"));
         options.scopeProject = QStringLiteral("S1");
-        row("a scope leaves the section rows out")
+        engineRow(engine, "a scope leaves the section rows out")
             << options << QStringList{"s1-task", "[completed] Recently Completed", "  s1-done"};
         options = listOf(QStringLiteral("C"), ListKind::Context);
-        row("sub-contexts") << options << QStringList{"p-task", "[section] Kitchen", "  s2-task"};
+        engineRow(engine, "sub-contexts") << options << QStringList{"p-task", "[section] Kitchen", "  s2-task"};
         options.inPlaceSubfolders = 1;
-        row("sub-contexts switched off") << options << QStringList{"p-task"};
+        engineRow(engine, "sub-contexts switched off") << options << QStringList{"p-task"};
     }
 }
 
