@@ -130,6 +130,16 @@ private slots:
 
 namespace {
 
+const QString kRecentlyCompleted = QStringLiteral("[completed] Recently Completed");
+
+// The columns checkOutline fetches.
+void addOutlineColumns()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<ListModelRequest>("options");
+    QTest::addColumn<QStringList>("expected");
+}
+
 // The fetched engine's fixture, filled by fill and listed with the fetched
 // options, has the fetched outline.
 void checkOutline(void (*fill)(TaskFixture &))
@@ -189,25 +199,22 @@ void TstActionModelTree::openListShowsTasksSectionAndNewestCompletions()
 
 void TstActionModelTree::taskStructure_data()
 {
-    QTest::addColumn<QString>("engine");
-    QTest::addColumn<ListModelRequest>("options");
-    QTest::addColumn<QStringList>("expected");
-    const QString recent = QStringLiteral("[completed] Recently Completed");
+    addOutlineColumns();
     for (const QString &engine : TestDatabase::engines()) {
         ListModelRequest options = listOf(QStringLiteral("P"));
         engineRow(engine, "subtasks below their parents") << options
-            << QStringList{"A", "  A1", "    A1a", "B", recent, "  B1"};
+            << QStringList{"A", "  A1", "    A1a", "B", kRecentlyCompleted, "  B1"};
         options.structure = 1;
-        engineRow(engine, "flat list") << options << QStringList{"A", "A1", "A1a", "B", recent, "  B1"};
+        engineRow(engine, "flat list") << options << QStringList{"A", "A1", "A1a", "B", kRecentlyCompleted, "  B1"};
         options = listOf(QStringLiteral("P"));
         options.scopeContext = QStringLiteral("C");
-        engineRow(engine, "a context scope lists subtasks as rows") << options << QStringList{"A1a", "B", recent, "  B1"};
+        engineRow(engine, "a context scope lists subtasks as rows") << options << QStringList{"A1a", "B", kRecentlyCompleted, "  B1"};
         options = listOf(QStringLiteral("P"));
         options.search = QStringLiteral("a1");
         engineRow(engine, "a search is flat and has no groups") << options << QStringList{"A1", "A1a"};
         options = listOf(QStringLiteral("P"));
         options.completedflag = 2;
-        engineRow(engine, "completed only") << options << QStringList{recent, "  B1"};
+        engineRow(engine, "completed only") << options << QStringList{kRecentlyCompleted, "  B1"};
     }
 }
 
@@ -218,27 +225,24 @@ void TstActionModelTree::taskStructure()
 
 void TstActionModelTree::eachLevelInListOrder_data()
 {
-    QTest::addColumn<QString>("engine");
-    QTest::addColumn<ListModelRequest>("options");
-    QTest::addColumn<QStringList>("expected");
-    const QString recent = QStringLiteral("[completed] Recently Completed");
+    addOutlineColumns();
     for (const QString &engine : TestDatabase::engines()) {
         ListModelRequest options = listOf(QStringLiteral("P"));
         engineRow(engine, "by flag and priority on every level")
             << options
-            << QStringList{"T2", "  T2-a", "  T2-b", "T1", "  T1-b", "    T1-b-x", "  T1-a", recent, "  T2-done"};
+            << QStringList{"T2", "  T2-a", "  T2-b", "T1", "  T1-b", "    T1-b-x", "  T1-a", kRecentlyCompleted, "  T2-done"};
         options.sortOrder = 2;
         engineRow(engine, "by creation, then uid, on every level")
             << options
-            << QStringList{"T1", "  T1-a", "  T1-b", "    T1-b-x", "T2", "  T2-a", "  T2-b", recent, "  T2-done"};
+            << QStringList{"T1", "  T1-a", "  T1-b", "    T1-b-x", "T2", "  T2-a", "  T2-b", kRecentlyCompleted, "  T2-done"};
         options = listOf(QStringLiteral("P"));
         options.limitRows = 1;
-        engineRow(engine, "a row limit holds for each level") << options << QStringList{"T2", "  T2-a", recent, "  T2-done"};
+        engineRow(engine, "a row limit holds for each level") << options << QStringList{"T2", "  T2-a", kRecentlyCompleted, "  T2-done"};
         options = listOf(QStringLiteral("P"));
         options.scopeProject = QStringLiteral("P");
         engineRow(engine, "a project scope")
             << options
-            << QStringList{"T2", "  T2-a", "  T2-b", "T1", "  T1-b", "    T1-b-x", "  T1-a", recent, "  T2-done"};
+            << QStringList{"T2", "  T2-a", "  T2-b", "T1", "  T1-b", "    T1-b-x", "  T1-a", kRecentlyCompleted, "  T2-done"};
     }
 }
 
@@ -280,9 +284,7 @@ void TstActionModelTree::durationTexts()
 
 void TstActionModelTree::subfolderSections_data()
 {
-    QTest::addColumn<QString>("engine");
-    QTest::addColumn<ListModelRequest>("options");
-    QTest::addColumn<QStringList>("expected");
+    addOutlineColumns();
     for (const QString &engine : TestDatabase::engines()) {
         ListModelRequest options = listOf(QStringLiteral("P"));
         engineRow(engine, "nested sections, each with its completions")
