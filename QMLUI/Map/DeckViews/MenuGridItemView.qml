@@ -32,7 +32,12 @@ Rectangle {
                                                             : "SidebarMenuShowFromMenuItem"
     Accessible.onPressAction: openList()
 
-    // An open rename is kept, not dropped, when the selection moves.
+    // An open rename is kept, not dropped, when the selection moves, onto
+    // or off this row or, for a right-clicked row, between two others.
+    onIsSelectedChanged: {
+        if (isEditing)
+            acceptAndCloseEdit()
+    }
     onDeckSelectionUIDChanged: {
         if (isEditing)
             acceptAndCloseEdit()
