@@ -609,12 +609,12 @@ void MainWindowQMLIntegrated::connectContextMenus()
     connect(libraryMenu, &P::showInspector, this, &M::showCollectionDetailsEditor);
     connect(libraryMenu, &P::shareOnCloud, this, &M::shareCurrentListOnCloud);
     AIActionMapWidget *scene = sceneController();
-    connect(libraryMenu, &P::editCurrentItem, scene, &AIActionMapWidget::editCurrentProject);
+    connect(libraryMenu, &P::editCurrentItem, scene, &AIActionMapWidget::editLibraryRow);
     connect(libraryMenu, &P::addProject, scene, [scene] { scene->addProject(); });
     connect(libraryMenu, &P::addProjectFromTemplate, scene, &AIActionMapWidget::addProjectFromTemplate);
     connect(libraryMenu, &P::exportSelectedProject, scene, &AIActionMapWidget::exportSelectedProject);
     connect(libraryMenu, &P::addContext, scene, [scene] { scene->addContext(); });
-    connect(libraryMenu, &P::delSelectedItem, scene, &AIActionMapWidget::deleteSelectedItemFromLibrary);
+    connect(libraryMenu, &P::delSelectedItem, scene, &AIActionMapWidget::deleteLibraryRow);
     connect(libraryMenu, &P::emptyTrash, m_actionDockWidget, &AIActionDockWidget::emptyTrash);
     connect(libraryMenu, &P::moveAllCompletedToTrash, m_actionDockWidget, &AIActionDockWidget::moveAllCompletedToTrash);
 }

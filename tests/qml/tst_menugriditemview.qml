@@ -436,6 +436,8 @@ DocumentTestCase {
                 elsewhere.forceActiveFocus()
             } else if (step === "deselect") {
                 host.itemIsSelected = false
+            } else if (step === "select another") {
+                host.currentSelectionUID = "P-9"
             }
         })
     }
@@ -454,6 +456,12 @@ DocumentTestCase {
               text: "new" },
             { tag: "another row selected", steps: ["start", "type:new", "deselect"], calls: [renamed],
               editing: false, text: "new" },
+            { tag: "a right-clicked row, not selected", selected: false, steps: ["start", "type:new", "return"],
+              calls: [renamed], editing: false, text: "new" },
+            { tag: "a right-clicked row, open while unselected", selected: false, steps: ["start", "type:new"],
+              calls: [], editing: true, text: "new" },
+            { tag: "a right-clicked row, the selection moves elsewhere", selected: false,
+              steps: ["start", "type:new", "select another"], calls: [renamed], editing: false, text: "new" },
             { tag: "second start keeps the text", steps: ["start", "type:ne", "start", "type:w", "return"],
               calls: [renamed], editing: false, text: "new" },
             { tag: "empty title", steps: ["start", "erase", "return"], calls: ["updateProjectTitle(P-1,)"],
@@ -476,7 +484,7 @@ DocumentTestCase {
     }
 
     function test_renames(data) {
-        var host = createRow({ itemUID: "P-1", name: "Plan", itemIsSelected: true,
+        var host = createRow({ itemUID: "P-1", name: "Plan", itemIsSelected: data.selected !== false,
                                librarySection: data.section === undefined ? 1 : data.section,
                                itemType: data.type || "P" }, data.platform)
         var view = host.item
@@ -485,8 +493,9 @@ DocumentTestCase {
         compare(view.isEditing, data.editing)
         var input = part(view, "menu_item_title_edit_")
         compare(input.text, data.text)
-        compare([input.visible, input.enabled], [data.editing && host.itemIsSelected, data.editing])
+        compare([input.visible, input.enabled], [data.editing, data.editing])
         compare(input.activeFocus, data.editing && data.steps.indexOf("blur") < 0)
+        compare(part(view, "menu_item_title_edit_frame_").visible, data.editing)
     }
 
     // The input opens on the name with all of it chosen, so the first key

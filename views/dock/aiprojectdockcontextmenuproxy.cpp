@@ -59,7 +59,8 @@ QMenu *AIProjectDockContextMenuProxy::createContextMenuForUID(const QString &uid
 {
     auto *menu = new QMenu();
     m_uid = uid;
-    const QString kind = m_model ? rowValue(ProjectListModel::TypeColumn) : QStringLiteral("n/a");
+    m_kind = m_model ? rowValue(ProjectListModel::TypeColumn) : QStringLiteral("n/a");
+    const QString &kind = m_kind;
     if (kind == QLatin1String("C"))
         addContextEntries(menu);
     else if (kind == QLatin1String("P"))
@@ -267,7 +268,7 @@ void AIProjectDockContextMenuProxy::colorMarkerSelected(QAction *markerAction)
 
 void AIProjectDockContextMenuProxy::showInspectorFromContextMenu()
 {
-    emit showInspector();
+    emit showInspector(m_uid);
 }
 
 void AIProjectDockContextMenuProxy::shareOnCloudFromContextMenu()
@@ -277,7 +278,7 @@ void AIProjectDockContextMenuProxy::shareOnCloudFromContextMenu()
 
 void AIProjectDockContextMenuProxy::delSelectedItemFromContextMenu()
 {
-    emit delSelectedItem();
+    emit delSelectedItem(m_uid, m_kind);
 }
 
 void AIProjectDockContextMenuProxy::emptyTrashFromContextMenu()
@@ -292,7 +293,7 @@ void AIProjectDockContextMenuProxy::moveAllCompletedToTrashFromContextMenu()
 
 void AIProjectDockContextMenuProxy::editSelectedItem()
 {
-    emit editCurrentItem();
+    emit editCurrentItem(m_uid);
 }
 
 void AIProjectDockContextMenuProxy::addProjectSelected()

@@ -14,7 +14,8 @@ class QMenu;
 // menu for one uid of the tree the scene controller gives; the entries
 // change that row through the tree's setData or ask other controllers.
 // The tree is held weakly: a library reload while the menu is open may
-// replace it.
+// replace it. Every request names the row the menu was opened on, which
+// a right click does not select.
 class AIProjectDockContextMenuProxy : public QObject
 {
     Q_OBJECT
@@ -34,10 +35,11 @@ signals:
     void reloadAfterImportRequested();
     void emptyTrash();
     void moveAllCompletedToTrash();
-    void showInspector();
+    void showInspector(const QString &uid);
     void shareOnCloud();
-    void delSelectedItem();
-    void editCurrentItem();
+    // kind: the row's type letter, "P" or "C".
+    void delSelectedItem(const QString &uid, const QString &kind);
+    void editCurrentItem(const QString &uid);
     void addProject();
     void addProjectFromTemplate();
     void exportSelectedProject();
@@ -80,4 +82,5 @@ private:
 
     QPointer<ProjectListModel> m_model;
     QString m_uid;
+    QString m_kind;
 };

@@ -907,6 +907,9 @@ public slots:
     void _startEditCurrentItem();
     void editCurrentProject();
     void _startEditCurrentProject();
+    // The in-place rename of the library row of that uid, selected or not.
+    void editLibraryRow(const QString &uid);
+    void _startEditLibraryRow();
     bool makeEditable(const QModelIndex &index);
     void endEdit(bool success);
     void endMenuGridEdit(bool success);
@@ -1369,6 +1372,8 @@ public slots:
     void _deleteContextFromLibrary();
     void deleteSelectedItemFromLibrary();
     void _deleteSelectedItemFromLibrary();
+    // The row a library menu was opened on; kind is its type letter.
+    void deleteLibraryRow(const QString &uid, const QString &kind);
     // Templates (_templates.cpp).
     void addProjectFromTemplate();
     void _addProjectFromTemplateOnMobile();
@@ -1894,6 +1899,7 @@ private:
                               const QString &caseText, const QString &confirmButton) const;
     QString _deleteProjectUID;
     QString _deleteContextUID;
+    QString _editLibraryUID;
     QString templateImportTarget();
     void finishTemplateImport(bool imported, const QString &failedTitle, const QString &failedText);
     QModelIndex newLibraryRowParent(ProjectListModel *tree, int tab, bool asChild);

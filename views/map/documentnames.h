@@ -433,6 +433,7 @@ constexpr DocumentFunction kRefocusAfterSearch{"refocusAfterSearch"};
 constexpr DocumentFunction kReloadRating{"reloadRating"};
 constexpr DocumentFunction kScrollToIndex{"scrollToIndex"};
 constexpr DocumentFunction kStartEdit{"startEdit"};
+constexpr DocumentFunction kStartEditFor{"startEditFor"};
 }
 
 // The right side bar.

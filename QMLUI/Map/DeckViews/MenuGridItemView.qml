@@ -20,8 +20,10 @@ Rectangle {
     property bool accessoryButtonVisible: false
 
     readonly property real s: pixelScaleFactor
-    // Whether the row is laid out for its title input.
-    readonly property bool showsInput: isEditing && itemIsSelected
+    // Whether the row is laid out for its title input; a right-clicked
+    // row is renamed without being selected.
+    readonly property bool showsInput: isEditing
+    readonly property string deckSelectionUID: currentSelectionUID
 
     color: itemIsSelected ? selectionBackgroundColor : "transparent"
 
@@ -30,8 +32,13 @@ Rectangle {
                                                             : "SidebarMenuShowFromMenuItem"
     Accessible.onPressAction: openList()
 
-    // An open rename is kept, not dropped, when the selection moves.
+    // An open rename is kept, not dropped, when the selection moves, onto
+    // or off this row or, for a right-clicked row, between two others.
     onIsSelectedChanged: {
+        if (isEditing)
+            acceptAndCloseEdit()
+    }
+    onDeckSelectionUIDChanged: {
         if (isEditing)
             acceptAndCloseEdit()
     }
@@ -413,7 +420,7 @@ Rectangle {
             text: name
             // The data layer's limit; a longer name stored before keeps its length.
             maximumLength: Math.max(kdMostNameCharacters, name.length)
-            color: "white"
+            color: itemIsSelected ? "white" : fontColor
             font: itemFont
             renderType: fontRenderType
             horizontalAlignment: TextInput.AlignLeft

@@ -299,12 +299,32 @@ Item {
             view.startEdit()
     }
 
-    // Accepts a running rename of the current row.
+    // The view of the first made row that passes the test; a section
+    // header has none.
+    function madeRowView(test) {
+        var rows = root.contentItem.children
+        for (var i = 0; i < rows.length; ++i) {
+            var row = rows[i]
+            if (row.cell && row.cell.level >= 0 && row.cell.item && test(row))
+                return row.cell.item
+        }
+        return null
+    }
+
+    // A right-clicked row is renamed without becoming the current one.
+    function startEditFor(uid) {
+        shared.trace("MenuGridView startEditFor() " + uid)
+        var view = madeRowView(function(row) { return row.myUID === uid })
+        if (view)
+            view.startEdit()
+    }
+
+    // Accepts a running rename, of the current row or of another.
     function endEdit() {
         shared.trace("MenuGridView endEdit()")
         shared.trace("root.currentIndex = " + root.currentIndex)
-        var view = currentRowView()
-        if (view && view.isEditing)
+        var view = madeRowView(function(row) { return row.cell.item.isEditing === true })
+        if (view)
             view.acceptAndCloseEdit()
     }
 

@@ -277,6 +277,10 @@ private slots:
             QVERIFY(pick(project.get(), {entry}));
         for (QSignalSpy *spy : {&rename, &add, &fromTemplate, &context, &remove, &properties})
             QCOMPARE(spy->size(), 1);
+        // The row the menu was opened on, which a right click does not select.
+        QCOMPARE(rename.first(), QVariantList{QStringLiteral("P1")});
+        QCOMPARE(properties.first(), QVariantList{QStringLiteral("P1")});
+        QCOMPARE(remove.first(), (QVariantList{QStringLiteral("P1"), QStringLiteral("P")}));
 
         QSignalSpy empty(&t.proxy, &Proxy::emptyTrash);
         QSignalSpy archive(&t.proxy, &Proxy::moveAllCompletedToTrash);

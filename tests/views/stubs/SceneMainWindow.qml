@@ -395,6 +395,7 @@ Window {
                 stubWindow.record("menu_content_", "changeTabBarSelection", [name])
             }
             function startEdit() { stubWindow.record("menu_content_", "startEdit") }
+            function startEditFor(uid) { stubWindow.record("menu_content_", "startEditFor", [uid]) }
             function scrollToIndex(row) { stubWindow.record("menu_content_", "scrollToIndex", [row]) }
             function refocusAfterSearch() { stubWindow.record("menu_content_", "refocusAfterSearch") }
             property int uiTabSize: -1

@@ -164,3 +164,11 @@ void AIActionMapWidget::_deleteSelectedItemFromLibrary()
         deleteProject(uid);
     invokeOnItem(_sceneRoot, MapExtContainer::kEndEditMode);
 }
+
+void AIActionMapWidget::deleteLibraryRow(const QString &uid, const QString &kind)
+{
+    if (kind == QLatin1String("C"))
+        deleteContextFromLibrary(uid);
+    else if (!isFixedList(uid))
+        deleteProjectFromLibrary(uid);
+}

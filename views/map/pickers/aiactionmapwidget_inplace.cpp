@@ -55,6 +55,25 @@ void AIActionMapWidget::_startEditCurrentProject()
     invokeOnItem(deck, MenuGridView::kStartEdit);
 }
 
+// A right-clicked row is renamed where it stands; the open list stays.
+void AIActionMapWidget::editLibraryRow(const QString &uid)
+{
+    if (_readOnly || uid.isEmpty())
+        return;
+    saveCachedUpdate();
+    _editLibraryUID = uid;
+    QTimer::singleShot(kStartProjectEditDelay, this, &AIActionMapWidget::_startEditLibraryRow);
+}
+
+void AIActionMapWidget::_startEditLibraryRow()
+{
+    QQuickItem *deck = itemWithName(LibraryDock::kDeck);
+    if (!deck)
+        return;
+    setFocus(0);
+    invokeOnItem(deck, MenuGridView::kStartEditFor, {_editLibraryUID});
+}
+
 // The row's own project decides, whatever list shows it: a perspective
 // shows tasks of read-only shared projects too.
 bool AIActionMapWidget::makeEditable(const QModelIndex &index)
