@@ -104,6 +104,9 @@ struct ServerAddress
 {
     QString host;
     int port;
+    // False for a port outside 1 to 65535, which the driver would wrap
+    // round to another port or refuse with a less helpful message.
+    bool valid = true;
 };
 
 // "host", "host:port" or "[ipv6]:port".
@@ -113,8 +116,9 @@ ServerAddress parseServerAddress(const QString &address)
     const QRegularExpressionMatch match = form.match(address.trimmed());
     if (!match.hasMatch())
         return {address.trimmed(), kDefaultServerPort};
-    const QString port = match.captured(3);
-    return {match.captured(1) + match.captured(2), port.isEmpty() ? kDefaultServerPort : port.toInt()};
+    const QString portText = match.captured(3);
+    const int port = portText.isEmpty() ? kDefaultServerPort : portText.toInt();
+    return {match.captured(1) + match.captured(2), port, port >= 1 && port <= 65535};
 }
 
 QString displayAddress(const ServerAddress &address)
@@ -178,6 +182,11 @@ bool openServerMaster(OpenFailure *failure)
     const QString user = settings.value(QStringLiteral("prefDBLoginUser"), QStringLiteral("sm8")).toString();
     failure->place = serverPlace(settings);
     failure->onServer = true;
+    if (!address.valid) {
+        failure->error = trText(QT_TRANSLATE_NOOP(
+            "DBHandler", "The server address is not valid: the port must be a number from 1 to 65535."));
+        return false;
+    }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), KDDBHelper::masterConnectionName());
     db.setHostName(address.host);
     db.setPort(address.port);

@@ -607,6 +607,37 @@ private slots:
         QVERIFY(settingsFileText().contains(QLatin1String("prefDBServerAddress=127.0.0.1")));
     }
 
+    // A port no server can listen on is told as a wrong address, before
+    // any connection is tried.
+    void serverAddressWithAPortOutOfRangeIsRefused_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("above the highest port") << "127.0.0.1:65536";
+        QTest::newRow("five digits past it") << "127.0.0.1:99999";
+        QTest::newRow("port zero") << "127.0.0.1:0";
+        QTest::newRow("bracketed IPv6") << "[::1]:70000";
+    }
+
+    void serverAddressWithAPortOutOfRangeIsRefused()
+    {
+        QFETCH(QString, address);
+        QSettings settings = appSettings();
+        settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 1);
+        settings.setValue(QStringLiteral("prefDBServerAddress"), address);
+        settings.setValue(QStringLiteral("prefDBDatabaseName"), QStringLiteral("tasks"));
+        settings.setValue(QStringLiteral("prefDBLoginUser"), QStringLiteral("planner"));
+        ScriptedDialogService *dialogs = installScriptedDialogs();
+
+        QVERIFY(!DBHandler().createAndOpenMasterDBConnection());
+
+        QCOMPARE(dialogs->shownMessages.size(), 1);
+        verifyServerDialog(dialogs->shownMessages.first(),
+                           QStringLiteral("Server: %1, database: tasks, user: planner").arg(address),
+                           QStringLiteral("The server address is not valid: the port must be a number from 1 to "
+                                          "65535."));
+        QVERIFY(!master().isOpen());
+    }
+
     // A server that is not there: the user learns which one, and what the
     // driver said, but never the password.
     void refusingServerIsNamedWithoutItsPassword()
