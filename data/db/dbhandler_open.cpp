@@ -147,6 +147,25 @@ void dropMasterConnection()
     QSqlDatabase::removeDatabase(name);
 }
 
+// A file opened in place of another keeps the file engine's connection:
+// every model, picker and controller that holds it then reads the new file.
+// Removing it would leave them on a handle that no longer works ("Driver
+// not loaded").
+QSqlDatabase sqliteMasterConnection()
+{
+    const QString name = KDDBHelper::masterConnectionName();
+    const QString driver = QStringLiteral("QSQLITE");
+    if (QSqlDatabase::contains(name)) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.driverName() == driver) {
+            db.close();
+            return db;
+        }
+        dropMasterConnection();
+    }
+    return QSqlDatabase::addDatabase(driver, name);
+}
+
 bool openTraced(QSqlDatabase db, OpenFailure *failure)
 {
     if (db.open())
@@ -166,7 +185,7 @@ bool openSQLiteMaster(const QString &path, OpenFailure *failure)
     }
     // The driver would make a new file readable by everyone.
     PrivateFiles::makeFile(path);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), KDDBHelper::masterConnectionName());
+    QSqlDatabase db = sqliteMasterConnection();
     db.setDatabaseName(path);
     if (!openTraced(db, failure))
         return false;
@@ -200,11 +219,11 @@ bool openServerMaster(OpenFailure *failure)
 
 bool openMaster(int engine, const QString &defaultPath, OpenFailure *failure)
 {
-    dropMasterConnection();
     if (engine == SQLiteFile) {
         const QString path = sqliteFilePath(defaultPath, failure);
         return !path.isEmpty() && openSQLiteMaster(path, failure);
     }
+    dropMasterConnection();
     if (engine == PostgreSQLServer)
         return openServerMaster(failure);
     kdDebug() << "unknown database engine " << engine;
