@@ -147,6 +147,16 @@ void pointSettingsAtServer(const PrivatePgServer &server, const QString &databas
     SecretStore::instance()->write(kPasswordKey, server.password());
 }
 
+// The database "tasks" of the user "planner" on the server at address.
+void pointSettingsAtPlannersTasks(const QString &address)
+{
+    QSettings settings = appSettings();
+    settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 1);
+    settings.setValue(QStringLiteral("prefDBServerAddress"), address);
+    settings.setValue(QStringLiteral("prefDBDatabaseName"), QStringLiteral("tasks"));
+    settings.setValue(QStringLiteral("prefDBLoginUser"), QStringLiteral("planner"));
+}
+
 QString serverPlace(const PrivatePgServer &server, const QString &database)
 {
     return QStringLiteral("Server: %1:%2, database: %3, user: %4")
@@ -621,11 +631,7 @@ private slots:
     void serverAddressWithAPortOutOfRangeIsRefused()
     {
         QFETCH(QString, address);
-        QSettings settings = appSettings();
-        settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 1);
-        settings.setValue(QStringLiteral("prefDBServerAddress"), address);
-        settings.setValue(QStringLiteral("prefDBDatabaseName"), QStringLiteral("tasks"));
-        settings.setValue(QStringLiteral("prefDBLoginUser"), QStringLiteral("planner"));
+        pointSettingsAtPlannersTasks(address);
         ScriptedDialogService *dialogs = installScriptedDialogs();
 
         QVERIFY(!DBHandler().createAndOpenMasterDBConnection());
@@ -646,11 +652,7 @@ private slots:
         QVERIFY(probe.listen(QHostAddress::LocalHost));
         const quint16 port = probe.serverPort();
         probe.close();
-        QSettings settings = appSettings();
-        settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 1);
-        settings.setValue(QStringLiteral("prefDBServerAddress"), QStringLiteral("127.0.0.1:%1").arg(port));
-        settings.setValue(QStringLiteral("prefDBDatabaseName"), QStringLiteral("tasks"));
-        settings.setValue(QStringLiteral("prefDBLoginUser"), QStringLiteral("planner"));
+        pointSettingsAtPlannersTasks(QStringLiteral("127.0.0.1:%1").arg(port));
         SecretStore::instance()->write(kPasswordKey, QStringLiteral("s3cret-Pa55"));
         ScriptedDialogService *dialogs = installScriptedDialogs();
 
