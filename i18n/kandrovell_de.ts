@@ -2170,6 +2170,10 @@ Erhältlich unter </translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>The server address is not valid: the port must be a number from 1 to 65535.</source>
+        <translation>Die Serveradresse ist ungültig: Der Port muss eine Zahl von 1 bis 65535 sein.</translation>
+    </message>
 </context>
 <context>
     <name>DailyBriefing</name>

@@ -2170,6 +2170,10 @@ Disponible sur </translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>The server address is not valid: the port must be a number from 1 to 65535.</source>
+        <translation>L&apos;adresse du serveur n&apos;est pas valide : le port doit être un nombre de 1 à 65535.</translation>
+    </message>
 </context>
 <context>
     <name>DailyBriefing</name>

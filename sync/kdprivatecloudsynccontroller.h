@@ -227,6 +227,8 @@ private:
     QTimer *_autoUpdateTimer = nullptr;
     bool _checkOngoing = false;
     bool _updateOngoing = false;
+    // A pull asked for while a merge's pushes held it back.
+    bool _pullAfterPushes = false;
     bool _initialPushDispatched = false;
     QDateTime _lastUpdateRequestTime;
     QDateTime _lastMergeRequestTime;

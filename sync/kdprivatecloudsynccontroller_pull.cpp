@@ -72,9 +72,13 @@ ArrivingRows &KDPrivateCloudSyncController::arrivingRows()
 
 void KDPrivateCloudSyncController::processCloudUpdateList()
 {
-    if (!verifySyncConnection(false) || !_pendingPullRecords.isEmpty() || !_pullQueue.isEmpty()
-        || _updateOngoing || _pullOngoing)
+    if (!verifySyncConnection(false) || !_pendingPullRecords.isEmpty() || !_pullQueue.isEmpty() || _pullOngoing)
         return;
+    // A merge holds the flag until its pushes end; the pull follows them.
+    if (_updateOngoing) {
+        _pullAfterPushes = true;
+        return;
+    }
     QVector<CloudRequestFrame::Item> items{{QStringLiteral("VERSION"), kVersion, true}};
     const QString lastId = lastSyncIdText();
     if (!lastId.isEmpty())
@@ -83,6 +87,7 @@ void KDPrivateCloudSyncController::processCloudUpdateList()
     if (!url.isValid())
         return;
     _updateOngoing = true;
+    _pullAfterPushes = false;
     emit cloudSyncStarted();
     _lastUpdateRequestTime = QDateTime::currentDateTime();
     post(_updateListNetworkManager, url, QByteArray());

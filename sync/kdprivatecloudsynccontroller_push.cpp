@@ -98,6 +98,8 @@ void KDPrivateCloudSyncController::finishPushRun()
     if (!_autoUpdateTimer->isActive() && _resumeCheckFrequency >= 0)
         enableAutoUpdate(_resumeCheckFrequency == 0 ? 10000 : _resumeCheckFrequency);
     emit cloudSyncCompleted();
+    if (_pullAfterPushes)
+        QTimer::singleShot(0, this, &KDPrivateCloudSyncController::processCloudUpdateList);
 }
 
 // A change that cannot be sent (its record gone or too large, no script)

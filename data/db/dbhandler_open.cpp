@@ -104,6 +104,9 @@ struct ServerAddress
 {
     QString host;
     int port;
+    // False for a port outside 1 to 65535, which the driver would wrap
+    // round to another port or refuse with a less helpful message.
+    bool valid = true;
 };
 
 // "host", "host:port" or "[ipv6]:port".
@@ -113,8 +116,9 @@ ServerAddress parseServerAddress(const QString &address)
     const QRegularExpressionMatch match = form.match(address.trimmed());
     if (!match.hasMatch())
         return {address.trimmed(), kDefaultServerPort};
-    const QString port = match.captured(3);
-    return {match.captured(1) + match.captured(2), port.isEmpty() ? kDefaultServerPort : port.toInt()};
+    const QString portText = match.captured(3);
+    const int port = portText.isEmpty() ? kDefaultServerPort : portText.toInt();
+    return {match.captured(1) + match.captured(2), port, port >= 1 && port <= 65535};
 }
 
 QString displayAddress(const ServerAddress &address)
@@ -143,6 +147,25 @@ void dropMasterConnection()
     QSqlDatabase::removeDatabase(name);
 }
 
+// A file opened in place of another keeps the file engine's connection:
+// every model, picker and controller that holds it then reads the new file.
+// Removing it would leave them on a handle that no longer works ("Driver
+// not loaded").
+QSqlDatabase sqliteMasterConnection()
+{
+    const QString name = KDDBHelper::masterConnectionName();
+    const QString driver = QStringLiteral("QSQLITE");
+    if (QSqlDatabase::contains(name)) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.driverName() == driver) {
+            db.close();
+            return db;
+        }
+        dropMasterConnection();
+    }
+    return QSqlDatabase::addDatabase(driver, name);
+}
+
 bool openTraced(QSqlDatabase db, OpenFailure *failure)
 {
     if (db.open())
@@ -162,7 +185,7 @@ bool openSQLiteMaster(const QString &path, OpenFailure *failure)
     }
     // The driver would make a new file readable by everyone.
     PrivateFiles::makeFile(path);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), KDDBHelper::masterConnectionName());
+    QSqlDatabase db = sqliteMasterConnection();
     db.setDatabaseName(path);
     if (!openTraced(db, failure))
         return false;
@@ -178,6 +201,11 @@ bool openServerMaster(OpenFailure *failure)
     const QString user = settings.value(QStringLiteral("prefDBLoginUser"), QStringLiteral("sm8")).toString();
     failure->place = serverPlace(settings);
     failure->onServer = true;
+    if (!address.valid) {
+        failure->error = trText(QT_TRANSLATE_NOOP(
+            "DBHandler", "The server address is not valid: the port must be a number from 1 to 65535."));
+        return false;
+    }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), KDDBHelper::masterConnectionName());
     db.setHostName(address.host);
     db.setPort(address.port);
@@ -191,11 +219,11 @@ bool openServerMaster(OpenFailure *failure)
 
 bool openMaster(int engine, const QString &defaultPath, OpenFailure *failure)
 {
-    dropMasterConnection();
     if (engine == SQLiteFile) {
         const QString path = sqliteFilePath(defaultPath, failure);
         return !path.isEmpty() && openSQLiteMaster(path, failure);
     }
+    dropMasterConnection();
     if (engine == PostgreSQLServer)
         return openServerMaster(failure);
     kdDebug() << "unknown database engine " << engine;

@@ -53,8 +53,8 @@ bool MemberWrites::isProjectMember(QSqlDatabase db, const QString &sharedUid, co
 bool MemberWrites::invite(QSqlDatabase db, const Member &member, SyncDispatcher *dispatcher)
 {
     return writeLogged(db,
-                       QStringLiteral("insert into aisyncmembers (uid, accesstype, accessuid, name, email, status) "
-                                      "values (?, ?, ?, ?, ?, ?)"),
+                       QStringLiteral("insert into aisyncmembers (uid, accesstype, accessuid, name, email, status, "
+                                      "deleted_flag) values (?, ?, ?, ?, ?, ?, 0)"),
                        {member.uid, member.accessType, member.accessUid, member.name, member.email, member.status},
                        QStringLiteral("INSERT"), member.uid, dispatcher);
 }

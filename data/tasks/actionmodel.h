@@ -894,6 +894,7 @@ private:
     bool readStoredPositions(const SqlStatement &condition, const SortGroup &group,
                              QVector<StoredPosition> &rows);
     static PositionChanges positionChanges(const QVector<StoredPosition> &rows, const QStringList &order);
+    static QStringList uidsOnce(const QStringList &uids, QSet<QString> &seen);
     bool movePositions(const QVector<QVariantList> &moves);
     bool deleteRowsByID(const QString &table, const QVariantList &ids);
     bool insertRows(const QString &insertHead, const QVector<QVariantList> &rows);

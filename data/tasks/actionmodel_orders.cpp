@@ -326,12 +326,19 @@ ActionModel::PositionChanges ActionModel::positionChanges(const QVector<StoredPo
     for (int sorting = 0; sorting < order.size(); ++sorting)
         open[order.at(sorting)] << sorting;
     QVector<bool> kept(rows.size());
+    // A uid stored on two rows (as a peer may send it) names one record:
+    // while a row of it stays, the record is not logged as removed, and it
+    // is logged once.
+    QSet<QString> staying;
     for (int i = 0; i < rows.size(); ++i) {
         const StoredPosition &row = rows.at(i);
         const auto found = open.find(row.task);
         kept[i] = row.inGroup && row.whole && found != open.end() && found->removeOne(row.sorting);
+        if (kept.at(i))
+            staying << row.uid;
     }
     PositionChanges changes;
+    QStringList goneUIDs;
     for (int i = 0; i < rows.size(); ++i) {
         const StoredPosition &row = rows.at(i);
         if (kept.at(i))
@@ -342,13 +349,30 @@ ActionModel::PositionChanges ActionModel::positionChanges(const QVector<StoredPo
             changes.movedUIDs << row.uid;
         } else {
             changes.goneIDs << row.id;
-            changes.goneUIDs << row.uid;
+            goneUIDs << row.uid;
         }
     }
+    QSet<QString> moved;
+    changes.movedUIDs = uidsOnce(changes.movedUIDs, moved);
+    staying.unite(moved);
+    changes.goneUIDs = uidsOnce(goneUIDs, staying);
     for (auto it = open.cbegin(); it != open.cend(); ++it)
         changes.added += it.value().toVector();
     std::sort(changes.added.begin(), changes.added.end());
     return changes;
+}
+
+// The uids in their order, each once, leaving out those already seen;
+// those given are seen from then on.
+QStringList ActionModel::uidsOnce(const QStringList &uids, QSet<QString> &seen)
+{
+    QStringList once;
+    for (const QString &uid : uids) {
+        if (!seen.contains(uid))
+            once << uid;
+        seen << uid;
+    }
+    return once;
 }
 
 // Each {id, position} row's position, by its id.

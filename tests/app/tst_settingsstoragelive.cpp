@@ -9,6 +9,10 @@
 // are kept under artefacts/settings-storage.
 
 #include "data/db/kddbhelper.h"
+#include "data/library/projectlistmodel.h"
+#include "data/pickers/contextmodel.h"
+#include "sync/aicloudlogininspectorhandler.h"
+#include "sync/sharing/membermodel.h"
 #include "platform/scripteddialogservice.h"
 #include "tests/app/livefixture.h"
 #include "tests/app/mainwindowharness.h"
@@ -61,6 +65,44 @@ bool addBrokenTree()
 class TestSettingsStorageLive : public QObject
 {
     Q_OBJECT
+
+    // After a switch, each part reads the new file: the Inbox, a project,
+    // the library, My Day, a picker made before, search and the sharing
+    // panel. A warning of the SQL layer on the way fails the test.
+    void useEveryPartOnTheNewFile(MainWindowHarness &harness, ContextModel &picker)
+    {
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QVERIFY(execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                          {QStringLiteral("LIVE-PROJECT"), QStringLiteral("Moved in")}));
+        QVERIFY(execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
+                          {QStringLiteral("LIVE-PROJECT-TASK"), QStringLiteral("Planted"), QStringLiteral("LIVE-PROJECT")}));
+        QVERIFY(execBound(QStringLiteral("insert into aicontexts (uid, subject) values (?, ?)"),
+                          {QStringLiteral("LIVE-CONTEXT"), QStringLiteral("Garden")}));
+
+        QVERIFY(showProjectList(harness, QStringLiteral("GLOBAL INBOX")));
+        QTRY_VERIFY(scene->nodeForUID(QStringLiteral("LIVE-NEW")));
+        QVERIFY(showProjectList(harness, QStringLiteral("LIVE-PROJECT")));
+        QTRY_VERIFY(scene->nodeForUID(QStringLiteral("LIVE-PROJECT-TASK")));
+
+        harness.controller.reloadAfterSync();
+        QTRY_VERIFY(scene->projectModel() && rowOf(scene->projectModel(), QStringLiteral("LIVE-PROJECT")) >= 0);
+        if (globalMyDayHandler())
+            globalMyDayHandler()->reloadModelRequested();
+
+        picker.setNeedsRefresh();
+        QTRY_VERIFY(rowOf(&picker, QStringLiteral("LIVE-CONTEXT")) >= 0);
+
+        QVERIFY(showProjectList(harness, QStringLiteral("GLOBAL INBOX")));
+        scene->setSearchText(QStringLiteral("In the new"));
+        scene->startSearch();
+        QTRY_VERIFY(scene->nodeForUID(QStringLiteral("LIVE-NEW")));
+        scene->setSearchText(QString());
+        scene->deactivateSearch();
+
+        scene->cloudLoginHandler()->setCurrentSelection(QStringLiteral("LIVE-PROJECT"), MemberModel::Project);
+        MemberModel *members = scene->cloudLoginHandler()->memberModel();
+        QVERIFY(!members || members->rowCount() == 0);
+    }
 
 private slots:
     void initTestCase() { setUpLiveDocuments(); }
@@ -130,19 +172,21 @@ private slots:
         // file keeps its tasks.
         const QString created = backups.filePath(QStringLiteral("created.tdb"));
         dialogs->fileAnswers.enqueue(created);
-        {
-            // Not mended yet: the switch removes the connection while the
-            // top bar's model still holds it, and reads of it fail.
-            ExpectedSqlWarnings switching;
-            QVERIFY(clickOn(visualItem(panel, "createDatabaseButton")));
-            QTRY_COMPARE(KDDBHelper::masterDatabase().databaseName(), created);
-        }
+        // Parts that hold the connection from before: an open picker's
+        // list and the sharing panel's member list.
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        ContextModel picker(KDDBHelper::masterDatabase(), QStringLiteral("LIVE-TOP"), QStringLiteral("C"), nullptr,
+                            ContextModel::TaskSelection);
+        scene->cloudLoginHandler()->setCurrentSelection(QStringLiteral("GLOBAL INBOX"), MemberModel::Project);
+        QVERIFY(clickOn(visualItem(panel, "createDatabaseButton")));
+        QTRY_COMPARE(KDDBHelper::masterDatabase().databaseName(), created);
         QTRY_COMPARE(location->property("text").toString(), created);
         QCOMPARE(count(QStringLiteral("select count(*) from aiitems")), QStringLiteral("0"));
         QCOMPARE(countInFile(file, QStringLiteral("select count(*) from aiitems")), QStringLiteral("4"));
         QVERIFY(execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
                           {QStringLiteral("LIVE-NEW"), QStringLiteral("In the new file"), QStringLiteral("GLOBAL INBOX")}));
         QCOMPARE(countInFile(created, QStringLiteral("select count(*) from aiitems")), QStringLiteral("1"));
+        useEveryPartOnTheNewFile(harness, picker);
         QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("storage-created.png"))));
 
         // Reset, confirmed: the built-in rows and the configuration stay,

@@ -122,6 +122,33 @@ private slots:
         QCOMPARE(fx.cloud->autoUpdateInterval(), 10000);
     }
 
+    // A pull asked for while the merge still pushes is kept: its list is
+    // asked for once the last push is confirmed, before any check would.
+    void pullAskedDuringTheMergeRunsAfterItsPushes_data() { addEngineRows(); }
+
+    void pullAskedDuringTheMergeRunsAfterItsPushes()
+    {
+        QFETCH(QString, engine);
+        Fixture fx(engine);
+        seed(fx.db);
+        const QJsonObject record{{"uid", "R1"}, {"name", "from elsewhere"}, {"priority", 1}};
+        QVERIFY(fx.standIn.control().putRecord(CloudStandIn::kToken, QStringLiteral("aiitems"), QStringLiteral("R1"),
+                                                record, QStringLiteral("another device")));
+        const int merged = mergedRows(fx.db).size();
+        fx.cloud->processCloudMergeList();
+        QVERIFY(fx.cloud->isUpdateOngoing());
+
+        fx.cloud->processCloudUpdateList();
+
+        QVERIFY(waitFor([&] {
+            return TestDatabase::scalar(fx.db, "select name from aiitems where uid = 'R1'").toString()
+                   == QLatin1String("from elsewhere");
+        }));
+        const QStringList scripts = scriptsOf(fx.log());
+        QCOMPARE(scripts.indexOf(QStringLiteral("updatelist.php")), merged);
+        QVERIFY(!scripts.mid(0, merged).contains(QStringLiteral("updatecheck.php")));
+    }
+
     void refusedQueueWriteLeavesTheQueue_data() { addEngineRows(); }
 
     void refusedQueueWriteLeavesTheQueue()

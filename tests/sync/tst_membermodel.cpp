@@ -129,8 +129,9 @@ private slots:
         const bool written = !refuseQueue;
         QCOMPARE(inserted.count(), written ? 1 : 0);
         QCOMPARE(model.rowCount(), written ? 3 : 2);
+        // Live, as a stored member is: the flag 0, not left empty.
         QCOMPARE(count(fx.db, "select count(*) from aisyncmembers where uid = ? and status = 'UNVERIFIED' and "
-                              "accesstype = 'PROJECT;3' and name = 'Eve d''Arc'",
+                              "accesstype = 'PROJECT;3' and name = 'Eve d''Arc' and deleted_flag = 0",
                        {uid}),
                  written ? 1 : 0);
         QCOMPARE(count(fx.db, "select count(*) from aisynclog where uid = ? and changetype = 'INSERT'", {uid}),

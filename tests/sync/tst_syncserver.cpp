@@ -339,6 +339,20 @@ private slots:
         QCOMPARE(peer.receivedTotal(), 0);
     }
 
+    // The main window hears of each device through newConnection: the
+    // server's own handling of the socket does not keep it from coming.
+    void everyConnectionIsAnnounced()
+    {
+        QSignalSpy announced(m_server, &QTcpServer::newConnection);
+        ScriptedPeer first;
+        QVERIFY(first.connectTo(m_server->serverPort()));
+        QTRY_COMPARE_WITH_TIMEOUT(announced.count(), 1, ScriptedPeer::kLimitMs);
+        ScriptedPeer second;
+        QVERIFY(second.connectTo(m_server->serverPort()));
+        QTRY_COMPARE_WITH_TIMEOUT(announced.count(), 2, ScriptedPeer::kLimitMs);
+        QVERIFY(!m_server->hasPendingConnections());
+    }
+
     // A second device becomes the current connection; the first is closed.
     void secondConnectionBecomesCurrent()
     {

@@ -147,6 +147,16 @@ void pointSettingsAtServer(const PrivatePgServer &server, const QString &databas
     SecretStore::instance()->write(kPasswordKey, server.password());
 }
 
+// The database "tasks" of the user "planner" on the server at address.
+void pointSettingsAtPlannersTasks(const QString &address)
+{
+    QSettings settings = appSettings();
+    settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 1);
+    settings.setValue(QStringLiteral("prefDBServerAddress"), address);
+    settings.setValue(QStringLiteral("prefDBDatabaseName"), QStringLiteral("tasks"));
+    settings.setValue(QStringLiteral("prefDBLoginUser"), QStringLiteral("planner"));
+}
+
 QString serverPlace(const PrivatePgServer &server, const QString &database)
 {
     return QStringLiteral("Server: %1:%2, database: %3, user: %4")
@@ -607,6 +617,33 @@ private slots:
         QVERIFY(settingsFileText().contains(QLatin1String("prefDBServerAddress=127.0.0.1")));
     }
 
+    // A port no server can listen on is told as a wrong address, before
+    // any connection is tried.
+    void serverAddressWithAPortOutOfRangeIsRefused_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("above the highest port") << "127.0.0.1:65536";
+        QTest::newRow("five digits past it") << "127.0.0.1:99999";
+        QTest::newRow("port zero") << "127.0.0.1:0";
+        QTest::newRow("bracketed IPv6") << "[::1]:70000";
+    }
+
+    void serverAddressWithAPortOutOfRangeIsRefused()
+    {
+        QFETCH(QString, address);
+        pointSettingsAtPlannersTasks(address);
+        ScriptedDialogService *dialogs = installScriptedDialogs();
+
+        QVERIFY(!DBHandler().createAndOpenMasterDBConnection());
+
+        QCOMPARE(dialogs->shownMessages.size(), 1);
+        verifyServerDialog(dialogs->shownMessages.first(),
+                           QStringLiteral("Server: %1, database: tasks, user: planner").arg(address),
+                           QStringLiteral("The server address is not valid: the port must be a number from 1 to "
+                                          "65535."));
+        QVERIFY(!master().isOpen());
+    }
+
     // A server that is not there: the user learns which one, and what the
     // driver said, but never the password.
     void refusingServerIsNamedWithoutItsPassword()
@@ -615,11 +652,7 @@ private slots:
         QVERIFY(probe.listen(QHostAddress::LocalHost));
         const quint16 port = probe.serverPort();
         probe.close();
-        QSettings settings = appSettings();
-        settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 1);
-        settings.setValue(QStringLiteral("prefDBServerAddress"), QStringLiteral("127.0.0.1:%1").arg(port));
-        settings.setValue(QStringLiteral("prefDBDatabaseName"), QStringLiteral("tasks"));
-        settings.setValue(QStringLiteral("prefDBLoginUser"), QStringLiteral("planner"));
+        pointSettingsAtPlannersTasks(QStringLiteral("127.0.0.1:%1").arg(port));
         SecretStore::instance()->write(kPasswordKey, QStringLiteral("s3cret-Pa55"));
         ScriptedDialogService *dialogs = installScriptedDialogs();
 

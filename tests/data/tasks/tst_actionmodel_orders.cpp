@@ -261,6 +261,8 @@ private slots:
     void dropStoresGroupOrder();
     void dropWritesOnlyChangedPositions_data();
     void dropWritesOnlyChangedPositions();
+    void sharedPositionUIDIsLoggedAsItsRecord_data();
+    void sharedPositionUIDIsLoggedAsItsRecord();
     void longOrderIsWrittenRowForRow_data();
     void longOrderIsWrittenRowForRow();
     void failedDropKeepsOldOrder_data();
@@ -452,6 +454,61 @@ void TstActionModelOrders::dropWritesOnlyChangedPositions()
     QCOMPARE(logged(fx, QStringLiteral("UPDATE"), QStringLiteral("aiitemsorting")), sorted(moves));
     QCOMPARE(logged(fx, QStringLiteral("INSERT"), QStringLiteral("aiitemsorting")), sorted(added));
     QCOMPARE(sorted(writtenTasks), sorted(written));
+}
+
+void TstActionModelOrders::sharedPositionUIDIsLoggedAsItsRecord_data()
+{
+    QTest::addColumn<QString>("engine");
+    // The uid of from's position row is given to another row of to: a new
+    // row at position copied, or to's own row when copied is -1.
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("copied");
+    // The tasks whose first position row's uid is logged as an update.
+    QTest::addColumn<QStringList>("updated");
+    for (const QString &engine : TestDatabase::engines()) {
+        engineRow(engine, "a second row of a kept position goes") << "A" << "A" << 7 << QStringList{"B", "C"};
+        engineRow(engine, "a row going shares a moved row's uid") << "B" << "A" << 9 << QStringList{"B", "C"};
+        engineRow(engine, "two moved rows share a uid") << "B" << "C" << -1 << QStringList{"B"};
+    }
+}
+
+// C is dropped before B. A uid on two rows names one record: it is not
+// logged as removed while one of its rows stays, and it is logged once.
+void TstActionModelOrders::sharedPositionUIDIsLoggedAsItsRecord()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, copied);
+    QFETCH(QStringList, updated);
+    TaskFixture fx(engine);
+    auto model = orderedProject(fx, {"A", "B", "C", "R"});
+    const auto uidOf = [&fx](const QString &task) {
+        return column(fx, QStringLiteral("select uid from aiitemsorting where itemuid = ? order by id"), {task}).value(0);
+    };
+    const QString shared = uidOf(from);
+    if (copied < 0) {
+        TestDatabase::run(fx.db, QStringLiteral("update aiitemsorting set uid = ? where itemuid = ?"), {shared, to});
+    } else {
+        TestDatabase::run(fx.db, QStringLiteral("insert into aiitemsorting (uid, aitype, aiprojects_uid, ai_from, ai_till, super_uid, "
+                               "itemuid, sorting) select uid, aitype, aiprojects_uid, ai_from, ai_till, super_uid, ?, ? "
+                               "from aiitemsorting where uid = ?"),
+                {to, copied, shared});
+    }
+    QStringList updatedUIDs;
+    for (const QString &task : updated)
+        updatedUIDs << uidOf(task);
+    TestDatabase::run(fx.db, QStringLiteral("delete from aisynclog"));
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+
+    model->saveManualSortOrderForTasksIn(P, P, QString(), QString(), {"C"}, "B", 0);
+
+    QCOMPARE(positions(fx), (QStringList{"A:0:", "C:1:", "B:2:", "R:3:", "X:0:R", "Y:1:R"}));
+    QCOMPARE(logged(fx, QStringLiteral("DELETE"), QStringLiteral("aiitemsorting")), QStringList());
+    QCOMPARE(column(fx, QStringLiteral("select uid from aisynclog where changetype = 'UPDATE' order by id")),
+             updatedUIDs);
+    QCOMPARE(logged(fx, QStringLiteral("INSERT"), QStringLiteral("aiitemsorting")), QStringList());
 }
 
 void TstActionModelOrders::longOrderIsWrittenRowForRow_data()
