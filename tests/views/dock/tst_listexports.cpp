@@ -188,8 +188,9 @@ private slots:
         const QString root = KDImportManager().processCSVFile(path(QStringLiteral("out.csv")));
 
         QVERIFY(!root.isEmpty());
-        QCOMPARE(t.tasks.rows(QStringLiteral("select p.name from aiprojects p where p.super_uid = ?"), {root}),
-                 QStringList{"Trip, \"big\""});
+        QCOMPARE(t.tasks.rows(QStringLiteral("select p.name from aiprojects p where p.super_uid = ? order by p.id"),
+                              {root}),
+                 (QStringList{"Trip, \"big\"", "Shed"}));
         QCOMPARE(t.tasks.rows(QStringLiteral("select t.name, coalesce(p.name, ''), coalesce(t.start_dt, ''), "
                                              "coalesce(t.end_dt, ''), cast(t.duration as integer), t.flagged, "
                                              "coalesce(t.comment, '') from aiitems t join aiprojects j on j.uid = "
