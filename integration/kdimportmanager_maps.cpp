@@ -223,10 +223,8 @@ QString KDImportManager::processMindMapFile(const QString &fileName)
     QFile file(fileName);
     if (file.size() > kMostFileBytes)
         return refuse(unreadableMap());
-    if (!file.open(QIODevice::ReadOnly)) {
-        showError(file.errorString());
-        return QString();
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(file.errorString());
     TaskImports::Records records;
     {
         // The document is gone before the records are written.

@@ -355,14 +355,14 @@ private slots:
         const Rows rows{{"1", "PROJECT", "Garden", "", "", "", "", "", "", "", "0", ""},
                         exported({"1.1", "ACTION", "Dig", "", "Garden", "", "", due, "", "90", "1", note}),
                         exported({"1.1.1", "ACTION", "=SUM(A1)", "", "Garden", "", "", "", done, "5", "0", "-dash\n+plus"}),
-                        exported({"1.1.2", "ACTION", "'@quoted", "", "+Shed", "", "", "", "", "", "0", ""})};
+                        exported({"1.1.2", "ACTION", "'@quoted", "", "+Shed", "", "", "", "", "7", "0", ""})};
         QVERIFY(!KDImportManager().processCSVFile(file(csv12(rows))).isEmpty());
         QCOMPARE(fx.rows(QStringLiteral("select t.name, coalesce(p.name, ''), coalesce(t.end_dt, ''), "
                                         "coalesce(t.completed_dt, ''), cast(t.duration as integer), t.flagged, "
                                         "coalesce(t.comment, '') from aiitems t left join aiitems p on p.uid = "
                                         "t.super_uid where t.created_dt is not null order by t.id")),
                  (QStringList{"Dig||" + due + "||90|1|" + note, "=SUM(A1)|Dig||" + done + "|5|0|-dash\n+plus",
-                              "'@quoted|Dig||||0|"}));
+                              "'@quoted|Dig|||7|0|"}));
         QCOMPARE(fx.rows(QStringLiteral("select name from aiprojects where name like '%Shed'")), QStringList{"+Shed"});
     }
 
