@@ -3177,6 +3177,18 @@ Erhältlich unter </translation>
         <source>MindManager Import</source>
         <translation>MindManager-Import</translation>
     </message>
+    <message>
+        <source>This file is not a task list in the expected columns.</source>
+        <translation>Diese Datei ist keine Aufgabenliste mit den erwarteten Spalten.</translation>
+    </message>
+    <message>
+        <source>Values not read as dates: %1. Each is kept in the note of its task.</source>
+        <translation>Nicht als Datum gelesene Werte: %1. Jeder steht in der Notiz seiner Aufgabe.</translation>
+    </message>
+    <message>
+        <source>This map could not be read.</source>
+        <translation>Diese Map konnte nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>KDLoadRemindersFromDatabase</name>

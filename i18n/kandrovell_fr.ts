@@ -3177,6 +3177,18 @@ Disponible sur </translation>
         <source>MindManager Import</source>
         <translation>Importation MindManager</translation>
     </message>
+    <message>
+        <source>This file is not a task list in the expected columns.</source>
+        <translation>Ce fichier n’est pas une liste de tâches dans les colonnes attendues.</translation>
+    </message>
+    <message>
+        <source>Values not read as dates: %1. Each is kept in the note of its task.</source>
+        <translation>Valeurs non lues comme dates : %1. Chacune est conservée dans la note de sa tâche.</translation>
+    </message>
+    <message>
+        <source>This map could not be read.</source>
+        <translation>Cette carte n’a pas pu être lue.</translation>
+    </message>
 </context>
 <context>
     <name>KDLoadRemindersFromDatabase</name>

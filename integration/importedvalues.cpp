@@ -1,6 +1,7 @@
 #include "integration/importedvalues.h"
 
 #include "data/values/kdhelper.h"
+#include "integration/localedates.h"
 
 #include <QDateTime>
 
@@ -39,6 +40,16 @@ QString storedForm(const QDateTime &instant)
     return stored.size() == 25 && instant.toUTC().date().year() >= 1 ? stored : QString();
 }
 
+// The read wall-clock time as local time.
+QString storedLocal(const QDateTime &read, const QString &wallClock)
+{
+    const QDateTime local(read.date(), read.time(), Qt::LocalTime);
+    if (local.isValid())
+        return storedForm(local);
+    // A time in the spring gap: with the offset in force before it.
+    return storedForm(KDHelper::sqlStringToUTCDateTime(KDHelper::localeDateTimeToSQLNotation(wallClock)));
+}
+
 } // namespace
 
 QString ImportedValues::storedDateTime(const QString &text)
@@ -52,14 +63,13 @@ QString ImportedValues::storedDateTime(const QString &text)
     const QString wallClock = wallClockText(trimmed);
     // The stored form without its offset reads the date and time by hand.
     const QDateTime read = wallClock.isEmpty() ? QDateTime() : KDHelper::sqlStringToUTCDateTime(wallClock);
-    if (read.isValid()) {
-        const QDateTime local(read.date(), read.time(), Qt::LocalTime);
-        if (local.isValid())
-            return storedForm(local);
-        // A time in the spring gap: with the offset in force before it.
-        return storedForm(KDHelper::sqlStringToUTCDateTime(KDHelper::localeDateTimeToSQLNotation(wallClock)));
-    }
-    return storedForm(QDateTime::fromString(trimmed, Qt::ISODate));
+    if (read.isValid())
+        return storedLocal(read, wallClock);
+    const QDateTime iso = QDateTime::fromString(trimmed, Qt::ISODate);
+    if (iso.isValid())
+        return storedForm(iso);
+    const QString spreadsheet = LocaleDates::wallClock(trimmed, QLocale());
+    return spreadsheet.isEmpty() ? QString() : storedLocal(KDHelper::sqlStringToUTCDateTime(spreadsheet), spreadsheet);
 }
 
 QVariant ImportedValues::minutes(const QString &text)

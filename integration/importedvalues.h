@@ -14,7 +14,9 @@ public:
 
     // A date-time with an offset is that instant; one without is local
     // time, as the list's CSV export writes it; a date alone is its local
-    // midnight. The stored UTC text, or the empty text for anything else.
+    // midnight; so are the day-month and month-day forms spreadsheets
+    // write in the user's locale (LocaleDates). The stored UTC text, or the
+    // empty text for anything else.
     static QString storedDateTime(const QString &text);
     // Minutes: a plain number as it stands (the list's export writes
     // minutes); otherwise a number and a unit character, "h" for hours and

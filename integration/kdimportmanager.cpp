@@ -104,9 +104,20 @@ QString KDImportManager::write(const TaskImports::Records &records, bool announc
 
 void KDImportManager::showError(const QString &informativeText)
 {
+    showMessage(tr("Error"), informativeText);
+}
+
+QString KDImportManager::refuse(const QString &informativeText)
+{
+    showError(informativeText);
+    return QString();
+}
+
+void KDImportManager::showMessage(const QString &title, const QString &informativeText)
+{
     MessageDialogRequest request;
-    request.windowTitle = tr("Error");
-    request.text = tr("Error");
+    request.windowTitle = title;
+    request.text = title;
     request.informativeText = informativeText;
     request.confirmButton = tr("Close");
     DialogService::instance()->execMessageDialog(request);

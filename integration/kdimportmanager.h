@@ -83,12 +83,20 @@ private:
     QString start(Format format);
     QString askAndImport(Format format);
     QString importFile(Format format, const QString &path);
-    QString importRows(const QString &fileName, const QList<QStringList> &rows, const Layout &layout);
+    QString importRows(const QString &fileName, const QStringList &header, const QList<QStringList> &rows,
+                       const Layout &layout);
+    // The task of an ACTION row; a date that does not read goes to its
+    // note under the column's name and counts in unread.
+    static TaskImports::Task taskOfRow(const QStringList &row, const QStringList &header, const Layout &layout,
+                                       TaskImports::Records &records, int &unread);
     QString walkMindManagerTopics(const QDomElement &container, const QString &rootUID, QString projectUID,
                                   bool floating, TaskImports::Records &records);
     // Writes the records; importCompleted after their commit when asked.
     QString write(const TaskImports::Records &records, bool announce);
     void showError(const QString &informativeText);
+    // Says why a file gave nothing; the empty uid.
+    QString refuse(const QString &informativeText);
+    void showMessage(const QString &title, const QString &informativeText);
 
     StartOperation m_operations[4];
     SyncDispatcher *m_dispatcher = nullptr;

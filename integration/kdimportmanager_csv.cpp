@@ -40,6 +40,29 @@ QString field(const QStringList &row, int column)
     return row.value(column);
 }
 
+// A name or note as written, without the guard the list's export puts
+// before a formula's start.
+QString textField(const QStringList &row, int column)
+{
+    return CsvReader::textOfCell(row.value(column));
+}
+
+QString notATaskList()
+{
+    return KDImportManager::tr("This file is not a task list in the expected columns.");
+}
+
+// The stored form of the date in the column; a text that reads as none is
+// kept as "column: text" among the lines for the note.
+QString dateField(const QStringList &row, int column, const QStringList &header, QStringList &unread)
+{
+    const QString text = field(row, column).trimmed();
+    const QString stored = ImportedValues::storedDateTime(text);
+    if (stored.isEmpty() && !text.isEmpty())
+        unread << header.value(column) + QStringLiteral(": ") + text;
+    return stored;
+}
+
 // Names in order of first appearance, each with the uid of its record.
 class NameList
 {
@@ -85,9 +108,9 @@ QString KDImportManager::processCSVFile(const QString &fileName)
                                     QStringLiteral("Status"),  QStringLiteral("Project"), QStringLiteral("Context")};
     QList<QStringList> rows = CsvReader::read(fileName, kMostFileBytes);
     if (rows.isEmpty() || !hasHeader(rows.constFirst(), 12, header))
-        return QString();
-    rows.removeFirst();
-    return importRows(QFileInfo(fileName).fileName(), rows, layout);
+        return refuse(notATaskList());
+    const QStringList columns = rows.takeFirst();
+    return importRows(QFileInfo(fileName).fileName(), columns, rows, layout);
 }
 
 QString KDImportManager::processOmniFocusCSVFile(const QString &fileName)
@@ -97,18 +120,19 @@ QString KDImportManager::processOmniFocusCSVFile(const QString &fileName)
                                     QStringLiteral("Project"), QStringLiteral("Context")};
     QFile file(fileName);
     if (file.size() > kMostFileBytes || !file.open(QIODevice::ReadOnly))
-        return QString();
+        return refuse(notATaskList());
     const QByteArray bytes = file.read(kMostFileBytes + 1);
     if (bytes.size() > kMostFileBytes)
-        return QString();
+        return refuse(notATaskList());
     const QString text = QTextCodec::codecForUtfText(bytes, QTextCodec::codecForLocale())->toUnicode(bytes);
     int position = 0;
-    if (!hasHeader(processCSVLine(text, position), 11, header))
-        return QString();
+    const QStringList columns = processCSVLine(text, position);
+    if (!hasHeader(columns, 11, header))
+        return refuse(notATaskList());
     QList<QStringList> rows;
     while (position < text.size())
         rows << processCSVLine(text, position);
-    return importRows(QFileInfo(fileName).fileName(), rows, layout);
+    return importRows(QFileInfo(fileName).fileName(), columns, rows, layout);
 }
 
 QStringList KDImportManager::processCSVLine(const QString &text, int &position)
@@ -158,13 +182,14 @@ QStringList KDImportManager::processCSVLine(const QString &text, int &position)
 // The rows after the header: a collection pass for the names, the records
 // of the import projects and contexts, then one entry per row, the uid of
 // its task or empty.
-QString KDImportManager::importRows(const QString &fileName, const QList<QStringList> &rows, const Layout &layout)
+QString KDImportManager::importRows(const QString &fileName, const QStringList &header, const QList<QStringList> &rows,
+                                    const Layout &layout)
 {
     NameList projects;
     NameList contexts;
     for (const QStringList &row : rows) {
-        projects.collect(field(row, layout.project));
-        contexts.collect(field(row, layout.context));
+        projects.collect(textField(row, layout.project));
+        contexts.collect(textField(row, layout.context));
     }
     TaskImports::Records records;
     const QString rootName = QStringLiteral("CSV Import - ") + fileName;
@@ -182,27 +207,20 @@ QString KDImportManager::importRows(const QString &fileName, const QList<QString
         contexts.addUid(uid);
         records.contexts << TaskImports::Context{uid, name, rootContext};
     }
+    int unread = 0;
     // The latest entry of each outline number among the rows read so far.
     QHash<QString, QString> entries;
     for (const QStringList &row : rows) {
         QString entry;
         if (row.size() >= 2 && row.at(1).toUpper() == QLatin1String("ACTION")) {
-            TaskImports::Task task;
-            task.uid = records.newUid();
-            task.name = field(row, layout.name);
-            const QString project = projects.uidOf(field(row, layout.project));
+            TaskImports::Task task = taskOfRow(row, header, layout, records, unread);
+            const QString project = projects.uidOf(textField(row, layout.project));
             task.project = project.isEmpty() ? records.root : project;
             const QString parentId = parentIdOf(row.at(0));
             if (!parentId.isEmpty())
                 task.parent = entries.value(parentId);
-            task.start = ImportedValues::storedDateTime(field(row, layout.start));
-            task.end = ImportedValues::storedDateTime(field(row, layout.due));
-            task.completed = ImportedValues::storedDateTime(field(row, layout.completed));
-            task.flagged = field(row, layout.flagged).toInt(nullptr, 10) > 0;
-            task.note = field(row, layout.note).trimmed();
-            task.duration = ImportedValues::minutes(field(row, layout.duration));
             records.tasks << task;
-            const QString context = contexts.uidOf(field(row, layout.context));
+            const QString context = contexts.uidOf(textField(row, layout.context));
             if (!context.isEmpty())
                 records.contextLinks << TaskImports::ContextLink{records.newUid(), task.uid, context};
             entry = task.uid;
@@ -210,5 +228,25 @@ QString KDImportManager::importRows(const QString &fileName, const QList<QString
         if (row.size() >= 3)
             entries.insert(row.at(0), entry);
     }
-    return write(records, true);
+    const QString root = write(records, true);
+    if (!root.isEmpty() && unread > 0)
+        showMessage(tr("Import"), tr("Values not read as dates: %1. Each is kept in the note of its task.").arg(unread));
+    return root;
+}
+
+TaskImports::Task KDImportManager::taskOfRow(const QStringList &row, const QStringList &header, const Layout &layout,
+                                             TaskImports::Records &records, int &unread)
+{
+    TaskImports::Task task;
+    task.uid = records.newUid();
+    task.name = textField(row, layout.name);
+    QStringList unreadDates;
+    task.start = dateField(row, layout.start, header, unreadDates);
+    task.end = dateField(row, layout.due, header, unreadDates);
+    task.completed = dateField(row, layout.completed, header, unreadDates);
+    task.flagged = field(row, layout.flagged).toInt(nullptr, 10) > 0;
+    task.note = (QStringList{textField(row, layout.note).trimmed()} + unreadDates).join(QLatin1Char('\n')).trimmed();
+    task.duration = ImportedValues::minutes(field(row, layout.duration));
+    unread += unreadDates.size();
+    return task;
 }

@@ -4,7 +4,9 @@
 // a map nests as deep as its author likes.
 #include "integration/kdimportmanager.h"
 
+#include "data/db/kddbhelper.h"
 #include "data/values/kdhelper.h"
+#include "platform/htmlsanitizer.h"
 #include "platform/zipentryreader.h"
 
 #include <QDomDocument>
@@ -106,6 +108,31 @@ QString addTopicTask(TaskImports::Records &records, const QDomElement &topic, co
     return uid;
 }
 
+QString unreadableMap()
+{
+    return KDImportManager::tr("This map could not be read.");
+}
+
+// A formatted title of a node without a TEXT: it names the node.
+bool namesItsNode(const QDomElement &richContent)
+{
+    return richContent.attribute(QStringLiteral("TYPE")) == QLatin1String("NODE")
+        && !richContent.parentNode().toElement().hasAttribute(QStringLiteral("TEXT"));
+}
+
+// A node's TEXT, or the plain text of its formatted title on one line;
+// cleaned first, so that laying it out loads nothing.
+QString nodeName(const QDomElement &node)
+{
+    for (QDomElement child = node.firstChildElement(QStringLiteral("richcontent")); !child.isNull();
+         child = child.nextSiblingElement(QStringLiteral("richcontent"))) {
+        if (namesItsNode(child))
+            return KDDBHelper::flattenHTML(HtmlSanitizer::sanitize(writtenOut(child.firstChildElement())), true)
+                .simplified();
+    }
+    return node.attribute(QStringLiteral("TEXT"));
+}
+
 } // namespace
 
 // --- MindManager ---
@@ -113,7 +140,7 @@ QString addTopicTask(TaskImports::Records &records, const QDomElement &topic, co
 QString KDImportManager::processMindManagerMapFile(const QString &fileName)
 {
     if (QFile(fileName).size() > kMostFileBytes)
-        return QString();
+        return refuse(unreadableMap());
     TaskImports::Records records;
     {
         // The document is gone before the records are written.
@@ -122,7 +149,7 @@ QString KDImportManager::processMindManagerMapFile(const QString &fileName)
             ZipEntryReader::read(fileName, QStringLiteral("Document.xml"), kMostMapDocumentBytes),
             QStringLiteral("ap:Map"), kMostMapDepth, document);
         if (root.isNull() || processMindManagerMapTree(root, QString(), QString(), records).isEmpty())
-            return QString();
+            return refuse(unreadableMap());
     }
     return write(records, false);
 }
@@ -195,11 +222,9 @@ QString KDImportManager::processMindMapFile(const QString &fileName)
 {
     QFile file(fileName);
     if (file.size() > kMostFileBytes)
-        return QString();
-    if (!file.open(QIODevice::ReadOnly)) {
-        showError(file.errorString());
-        return QString();
-    }
+        return refuse(unreadableMap());
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(file.errorString());
     TaskImports::Records records;
     {
         // The document is gone before the records are written.
@@ -207,14 +232,15 @@ QString KDImportManager::processMindMapFile(const QString &fileName)
         const QDomElement root = documentElementOf(file.readAll(), QStringLiteral("map"), kMostMapDepth, document);
         file.close();
         if (root.isNull() || processMindMapTree(root, QString(), QString(), records).isEmpty())
-            return QString();
+            return refuse(unreadableMap());
     }
     return write(records, false);
 }
 
 // Every "node" below the element in document order: the first is the
 // project, the others its tasks nested as the nodes are; a node's rich
-// content is its task's note, the last one winning.
+// content is its task's note, the last one winning, except for the
+// formatted title that names a node without a TEXT.
 QString KDImportManager::processMindMapTree(QDomElement root, QString rootUID, QString projectUID,
                                             TaskImports::Records &records)
 {
@@ -236,7 +262,7 @@ QString KDImportManager::processMindMapTree(QDomElement root, QString rootUID, Q
         const QString parent = top.task;
         if (element.tagName() == QLatin1String("node")) {
             QString taskUID;
-            const QString text = element.attribute(QStringLiteral("TEXT"));
+            const QString text = nodeName(element);
             if (projectUID.isEmpty()) {
                 projectUID = addProject(records, text);
             } else {
@@ -248,7 +274,7 @@ QString KDImportManager::processMindMapTree(QDomElement root, QString rootUID, Q
             if (element.hasChildNodes())
                 frames.append({element.firstChild(), taskUID});
         } else if (element.tagName() == QLatin1String("richcontent") && !projectUID.isEmpty()
-                   && element.hasChildNodes() && taskRows.contains(parent)) {
+                   && element.hasChildNodes() && taskRows.contains(parent) && !namesItsNode(element)) {
             TaskImports::Task &task = records.tasks[taskRows.value(parent)];
             task.note = writtenOut(element.firstChild().toElement());
             task.richNote = true;

@@ -1,5 +1,7 @@
 #include "platform/csvreader.h"
 
+#include "platform/csvwriter.h"
+
 #include <QFile>
 
 namespace {
@@ -38,6 +40,12 @@ int readQuoted(const QString &text, int from, QString &field)
 }
 
 } // namespace
+
+QString CsvReader::textOfCell(const QString &cell)
+{
+    const bool guarded = cell.startsWith(QLatin1Char('\'')) && CsvWriter::startsAsFormula(cell);
+    return guarded ? cell.mid(1) : cell;
+}
 
 QList<QStringList> CsvReader::parse(const QByteArray &bytes)
 {

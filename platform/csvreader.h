@@ -19,6 +19,9 @@ public:
     // in memory.
     static const qint64 kMostFileBytes = qint64(256) * 1024 * 1024;
 
+    // The text CsvWriter::textCell wrote as cell: without the apostrophe
+    // that guards a formula's start.
+    static QString textOfCell(const QString &cell);
     static QList<QStringList> parse(const QByteArray &bytes);
     static QList<QStringList> parse(const QString &text);
     // No rows for a file that cannot be read or is larger than mostBytes.

@@ -10,12 +10,18 @@ QString quoted(QString field)
 }
 }
 
-QString CsvWriter::textCell(const QString &text)
+bool CsvWriter::startsAsFormula(const QString &text)
 {
     static const QString formulaStarts = QStringLiteral("=+-@\t\r");
-    if (text.isEmpty() || !formulaStarts.contains(text.at(0)))
-        return text;
-    return QLatin1Char('\'') + text;
+    int at = 0;
+    while (at < text.size() && text.at(at) == QLatin1Char('\''))
+        ++at;
+    return at < text.size() && formulaStarts.contains(text.at(at));
+}
+
+QString CsvWriter::textCell(const QString &text)
+{
+    return startsAsFormula(text) ? QLatin1Char('\'') + text : text;
 }
 
 QByteArray CsvWriter::compose(const QList<QStringList> &rows)

@@ -51,10 +51,20 @@ private:
         return writeFile(path, bytes) ? path : QString();
     }
 
+    // The informative texts of the messages shown, each after its title.
+    QStringList shownReasons() const
+    {
+        QStringList reasons;
+        for (const MessageDialogRequest &shown : dialogs->shownMessages)
+            reasons << shown.informativeText;
+        return reasons;
+    }
+
 private slots:
     void init() { DialogService::setInstance(dialogs = new ScriptedDialogService); }
     void cleanup()
     {
+        QLocale::setDefault(QLocale::system());
         DialogService::setInstance(nullptr);
         TestDatabase::closeAll();
     }
@@ -100,6 +110,7 @@ private slots:
         QCOMPARE(fx.count(QStringLiteral("select count(*) from aisyncdispatch")), 7);
         QCOMPARE(sync.requests.size(), 7);
         QCOMPARE(heardAtCompletion, sync.requests);
+        QCOMPARE(dialogs->shownMessages.size(), 0);
     }
 
     void refusedFilesWriteNothing_data()
@@ -117,6 +128,10 @@ private slots:
         QTest::newRow("empty file") << QByteArray();
         QTest::newRow("OmniFocus's layout") << omniFocus({"1,Action,A,,,,,,,,"});
         QTest::newRow("no file") << QByteArray("(none)");
+        QTest::newRow("semicolons") << QByteArray("Task ID;Type;Name;Status;Project;Context;Start Date;Due Date;"
+                                                  "Completion Date;Duration;Flagged;Notes\r\n1;ACTION;A;;;;;;;;0;\r\n");
+        QTest::newRow("cut in the header") << csv12({action("1", "A")}).left(40);
+        QTest::newRow("not text") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
     }
 
     void refusedFilesWriteNothing()
@@ -130,7 +145,7 @@ private slots:
         QCOMPARE(manager.processCSVFile(path), QString());
         QCOMPARE(tableDump(fx), before);
         QCOMPARE(completed.count(), 0);
-        QCOMPARE(dialogs->shownMessages.size(), 0);
+        QCOMPARE(shownReasons(), QStringList{"This file is not a task list in the expected columns."});
     }
 
     // What a header row alone, a byte-order mark and a second import give.
@@ -238,6 +253,70 @@ private slots:
         QCOMPARE(fx.rows(QStringLiteral("select %1 from aiitems where name = 'Task'").arg(sql)), QStringList{stored});
     }
 
+    // Dates as spreadsheets write them: the locale's order of day and month,
+    // the other order when only it gives a date; "null" for none.
+    void spreadsheetDatesFollowTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("wallClock");
+        QTest::newRow("US month first, 12-hour clock") << "en_US" << "6/8/2026 4:00 PM" << "2026-06-08 16:00:00";
+        QTest::newRow("German day first") << "de_DE" << "6/8/2026 4:00 PM" << "2026-08-06 16:00:00";
+        QTest::newRow("German dots") << "de_DE" << "08.10.2026" << "2026-10-08 00:00:00";
+        QTest::newRow("US dots month first") << "en_US" << "08.10.2026" << "2026-08-10 00:00:00";
+        QTest::newRow("British day first") << "en_GB" << "13/12/2026" << "2026-12-13 00:00:00";
+        QTest::newRow("US, only day first reads") << "en_US" << "13/12/2026" << "2026-12-13 00:00:00";
+        QTest::newRow("German, only month first reads") << "de_DE" << "12/13/2026 12:30 AM" << "2026-12-13 00:30:00";
+        QTest::newRow("noon") << "en_US" << "12/8/2026 12:00 pm" << "2026-12-08 12:00:00";
+        QTest::newRow("two-digit year, seconds") << "en_GB" << "8/6/26 16:05:30" << "2026-06-08 16:05:30";
+        QTest::newRow("year first") << "de_DE" << "2026/08/06 09:15" << "2026-08-06 09:15:00";
+        QTest::newRow("no reading is a date") << "en_US" << "13/13/2026" << "null";
+        QTest::newRow("no such day either way") << "en_GB" << "30/2/2026" << "null";
+        QTest::newRow("13 PM") << "en_US" << "6/8/2026 13:00 PM" << "null";
+        QTest::newRow("three-digit year") << "en_US" << "6/8/202" << "null";
+    }
+
+    void spreadsheetDatesFollowTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(QString, wallClock);
+        QLocale::setDefault(QLocale(locale));
+        TaskFixture fx(TestDatabase::sqlite());
+        QStringList row = action("1", "Task");
+        row << text;
+        QVERIFY(!KDImportManager().processCSVFile(file(csv12({row}))).isEmpty());
+        const QDateTime local = QDateTime::fromString(wallClock, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        QCOMPARE(fx.rows(QStringLiteral("select coalesce(start_dt, 'null') from aiitems where name = 'Task'")),
+                 QStringList{local.isValid() ? KDHelper::dateTimeToSQLString(local) : QStringLiteral("null")});
+    }
+
+    // A date that does not read stays in the task's note under its column,
+    // and the end of the import counts them.
+    void unreadDatesAreKeptInTheNotesAndCounted_data() { addEngineRows(); }
+
+    void unreadDatesAreKeptInTheNotesAndCounted()
+    {
+        QFETCH(QString, engine);
+        TaskFixture fx(engine);
+        QStringList first = action("1", "First");
+        first << "next Tuesday" << "2031-03-31" << "" << "" << "0" << "a note";
+        QStringList second = action("2", "Second");
+        second << "" << "" << "31/31/2031";
+        KDImportManager manager;
+        QSignalSpy completed(&manager, &KDImportManager::importCompleted);
+        QVERIFY(!manager.processCSVFile(file(csv12({first, second, action("3", "Third")}))).isEmpty());
+        QCOMPARE(completed.count(), 1);
+        QCOMPARE(fx.rows(QStringLiteral("select name || '|' || coalesce(start_dt, '') || '|' || coalesce(comment, '') "
+                                        "from aiitems where created_dt is not null order by id")),
+                 (QStringList{"First||a note\nStart Date: next Tuesday", "Second||Completion Date: 31/31/2031",
+                              "Third||"}));
+        QCOMPARE(dialogs->shownMessages.size(), 1);
+        const MessageDialogRequest shown = dialogs->shownMessages.constFirst();
+        QCOMPARE((QStringList{shown.windowTitle, shown.informativeText}),
+                 (QStringList{"Import", "Values not read as dates: 2. Each is kept in the note of its task."}));
+    }
+
     // Names taken whole and compared as written; an empty project is the root.
     void projectsAndContextsAreCollectedByName()
     {
@@ -266,6 +345,8 @@ private slots:
         const QString note = QStringLiteral("commas, \"quotes\"\nand a line feed");
         const auto exported = [](QStringList row) {
             row[2] = CsvWriter::textCell(row[2]);
+            row[4] = CsvWriter::textCell(row[4]);
+            row[11] = CsvWriter::textCell(row[11]);
             row[6] = KDHelper::sqlDateToLocalDateTimeString(row[6]);
             row[7] = KDHelper::sqlDateToLocalDateTimeString(row[7]);
             row[8] = KDHelper::sqlDateToLocalDateTimeString(row[8]);
@@ -273,13 +354,16 @@ private slots:
         };
         const Rows rows{{"1", "PROJECT", "Garden", "", "", "", "", "", "", "", "0", ""},
                         exported({"1.1", "ACTION", "Dig", "", "Garden", "", "", due, "", "90", "1", note}),
-                        exported({"1.1.1", "ACTION", "=SUM(A1)", "", "Garden", "", "", "", done, "5", "0", ""})};
+                        exported({"1.1.1", "ACTION", "=SUM(A1)", "", "Garden", "", "", "", done, "5", "0", "-dash\n+plus"}),
+                        exported({"1.1.2", "ACTION", "'@quoted", "", "+Shed", "", "", "", "", "7", "0", ""})};
         QVERIFY(!KDImportManager().processCSVFile(file(csv12(rows))).isEmpty());
         QCOMPARE(fx.rows(QStringLiteral("select t.name, coalesce(p.name, ''), coalesce(t.end_dt, ''), "
                                         "coalesce(t.completed_dt, ''), cast(t.duration as integer), t.flagged, "
                                         "coalesce(t.comment, '') from aiitems t left join aiitems p on p.uid = "
                                         "t.super_uid where t.created_dt is not null order by t.id")),
-                 (QStringList{"Dig||" + due + "||90|1|" + note, "'=SUM(A1)|Dig||" + done + "|5|0|"}));
+                 (QStringList{"Dig||" + due + "||90|1|" + note, "=SUM(A1)|Dig||" + done + "|5|0|-dash\n+plus",
+                              "'@quoted|Dig|||7|0|"}));
+        QCOMPARE(fx.rows(QStringLiteral("select name from aiprojects where name like '%Shed'")), QStringList{"+Shed"});
     }
 
     void processCSVLineReadsOneLine_data()
@@ -354,6 +438,7 @@ private slots:
         const QStringList before = tableDump(fx);
         QCOMPARE(KDImportManager().processOmniFocusCSVFile(file(bytes)), QString());
         QCOMPARE(tableDump(fx), before);
+        QCOMPARE(shownReasons(), QStringList{"This file is not a task list in the expected columns."});
     }
 
     // The dialog of each start operation; a path of another ending reads nothing.

@@ -215,7 +215,8 @@ private slots:
         const QStringList before = tableDump(fx);
         QCOMPARE(KDImportManager().processMindManagerMapFile(file), QString());
         QCOMPARE(tableDump(fx), before);
-        QCOMPARE(dialogs->shownMessages.size(), 0);
+        QCOMPARE(dialogs->shownMessages.size(), 1);
+        QCOMPARE(dialogs->shownMessages.constFirst().informativeText, QStringLiteral("This map could not be read."));
     }
 
     void freeMindMaps_data()
@@ -230,10 +231,24 @@ private slots:
                           "</node></map>")
             << QStringList{"R", "A>|||https://example.org/a"};
         QTest::newRow("the last rich content wins")
-            << QByteArray("<map><node TEXT=\"R\"><node><richcontent TYPE=\"NODE\"><html><body>title</body></html>"
+            << QByteArray("<map><node TEXT=\"R\"><node TEXT=\"T\"><richcontent TYPE=\"NODE\"><html><body>title</body></html>"
                           "</richcontent><richcontent TYPE=\"NOTE\"><html><body>note</body></html></richcontent>"
                           "</node></node></map>")
-            << QStringList{"R", ">|note|1|"};
+            << QStringList{"R", "T>|note|1|"};
+        QTest::newRow("a formatted title names a node without text")
+            << QByteArray("<map><node TEXT=\"R\"><node><richcontent TYPE=\"NODE\"><html><body><p>Bold <b>title</b>"
+                          "</p><script>alert(1)</script></body></html></richcontent><richcontent TYPE=\"NOTE\"><html>"
+                          "<body>note</body></html></richcontent><node TEXT=\"child\"/></node></node></map>")
+            << QStringList{"R", "Bold title>|note|1|", "child>Bold title|||"};
+        QTest::newRow("a formatted title names the project")
+            << QByteArray("<map><node><richcontent TYPE=\"NODE\"><html><body>Plan</body></html></richcontent>"
+                          "<node TEXT=\"A\"/></node></map>")
+            << QStringList{"Plan", "A>|||"};
+        const QString longTitle = QString(300, QLatin1Char('x'));
+        QTest::newRow("a long formatted title is cut as every name")
+            << QByteArray("<map><node TEXT=\"R\"><node><richcontent TYPE=\"NODE\"><html><body>")
+                   + longTitle.toUtf8() + "</body></html></richcontent></node></node></map>"
+            << QStringList{"R", NameLimit::cut(longTitle) + ">|" + longTitle + "||"};
         QTest::newRow("other elements are passed over")
             << QByteArray("<map><node TEXT=\"R\"><icon BUILTIN=\"bee\"/><hook><node TEXT=\"hidden\"/></hook>"
                           "<node TEXT=\"A\"><attribute NAME=\"x\"/><node TEXT=\"B\"/></node></node>"
@@ -263,22 +278,24 @@ private slots:
 
     void freeMindRefusals_data()
     {
+        // The file's own error for a file that does not open.
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("dialog");
-        QTest::newRow("no file") << QByteArray("(none)") << true;
-        QTest::newRow("empty") << QByteArray() << false;
-        QTest::newRow("not XML") << QByteArray("<map><node TEXT=\"a\">") << false;
-        QTest::newRow("another document") << QByteArray("<mindmap><node TEXT=\"a\"/></mindmap>") << false;
-        QTest::newRow("no node") << QByteArray("<map/>") << false;
-        QTest::newRow("a document type") << QByteArray("<!DOCTYPE map [<!ENTITY a \"aaaa\">]><map><node TEXT=\"&a;\"/></map>") << false;
+        QTest::addColumn<QString>("reason");
+        const QString unread = QStringLiteral("This map could not be read.");
+        QTest::newRow("no file") << QByteArray("(none)") << QString();
+        QTest::newRow("empty") << QByteArray() << unread;
+        QTest::newRow("not XML") << QByteArray("<map><node TEXT=\"a\">") << unread;
+        QTest::newRow("another document") << QByteArray("<mindmap><node TEXT=\"a\"/></mindmap>") << unread;
+        QTest::newRow("no node") << QByteArray("<map/>") << unread;
+        QTest::newRow("a document type") << QByteArray("<!DOCTYPE map [<!ENTITY a \"aaaa\">]><map><node TEXT=\"&a;\"/></map>") << unread;
         QTest::newRow("100,000 levels") << QByteArray("<map>") + nested("<node TEXT=\"n\">", "</node>", 100000) + "</map>"
-                                        << false;
+                                        << unread;
     }
 
     void freeMindRefusals()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, dialog);
+        QFETCH(QString, reason);
         TaskFixture fx(TestDatabase::sqlite());
         const QString file = path(QStringLiteral("refused.mm"));
         QFile::remove(file);
@@ -287,12 +304,12 @@ private slots:
         const QStringList before = tableDump(fx);
         QCOMPARE(KDImportManager().processMindMapFile(file), QString());
         QCOMPARE(tableDump(fx), before);
-        QCOMPARE(dialogs->shownMessages.size(), dialog ? 1 : 0);
-        if (dialog) {
-            const MessageDialogRequest shown = dialogs->shownMessages.constFirst();
-            QCOMPARE((QStringList{shown.text, shown.confirmButton}), (QStringList{"Error", "Close"}));
-            QVERIFY(!shown.informativeText.isEmpty());
-        }
+        QCOMPARE(dialogs->shownMessages.size(), 1);
+        const MessageDialogRequest shown = dialogs->shownMessages.constFirst();
+        QCOMPARE((QStringList{shown.text, shown.confirmButton}), (QStringList{"Error", "Close"}));
+        QVERIFY(!shown.informativeText.isEmpty());
+        if (!reason.isNull())
+            QCOMPARE(shown.informativeText, reason);
     }
 
     // Each file would import were it not too large: blanks after the
@@ -357,12 +374,19 @@ private slots:
         const QString project = KDImportManager().processMindMapFile(map);
         QVERIFY(!project.isEmpty());
         const QString root = QStringLiteral("(/map/node)[1]");
-        // xmllint ends its answer with a line feed.
-        const QString name = xpath(map, QStringLiteral("string(%1/@TEXT)").arg(root)).chopped(1);
+        // The TEXT, or else the formatted title on one line (no-break
+        // spaces are blanks there); xmllint ends its answer with a line feed.
+        const QString name =
+            counted(map, root + QStringLiteral("[@TEXT]")) > 0
+                ? xpath(map, QStringLiteral("string(%1/@TEXT)").arg(root)).chopped(1)
+                : xpath(map, QStringLiteral("string(%1/richcontent[@TYPE='NODE'])").arg(root))
+                      .replace(QChar(0xA0), QLatin1Char(' '))
+                      .simplified();
         const int tasks = counted(map, kWalked) - 1;
         const int links = counted(map, kWalked + QStringLiteral("[@LINK]")) - counted(map, root + QStringLiteral("[@LINK]"));
-        const int richNotes =
-            counted(map, kWalked + QStringLiteral("[richcontent/*]")) - counted(map, root + QStringLiteral("[richcontent/*]"));
+        // Rich content other than a title that names its node.
+        const QString noted = QStringLiteral("[richcontent[*][not(@TYPE='NODE') or ../@TEXT]]");
+        const int richNotes = counted(map, kWalked + noted) - counted(map, root + noted);
         QCOMPARE(fx.rows(QStringLiteral("select name from aiprojects where uid = ?"), {project}),
                  QStringList{NameLimit::cut(name)});
         if (!NameLimit::fits(name))

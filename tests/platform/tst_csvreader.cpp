@@ -52,6 +52,20 @@ private slots:
         QCOMPARE(CsvReader::parse(CsvWriter::compose(rows)), rows);
     }
 
+    // A text the writer guarded reads back without the guard, and only it.
+    void guardedTextsReadBackAsTheyWere_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char *text : {"=1+1", "+x", "-", "@SUM(A1)", "\t=1", "'=1", "''-x", "'quoted", "'", "a=b", ""})
+            QTest::newRow(text) << QString::fromUtf8(text);
+    }
+
+    void guardedTextsReadBackAsTheyWere()
+    {
+        QFETCH(QString, text);
+        QCOMPARE(CsvReader::textOfCell(CsvWriter::textCell(text)), text);
+    }
+
     void refusesFiles_data()
     {
         QTest::addColumn<int>("kind");

@@ -371,6 +371,7 @@ private:
         bool m_outermost;
     };
     static QString noteAsHTML(const QModelIndex &index);
+    static QString noteAsText(const QModelIndex &index);
     QString taskProjectUID(const QModelIndex &index) const;
     QString projectDisplayName(const QString &projectUID);
     void showExportMessage(const QString &title, const QString &reason) const;

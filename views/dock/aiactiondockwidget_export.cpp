@@ -12,7 +12,7 @@
 
 // Saving the list shown as a CSV file or as a picture of the window. The
 // rows follow the loaded task tree depth first; the recently completed
-// tasks at the end of a list are not exported.
+// tasks, of the list and of its sections, are not exported.
 
 namespace {
 
@@ -34,6 +34,11 @@ ExportType exportTypeFor(const QString &fileType)
 QString cell(const QModelIndex &index, int column)
 {
     return index.sibling(index.row(), column).data(Qt::EditRole).toString();
+}
+
+bool isRecentlyCompletedGroup(const QModelIndex &index)
+{
+    return cell(index, ActionModel::UIDColumn) == SpecialLists::InternalRecentlyCompleted;
 }
 
 QStringList csvHeader()
@@ -153,7 +158,7 @@ QList<QStringList> AIActionDockWidget::composeCSVList()
                         QStringLiteral("0"), QString()};
     for (int i = 0; i < m_model->rowCount(); ++i) {
         const QModelIndex row = m_model->index(i, 0);
-        if (cell(row, ActionModel::UIDColumn) == SpecialLists::InternalRecentlyCompleted)
+        if (isRecentlyCompletedGroup(row))
             break;
         rows << _composeCSVParseTree(row, QStringLiteral("1.") + QString::number(i + 1));
     }
@@ -166,7 +171,7 @@ QList<QStringList> AIActionDockWidget::_composeCSVParseTree(const QModelIndex &i
     const QModelIndex node = index.sibling(index.row(), 0);
     for (int j = 0; j < m_model->rowCount(node); ++j) {
         const QModelIndex child = m_model->index(j, 0, node);
-        if (child.isValid())
+        if (child.isValid() && !isRecentlyCompletedGroup(child))
             rows << _composeCSVParseTree(child, prefix + QLatin1Char('.') + QString::number(j + 1));
     }
     return rows;
@@ -177,7 +182,6 @@ QStringList AIActionDockWidget::_composeCSVForItem(const QModelIndex &index, con
     if (!index.isValid() || cell(index, ActionModel::TypeColumn) == QLatin1String("I"))
         return {};
     ExportScope scope(this);
-    const QString note = KDDBHelper::flattenHTML(noteAsHTML(index), true);
     return {prefix,
             QStringLiteral("ACTION"),
             CsvWriter::textCell(cell(index, ActionModel::NameColumn)),
@@ -189,7 +193,7 @@ QStringList AIActionDockWidget::_composeCSVForItem(const QModelIndex &index, con
             KDHelper::sqlDateToLocalDateTimeString(cell(index, ActionModel::CompletedDateColumn)),
             cell(index, ActionModel::DurationColumn),
             QString::number(cell(index, ActionModel::FlaggedColumn).toInt()),
-            CsvWriter::textCell(note)};
+            CsvWriter::textCell(noteAsText(index))};
 }
 
 // The note as HTML: a rich-text note as stored, a plain one escaped.
@@ -199,6 +203,16 @@ QString AIActionDockWidget::noteAsHTML(const QModelIndex &index)
     if (cell(index, ActionModel::DelegatedToColumn) == QLatin1String("1"))
         return comment;
     return KDHelper::htmlEscaped(comment);
+}
+
+// The note as plain text with its line breaks: a plain note as stored, a
+// rich one with a line per paragraph.
+QString AIActionDockWidget::noteAsText(const QModelIndex &index)
+{
+    const QString comment = cell(index, ActionModel::CommentColumn);
+    if (cell(index, ActionModel::DelegatedToColumn) == QLatin1String("1"))
+        return KDDBHelper::flattenHTML(comment, false);
+    return comment.trimmed();
 }
 
 QString AIActionDockWidget::taskProjectUID(const QModelIndex &index) const

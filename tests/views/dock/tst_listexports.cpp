@@ -96,6 +96,7 @@ private slots:
         QTest::newRow("carriage return") << "\r=1" << "'\r=1";
         QTest::newRow("sign inside") << "a=b, c-d" << "a=b, c-d";
         QTest::newRow("apostrophe first") << "'quoted" << "'quoted";
+        QTest::newRow("apostrophe before a formula") << "'=1" << "''=1";
         QTest::newRow("empty") << "" << "";
     }
 
@@ -144,15 +145,16 @@ private slots:
 
         const QByteArray expected = kHeader + listRow("Trip, \"\"big\"\"")
             + "\"1.1\",\"ACTION\",\"Say \"\"hi\"\", then\nleave\",\"\",\"Trip, \"\"big\"\"\",\"\",\"" + local(start)
-            + "\",\"" + local(due) + "\",\"\",\"90\",\"1\",\"line one line two\"\r\n"
-            + plainRow("1.1.1", "Rich", "Trip, \"\"big\"\"", "First Second & third")
+            + "\",\"" + local(due) + "\",\"\",\"90\",\"1\",\"line one\nline  two\"\r\n"
+            + plainRow("1.1.1", "Rich", "Trip, \"\"big\"\"", "First\nSecond & third")
             + plainRow("1.1.1.1", "Deeper", "Trip, \"\"big\"\"");
         QCOMPARE(exportedCSV(t), expected);
     }
 
     // What the export writes the import reads back as it was: nesting,
     // names with commas, quotes and line feeds, local dates, minutes, flags,
-    // notes; a formula's text comes back with the apostrophe that disarmed it.
+    // notes with their line breaks, formulas' texts without the apostrophe
+    // that disarmed them; a section's recently completed tasks stay out.
     void exportedListImportsAsItWas_data()
     {
         QTest::addColumn<QString>("engine");
@@ -168,10 +170,15 @@ private slots:
         const QString due = QStringLiteral("2026-10-25 00:45:00 +0000");
         t.tasks.addProject("P9", "Trip, \"big\"");
         t.tasks.addTask("A1", "P9", {{"name", "Say \"hi\", then\nleave"}, {"start_dt", start}, {"end_dt", due},
-                                     {"duration", "90"}, {"flagged", 1}, {"comment", "commas, \"quotes\""}});
-        t.tasks.addTask("A2", "P9", {{"name", "=SUM(A1)"}, {"super_uid", "A1"}, {"duration", "5"}});
+                                     {"duration", "90"}, {"flagged", 1}, {"comment", "commas, \"quotes\"\nline two"}});
+        t.tasks.addTask("A2", "P9", {{"name", "=SUM(A1)"}, {"super_uid", "A1"}, {"duration", "5"}, {"comment", "@me"}});
         t.tasks.addTask("A3", "P9", {{"name", "Deeper"}, {"super_uid", "A2"}});
+        t.tasks.addProject("P4", "Shed", "P9");
+        t.tasks.addTask("A4", "P4", {{"name", "Done in the shed"}, {"completed_dt", localDay(0)}});
+        t.tasks.addTask("A5", "P4", {{"name", "Open in the shed"}});
         t.choose("P9");
+        QVERIFY2(outline(*t.list->model()).contains("  [completed] Recently Completed"),
+                 qPrintable(outline(*t.list->model()).join('|')));
         QVERIFY(exportedCSV(t).startsWith(kHeader));
 
         // No duration, or the engine's default for it.
@@ -181,17 +188,21 @@ private slots:
         const QString root = KDImportManager().processCSVFile(path(QStringLiteral("out.csv")));
 
         QVERIFY(!root.isEmpty());
-        QCOMPARE(t.tasks.rows(QStringLiteral("select p.name from aiprojects p where p.super_uid = ?"), {root}),
-                 QStringList{"Trip, \"big\""});
+        QCOMPARE(t.tasks.rows(QStringLiteral("select p.name from aiprojects p where p.super_uid = ? order by p.id"),
+                              {root}),
+                 (QStringList{"Trip, \"big\"", "Shed"}));
         QCOMPARE(t.tasks.rows(QStringLiteral("select t.name, coalesce(p.name, ''), coalesce(t.start_dt, ''), "
                                              "coalesce(t.end_dt, ''), cast(t.duration as integer), t.flagged, "
                                              "coalesce(t.comment, '') from aiitems t join aiprojects j on j.uid = "
                                              "t.aiprojects_uid left join aiitems p on p.uid = t.super_uid where "
                                              "j.super_uid = ? order by t.id"),
                               {root}),
-                 (QStringList{"Say \"hi\", then\nleave||" + start + "|" + due + "|90|1|commas, \"quotes\"",
-                              "'=SUM(A1)|Say \"hi\", then\nleave|||5|0|",
-                              "Deeper|'=SUM(A1)|||" + deeperDuration + "|0|"}));
+                 (QStringList{"Say \"hi\", then\nleave||" + start + "|" + due + "|90|1|commas, \"quotes\"\nline two",
+                              "=SUM(A1)|Say \"hi\", then\nleave|||5|0|@me",
+                              "Deeper|=SUM(A1)|||" + deeperDuration + "|0|",
+                              "Open in the shed||||" + deeperDuration + "|0|"}));
+        QCOMPARE(t.tasks.rows(QStringLiteral("select count(*) from aiitems where name = 'Done in the shed'")),
+                 QStringList{"1"});
     }
 
     void headerRowsGiveEmptyLinesAndRecentlyCompletedIsLeftOut()
