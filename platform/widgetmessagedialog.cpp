@@ -1,5 +1,6 @@
 #include "platform/widgetmessagedialog.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -8,7 +9,11 @@ namespace WidgetMessageDialog {
 int exec(const MessageDialogRequest &request)
 {
     QMessageBox box(QMessageBox::Warning, request.windowTitle, request.text);
+    // Paths and server answers may hold markup; it shows as typed.
+    box.setTextFormat(Qt::PlainText);
     box.setInformativeText(request.informativeText);
+    if (auto *informative = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
     box.setDetailedText(request.detailedText);
     QPushButton *confirm =
         request.confirmButton.isEmpty() ? nullptr : box.addButton(request.confirmButton, QMessageBox::AcceptRole);
