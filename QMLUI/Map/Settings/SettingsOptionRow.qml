@@ -72,7 +72,7 @@ Rectangle {
     onWidthChanged: layOutWhenShown()
     onExtraHeightChanged: layOutWhenShown()
     onLabelChanged: {
-        if (labelOptional)
+        if (labelOptional || variant === SettingsOptionRow.Info)
             layOutWhenShown()
     }
     onVisibleChanged: {
@@ -193,8 +193,12 @@ Rectangle {
         height = (tall ? 2 : 1) * lineHeight + (labelLine ? compactLineHeight : 0) + extraHeight
         settingsLabel.x = leftSpacing
         if (variant === SettingsOptionRow.Info) {
+            // A line too long for the row wraps and the row grows, rather
+            // than the centred line running past both edges.
             settingsLabel.width = width - leftSpacing - rightSpacing
-            settingsLabel.height = compactLineHeight
+            settingsLabelTitle.wrapMode = labelElide === Text.ElideNone ? Text.Wrap : Text.NoWrap
+            settingsLabel.height = Math.max(compactLineHeight, Math.ceil(settingsLabelTitle.contentHeight))
+            height = Math.max(height, settingsLabel.height)
             settingsLabelTitle.horizontalAlignment = Text.AlignHCenter
             settingsLabelTitle.verticalAlignment = Text.AlignVCenter
             settingsPicker.visible = false
