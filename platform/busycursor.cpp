@@ -1,10 +1,11 @@
 #include "platform/busycursor.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 BusyCursor::BusyCursor()
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
 BusyCursor::~BusyCursor()

@@ -9,11 +9,7 @@ namespace WidgetMessageDialog {
 int exec(const MessageDialogRequest &request)
 {
     QMessageBox box(QMessageBox::Warning, request.windowTitle, request.text);
-    // Paths and server answers may hold markup; it shows as typed.
-    box.setTextFormat(Qt::PlainText);
     box.setInformativeText(request.informativeText);
-    if (auto *informative = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
-        informative->setTextFormat(Qt::PlainText);
     box.setDetailedText(request.detailedText);
     QPushButton *confirm =
         request.confirmButton.isEmpty() ? nullptr : box.addButton(request.confirmButton, QMessageBox::AcceptRole);
@@ -27,6 +23,9 @@ int exec(const MessageDialogRequest &request)
         box.setDefaultButton(confirm);
     // Escape and the window's close button answer as the cancel button.
     box.setEscapeButton(cancel);
+    // Paths and server answers may hold markup; it shows as typed.
+    for (QLabel *label : box.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     box.exec();
     QAbstractButton *clicked = box.clickedButton();
     if (clicked && clicked == confirm)

@@ -184,8 +184,9 @@ private slots:
         QTemporaryDir here;
         UrlRecorder files(QStringLiteral("file"));
         s.dialogs->fileAnswers.enqueue(here.path());
+        QCOMPARE(scene->getAttachmentListForSelection().size(), 3);
 
-        s.controller.listController()->contextMenuProxy()->contextMenuSaveAttachments();
+        emit s.controller.listController()->contextMenuProxy()->saveAttachmentsForSelectionRequested();
 
         QTRY_COMPARE(files.opened, QList<QUrl>{QUrl::fromLocalFile(here.path())});
         QCOMPARE(s.dialogs->folderDialogTitles, QStringList{"Save Attachments to"});

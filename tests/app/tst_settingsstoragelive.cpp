@@ -163,7 +163,7 @@ private slots:
         dialogs->messageAnswers.enqueue(DialogService::Confirm);
         QVERIFY(clickOn(visualItem(settingsRow(panel, "SettingsOptionStorageResetDatabase"), "actionButton")));
         QTRY_COMPARE(dialogs->shownMessages.size(), 2);
-        QTRY_VERIFY(!loader->isVisible());
+        QTRY_VERIFY(!child(root, "mapExtRibbonBackstageLoader_")->isVisible());
         QCOMPARE(count(QStringLiteral("select count(*) from aiitems")), QStringLiteral("0"));
         QCOMPARE(count(QStringLiteral("select count(*) from aiprojects where uid in ('GLOBAL INBOX', "
                                       "'GLOBAL COMPLETED', 'GLOBAL DELETED')")),

@@ -197,8 +197,7 @@ private slots:
         QCOMPARE(buttons, expected);
     }
 
-    // Markup in a path or a server's answer is shown as typed, not rendered:
-    // each label is as wide as the whole text with its tags.
+    // Markup in a path or a server's answer is shown as typed, not rendered.
     void widgetDialogShowsMarkupAsTyped()
     {
         MessageDialogRequest asked;
@@ -216,8 +215,7 @@ private slots:
             for (QLabel *label : box->findChildren<QLabel *>()) {
                 if (label->text() != asked.text && label->text() != asked.informativeText)
                     continue;
-                const int typed = label->fontMetrics().horizontalAdvance(label->text());
-                rendered << (label->sizeHint().width() >= typed ? QStringLiteral("as typed") : label->text());
+                rendered << (label->textFormat() == Qt::PlainText ? QStringLiteral("as typed") : label->text());
             }
             QTest::keyClick(box, Qt::Key_Escape);
         });

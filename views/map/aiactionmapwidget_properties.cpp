@@ -183,8 +183,10 @@ void AIActionMapWidget::setDefaultViewStyleForProject(const QString &projectuid,
 
 void AIActionMapWidget::updateProjectTitle(const QString &uid, const QString &title)
 {
+    if (refusesProjectName(title))
+        return;
     const QModelIndex row = projectModel() ? projectModel()->indexForUID(uid) : QModelIndex();
-    if (!row.isValid() || refusesProjectName(title))
+    if (!row.isValid())
         return;
     projectModel()->setData(row.sibling(row.row(), 0), title, Qt::EditRole);
     if (_focusModel) {
@@ -199,8 +201,10 @@ void AIActionMapWidget::updateProjectTitle(const QString &uid, const QString &ti
 
 void AIActionMapWidget::updateContextTitle(const QString &uid, const QString &title)
 {
+    if (refusesContextName(title))
+        return;
     const QModelIndex row = contextModel() ? contextModel()->indexForUID(uid) : QModelIndex();
-    if (!row.isValid() || refusesContextName(title))
+    if (!row.isValid())
         return;
     contextModel()->setData(row.sibling(row.row(), 0), title, Qt::EditRole);
     hideContextMenu();

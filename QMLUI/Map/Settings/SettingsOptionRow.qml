@@ -72,7 +72,7 @@ Rectangle {
     onWidthChanged: layOutWhenShown()
     onExtraHeightChanged: layOutWhenShown()
     onLabelChanged: {
-        if (labelOptional || variant === SettingsOptionRow.Info)
+        if (labelOptional)
             layOutWhenShown()
     }
     onVisibleChanged: {
@@ -193,12 +193,8 @@ Rectangle {
         height = (tall ? 2 : 1) * lineHeight + (labelLine ? compactLineHeight : 0) + extraHeight
         settingsLabel.x = leftSpacing
         if (variant === SettingsOptionRow.Info) {
-            // A line too long for the row wraps and the row grows, rather
-            // than the centred line running past both edges.
             settingsLabel.width = width - leftSpacing - rightSpacing
-            settingsLabelTitle.wrapMode = labelElide === Text.ElideNone ? Text.Wrap : Text.NoWrap
-            settingsLabel.height = Math.max(compactLineHeight, Math.ceil(settingsLabelTitle.contentHeight))
-            height = Math.max(height, settingsLabel.height)
+            settingsLabel.height = compactLineHeight
             settingsLabelTitle.horizontalAlignment = Text.AlignHCenter
             settingsLabelTitle.verticalAlignment = Text.AlignVCenter
             settingsPicker.visible = false
