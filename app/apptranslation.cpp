@@ -19,6 +19,16 @@ bool installFile(QCoreApplication &app, const QString &name, const QString &fold
     return false;
 }
 
+// Dates and numbers in the interface language: the system's own locale
+// where its language is that one (its country kept), else the language's.
+void useLocaleOf(const QString &code, const QLocale &systemLocale)
+{
+    const QLocale interface = code.isEmpty() ? QLocale(QLocale::English) : QLocale(code);
+    const QLocale::Language system =
+        systemLocale.language() == QLocale::C ? QLocale::English : systemLocale.language();
+    QLocale::setDefault(system == interface.language() ? systemLocale : interface);
+}
+
 }
 
 namespace AppTranslation {
@@ -32,6 +42,7 @@ QString install(QCoreApplication &app, int appLanguage, const QLocale &systemLoc
 {
     const QString code = activeLanguageForSetting(appLanguage, systemLocale);
     setGlobalActiveLanguage(code);
+    useLocaleOf(code, systemLocale);
     if (code.isEmpty())
         return code;
     if (!installFile(app, QStringLiteral("kandrovell_") + code, folder))

@@ -16,7 +16,8 @@ QString resourceFolder();
 
 // Installs the translators of appLanguage (0 follows systemLocale, 2 is
 // German, 3 French, anything else English) into app, sets the active
-// language and returns its code: "de", "fr" or empty.
+// language and the default locale to it, and returns its code: "de", "fr"
+// or empty.
 QString install(QCoreApplication &app, int appLanguage, const QLocale &systemLocale,
                 const QString &folder = resourceFolder());
 

@@ -58,8 +58,8 @@ class WindowsTaskBar;
 //
 // Implementation by theme: construction, start-up phases and wiring in
 // mainwindowqmlintegrated.cpp; window state and shutdown in
-// mainwindowqmlintegrated_window.cpp; the features the wiring already
-// reaches but that are not built yet in mainwindowqmlintegrated_features.cpp.
+// mainwindowqmlintegrated_window.cpp; the slots that forward or are empty on
+// purpose in mainwindowqmlintegrated_features.cpp.
 class MainWindowQMLIntegrated : public QObject
 {
     Q_OBJECT
@@ -127,6 +127,8 @@ public:
     // scale), centred and 60 x scale above the middle of the primary screen;
     // 1366 x 768 while only Alt is held.
     static QRect getStartupWindowRect();
+    // rect moved to the stored place, unless that leaves its title off desktop.
+    static QRect atStoredPlace(const QRect &rect, const QPoint &place, const QRect &desktop);
     static QRect startupWindowRect(const QSize &screen, double scale, const QSize &storedSize, bool altHeld);
     // The first start's frame: the screen less 120 px left and right and
     // 100 px top and bottom, capped at 1480 x 880 times scale.
@@ -477,7 +479,7 @@ public slots:
     void createTutorial();
     void showTutorial();
 
-    // --- not built yet (mainwindowqmlintegrated_features.cpp) ---
+    // --- forwarding and empty slots (mainwindowqmlintegrated_features.cpp) ---
     // settings changes
     // Triggers within one pass of the event loop register the reminders
     // once, in the next pass.

@@ -12,6 +12,7 @@
 #include "sync/syncserver.h"
 #include "app/startupglobals.h"
 #include "data/tasks/actionmodel.h"
+#include "platform/busycursor.h"
 #include "platform/nativewindowground.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/kdmydayhandler.h"
@@ -365,6 +366,7 @@ int MainWindowQMLIntegrated::onStartupShowLibraryStyle() const
 void MainWindowQMLIntegrated::cleanUpDatabaseRequested()
 {
     kdDebug() << "MainWindowQMLIntegrated::cleanUpDatabaseRequested";
+    const BusyCursor busy;
     if (!DBHandler().cleanUpDatabase(KDDBHelper::masterDatabase()))
         kdDebug() << "database clean-up failed";
     showInboxAfterMaintenance();
@@ -373,6 +375,8 @@ void MainWindowQMLIntegrated::cleanUpDatabaseRequested()
 void MainWindowQMLIntegrated::resetAllTablesRequested()
 {
     kdDebug() << "MainWindowQMLIntegrated::resetAllTablesRequested";
+    // A large database takes seconds to empty and the Inbox to show again.
+    const BusyCursor busy;
     if (!DBHandler().resetAllTables(KDDBHelper::masterDatabase()))
         kdDebug() << "database reset failed";
     clearUndoStacks();

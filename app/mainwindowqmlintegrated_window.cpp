@@ -24,6 +24,8 @@
 namespace {
 const QString kWidthKey = QStringLiteral("MainWindow/width");
 const QString kHeightKey = QStringLiteral("MainWindow/height");
+const QString kXKey = QStringLiteral("MainWindow/x");
+const QString kYKey = QStringLiteral("MainWindow/y");
 const QString kProjectDockKey = QStringLiteral("MainWindow/projectDock");
 }
 
@@ -62,8 +64,22 @@ QRect MainWindowQMLIntegrated::getStartupWindowRect()
         stored = QSize(PreferencesHandler::settingValue(kWidthKey).toInt(),
                        PreferencesHandler::settingValue(kHeightKey).toInt());
     const bool altHeld = QGuiApplication::queryKeyboardModifiers() == Qt::AltModifier;
-    return startupWindowRect(QGuiApplication::primaryScreen()->size(), KDHelper::pixelScaleFactor(), stored,
-                             altHeld);
+    const QRect rect = startupWindowRect(QGuiApplication::primaryScreen()->size(), KDHelper::pixelScaleFactor(),
+                                         stored, altHeld);
+    if (!PreferencesHandler::containsSetting(kXKey) || !PreferencesHandler::containsSetting(kYKey))
+        return rect;
+    const QPoint place(PreferencesHandler::settingValue(kXKey).toInt(), PreferencesHandler::settingValue(kYKey).toInt());
+    return atStoredPlace(rect, place, QGuiApplication::primaryScreen()->virtualGeometry());
+}
+
+// The title bar's strip must be on the desktop, or the window could not be
+// moved back; a place off every screen (a screen gone) is not taken.
+QRect MainWindowQMLIntegrated::atStoredPlace(const QRect &rect, const QPoint &place, const QRect &desktop)
+{
+    const int titleHeight = 30;
+    if (!desktop.intersects(QRect(place, QSize(rect.width(), titleHeight))))
+        return rect;
+    return QRect(place, rect.size());
 }
 
 void MainWindowQMLIntegrated::setRootGeometry(const QRect &rect)
@@ -92,6 +108,8 @@ void MainWindowQMLIntegrated::writeSettings()
         return;
     PreferencesHandler::storeSetting(kWidthKey, m_rootObject->property("width").toInt());
     PreferencesHandler::storeSetting(kHeightKey, m_rootObject->property("height").toInt());
+    PreferencesHandler::storeSetting(kXKey, m_rootObject->property("x").toInt());
+    PreferencesHandler::storeSetting(kYKey, m_rootObject->property("y").toInt());
 }
 
 void MainWindowQMLIntegrated::readSidebarSettings()

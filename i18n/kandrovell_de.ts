@@ -545,14 +545,6 @@ Erhältlich unter </translation>
         <translation>Erhältlich unter </translation>
     </message>
     <message>
-        <source>Review</source>
-        <translation>Wiedervorlage</translation>
-    </message>
-    <message>
-        <source>Due</source>
-        <translation>Fällig</translation>
-    </message>
-    <message>
         <source>Mail not sent</source>
         <translation>Mail nicht gesendet</translation>
     </message>
@@ -615,6 +607,14 @@ Erhältlich unter </translation>
     <message>
         <source>The marker %1 comes too early in the template.</source>
         <translation>Die Marke %1 steht zu früh in der Vorlage.</translation>
+    </message>
+    <message>
+        <source>Review: %1</source>
+        <translation>Wiedervorlage: %1</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <translation>Fällig: %1</translation>
     </message>
 </context>
 <context>
@@ -1338,6 +1338,22 @@ Erhältlich unter </translation>
     <message>
         <source>Rate %1</source>
         <translation>%1 bewerten</translation>
+    </message>
+    <message>
+        <source>Empty Project Name</source>
+        <translation>Leerer Projektname</translation>
+    </message>
+    <message>
+        <source>Please enter a project name.</source>
+        <translation>Bitte geben Sie einen Projektnamen ein.</translation>
+    </message>
+    <message>
+        <source>Empty Context Name</source>
+        <translation>Leerer Kontextname</translation>
+    </message>
+    <message>
+        <source>Please enter a context name.</source>
+        <translation>Bitte geben Sie einen Kontextnamen ein.</translation>
     </message>
 </context>
 <context>
@@ -3237,6 +3253,10 @@ Erhältlich unter </translation>
     <message>
         <source>Calendar integration disabled. Click to change settings.</source>
         <translation>Kalenderintegration deaktiviert. Klicken, um die Einstellungen zu ändern.</translation>
+    </message>
+    <message>
+        <source>No calendar connected</source>
+        <translation>Kein Kalender verbunden</translation>
     </message>
 </context>
 <context>
@@ -7738,10 +7758,6 @@ Erhältlich unter </translation>
     <message>
         <source>OSX Calendar</source>
         <translation>OSX-Kalender</translation>
-    </message>
-    <message>
-        <source>Outlook Calendar</source>
-        <translation>Outlook-Kalender</translation>
     </message>
     <message>
         <source>iOS Calendar</source>

@@ -545,14 +545,6 @@ Disponible sur </translation>
         <translation>Disponible sur </translation>
     </message>
     <message>
-        <source>Review</source>
-        <translation>Révision</translation>
-    </message>
-    <message>
-        <source>Due</source>
-        <translation>Échéance</translation>
-    </message>
-    <message>
         <source>Mail not sent</source>
         <translation>Courriel non envoyé</translation>
     </message>
@@ -615,6 +607,14 @@ Disponible sur </translation>
     <message>
         <source>The marker %1 comes too early in the template.</source>
         <translation>Le marqueur %1 apparaît trop tôt dans le modèle.</translation>
+    </message>
+    <message>
+        <source>Review: %1</source>
+        <translation>Révision : %1</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <translation>Échéance : %1</translation>
     </message>
 </context>
 <context>
@@ -1338,6 +1338,22 @@ Disponible sur </translation>
     <message>
         <source>Rate %1</source>
         <translation>Évaluer %1</translation>
+    </message>
+    <message>
+        <source>Empty Project Name</source>
+        <translation>Nom de projet vide</translation>
+    </message>
+    <message>
+        <source>Please enter a project name.</source>
+        <translation>Veuillez saisir un nom de projet.</translation>
+    </message>
+    <message>
+        <source>Empty Context Name</source>
+        <translation>Nom de contexte vide</translation>
+    </message>
+    <message>
+        <source>Please enter a context name.</source>
+        <translation>Veuillez saisir un nom de contexte.</translation>
     </message>
 </context>
 <context>
@@ -3237,6 +3253,10 @@ Disponible sur </translation>
     <message>
         <source>Calendar integration disabled. Click to change settings.</source>
         <translation>Intégration du calendrier désactivée. Cliquez pour modifier les réglages.</translation>
+    </message>
+    <message>
+        <source>No calendar connected</source>
+        <translation>Aucun calendrier connecté</translation>
     </message>
 </context>
 <context>
@@ -7738,10 +7758,6 @@ Disponible sur </translation>
     <message>
         <source>OSX Calendar</source>
         <translation>Calendrier OSX</translation>
-    </message>
-    <message>
-        <source>Outlook Calendar</source>
-        <translation>Calendrier Outlook</translation>
     </message>
     <message>
         <source>iOS Calendar</source>

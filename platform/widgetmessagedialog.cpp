@@ -1,5 +1,6 @@
 #include "platform/widgetmessagedialog.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -22,6 +23,9 @@ int exec(const MessageDialogRequest &request)
         box.setDefaultButton(confirm);
     // Escape and the window's close button answer as the cancel button.
     box.setEscapeButton(cancel);
+    // Paths and server answers may hold markup; it shows as typed.
+    for (QLabel *label : box.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     box.exec();
     QAbstractButton *clicked = box.clickedButton();
     if (clicked && clicked == confirm)

@@ -6,6 +6,7 @@
 #include "views/kdqmlhelper.h"
 #include "views/map/documentnames.h"
 
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QVariant>
 
@@ -104,6 +105,15 @@ void AICommentInspector::CloseButtonClicked()
 {
     saveCachedUpdate();
     emit closeRequested(m_uid);
+}
+
+void AICommentInspector::keyPressEvent(QKeyEvent *event)
+{
+    QQuickView::keyPressEvent(event);
+    if (!event->isAccepted() && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        CloseButtonClicked();
+    }
 }
 
 void AICommentInspector::loadFontList()

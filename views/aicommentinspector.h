@@ -87,6 +87,9 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    // Escape no part of the document takes closes the window as its Close
+    // button does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     struct Cache

@@ -5,6 +5,7 @@
 #include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
 #include "data/values/kdwinhelper.h"
+#include "platform/calendargateway.h"
 #include "platform/viewclock.h"
 
 #include <QQuickItem>
@@ -90,6 +91,7 @@ void KDMyDayHandler::setGlobalEventStoreEnabled(bool enabled)
 {
     m_eventStoreEnabled = enabled;
     setRootProperty("_globalEventStoreEnabled", enabled);
+    setRootProperty("_calendarConnected", CalendarGateway::instance()->isAvailable());
 }
 
 void KDMyDayHandler::setKDCalendarModel(KDCalendarModel *model)

@@ -6,13 +6,17 @@ import com.kandrovell.KDTheme 1.0
 // The calendar column of the My Day window: the coming days' entries from
 // the calendar model, each day a header row followed by its entries, as one
 // scrolling list whose rows load the day header or the entry document.
-// With calendar integration off a banner takes the list's place; a click on
-// it asks for the calendar settings. Rows are made near the view only.
+// With calendar integration off, or no calendar to read, a banner takes the
+// list's place; a click on it asks for the calendar settings. Rows are made
+// near the view only.
 Item {
     id: menu_frame_
 
     property alias calendarSelectionModel: root.model
     property bool globalEventStoreEnabled: false
+    // False where no calendar program serves the entries.
+    property bool calendarConnected: true
+    readonly property bool showsList: globalEventStoreEnabled && calendarConnected
     property real pixelScaleFactor: 1.0
     property bool desktopStyle: false
     property int uiFontSize: 0
@@ -74,7 +78,7 @@ Item {
         objectName: "integration_disabled_frame_"
         anchors.fill: parent
         color: menu_frame_.backgroundColor
-        visible: !menu_frame_.globalEventStoreEnabled
+        visible: !menu_frame_.showsList
 
         MouseArea {
             objectName: "integration_disabled_frame_area_"
@@ -108,9 +112,14 @@ Item {
                 style: menu_frame_.fontStyle
                 styleColor: menu_frame_.fontStyleColor
                 textFormat: Text.PlainText
-                text: kdPlatformOS === "android" || kdPlatformOS === "ios"
-                      ? qsTr("Calendar integration disabled. Tap to change settings.")
-                      : qsTr("Calendar integration disabled. Click to change settings.")
+                text: !menu_frame_.globalEventStoreEnabled ? disabledText()
+                      : qsTr("No calendar connected")
+
+                function disabledText() {
+                    return kdPlatformOS === "android" || kdPlatformOS === "ios"
+                           ? qsTr("Calendar integration disabled. Tap to change settings.")
+                           : qsTr("Calendar integration disabled. Click to change settings.")
+                }
             }
 
             MouseArea {
@@ -129,7 +138,7 @@ Item {
         objectName: "rootScrollViewBackground"
         anchors.fill: parent
         color: menu_frame_.backgroundColor
-        visible: menu_frame_.globalEventStoreEnabled
+        visible: menu_frame_.showsList
 
         ListView {
             id: root

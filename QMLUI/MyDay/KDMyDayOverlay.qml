@@ -24,6 +24,7 @@ Item {
     property int _deviceMarginLeftInset: 0
     property int _deviceMarginRightInset: 0
     property bool _globalEventStoreEnabled: false
+    property bool _calendarConnected: true
     property bool _firstRun: false
     property bool _markerIsWhite: true
     property color baseColor: "#e2000000"
@@ -482,6 +483,7 @@ Item {
                     footerAdjustHeightBy: 0
                     buttonSize: mydayOverlay_.calendarGridButtonHeight
                     globalEventStoreEnabled: mydayOverlay_._globalEventStoreEnabled
+                    calendarConnected: mydayOverlay_._calendarConnected
                     onShowBackstage: {
                         mydayOverlay_.trace("MapExtContainer.qml CalendarGridView onShowBackstage")
                         QtMyDayHandler.showCalendarPreferences()

@@ -127,3 +127,9 @@ QString LocaleHelper::sqlDateToLocaleDate(const QString &sqlDate, bool timeOnly)
         return QString();
     return KDHelper::sqlDateToLocaleString(sqlDate, timeOnly);
 }
+
+QString LocaleHelper::textDateToLocaleDateTime(const QString &textDate) const
+{
+    const QDateTime moment = QDateTime::fromString(textDate, Qt::TextDate);
+    return moment.isValid() ? localDateTime(moment, DateTimeFullShort) : textDate;
+}

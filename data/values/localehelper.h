@@ -56,6 +56,9 @@ public:
     Q_INVOKABLE QString decimalPoint() const;
     Q_INVOKABLE QString sqlDateToLocaleAdjustedDate(const QString &sqlDate) const;
     Q_INVOKABLE QString sqlDateToLocaleDate(const QString &sqlDate, bool timeOnly = false) const;
+    // A moment stored in Qt's English text form ("Mon Dec 28 10:00:00 2026")
+    // in the short date and time of the locale; any other text as it is.
+    Q_INVOKABLE QString textDateToLocaleDateTime(const QString &textDate) const;
 
 private:
     QString pattern(int format) const;

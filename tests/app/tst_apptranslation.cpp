@@ -21,7 +21,11 @@ private:
 
 private slots:
     void init() { removeTranslators(); }
-    void cleanup() { removeTranslators(); }
+    void cleanup()
+    {
+        removeTranslators();
+        QLocale::setDefault(QLocale::c());
+    }
 
     void eachTranslationLoadsFromTheResources_data()
     {
@@ -40,7 +44,7 @@ private slots:
     }
 
     // The system's language is read from LANG; the toolkit's own texts
-    // come in the same language as ours.
+    // come in the same language as ours, and so do dates (the locale).
     void startUpInstallsTheChosenLanguage_data()
     {
         QTest::addColumn<int>("appLanguage");
@@ -48,13 +52,16 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("ownText");
         QTest::addColumn<QString>("toolkitText");
-        QTest::newRow("system German") << 0 << "de_DE.UTF-8" << "de" << "Abbrechen" << "Abbrechen";
-        QTest::newRow("system French") << 0 << "fr_FR.UTF-8" << "fr" << "Annuler" << "Annuler";
-        QTest::newRow("system English") << 0 << "en_US.UTF-8" << "" << "Cancel" << "Cancel";
-        QTest::newRow("English on a German system") << 1 << "de_DE.UTF-8" << "" << "Cancel" << "Cancel";
-        QTest::newRow("German on an English system") << 2 << "en_US.UTF-8" << "de" << "Abbrechen" << "Abbrechen";
-        QTest::newRow("French on a German system") << 3 << "de_DE.UTF-8" << "fr" << "Annuler" << "Annuler";
-        QTest::newRow("unknown choice") << 7 << "fr_FR.UTF-8" << "" << "Cancel" << "Cancel";
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("system German") << 0 << "de_AT.UTF-8" << "de" << "Abbrechen" << "Abbrechen" << "de_AT";
+        QTest::newRow("system French") << 0 << "fr_FR.UTF-8" << "fr" << "Annuler" << "Annuler" << "fr_FR";
+        QTest::newRow("system English") << 0 << "en_GB.UTF-8" << "" << "Cancel" << "Cancel" << "en_GB";
+        QTest::newRow("system C") << 0 << "C" << "" << "Cancel" << "Cancel" << "C";
+        QTest::newRow("English on a German system") << 1 << "de_DE.UTF-8" << "" << "Cancel" << "Cancel" << "en_US";
+        QTest::newRow("German on an English system") << 2 << "en_US.UTF-8" << "de" << "Abbrechen" << "Abbrechen"
+                                                     << "de_DE";
+        QTest::newRow("French on a German system") << 3 << "de_DE.UTF-8" << "fr" << "Annuler" << "Annuler" << "fr_FR";
+        QTest::newRow("unknown choice") << 7 << "fr_FR.UTF-8" << "" << "Cancel" << "Cancel" << "en_US";
     }
 
     void startUpInstallsTheChosenLanguage()
@@ -64,8 +71,10 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, ownText);
         QFETCH(QString, toolkitText);
+        QFETCH(QString, locale);
         QCoreApplication &app = *QCoreApplication::instance();
         QCOMPARE(AppTranslation::install(app, appLanguage, QLocale(lang)), code);
+        QCOMPARE(QLocale().name(), locale);
         QCOMPARE(KDGlobalsHandler().activeLanguage(), code);
         QCOMPARE(app.findChildren<QTranslator *>().size(), code.isEmpty() ? 0 : 2);
         QCOMPARE(QCoreApplication::translate("KDTextInputDialogInplace", "Cancel"), ownText);

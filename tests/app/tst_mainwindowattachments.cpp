@@ -11,8 +11,12 @@
 #include "tests/app/mainwindowharness.h"
 #include "tests/data/actionmodelfixture.h"
 #include "tests/support/urlrecorder.h"
+#include "views/dock/aiactiondockcontextmenuproxy.h"
+#include "views/dock/aiactiondockwidget.h"
 #include "views/kdqmlhelper.h"
+#include "views/map/aiactionmapwidget.h"
 
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -162,6 +166,31 @@ private slots:
         QVERIFY(s.dialogs->fileDialogFilters.first().startsWith(QStringLiteral("Default (*.png);;PNG Images")));
         QCOMPARE(bytesOf(target), kPicture);
         QCOMPARE(files.opened, QList<QUrl>{QUrl::fromLocalFile(here.path())});
+    }
+
+    // The task menu's Save Attachments writes the selected task's stored
+    // files into the folder picked.
+    void taskMenuSavesTheSelectionsAttachments()
+    {
+        Started s;
+        s.controller.goToProject(QStringLiteral("P"));
+        AIActionMapWidget *scene = s.controller.sceneController();
+        const QModelIndex row = s.controller.listController()->model()->indexForUID(QStringLiteral("t1"), QString());
+        scene->selectionModel()->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        auto *node = new QQuickItem();
+        node->setProperty("itemModelIndex", QVariant::fromValue(row));
+        node->setProperty("itemUID", QStringLiteral("t1"));
+        scene->appendNode(node);
+        QTemporaryDir here;
+        UrlRecorder files(QStringLiteral("file"));
+        s.dialogs->fileAnswers.enqueue(here.path());
+        QCOMPARE(scene->getAttachmentListForSelection().size(), 3);
+
+        emit s.controller.listController()->contextMenuProxy()->saveAttachmentsForSelectionRequested();
+
+        QTRY_COMPARE(files.opened, QList<QUrl>{QUrl::fromLocalFile(here.path())});
+        QCOMPARE(s.dialogs->folderDialogTitles, QStringList{"Save Attachments to"});
+        QCOMPARE(bytesOf(here.filePath(QStringLiteral("pic.png"))), kPicture);
     }
 
     void cancelledSaveWritesAndRevealsNothing()

@@ -372,7 +372,8 @@ private slots:
     }
 
     // After either maintenance the Inbox is shown and the counters of Inbox,
-    // Completed and Trash are read again at once.
+    // Completed and Trash are read again at once; the wait cursor shows
+    // while the work runs and is gone after it.
     void maintenanceShowsTheInboxAndRecounts_data()
     {
         QTest::addColumn<bool>("reset");
@@ -399,6 +400,11 @@ private slots:
         // Counters as they stood before tasks arrived from elsewhere.
         fixture.addTask(QStringLiteral("synced"), QStringLiteral("GLOBAL INBOX"));
         s.controller.menuAction(M::ActionAIDFilterAction)->setChecked(true);
+        int cursorDuringWork = -1;
+        connect(s.controller.listController(), &AIActionDockWidget::actionModelChanged, this, [&] {
+            const QCursor *cursor = QGuiApplication::overrideCursor();
+            cursorDuringWork = cursor ? int(cursor->shape()) : int(Qt::ArrowCursor);
+        });
 
         if (reset)
             emit globalPreferencesHandler()->resetAllTablesRequested();
@@ -412,6 +418,8 @@ private slots:
         for (const char *uid : {"GLOBAL INBOX", "GLOBAL COMPLETED", "GLOBAL DELETED"})
             shown << libraryCount(s.controller, QLatin1String(uid));
         QCOMPARE(shown, counts);
+        QCOMPARE(cursorDuringWork, int(Qt::WaitCursor));
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     void partnerResetForgetsOnlyThatPartner()

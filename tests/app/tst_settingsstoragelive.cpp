@@ -8,9 +8,11 @@
 // closes the backstage. The questions are answered by a script. Pictures
 // are kept under artefacts/settings-storage.
 
+#include "app/apptranslation.h"
 #include "data/db/kddbhelper.h"
 #include "data/library/projectlistmodel.h"
 #include "data/pickers/contextmodel.h"
+#include "data/values/localehelper.h"
 #include "sync/aicloudlogininspectorhandler.h"
 #include "sync/sharing/membermodel.h"
 #include "platform/scripteddialogservice.h"
@@ -22,6 +24,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -60,6 +63,27 @@ bool addBrokenTree()
     return true;
 }
 
+}
+
+// File, Settings, Storage: each slides in over the one before.
+void openStoragePanel(QQuickItem *root, QQuickItem **panel)
+{
+    QQuickItem *loader = child(root, "mapExtRibbonBackstageLoader_");
+    QVERIFY(loader);
+    QTRY_VERIFY_WITH_TIMEOUT(loader->property("item").value<QQuickItem *>(), 20000);
+    auto *backstage = loader->property("item").value<QQuickItem *>();
+    QVERIFY(clickOn(child(root, "settings_button_")));
+    QTRY_VERIFY(loader->isVisible());
+    auto *settings = backstage->property("sectionSettings").value<QQuickItem *>();
+    QVERIFY(clickOn(child(backstage, "ribbonBackstageSettingsButton")));
+    QTRY_VERIFY(settings->isVisible());
+    QTRY_COMPARE(settings->property("x").toDouble(), 0.0);
+    QVERIFY(clickOn(visualItem(settings, "settingsMenuStorageButton")));
+    QQuickItem *shown = child(settings, "settingsPanelStorage_");
+    QVERIFY(shown);
+    QTRY_VERIFY(shown->isVisible());
+    QTRY_COMPARE(shown->property("x").toDouble(), 0.0);
+    *panel = shown;
 }
 
 class TestSettingsStorageLive : public QObject
@@ -123,22 +147,9 @@ private slots:
         MainWindowHarness harness(mainDocument());
         QQuickItem *root = focusedContainer(harness);
         QVERIFY(root);
-        QQuickItem *loader = child(root, "mapExtRibbonBackstageLoader_");
-        QTRY_VERIFY_WITH_TIMEOUT(loader->property("item").value<QQuickItem *>(), 20000);
-        auto *backstage = loader->property("item").value<QQuickItem *>();
-
-        // File, Settings, Storage: each slides in over the one before.
-        QVERIFY(clickOn(child(root, "settings_button_")));
-        QTRY_VERIFY(loader->isVisible());
-        auto *settings = backstage->property("sectionSettings").value<QQuickItem *>();
-        QVERIFY(clickOn(child(backstage, "ribbonBackstageSettingsButton")));
-        QTRY_VERIFY(settings->isVisible());
-        QTRY_COMPARE(settings->property("x").toDouble(), 0.0);
-        QVERIFY(clickOn(visualItem(settings, "settingsMenuStorageButton")));
-        QQuickItem *panel = child(settings, "settingsPanelStorage_");
+        QQuickItem *panel = nullptr;
+        openStoragePanel(root, &panel);
         QVERIFY(panel);
-        QTRY_VERIFY(panel->isVisible());
-        QTRY_COMPARE(panel->property("x").toDouble(), 0.0);
         QQuickItem *location = child(settingsRow(panel, "SettingsOptionStorageDatabaseLocation"), "settingsLabelTitle");
         QCOMPARE(location->property("text").toString(), file);
         QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("storage-open.png"))));
@@ -148,8 +159,9 @@ private slots:
         QCOMPARE(lastBackup->property("text").toString(), QStringLiteral("Last Backup: Never"));
         QVERIFY(clickWhenSettled([&] { return visualItem(panel, "backupNowButton"); }));
         QTRY_VERIFY(!PreferencesHandler::settingValue(QStringLiteral("lastBackup")).toString().isEmpty());
+        const QString stored = PreferencesHandler::settingValue(QStringLiteral("lastBackup")).toString();
         QCOMPARE(lastBackup->property("text").toString(),
-                 QStringLiteral("Last Backup: ") + PreferencesHandler::settingValue(QStringLiteral("lastBackup")).toString());
+                 QStringLiteral("Last Backup: ") + LocaleHelper().textDateToLocaleDateTime(stored));
         const QStringList copies = QDir(backups.path()).entryList(QDir::Files);
         QCOMPARE(copies.size(), 1);
         QCOMPARE(countInFile(backups.filePath(copies.first()), QStringLiteral("select count(*) from aiitems")),
@@ -195,7 +207,7 @@ private slots:
         dialogs->messageAnswers.enqueue(DialogService::Confirm);
         QVERIFY(clickOn(visualItem(settingsRow(panel, "SettingsOptionStorageResetDatabase"), "actionButton")));
         QTRY_COMPARE(dialogs->shownMessages.size(), 2);
-        QTRY_VERIFY(!loader->isVisible());
+        QTRY_VERIFY(!child(root, "mapExtRibbonBackstageLoader_")->isVisible());
         QCOMPARE(count(QStringLiteral("select count(*) from aiitems")), QStringLiteral("0"));
         QCOMPARE(count(QStringLiteral("select count(*) from aiprojects where uid in ('GLOBAL INBOX', "
                                       "'GLOBAL COMPLETED', 'GLOBAL DELETED')")),
@@ -203,6 +215,32 @@ private slots:
         QCOMPARE(count(QStringLiteral("select count(*) from aiconfig")), configRows);
         QVERIFY(configRows.toInt() > 0);
         QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("storage-reset.png"))));
+    }
+
+    // In German the line says when in German dates and stays inside its
+    // row: no part runs past either edge.
+    void germanLastBackupFitsItsRow()
+    {
+        QVERIFY(startOnNewDatabase({{QStringLiteral("lastBackup"), QStringLiteral("Mon Dec 28 10:00:00 2026")}}));
+        QCOMPARE(AppTranslation::install(*QCoreApplication::instance(), 2, QLocale(QStringLiteral("en_US"))),
+                 QStringLiteral("de"));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = focusedContainer(harness);
+        QVERIFY(root);
+        QQuickItem *panel = nullptr;
+        openStoragePanel(root, &panel);
+        QVERIFY(panel);
+        QQuickItem *line = child(settingsRow(panel, "SettingsOptionStorageLastBackup"), "settingsLabelTitle");
+        QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("storage-german.png"))));
+        const QString text = line->property("text").toString();
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>());
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(text, QStringLiteral("Letzte Sicherung: 28.12.26 10:00"));
+        QVERIFY2(line->property("contentWidth").toDouble() <= line->width() + 1,
+                 qPrintable(QString::number(line->property("contentWidth").toDouble()) + " > "
+                            + QString::number(line->width())));
+        const QRectF inRoot = line->mapRectToItem(root, QRectF(0, 0, line->width(), line->height()));
+        QVERIFY(inRoot.left() >= 0 && inRoot.right() <= root->width());
     }
 };
 

@@ -219,7 +219,7 @@ private slots:
     }
 
     // The offscreen screen is 800 x 600 at scale 1.
-    void storedSizeCountsOnlyWhenWhole_data()
+    void storedSizeAndPlaceCountOnlyWhenWhole_data()
     {
         QTest::addColumn<QVariantMap>("stored");
         QTest::addColumn<QRect>("expected");
@@ -227,9 +227,20 @@ private slots:
         QTest::newRow("width only") << QVariantMap{{"MainWindow/width", 1300}} << QRect(-150, 30, 1100, 650);
         QTest::newRow("both") << QVariantMap{{"MainWindow/width", 1300}, {"MainWindow/height", 700}}
                               << QRect(-250, 30, 1300, 700);
+        // The place the window closed at opens it again while its title
+        // is on the screen.
+        QTest::newRow("stored place") << QVariantMap{{"MainWindow/x", 40}, {"MainWindow/y", 70}}
+                                      << QRect(40, 70, 1100, 650);
+        QTest::newRow("place only x") << QVariantMap{{"MainWindow/x", 40}} << QRect(-150, 30, 1100, 650);
+        QTest::newRow("place left of the screen") << QVariantMap{{"MainWindow/x", -600}, {"MainWindow/y", 10}}
+                                                  << QRect(-600, 10, 1100, 650);
+        QTest::newRow("place off the screen") << QVariantMap{{"MainWindow/x", 900}, {"MainWindow/y", 10}}
+                                              << QRect(-150, 30, 1100, 650);
+        QTest::newRow("title below the screen") << QVariantMap{{"MainWindow/x", 40}, {"MainWindow/y", 620}}
+                                                << QRect(-150, 30, 1100, 650);
     }
 
-    void storedSizeCountsOnlyWhenWhole()
+    void storedSizeAndPlaceCountOnlyWhenWhole()
     {
         QFETCH(QVariantMap, stored);
         QFETCH(QRect, expected);

@@ -7,6 +7,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QLabel>
 #include <QtTest>
 
 namespace {
@@ -194,6 +195,34 @@ private slots:
         if (retry)
             expected.insert(2, QStringLiteral("Retry"));
         QCOMPARE(buttons, expected);
+    }
+
+    // Markup in a path or a server's answer is shown as typed, not rendered.
+    void widgetDialogShowsMarkupAsTyped()
+    {
+        MessageDialogRequest asked;
+        asked.windowTitle = QStringLiteral("Database Not Accessible");
+        asked.text = QStringLiteral("/home/<b>ann</b>/x.tdb");
+        asked.informativeText = QStringLiteral("<i>tasks</i>&amp;notes");
+        asked.cancelButton = QStringLiteral("Quit");
+        QStringList rendered;
+        QTimer answerer;
+        connect(&answerer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            answerer.stop();
+            for (QLabel *label : box->findChildren<QLabel *>()) {
+                if (label->text() != asked.text && label->text() != asked.informativeText)
+                    continue;
+                rendered << (label->textFormat() == Qt::PlainText ? QStringLiteral("as typed") : label->text());
+            }
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        answerer.start(10);
+
+        QCOMPARE(WidgetMessageDialog::exec(asked), int(DialogService::Cancel));
+        QCOMPARE(rendered, (QStringList{QStringLiteral("as typed"), QStringLiteral("as typed")}));
     }
 };
 

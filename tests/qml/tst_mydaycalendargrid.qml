@@ -218,6 +218,14 @@ DocumentTestCase {
         compare(list(made).count, 5)
     }
 
+    // On, but with no calendar to read, the banner says there is none.
+    function test_noCalendarConnected() {
+        var made = grid({ calendarSelectionModel: fixture(), globalEventStoreEnabled: true, calendarConnected: false })
+        verify(shows(made, "integration_disabled_frame_"))
+        verify(!part(made, "rootScrollViewBackground").visible)
+        compare(part(made, "integration_disabled_label_").text, "No calendar connected")
+    }
+
     function test_bannerText_data() {
         return [
             { tag: "windows", os: "windows", text: "Calendar integration disabled. Click to change settings." },

@@ -108,7 +108,7 @@ DocumentTestCase {
                       "SettingsOptionSectionSpacer"]
         var selection = ["Calendar Selection", "SettingsOptionIntegratonCalPreviewSelection"]
         return [
-            { tag: "windows", platform: "windows", label: "Outlook Calendar", rows: head.concat(middle) },
+            { tag: "windows", platform: "windows", label: "Calendar Preview", rows: head.concat(middle) },
             { tag: "osx", platform: "osx", label: "OSX Calendar", rows: head.concat(middle, selection) },
             { tag: "ios", platform: "ios", label: "iOS Calendar", rows: head.concat([note], middle, selection) },
             { tag: "android", platform: "android", label: "Android Calendar", rows: head.concat(middle, selection) },

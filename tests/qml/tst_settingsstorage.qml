@@ -1,5 +1,6 @@
 import QtQuick 2.10
 import QtTest 1.2
+import com.kandrovell.LocaleHelper 1.0
 import "qrc:/QMLUI/Map"
 import "qrc:/QMLUI/Map/Settings"
 
@@ -24,6 +25,8 @@ DocumentTestCase {
             height: storageTest.height
         }
     }
+
+    LocaleHelper { id: localeHelper }
 
     SignalSpy { id: switchSpy; target: QtPreferencesHandler; signalName: "databasePreferencesChanged" }
 
@@ -227,7 +230,7 @@ DocumentTestCase {
                 qmlFixtureFiles.rowCount(folder + "/tasks.tdb", "aiprojects"))
         var stored = QtPreferencesHandler.getStringFromSettings("lastBackup", "")
         verify(stored !== "")
-        compare(lineOf(panel, "SettingsOptionStorageLastBackup"), "Last Backup: " + stored)
+        compare(lineOf(panel, "SettingsOptionStorageLastBackup"), "Last Backup: " + localeHelper.textDateToLocaleDateTime(stored))
     }
 
     // A copy that is refused keeps the line and stores nothing; the row
@@ -267,7 +270,8 @@ DocumentTestCase {
         compare(finished.count, 1)
         compare(backupNames(backups).length, before)
         compare(QtPreferencesHandler.getStringFromSettings("lastBackup", ""), "Mon Dec 28 10:00:00 2026")
-        compare(lineOf(panel, "SettingsOptionStorageLastBackup"), "Last Backup: Mon Dec 28 10:00:00 2026")
+        compare(lineOf(panel, "SettingsOptionStorageLastBackup"),
+                "Last Backup: " + localeHelper.textDateToLocaleDateTime("Mon Dec 28 10:00:00 2026"))
     }
 
     // --------------------------------------------------------- database

@@ -375,6 +375,22 @@ private slots:
         QVERIFY(!t.window->isVisible());
         QCOMPARE(closing.count(), 2);
     }
+
+    // Escape in the note closes the window as the Close button does: what
+    // was typed is written and the owner asked to close it.
+    void escapeClosesAsTheCloseButtonDoes()
+    {
+        NoteWindowTest t;
+        t.window->showForTask(QStringLiteral("T2"), true);
+        QVERIFY(t.focusNote());
+        t.type("escaped");
+        const QString typed = t.editor()->property("text").toString();
+        QSignalSpy closing(t.window.get(), &AICommentInspector::closeRequested);
+        QTest::keyClick(t.window.get(), Qt::Key_Escape);
+        QCOMPARE(closing.count(), 1);
+        QCOMPARE(closing.first().first().toString(), QStringLiteral("T2"));
+        QCOMPARE(t.note(QStringLiteral("T2")), typed);
+    }
 };
 
 QTEST_MAIN(TestAICommentInspector)

@@ -11,6 +11,7 @@
 #include "tests/data/recordingdispatcher.h"
 #include "tests/views/dock/listcontrollerfixture.h"
 #include "views/kdmydayhandler.h"
+#include "platform/fixturecalendargateway.h"
 #include "platform/viewclock.h"
 
 #include <QLocale>
@@ -364,6 +365,12 @@ private slots:
         QVERIFY(m.root->property("_globalEventStoreEnabled").toBool());
         m.handler.setEventStore(nullptr);
         QVERIFY(!m.root->property("_globalEventStoreEnabled").toBool());
+        // Here no calendar program serves the entries, so the area says so.
+        QVERIFY(!m.root->property("_calendarConnected").toBool());
+        CalendarGateway::setInstance(new FixtureCalendarGateway);
+        m.handler.setGlobalEventStoreEnabled(true);
+        CalendarGateway::setInstance(nullptr);
+        QVERIFY(m.root->property("_calendarConnected").toBool());
         m.handler.showCalendarSidebar();
         QVERIFY(m.root->property("calendarDockExpanded").toBool());
         m.handler.hideCalendarSidebar();

@@ -111,9 +111,9 @@ QString AIActionDockWidget::taskMailTimeline(const QString &uid) const
         return QString();
     QString text = QStringLiteral("---- TIMELINE\n");
     if (!review.isEmpty())
-        text += tr("Review") + QStringLiteral(": ") + KDHelper::sqlDateToLocaleString(review) + QLatin1Char('\n');
+        text += tr("Review: %1").arg(KDHelper::sqlDateToLocaleString(review)) + QLatin1Char('\n');
     if (!due.isEmpty())
-        text += tr("Due") + QStringLiteral(": ") + KDHelper::sqlDateToLocaleString(due) + QLatin1Char('\n');
+        text += tr("Due: %1").arg(KDHelper::sqlDateToLocaleString(due)) + QLatin1Char('\n');
     return text + QStringLiteral("\n\n");
 }
 

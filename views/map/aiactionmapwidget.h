@@ -152,9 +152,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcScene)
 // controller reaches in _mainwindow.cpp; My Day, the
 // status bar colour and the input method in _myday.cpp; the rating prompt
 // in _rating.cpp. The names used on the documents are in documentnames.h.
-//
-// Not built yet: the chrome of the later issues; the slots of those
-// already wired by the main window do nothing.
 class AIActionMapWidget : public QObject,
                           private ListBand::Scene,
                           private DiagramBand::Scene,
@@ -326,6 +323,8 @@ public:
     int askQuestion(const QString &title, const QString &text, const QString &informativeText,
                     const QString &detailedText, const QString &infoButton, const QString &cancelButton,
                     const QString &confirmButton) const;
+    // True, after telling the user the field's hint, when text is blank.
+    bool refusedAsBlank(const QString &text, const QString &title, const QString &hint) const;
 
     // --- reaching the documents (aiactionmapwidget_documents.cpp) ---
     // Invokes function on item when it has one of that name and argument
@@ -1361,6 +1360,8 @@ public slots:
     void setDefaultViewStyleForProject(const QString &projectuid, int newSegment);
     void updateProjectTitle(const QString &uid, const QString &title);
     void updateContextTitle(const QString &uid, const QString &title);
+    bool refusesProjectName(const QString &name) const;
+    bool refusesContextName(const QString &name) const;
     // Deleting projects and contexts (_libdelete.cpp).
     void deleteProject(const QString &uid);
     void _deleteProject(const QString &uid);

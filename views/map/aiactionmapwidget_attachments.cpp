@@ -258,6 +258,11 @@ void AIActionMapWidget::_addWebLinkToItem()
     ActionModel *model = activeModel();
     if (answer.code != DialogService::Confirm || !model)
         return;
+    // The preset scheme alone names no address.
+    const QUrl link(answer.text.trimmed());
+    const QString address = link.host().isEmpty() ? link.path() : link.host();
+    if (refusedAsBlank(address, request.windowTitle, request.informativeText))
+        return;
     if (model->addURLAttachmentToUID(answer.text, _addWebLinkItemUID))
         reloadNodeAfterExternalValueChange(_addWebLinkItemUID);
     else

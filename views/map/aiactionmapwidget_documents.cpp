@@ -189,6 +189,14 @@ int AIActionMapWidget::askQuestion(const QString &title, const QString &text, co
     return DialogService::instance()->execMessageDialog(request);
 }
 
+bool AIActionMapWidget::refusedAsBlank(const QString &text, const QString &title, const QString &hint) const
+{
+    if (!text.trimmed().isEmpty())
+        return false;
+    askQuestion(title, title, hint, QString(), QString(), QString(), tr("Close"));
+    return true;
+}
+
 bool AIActionMapWidget::taskIsWritable(const QString &taskUID) const
 {
     return !KDHelper::isTaskReadOnly(activeModel(), taskUID);

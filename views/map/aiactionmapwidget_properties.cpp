@@ -14,6 +14,17 @@ const QString kViewStyleEnabledKey = QStringLiteral("DefaultViewStyleEnabledForP
 const QString kViewStyleKey = QStringLiteral("DefaultViewStyleForProject-");
 }
 
+// A blank name would leave a row with no name in the library.
+bool AIActionMapWidget::refusesProjectName(const QString &name) const
+{
+    return refusedAsBlank(name, tr("Empty Project Name"), tr("Please enter a project name."));
+}
+
+bool AIActionMapWidget::refusesContextName(const QString &name) const
+{
+    return refusedAsBlank(name, tr("Empty Context Name"), tr("Please enter a context name."));
+}
+
 bool AIActionMapWidget::mayChangeProperties(const QString &uid) const
 {
     return !_readOnly && !uid.isEmpty() && _model;
@@ -23,6 +34,10 @@ void AIActionMapWidget::setNameForProject(const QString &projectuid, const QStri
 {
     if (!mayChangeProperties(projectuid))
         return;
+    if (refusesProjectName(name)) {
+        reloadValuesForProjectSettingsInspector();
+        return;
+    }
     _model->setProjectNameForProjectUID(projectuid, name);
     emit projectInvalidated(projectuid);
     initTopBar();
@@ -32,6 +47,10 @@ void AIActionMapWidget::setNameForContext(const QString &contextuid, const QStri
 {
     if (!mayChangeProperties(contextuid))
         return;
+    if (refusesContextName(name)) {
+        reloadValuesForContextSettingsInspector();
+        return;
+    }
     _model->setContextNameForContextUID(contextuid, name);
     emit contextInvalidated(contextuid);
     initTopBar();
@@ -164,6 +183,8 @@ void AIActionMapWidget::setDefaultViewStyleForProject(const QString &projectuid,
 
 void AIActionMapWidget::updateProjectTitle(const QString &uid, const QString &title)
 {
+    if (refusesProjectName(title))
+        return;
     const QModelIndex row = projectModel() ? projectModel()->indexForUID(uid) : QModelIndex();
     if (!row.isValid())
         return;
@@ -180,6 +201,8 @@ void AIActionMapWidget::updateProjectTitle(const QString &uid, const QString &ti
 
 void AIActionMapWidget::updateContextTitle(const QString &uid, const QString &title)
 {
+    if (refusesContextName(title))
+        return;
     const QModelIndex row = contextModel() ? contextModel()->indexForUID(uid) : QModelIndex();
     if (!row.isValid())
         return;

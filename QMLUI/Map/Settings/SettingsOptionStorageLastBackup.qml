@@ -1,9 +1,9 @@
 import QtQuick 2.10
+import com.kandrovell.LocaleHelper 1.0
 import ".."
 
-// When the last backup was made, as the backup stored it, read at every
-// showing and when the host asks. The default is a stored word, not a
-// text of this program, so it stays untranslated.
+// When the last backup was made, in the interface language's date and
+// time, read at every showing and when the host asks.
 SettingsOptionRow {
     id: settingsMenuOption
 
@@ -16,6 +16,11 @@ SettingsOptionRow {
     Component.onCompleted: reload()
 
     function reload() {
-        label = qsTr("Last Backup: ") + QtPreferencesHandler.getStringFromSettings("lastBackup", qsTr("Never"))
+        var stored = QtPreferencesHandler.getStringFromSettings("lastBackup", "")
+        label = qsTr("Last Backup: ") + (stored === "" ? qsTr("Never") : localeHelper.textDateToLocaleDateTime(stored))
+    }
+
+    LocaleHelper {
+        id: localeHelper
     }
 }

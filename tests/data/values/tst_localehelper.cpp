@@ -66,6 +66,8 @@ private slots:
     void firstDayOfWeekComesFromTheTranslation_data();
     void firstDayOfWeekComesFromTheTranslation();
     void storedDatesReadInLocalTime();
+    void englishTextDatesShowInTheLocale_data();
+    void englishTextDatesShowInTheLocale();
 };
 
 void TestLocaleHelper::formatsFollowTheLocale_data()
@@ -209,6 +211,28 @@ void TestLocaleHelper::storedDatesReadInLocalTime()
     QVERIFY(helper.sqlDateToLocaleDate(stored).endsWith(QLocale().toString(local.time(), QLocale::ShortFormat)));
     QVERIFY(helper.sqlDateToLocaleDate(QString()).isEmpty());
     QCOMPARE(helper.decimalPoint(), QStringLiteral(","));
+}
+
+// The backup's moment is stored in English text; it shows in the locale.
+void TestLocaleHelper::englishTextDatesShowInTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("German") << "de_DE" << "Mon Dec 28 10:00:00 2026" << "28.12.26 10:00";
+    QTest::newRow("French") << "fr_FR" << "Mon Dec 28 10:00:00 2026" << "28/12/2026 10:00";
+    QTest::newRow("English") << "en_US" << "Mon Dec 28 10:00:00 2026" << "12/28/26 10:00 AM";
+    QTest::newRow("not a moment") << "de_DE" << "Never" << "Never";
+    QTest::newRow("empty") << "de_DE" << "" << "";
+}
+
+void TestLocaleHelper::englishTextDatesShowInTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    const DefaultLocale scope(locale);
+    QCOMPARE(LocaleHelper().textDateToLocaleDateTime(stored), shown);
 }
 
 QTEST_GUILESS_MAIN(TestLocaleHelper)

@@ -3,6 +3,7 @@
 
 #include "integration/kdsendmessage.h"
 #include "platform/scripteddialogservice.h"
+#include "tests/support/tabletranslator.h"
 #include "tests/support/urlrecorder.h"
 #include "tests/views/dock/addingfixture.h"
 
@@ -187,6 +188,28 @@ private slots:
         const Mail mail = lastMail(mails);
         QCOMPARE(mail.subject, QStringLiteral("Report & slides"));
         QCOMPARE(mail.body, expected);
+    }
+
+    // Each label and its colon are one text, so French puts its space
+    // before the colon.
+    void timelineLabelsAreTranslatedWithTheirColon()
+    {
+        StagedListTest t;
+        QVERIFY2(t.loadError.isEmpty(), qPrintable(t.loadError));
+        const QString review = QStringLiteral("2026-03-01 10:00:00 +0000");
+        const QString due = QStringLiteral("2026-03-04 16:00:00 +0000");
+        t.tasks.addTask("T7", "P1", {{"name", "Rapport"}, {"review_dt", review}, {"end_dt", due}});
+        t.choose("P1");
+        makeCurrent(t, "T7");
+        TableTranslator french;
+        french.setTexts({{"Review: %1", "Révision : %1"}, {"Due: %1", "Échéance : %1"}});
+        QCoreApplication::installTranslator(&french);
+        UrlRecorder mails(QStringLiteral("mailto"));
+        t.list->sendCurrentTaskByEmail();
+        QCoreApplication::removeTranslator(&french);
+        const QString timeline = QStringLiteral("---- TIMELINE\nRévision : ") + KDHelper::sqlDateToLocaleString(review)
+            + QStringLiteral("\nÉchéance : ") + KDHelper::sqlDateToLocaleString(due) + QLatin1Char('\n');
+        QVERIFY2(lastMail(mails).body.contains(timeline), qPrintable(lastMail(mails).body));
     }
 
     void noCurrentTaskSendsNothing()

@@ -283,7 +283,7 @@ private slots:
     {
         SceneTest t;
         ActionModel *model = showTasks(t);
-        m_dialogs->inputAnswers.enqueue({1, QStringLiteral("http://")});
+        m_dialogs->inputAnswers.enqueue({1, QStringLiteral("https://garden.example/")});
         m_dialogs->inputAnswers.enqueue({0, QStringLiteral("https://ignored.example/")});
         t.controller().addAttachmentActionPickerSelection(QStringLiteral("URL_INPUT"), QStringLiteral("b"));
         QTRY_COMPARE(m_dialogs->shownInputs.size(), 1);
@@ -293,7 +293,30 @@ private slots:
         QTRY_COMPARE(m_dialogs->shownInputs.size(), 2);
         const QStringList links = model->getAttachmentListForUID(QStringLiteral("b"), false);
         QCOMPARE(links.size(), 1);
-        QCOMPARE(model->getAttachmentLinkForAttachmentUID(links.first()), QStringLiteral("http://"));
+        QCOMPARE(model->getAttachmentLinkForAttachmentUID(links.first()), QStringLiteral("https://garden.example/"));
+    }
+
+    // A link without an address is refused with the field's own hint.
+    void webLinkWithoutAddressIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << "";
+        QTest::newRow("spaces") << "   ";
+        QTest::newRow("the preset alone") << "http://";
+        QTest::newRow("another scheme alone") << " https:// ";
+    }
+
+    void webLinkWithoutAddressIsRefused()
+    {
+        QFETCH(QString, typed);
+        SceneTest t;
+        ActionModel *model = showTasks(t);
+        m_dialogs->inputAnswers.enqueue({1, typed});
+        t.controller().addWebLinkToItem(QStringLiteral("b"));
+        QTRY_COMPARE(m_dialogs->shownMessages.size(), 1);
+        QCOMPARE(m_dialogs->shownMessages.first().informativeText, QStringLiteral("Enter the URL of your Web Link."));
+        QCOMPARE(model->getAttachmentCountForUID(QStringLiteral("b")), 0);
+        QCOMPARE(t.tasks.count("select count(*) from aiattachments"), 0);
     }
 
     // --- the option picker ---

@@ -432,6 +432,44 @@ private slots:
         QCOMPARE(row.sibling(row.row(), ProjectListModel::CountColumn).data().toString(), count);
     }
 
+    // A blank name, from the library's in-place rename or the inspector's
+    // title, is refused with the field's hint and the stored name kept.
+    void blankNamesAreRefused_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("hint");
+        const QString project = QStringLiteral("select name from aiprojects where uid='G'");
+        const QString context = QStringLiteral("select subject from aicontexts where uid='E'");
+        const QString projectHint = QStringLiteral("Please enter a project name.");
+        const QString contextHint = QStringLiteral("Please enter a context name.");
+        QTest::newRow("project in place") << "updateProjectTitle" << "" << project << projectHint;
+        QTest::newRow("project inspector") << "setNameForProject" << "  " << project << projectHint;
+        QTest::newRow("context in place") << "updateContextTitle" << " " << context << contextHint;
+        QTest::newRow("context inspector") << "setNameForContext" << "" << context << contextHint;
+    }
+
+    void blankNamesAreRefused()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, hint);
+        SceneTest t;
+        addGardenAndErrands(t);
+        t.controller().setReadOnly(false);
+        t.show("G", ListKind::Project, listOf("G"));
+        const QStringList before = t.tasks.rows(stored);
+        const QString uid = entry.contains(QLatin1String("Context")) ? QStringLiteral("E") : QStringLiteral("G");
+        QVERIFY(QMetaObject::invokeMethod(&t.controller(), qPrintable(entry), Q_ARG(QString, uid),
+                                          Q_ARG(QString, typed)));
+        QCOMPARE(m_dialogs->shownMessages.size(), 1);
+        QCOMPARE(m_dialogs->shownMessages.first().informativeText, hint);
+        QCOMPARE(t.tasks.rows(stored), before);
+        QCOMPARE(t.tasks.count("select count(*) from aisynclog"), 0);
+    }
+
     void aReadOnlySharedProjectIsNotDeleted()
     {
         SceneTest t;
