@@ -2,6 +2,7 @@
 
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
+#include "data/db/serverlibrary.h"
 #include "data/db/sqldialect.h"
 #include "data/db/sqltransaction.h"
 
@@ -48,8 +49,13 @@ ConnectionWatch *ConnectionWatch::instance()
 bool ConnectionWatch::isOpen(const QSqlDriver *driver)
 {
     ConnectionWatch *watch = instance();
-    if (driver && driver->isOpen() && watch->m_lost.isEmpty())
-        return true;
+    if (driver && driver->isOpen() && watch->m_lost.isEmpty()) {
+        // A server that restarted, or ended the session, while the program
+        // sat idle: found before the statement, so it costs no edit.
+        if (!ServerLibrary::sessionEnded(driver))
+            return true;
+        return watch->renew(connectionOf(driver));
+    }
     const QString name = connectionOf(driver);
     const auto lost = watch->m_lost.constFind(name);
     if (lost != watch->m_lost.constEnd() && lost.value() != driver)
@@ -91,6 +97,18 @@ void ConnectionWatch::failed(const QSqlDriver *driver, const QSqlError &error)
         watch->lose(db, error.type() == QSqlError::NoError ? seen : error);
     else if (engine == SqlDialect::PostgreSQL)
         SqlTransaction::restartAfterFailure(db);
+}
+
+bool ConnectionWatch::renewAfterLoss(const QSqlDriver *driver, const QSqlError &error)
+{
+    const QString name = connectionOf(driver);
+    if (name.isEmpty() || !instance()->isReachable() || SqlTransaction::isOpenOn(name))
+        return false;
+    const QSqlDatabase db = QSqlDatabase::database(name, false);
+    if (SqlDialect::engineOf(db) != SqlDialect::PostgreSQL)
+        return false;
+    const QSqlError seen = driver->isOpen() ? error : SqlDialect::notOpenError();
+    return SqlDialect::isConnectionLost(SqlDialect::PostgreSQL, seen) && instance()->renew(name);
 }
 
 QString ConnectionWatch::takeLastFailureText(const QString &connectionName)
@@ -152,6 +170,27 @@ bool ConnectionWatch::reopen(const QString &connection)
     }
     forget(connection);
     return db.isOpen();
+}
+
+// Once, at once; when the server does not take the connection again, the
+// loss is told and the timer tries on.
+bool ConnectionWatch::renew(const QString &connection)
+{
+    QSqlDatabase db = QSqlDatabase::database(connection, false);
+    if (!db.isValid())
+        return false;
+    if (SqlTransaction::isOpenOn(connection)) {
+        failed(db.driver(), SqlDialect::notOpenError());
+        return false;
+    }
+    kdDebug() << "database session ended; opening" << connection << "again";
+    db.close();
+    if (db.open()) {
+        SqlDialect::tuneForReads(db);
+        return true;
+    }
+    lose(db, db.lastError());
+    return false;
 }
 
 void ConnectionWatch::forget(const QString &connection)

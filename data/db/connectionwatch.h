@@ -42,6 +42,12 @@ public:
     // at once: the server refuses everything else in it, the freeing of
     // prepared statements too.
     static void failed(const QSqlDriver *driver, const QSqlError &error);
+    // After a statement or a BEGIN failed on the driver's connection with no
+    // transaction open: when the failure reads as an ended server session,
+    // so that nothing of the work reached the server, the connection is
+    // opened again at once, without telling a loss. True when it is open
+    // again and the work may run once more.
+    static bool renewAfterLoss(const QSqlDriver *driver, const QSqlError &error);
     // The text of the last failure handed in for the connection since the
     // last call, for a writer that tells the user why nothing was stored.
     static QString takeLastFailureText(const QString &connectionName);
@@ -62,6 +68,7 @@ private:
     void lose(const QSqlDatabase &db, const QSqlError &error);
     void closeLost();
     bool reopen(const QString &connection);
+    bool renew(const QString &connection);
     void forget(const QString &connection);
     void retry();
 

@@ -366,17 +366,38 @@ QString SqlDialect::likeIgnoringCase(Engine engine, const QString &column)
     return form.arg(column, likeEscapeClause());
 }
 
-bool SqlDialect::execBound(QSqlQuery &query, const QString &sql, const QVariantList &values)
+namespace {
+
+bool runBound(QSqlQuery &query, const QString &sql, const QVariantList &values)
 {
-    kdDebug() << "SQL: " << sql;
-    if (!ConnectionWatch::isOpen(query.driver()))
-        return false;
     bool ok = values.isEmpty() ? query.exec(sql) : query.prepare(sql);
     if (ok && !values.isEmpty()) {
         for (const QVariant &value : values)
             query.addBindValue(value);
         ok = query.exec();
     }
+    return ok;
+}
+
+bool isRead(const QString &sql)
+{
+    const QStringRef start = sql.leftRef(16).trimmed();
+    return start.startsWith(QLatin1String("select"), Qt::CaseInsensitive)
+        || start.startsWith(QLatin1String("with"), Qt::CaseInsensitive);
+}
+
+}
+
+bool SqlDialect::execBound(QSqlQuery &query, const QString &sql, const QVariantList &values)
+{
+    kdDebug() << "SQL: " << sql;
+    if (!ConnectionWatch::isOpen(query.driver()))
+        return false;
+    bool ok = runBound(query, sql, values);
+    // A read runs again on a session opened afresh; a write may have reached
+    // the server, so it is left to the loss.
+    if (!ok && isRead(sql) && ConnectionWatch::renewAfterLoss(query.driver(), query.lastError()))
+        ok = runBound(query, sql, values);
     if (!ok) {
         kdDebug() << "SQL failed: " << sql << " " << query.lastError();
         ConnectionWatch::failed(query.driver(), query.lastError());
