@@ -4,6 +4,8 @@
 #include "data/db/kddebugstream.h"
 #include "platform/localfilesystem.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,8 +36,9 @@ bool isPlainJsonText(const QString &text)
 }
 
 // A text as a JSON string, quotes included.
-QString jsonString(const QString &text)
+QString jsonString(const QString &given)
 {
+    const QString text = SqlDialect::storedText(given);
     if (isPlainJsonText(text))
         return QLatin1Char('"') + text + QLatin1Char('"');
     const QByteArray list = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
@@ -329,6 +332,23 @@ bool SqlDialect::continueIdsAboveExisting(const QSqlDatabase &db, const QString 
     return SqlDialect::execBound(query, sql, {table.toLower(), table.toLower()});
 }
 
+QString SqlDialect::storedText(const QString &text)
+{
+    const auto isDropped = [](QChar c) {
+        const ushort u = c.unicode();
+        return u < 0x20 && u != '\t' && u != '\n' && u != '\r';
+    };
+    if (std::none_of(text.cbegin(), text.cend(), isDropped))
+        return text;
+    QString stored;
+    stored.reserve(text.size());
+    for (const QChar c : text) {
+        if (!isDropped(c))
+            stored += c;
+    }
+    return stored;
+}
+
 QString SqlDialect::escapeLikePattern(const QString &text)
 {
     QString escaped;
@@ -368,15 +388,36 @@ QString SqlDialect::likeIgnoringCase(Engine engine, const QString &column)
 
 namespace {
 
+QVariant storedValue(const QVariant &value)
+{
+    return value.userType() == QMetaType::QString ? QVariant(SqlDialect::storedText(value.toString())) : value;
+}
+
 bool runBound(QSqlQuery &query, const QString &sql, const QVariantList &values)
 {
     bool ok = values.isEmpty() ? query.exec(sql) : query.prepare(sql);
     if (ok && !values.isEmpty()) {
         for (const QVariant &value : values)
-            query.addBindValue(value);
+            query.addBindValue(storedValue(value));
         ok = query.exec();
     }
     return ok;
+}
+
+// The texts a prepared statement was given, as they may be stored: a
+// write's own reads compare with what it will store.
+void storeBoundTexts(QSqlQuery &query)
+{
+    const int count = query.boundValues().size();
+    for (int i = 0; i < count; ++i) {
+        const QVariant value = query.boundValue(i);
+        if (value.userType() != QMetaType::QString)
+            continue;
+        const QString text = value.toString();
+        const QString stored = SqlDialect::storedText(text);
+        if (stored.size() != text.size())
+            query.bindValue(i, stored);
+    }
 }
 
 bool isRead(const QString &sql)
@@ -419,6 +460,7 @@ bool SqlDialect::exec(QSqlQuery &query)
 {
     if (!ConnectionWatch::isOpen(query.driver()))
         return false;
+    storeBoundTexts(query);
     if (query.exec())
         return true;
     ConnectionWatch::failed(query.driver(), query.lastError());
