@@ -86,6 +86,10 @@ void ConnectionWatch::failed(const QSqlDriver *driver, const QSqlError &error)
     ConnectionWatch *watch = instance();
     if (!name.isEmpty())
         watch->m_lastFailures.insert(name, error.text());
+    if (watch->m_writable && SqlDialect::isWriteRefused(SqlDialect::engineOf(QSqlDatabase::database(name, false)), error)) {
+        watch->m_writable = false;
+        emit watch->writableChanged();
+    }
     if (name.isEmpty() || watch->m_lost.contains(name))
         return;
     const QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -114,6 +118,14 @@ bool ConnectionWatch::renewAfterLoss(const QSqlDriver *driver, const QSqlError &
 QString ConnectionWatch::takeLastFailureText(const QString &connectionName)
 {
     return instance()->m_lastFailures.take(connectionName);
+}
+
+void ConnectionWatch::databaseReplaced()
+{
+    if (m_writable)
+        return;
+    m_writable = true;
+    emit writableChanged();
 }
 
 void ConnectionWatch::setRetryDelays(int first, int longest)

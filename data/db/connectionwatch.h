@@ -23,11 +23,18 @@ class ConnectionWatch : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool reachable READ isReachable NOTIFY reachableChanged)
+    Q_PROPERTY(bool writable READ isWritable NOTIFY writableChanged)
 
 public:
     static ConnectionWatch *instance();
 
     bool isReachable() const { return m_lost.isEmpty(); }
+    // False once the database refused a write for the user's rights or a
+    // read-only file, until another database is opened: every edit would
+    // vanish the same way, so the window says it once.
+    bool isWritable() const { return m_writable; }
+    // Another database is opened in place of the last one.
+    void databaseReplaced();
 
     // Before a statement on the driver's connection: true when it is open,
     // also when it was lost and could be opened again now.
@@ -59,6 +66,7 @@ public:
 
 signals:
     void reachableChanged();
+    void writableChanged();
     // Queued, once for each loss that ended.
     void reconnected();
 
@@ -76,6 +84,7 @@ private:
     // made again under the name is not the lost one.
     QHash<QString, const QSqlDriver *> m_lost;
     QHash<QString, QString> m_lastFailures;
+    bool m_writable = true;
     QTimer m_timer;
     QElapsedTimer m_lastTry;
     int m_firstDelay = 1000;

@@ -1,5 +1,7 @@
 #include "data/db/dbhandler.h"
 
+#include "data/db/connectionwatch.h"
+
 #include "data/db/kddbhelper.h"
 #include "data/db/sqltransaction.h"
 #include "data/db/kddebugstream.h"
@@ -137,6 +139,7 @@ QString serverPlace(const QSettings &settings)
 void dropMasterConnection()
 {
     const QString name = KDDBHelper::masterConnectionName();
+    ConnectionWatch::instance()->databaseReplaced();
     if (!QSqlDatabase::contains(name))
         return;
     QSqlDatabase::database(name, false).close();

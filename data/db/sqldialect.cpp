@@ -19,6 +19,7 @@ namespace {
 const QString kNotOpen = QStringLiteral("database not open");
 
 // SQLite's primary result codes for a file that cannot be read or opened.
+const int kSqliteReadOnly = 8;
 const int kSqliteIoError = 10;
 const int kSqliteCannotOpen = 14;
 const int kSqliteNotADatabase = 26;
@@ -480,6 +481,15 @@ bool SqlDialect::isConnectionLost(Engine engine, const QSqlError &error)
     // Extended codes keep the primary one in their low byte.
     const int primary = code.toInt(&numeric) & 0xff;
     return numeric && (primary == kSqliteIoError || primary == kSqliteCannotOpen || primary == kSqliteNotADatabase);
+}
+
+bool SqlDialect::isWriteRefused(Engine engine, const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    if (engine == PostgreSQL)
+        return code == QLatin1String("42501") || code == QLatin1String("25006");
+    bool numeric = false;
+    return (code.toInt(&numeric) & 0xff) == kSqliteReadOnly && numeric;
 }
 
 QSqlError SqlDialect::notOpenError()

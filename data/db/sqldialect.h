@@ -42,6 +42,9 @@ public:
     // steps, broken constraints among them, as connection errors, so that
     // type alone counts on the server only.
     static bool isConnectionLost(Engine engine, const QSqlError &error);
+    // The database refused a write for the user's rights, a read-only
+    // transaction or a read-only file.
+    static bool isWriteRefused(Engine engine, const QSqlError &error);
     // The error of a statement that found its connection closed.
     static QSqlError notOpenError();
 

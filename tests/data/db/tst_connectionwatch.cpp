@@ -108,6 +108,32 @@ public:
         return file.open(QIODevice::WriteOnly) && file.write(m_bytes) == m_bytes.size();
     }
 
+    // MASTER again, on the same database, as a user who may only read it:
+    // a role with SELECT rights alone, or the file opened read-only.
+    QSqlDatabase reopenForReadingOnly()
+    {
+        QSqlDatabase db = QSqlDatabase::database(kMaster, false);
+        if (m_server) {
+            TestDatabase::run(db, QStringLiteral("create role reader login password 'reader-test'"));
+            TestDatabase::run(db, QStringLiteral("grant select on all tables in schema public to reader"));
+        }
+        QSqlDatabase reader = QSqlDatabase::cloneDatabase(db, QStringLiteral("READER"));
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(kMaster);
+        QSqlDatabase master = QSqlDatabase::cloneDatabase(reader, kMaster);
+        reader = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("READER"));
+        if (m_server) {
+            master.setUserName(QStringLiteral("reader"));
+            master.setPassword(QStringLiteral("reader-test"));
+        } else {
+            master.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        }
+        master.open();
+        return master;
+    }
+
     // The server's own ways of ending a session while the program sits idle.
     bool restartServer() { return m_server && m_server->stop() && m_server->start(); }
     bool endSessions() { return m_server && m_server->endSessionsOf(QStringLiteral("watched")) > 0; }
@@ -349,6 +375,34 @@ private slots:
                      .toString(),
                  QStringLiteral("Garden"));
         QCOMPARE(TestDatabase::scalar(db, QStringLiteral("select count(*) from aisynclog")).toInt(), 0);
+    }
+
+    // Every edit of a user who may only read is refused the same way: the
+    // refusal is told once, the connection stays, and a database opened in
+    // its place starts writable.
+    void aWriteRefusedForRightsIsToldOnce_data() { addEngineRows(); }
+    void aWriteRefusedForRightsIsToldOnce()
+    {
+        QFETCH(QString, engine);
+        Outage outage(engine);
+        QVERIFY(outage.open().isOpen());
+        QSqlDatabase db = outage.reopenForReadingOnly();
+        QVERIFY(db.isOpen());
+        ConnectionWatch *watch = ConnectionWatch::instance();
+        const auto restore = qScopeGuard([watch] { watch->databaseReplaced(); });
+        QSignalSpy told(watch, &ConnectionWatch::writableChanged);
+
+        QVERIFY(!rename(QStringLiteral("Orchard")));
+        QVERIFY(!rename(QStringLiteral("Meadow")));
+        QVERIFY(!watch->isWritable());
+        QCOMPARE(told.count(), 1);
+        QVERIFY(watch->isReachable());
+        QCOMPARE(KDDBHelper::getSQLListNoLog(QStringLiteral("select name from aiprojects where uid = 'P1'")),
+                 QStringList{QStringLiteral("Garden")});
+
+        watch->databaseReplaced();
+        QVERIFY(watch->isWritable());
+        QCOMPARE(told.count(), 2);
     }
 
     // The server restarts overnight, or an administrator ends idle
