@@ -2151,6 +2151,10 @@ Erhältlich unter </translation>
 <context>
     <name>DBHandler</name>
     <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
         <source>Application Sync Reset Completed</source>
         <translation>Sync der Anwendung zurückgesetzt</translation>
     </message>

@@ -2151,6 +2151,10 @@ Disponible sur </translation>
 <context>
     <name>DBHandler</name>
     <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
         <source>Application Sync Reset Completed</source>
         <translation>Synchro de l&apos;application réinitialisée</translation>
     </message>
