@@ -287,14 +287,20 @@ void MainWindowQMLIntegrated::connectDatabaseWatch()
 {
     ConnectionWatch *watch = ConnectionWatch::instance();
     connect(watch, &ConnectionWatch::reachableChanged, this, &MainWindowQMLIntegrated::databaseNoticeChanged);
+    connect(watch, &ConnectionWatch::writableChanged, this, &MainWindowQMLIntegrated::databaseNoticeChanged);
     connect(watch, &ConnectionWatch::reconnected, this, &MainWindowQMLIntegrated::reloadAfterSync);
 }
 
+// A write refused for rights stays refused: told once, for as long as the database is open.
 QString MainWindowQMLIntegrated::databaseNotice() const
 {
-    if (ConnectionWatch::instance()->isReachable())
-        return QString();
-    return tr("The database server cannot be reached; changes are not stored until it is back.");
+    const ConnectionWatch *watch = ConnectionWatch::instance();
+    if (!watch->isReachable())
+        return tr("The database server cannot be reached; changes are not stored and lists may be out of date until "
+                  "it is back.");
+    if (!watch->isWritable())
+        return tr("You may only read this database; changes are not stored.");
+    return QString();
 }
 
 void MainWindowQMLIntegrated::reloadAfterSync()

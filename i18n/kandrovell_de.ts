@@ -2167,6 +2167,10 @@ Erhältlich unter </translation>
 <context>
     <name>DBHandler</name>
     <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
         <source>Application Sync Reset Completed</source>
         <translation>Sync der Anwendung zurückgesetzt</translation>
     </message>
@@ -5073,8 +5077,12 @@ Erhältlich unter </translation>
         <translation>Tollibar:Win %1</translation>
     </message>
     <message>
-        <source>The database server cannot be reached; changes are not stored until it is back.</source>
-        <translation>Der Datenbankserver ist nicht erreichbar; Änderungen werden erst gespeichert, wenn er wieder da ist.</translation>
+        <source>The database server cannot be reached; changes are not stored and lists may be out of date until it is back.</source>
+        <translation>Der Datenbankserver ist nicht erreichbar; Änderungen werden nicht gespeichert und Listen sind womöglich veraltet, bis er wieder da ist.</translation>
+    </message>
+    <message>
+        <source>You may only read this database; changes are not stored.</source>
+        <translation>Sie dürfen diese Datenbank nur lesen; Änderungen werden nicht gespeichert.</translation>
     </message>
     <message>
         <source>Pick up Beamer</source>

@@ -2167,6 +2167,10 @@ Disponible sur </translation>
 <context>
     <name>DBHandler</name>
     <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
         <source>Application Sync Reset Completed</source>
         <translation>Synchro de l&apos;application réinitialisée</translation>
     </message>
@@ -5073,8 +5077,12 @@ Disponible sur </translation>
         <translation>Tollibar:Win %1</translation>
     </message>
     <message>
-        <source>The database server cannot be reached; changes are not stored until it is back.</source>
-        <translation>Le serveur de base de données est injoignable ; les modifications ne sont pas enregistrées avant son retour.</translation>
+        <source>The database server cannot be reached; changes are not stored and lists may be out of date until it is back.</source>
+        <translation>Le serveur de base de données est injoignable ; les modifications ne sont pas enregistrées et les listes peuvent être périmées jusqu’à son retour.</translation>
+    </message>
+    <message>
+        <source>You may only read this database; changes are not stored.</source>
+        <translation>Vous pouvez seulement lire cette base de données ; les modifications ne sont pas enregistrées.</translation>
     </message>
     <message>
         <source>Pick up Beamer</source>

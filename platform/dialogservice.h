@@ -14,8 +14,12 @@ struct MessageDialogRequest
     QString infoButton;    // result 2
     QString cancelButton;  // result 0
     QString confirmButton; // result 1
-    // result 3; shown by the start-up's own dialog window alone
+    // result 3; shown by the start-up's own dialog window alone, as its
+    // default button
     QString retryButton;
+    // Not null: the start-up's dialog window shows a masked password field
+    // and gives what was typed there back here.
+    QString *password = nullptr;
 };
 
 // What the text-input dialog gives back: the button code and the text.

@@ -7,11 +7,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-// Types only: libpq's functions are looked up in the server driver's copy,
-// so a start on SQLite loads neither libpq nor its ssl, ldap and sasl.
-#include <libpq-fe.h>
-
-#include <dlfcn.h>
+#include "data/db/serverlibrary.h"
 
 // The hook that sees each row before it is written; Debian's library has it.
 #define SQLITE_ENABLE_PREUPDATE_HOOK
@@ -27,37 +23,13 @@ const int kMostStatements = 24;
 // drops what is watched.
 const int kMostRowsSeen = 2000;
 
-// The server driver has loaded libpq once it made a connection; without it
-// a connection counts as busy, so nothing is cached.
-struct ServerLibrary
-{
-    decltype(&PQtransactionStatus) transactionStatus = nullptr;
-    decltype(&PQbackendPID) backendProcess = nullptr;
-};
-
-const ServerLibrary &serverLibrary()
-{
-    static const ServerLibrary library = [] {
-        ServerLibrary found;
-        void *handle = dlopen("libpq.so.5", RTLD_NOW | RTLD_NOLOAD);
-        if (!handle)
-            return found;
-        found.transactionStatus = reinterpret_cast<decltype(&PQtransactionStatus)>(dlsym(handle, "PQtransactionStatus"));
-        found.backendProcess = reinterpret_cast<decltype(&PQbackendPID)>(dlsym(handle, "PQbackendPID"));
-        if (!found.transactionStatus || !found.backendProcess)
-            found = ServerLibrary();
-        return found;
-    }();
-    return library;
-}
-
 // Asked only with a connection's handle: by then the driver has loaded libpq.
 bool serverIdle(const PGconn *handle)
 {
     if (!handle)
         return false;
-    const ServerLibrary &library = serverLibrary();
-    return library.transactionStatus && library.transactionStatus(handle) == PQTRANS_IDLE;
+    const ServerLibrary &library = ServerLibrary::loaded();
+    return library.isLoaded() && library.transactionStatus(handle) == PQTRANS_IDLE;
 }
 
 // Never destroyed: connections still close while the program's statics go.
@@ -197,7 +169,7 @@ ConnectionCache *ConnectionCache::ofServer(const QSqlDatabase &db)
         return nullptr;
     ConnectionCache *cache = serverCacheOf(db.driver());
     // The driver opened again: another server process, perhaps another database.
-    const int process = serverLibrary().backendProcess(handle);
+    const int process = ServerLibrary::loaded().backendProcess(handle);
     if (cache->m_serverHandle != handle || cache->m_serverProcess != process) {
         cache->m_values.clear();
         cache->m_serverHandle = handle;

@@ -2,6 +2,7 @@
 
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
+#include "data/db/serverlibrary.h"
 #include "data/db/sqldialect.h"
 #include "data/db/sqltransaction.h"
 
@@ -48,8 +49,13 @@ ConnectionWatch *ConnectionWatch::instance()
 bool ConnectionWatch::isOpen(const QSqlDriver *driver)
 {
     ConnectionWatch *watch = instance();
-    if (driver && driver->isOpen() && watch->m_lost.isEmpty())
-        return true;
+    if (driver && driver->isOpen() && watch->m_lost.isEmpty()) {
+        // A server that restarted, or ended the session, while the program
+        // sat idle: found before the statement, so it costs no edit.
+        if (!ServerLibrary::sessionEnded(driver))
+            return true;
+        return watch->renew(connectionOf(driver));
+    }
     const QString name = connectionOf(driver);
     const auto lost = watch->m_lost.constFind(name);
     if (lost != watch->m_lost.constEnd() && lost.value() != driver)
@@ -80,6 +86,10 @@ void ConnectionWatch::failed(const QSqlDriver *driver, const QSqlError &error)
     ConnectionWatch *watch = instance();
     if (!name.isEmpty())
         watch->m_lastFailures.insert(name, error.text());
+    if (watch->m_writable && SqlDialect::isWriteRefused(SqlDialect::engineOf(QSqlDatabase::database(name, false)), error)) {
+        watch->m_writable = false;
+        emit watch->writableChanged();
+    }
     if (name.isEmpty() || watch->m_lost.contains(name))
         return;
     const QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -93,9 +103,29 @@ void ConnectionWatch::failed(const QSqlDriver *driver, const QSqlError &error)
         SqlTransaction::restartAfterFailure(db);
 }
 
+bool ConnectionWatch::renewAfterLoss(const QSqlDriver *driver, const QSqlError &error)
+{
+    const QString name = connectionOf(driver);
+    if (name.isEmpty() || !instance()->isReachable() || SqlTransaction::isOpenOn(name))
+        return false;
+    const QSqlDatabase db = QSqlDatabase::database(name, false);
+    if (SqlDialect::engineOf(db) != SqlDialect::PostgreSQL)
+        return false;
+    const QSqlError seen = driver->isOpen() ? error : SqlDialect::notOpenError();
+    return SqlDialect::isConnectionLost(SqlDialect::PostgreSQL, seen) && instance()->renew(name);
+}
+
 QString ConnectionWatch::takeLastFailureText(const QString &connectionName)
 {
     return instance()->m_lastFailures.take(connectionName);
+}
+
+void ConnectionWatch::databaseReplaced()
+{
+    if (m_writable)
+        return;
+    m_writable = true;
+    emit writableChanged();
 }
 
 void ConnectionWatch::setRetryDelays(int first, int longest)
@@ -152,6 +182,27 @@ bool ConnectionWatch::reopen(const QString &connection)
     }
     forget(connection);
     return db.isOpen();
+}
+
+// Once, at once; when the server does not take the connection again, the
+// loss is told and the timer tries on.
+bool ConnectionWatch::renew(const QString &connection)
+{
+    QSqlDatabase db = QSqlDatabase::database(connection, false);
+    if (!db.isValid())
+        return false;
+    if (SqlTransaction::isOpenOn(connection)) {
+        failed(db.driver(), SqlDialect::notOpenError());
+        return false;
+    }
+    kdDebug() << "database session ended; opening" << connection << "again";
+    db.close();
+    if (db.open()) {
+        SqlDialect::tuneForReads(db);
+        return true;
+    }
+    lose(db, db.lastError());
+    return false;
 }
 
 void ConnectionWatch::forget(const QString &connection)

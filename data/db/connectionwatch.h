@@ -23,11 +23,18 @@ class ConnectionWatch : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool reachable READ isReachable NOTIFY reachableChanged)
+    Q_PROPERTY(bool writable READ isWritable NOTIFY writableChanged)
 
 public:
     static ConnectionWatch *instance();
 
     bool isReachable() const { return m_lost.isEmpty(); }
+    // False once the database refused a write for the user's rights or a
+    // read-only file, until another database is opened: every edit would
+    // vanish the same way, so the window says it once.
+    bool isWritable() const { return m_writable; }
+    // Another database is opened in place of the last one.
+    void databaseReplaced();
 
     // Before a statement on the driver's connection: true when it is open,
     // also when it was lost and could be opened again now.
@@ -42,6 +49,12 @@ public:
     // at once: the server refuses everything else in it, the freeing of
     // prepared statements too.
     static void failed(const QSqlDriver *driver, const QSqlError &error);
+    // After a statement or a BEGIN failed on the driver's connection with no
+    // transaction open: when the failure reads as an ended server session,
+    // so that nothing of the work reached the server, the connection is
+    // opened again at once, without telling a loss. True when it is open
+    // again and the work may run once more.
+    static bool renewAfterLoss(const QSqlDriver *driver, const QSqlError &error);
     // The text of the last failure handed in for the connection since the
     // last call, for a writer that tells the user why nothing was stored.
     static QString takeLastFailureText(const QString &connectionName);
@@ -53,6 +66,7 @@ public:
 
 signals:
     void reachableChanged();
+    void writableChanged();
     // Queued, once for each loss that ended.
     void reconnected();
 
@@ -62,6 +76,7 @@ private:
     void lose(const QSqlDatabase &db, const QSqlError &error);
     void closeLost();
     bool reopen(const QString &connection);
+    bool renew(const QString &connection);
     void forget(const QString &connection);
     void retry();
 
@@ -69,6 +84,7 @@ private:
     // made again under the name is not the lost one.
     QHash<QString, const QSqlDriver *> m_lost;
     QHash<QString, QString> m_lastFailures;
+    bool m_writable = true;
     QTimer m_timer;
     QElapsedTimer m_lastTry;
     int m_firstDelay = 1000;

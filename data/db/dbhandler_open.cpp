@@ -1,5 +1,7 @@
 #include "data/db/dbhandler.h"
 
+#include "data/db/connectionwatch.h"
+
 #include "data/db/kddbhelper.h"
 #include "data/db/sqltransaction.h"
 #include "data/db/kddebugstream.h"
@@ -68,6 +70,8 @@ struct OpenFailure
     QString place;
     QString error;
     bool onServer = false;
+    // The server answered, and refused the user or the password.
+    bool loginRefused = false;
 
     QString text() const
     {
@@ -141,6 +145,7 @@ QString serverPlace(const QSettings &settings)
 void dropMasterConnection()
 {
     const QString name = KDDBHelper::masterConnectionName();
+    ConnectionWatch::instance()->databaseReplaced();
     if (!QSqlDatabase::contains(name))
         return;
     QSqlDatabase::database(name, false).close();
@@ -193,6 +198,17 @@ bool openSQLiteMaster(const QString &path, OpenFailure *failure)
     return true;
 }
 
+// libpq tells a refused login by its text alone; the server's words are
+// English unless the server was set to another language.
+bool isLoginRefused(const QSqlError &error)
+{
+    const QString text = error.databaseText();
+    return error.nativeErrorCode().startsWith(QLatin1String("28"))
+        || text.contains(QLatin1String("password authentication failed"))
+        || text.contains(QLatin1String("no password supplied"))
+        || text.contains(QLatin1String("authentication failed for user"));
+}
+
 bool openServerMaster(OpenFailure *failure)
 {
     QSettings settings = appSettings();
@@ -214,7 +230,10 @@ bool openServerMaster(OpenFailure *failure)
     db.setPassword(SecretStore::instance()->read(kPasswordKey));
     // A server that does not answer keeps the window waiting no longer.
     db.setConnectOptions(QStringLiteral("connect_timeout=5"));
-    return openTraced(db, failure);
+    if (openTraced(db, failure))
+        return true;
+    failure->loginRefused = isLoginRefused(db.lastError());
+    return false;
 }
 
 bool openMaster(int engine, const QString &defaultPath, OpenFailure *failure)
@@ -284,7 +303,15 @@ int askWhenNotAccessible(const OpenFailure &failure)
     MessageDialogRequest request;
     request.windowTitle = trText("Database Not Accessible");
     request.text = trText("Database Not Accessible");
-    if (failure.onServer) {
+    QString password;
+    if (failure.loginRefused) {
+        request.informativeText =
+            trText("The server refused the user or the password.\n%1\nThe server's answer: %2\n\nGive the "
+                   "password and Retry, or select or create a database file; the server settings are kept.")
+                .arg(failure.place, failure.error.simplified());
+        request.retryButton = trText("Retry");
+        request.password = &password;
+    } else if (failure.onServer) {
         request.informativeText =
             trText("The database on the server cannot be opened.\n%1\nThe server's answer: %2\n\nRetry once the "
                    "server runs, or select or create a database file; the server settings are kept.")
@@ -300,7 +327,11 @@ int askWhenNotAccessible(const OpenFailure &failure)
     request.infoButton = trText("Create...");
     request.cancelButton = trText("Quit");
     request.confirmButton = trText("Select...");
-    return DialogService::instance()->execMessageDialog(request);
+    const int answer = DialogService::instance()->execMessageDialog(request);
+    // Kept only where passwords are kept, and tried at once.
+    if (answer == DialogService::Retry && !password.isEmpty())
+        SecretStore::instance()->write(kPasswordKey, password);
+    return answer;
 }
 
 }

@@ -4,6 +4,8 @@
 #include "data/db/kddebugstream.h"
 #include "platform/localfilesystem.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,6 +19,7 @@ namespace {
 const QString kNotOpen = QStringLiteral("database not open");
 
 // SQLite's primary result codes for a file that cannot be read or opened.
+const int kSqliteReadOnly = 8;
 const int kSqliteIoError = 10;
 const int kSqliteCannotOpen = 14;
 const int kSqliteNotADatabase = 26;
@@ -34,8 +37,9 @@ bool isPlainJsonText(const QString &text)
 }
 
 // A text as a JSON string, quotes included.
-QString jsonString(const QString &text)
+QString jsonString(const QString &given)
 {
+    const QString text = SqlDialect::storedText(given);
     if (isPlainJsonText(text))
         return QLatin1Char('"') + text + QLatin1Char('"');
     const QByteArray list = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
@@ -329,6 +333,23 @@ bool SqlDialect::continueIdsAboveExisting(const QSqlDatabase &db, const QString 
     return SqlDialect::execBound(query, sql, {table.toLower(), table.toLower()});
 }
 
+QString SqlDialect::storedText(const QString &text)
+{
+    const auto isDropped = [](QChar c) {
+        const ushort u = c.unicode();
+        return u < 0x20 && u != '\t' && u != '\n' && u != '\r';
+    };
+    if (std::none_of(text.cbegin(), text.cend(), isDropped))
+        return text;
+    QString stored;
+    stored.reserve(text.size());
+    for (const QChar c : text) {
+        if (!isDropped(c))
+            stored += c;
+    }
+    return stored;
+}
+
 QString SqlDialect::escapeLikePattern(const QString &text)
 {
     QString escaped;
@@ -366,17 +387,59 @@ QString SqlDialect::likeIgnoringCase(Engine engine, const QString &column)
     return form.arg(column, likeEscapeClause());
 }
 
+namespace {
+
+QVariant storedValue(const QVariant &value)
+{
+    return value.userType() == QMetaType::QString ? QVariant(SqlDialect::storedText(value.toString())) : value;
+}
+
+bool runBound(QSqlQuery &query, const QString &sql, const QVariantList &values)
+{
+    bool ok = values.isEmpty() ? query.exec(sql) : query.prepare(sql);
+    if (ok && !values.isEmpty()) {
+        for (const QVariant &value : values)
+            query.addBindValue(storedValue(value));
+        ok = query.exec();
+    }
+    return ok;
+}
+
+// The texts a prepared statement was given, as they may be stored: a
+// write's own reads compare with what it will store.
+void storeBoundTexts(QSqlQuery &query)
+{
+    const int count = query.boundValues().size();
+    for (int i = 0; i < count; ++i) {
+        const QVariant value = query.boundValue(i);
+        if (value.userType() != QMetaType::QString)
+            continue;
+        const QString text = value.toString();
+        const QString stored = SqlDialect::storedText(text);
+        if (stored.size() != text.size())
+            query.bindValue(i, stored);
+    }
+}
+
+bool isRead(const QString &sql)
+{
+    const QStringRef start = sql.leftRef(16).trimmed();
+    return start.startsWith(QLatin1String("select"), Qt::CaseInsensitive)
+        || start.startsWith(QLatin1String("with"), Qt::CaseInsensitive);
+}
+
+}
+
 bool SqlDialect::execBound(QSqlQuery &query, const QString &sql, const QVariantList &values)
 {
     kdDebug() << "SQL: " << sql;
     if (!ConnectionWatch::isOpen(query.driver()))
         return false;
-    bool ok = values.isEmpty() ? query.exec(sql) : query.prepare(sql);
-    if (ok && !values.isEmpty()) {
-        for (const QVariant &value : values)
-            query.addBindValue(value);
-        ok = query.exec();
-    }
+    bool ok = runBound(query, sql, values);
+    // A read runs again on a session opened afresh; a write may have reached
+    // the server, so it is left to the loss.
+    if (!ok && isRead(sql) && ConnectionWatch::renewAfterLoss(query.driver(), query.lastError()))
+        ok = runBound(query, sql, values);
     if (!ok) {
         kdDebug() << "SQL failed: " << sql << " " << query.lastError();
         ConnectionWatch::failed(query.driver(), query.lastError());
@@ -398,6 +461,7 @@ bool SqlDialect::exec(QSqlQuery &query)
 {
     if (!ConnectionWatch::isOpen(query.driver()))
         return false;
+    storeBoundTexts(query);
     if (query.exec())
         return true;
     ConnectionWatch::failed(query.driver(), query.lastError());
@@ -417,6 +481,15 @@ bool SqlDialect::isConnectionLost(Engine engine, const QSqlError &error)
     // Extended codes keep the primary one in their low byte.
     const int primary = code.toInt(&numeric) & 0xff;
     return numeric && (primary == kSqliteIoError || primary == kSqliteCannotOpen || primary == kSqliteNotADatabase);
+}
+
+bool SqlDialect::isWriteRefused(Engine engine, const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    if (engine == PostgreSQL)
+        return code == QLatin1String("42501") || code == QLatin1String("25006");
+    bool numeric = false;
+    return (code.toInt(&numeric) & 0xff) == kSqliteReadOnly && numeric;
 }
 
 QSqlError SqlDialect::notOpenError()

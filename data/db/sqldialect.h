@@ -27,6 +27,12 @@ public:
     // printed; a failure is handed to the connection watch.
     static bool prepare(QSqlQuery &query, const QString &sql);
     static bool exec(QSqlQuery &query);
+    // A text as it is written: NUL and the other control characters but
+    // tab, line feed and carriage return are left out. A NUL would cut the
+    // value where the server driver formats it into the statement, and
+    // neither engine's text keeps them well. Every bound text of a write
+    // passes here.
+    static QString storedText(const QString &text);
 
     // True when a failed statement's error says the connection is gone
     // (the server or the file cannot be reached), not that the statement
@@ -36,6 +42,9 @@ public:
     // steps, broken constraints among them, as connection errors, so that
     // type alone counts on the server only.
     static bool isConnectionLost(Engine engine, const QSqlError &error);
+    // The database refused a write for the user's rights, a read-only
+    // transaction or a read-only file.
+    static bool isWriteRefused(Engine engine, const QSqlError &error);
     // The error of a statement that found its connection closed.
     static QSqlError notOpenError();
 

@@ -53,7 +53,9 @@ SqlTransaction::SqlTransaction(QSqlDatabase db)
         kdDebug() << "SqlTransaction: cannot begin on" << name << ": the connection is closed";
         return;
     }
-    if (!m_db.transaction()) {
+    // Nothing of the work reached the server yet: a session that ended is
+    // opened again once before the work is given up.
+    if (!m_db.transaction() && !(ConnectionWatch::renewAfterLoss(m_db.driver(), m_db.lastError()) && m_db.transaction())) {
         kdDebug() << "SqlTransaction: cannot begin on" << name << m_db.lastError();
         ConnectionWatch::failed(m_db.driver(), m_db.lastError());
         return;

@@ -35,7 +35,7 @@ const QString kTask = QStringLiteral("LIVE-FAIR");
 const QString kOther = QStringLiteral("LIVE-HALL");
 const QString kDatabase = QStringLiteral("live");
 const QString kNotice =
-    QStringLiteral("The database server cannot be reached; changes are not stored until it is back.");
+    QStringLiteral("The database server cannot be reached; changes are not stored and lists may be out of date until it is back.");
 
 // The database the window works on, and what the world does to it: the
 // test's own server stopped and started again, or the file overwritten

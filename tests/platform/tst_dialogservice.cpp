@@ -5,6 +5,8 @@
 #include "platform/scripteddialogservice.h"
 #include "platform/widgetmessagedialog.h"
 
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QLabel>
@@ -148,6 +150,9 @@ private slots:
         QTest::newRow("retry") << "Retry" << int(DialogService::Retry) << true;
         QTest::newRow("select beside retry") << "Select..." << int(DialogService::Confirm) << true;
         QTest::newRow("escape beside retry") << "Escape" << int(DialogService::Cancel) << true;
+        // Return answers as the default button: Retry where there is one.
+        QTest::newRow("return") << "Return" << int(DialogService::Confirm) << false;
+        QTest::newRow("return beside retry") << "Return" << int(DialogService::Retry) << true;
     }
     void widgetDialogAnswersWithTheButtonPressed()
     {
@@ -178,8 +183,8 @@ private slots:
                     buttons << button->text();
             }
             buttons.sort();
-            if (press == QLatin1String("Escape")) {
-                QTest::keyClick(box, Qt::Key_Escape);
+            if (press == QLatin1String("Escape") || press == QLatin1String("Return")) {
+                QTest::keyClick(box, press == QLatin1String("Escape") ? Qt::Key_Escape : Qt::Key_Return);
                 return;
             }
             for (QAbstractButton *button : box->buttons()) {
@@ -223,6 +228,42 @@ private slots:
 
         QCOMPARE(WidgetMessageDialog::exec(asked), int(DialogService::Cancel));
         QCOMPARE(rendered, (QStringList{QStringLiteral("as typed"), QStringLiteral("as typed")}));
+    }
+
+    // A refused login asks for the password in a masked field; Return
+    // tries again with what was typed.
+    void widgetDialogTakesThePasswordForRetry()
+    {
+        MessageDialogRequest asked;
+        asked.windowTitle = QStringLiteral("Database Not Accessible");
+        asked.text = QStringLiteral("Database Not Accessible");
+        asked.informativeText = QStringLiteral("The server refused the user or the password.");
+        asked.cancelButton = QStringLiteral("Quit");
+        asked.confirmButton = QStringLiteral("Select...");
+        asked.retryButton = QStringLiteral("Retry");
+        QString password;
+        asked.password = &password;
+        bool masked = false;
+        bool aboveTheButtons = false;
+        QTimer answerer;
+        connect(&answerer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            auto *field = box ? box->findChild<QLineEdit *>(QStringLiteral("passwordField")) : nullptr;
+            if (!field || !field->isVisible())
+                return;
+            answerer.stop();
+            masked = field->echoMode() == QLineEdit::Password;
+            const QWidget *buttons = box->findChild<QDialogButtonBox *>();
+            aboveTheButtons = buttons && field->geometry().bottom() <= buttons->geometry().top();
+            QTest::keyClicks(field, QStringLiteral("s3cret word"));
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        answerer.start(10);
+
+        QCOMPARE(WidgetMessageDialog::exec(asked), int(DialogService::Retry));
+        QCOMPARE(password, QStringLiteral("s3cret word"));
+        QVERIFY(masked);
+        QVERIFY(aboveTheButtons);
     }
 };
 

@@ -83,19 +83,31 @@ bool PrivatePgServer::createDatabase(const QString &name)
 
 int PrivatePgServer::sessionsOf(const QString &database)
 {
-    int sessions = -1;
+    return askAdmin(QStringLiteral("select count(*) from pg_stat_activity where datname = ? "
+                                   "and pid <> pg_backend_pid()"),
+                    database);
+}
+
+int PrivatePgServer::endSessionsOf(const QString &database)
+{
+    return askAdmin(QStringLiteral("select count(nullif(pg_terminate_backend(pid, 5000), false)) from pg_stat_activity "
+                                   "where datname = ? and pid <> pg_backend_pid()"),
+                    database);
+}
+
+int PrivatePgServer::askAdmin(const QString &sql, const QString &database)
+{
+    int answer = -1;
     {
         QSqlDatabase admin = connect(QStringLiteral("PRIVATEPGADMIN"), QStringLiteral("postgres"));
         QSqlQuery query(admin);
-        if (admin.open()
-            && query.prepare(QStringLiteral("select count(*) from pg_stat_activity where datname = ? "
-                                            "and pid <> pg_backend_pid()"))) {
+        if (admin.open() && query.prepare(sql)) {
             query.addBindValue(database);
             if (query.exec() && query.next())
-                sessions = query.value(0).toInt();
+                answer = query.value(0).toInt();
         }
         admin.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("PRIVATEPGADMIN"));
-    return sessions;
+    return answer;
 }

@@ -30,11 +30,14 @@ public:
     bool createDatabase(const QString &name);
     // The server's sessions of that database other than the asking one.
     int sessionsOf(const QString &database);
+    // Ends those sessions as an administrator would; how many were ended.
+    int endSessionsOf(const QString &database);
     // A connection to the database that the server sees as another client.
     QSqlDatabase connect(const QString &connectionName, const QString &database) const;
 
 private:
     bool run(const QString &command);
+    int askAdmin(const QString &sql, const QString &database);
 
     QTemporaryDir m_folder;
     int m_port = 0;

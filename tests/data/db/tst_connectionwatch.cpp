@@ -108,6 +108,36 @@ public:
         return file.open(QIODevice::WriteOnly) && file.write(m_bytes) == m_bytes.size();
     }
 
+    // MASTER again, on the same database, as a user who may only read it:
+    // a role with SELECT rights alone, or the file opened read-only.
+    QSqlDatabase reopenForReadingOnly()
+    {
+        QSqlDatabase db = QSqlDatabase::database(kMaster, false);
+        if (m_server) {
+            TestDatabase::run(db, QStringLiteral("create role reader login password 'reader-test'"));
+            TestDatabase::run(db, QStringLiteral("grant select on all tables in schema public to reader"));
+        }
+        QSqlDatabase reader = QSqlDatabase::cloneDatabase(db, QStringLiteral("READER"));
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(kMaster);
+        QSqlDatabase master = QSqlDatabase::cloneDatabase(reader, kMaster);
+        reader = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("READER"));
+        if (m_server) {
+            master.setUserName(QStringLiteral("reader"));
+            master.setPassword(QStringLiteral("reader-test"));
+        } else {
+            master.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        }
+        master.open();
+        return master;
+    }
+
+    // The server's own ways of ending a session while the program sits idle.
+    bool restartServer() { return m_server && m_server->stop() && m_server->start(); }
+    bool endSessions() { return m_server && m_server->endSessionsOf(QStringLiteral("watched")) > 0; }
+
 private:
     QString m_engine;
     std::unique_ptr<PrivatePgServer> m_server;
@@ -345,6 +375,120 @@ private slots:
                      .toString(),
                  QStringLiteral("Garden"));
         QCOMPARE(TestDatabase::scalar(db, QStringLiteral("select count(*) from aisynclog")).toInt(), 0);
+    }
+
+    // Every edit of a user who may only read is refused the same way: the
+    // refusal is told once, the connection stays, and a database opened in
+    // its place starts writable.
+    void aWriteRefusedForRightsIsToldOnce_data() { addEngineRows(); }
+    void aWriteRefusedForRightsIsToldOnce()
+    {
+        QFETCH(QString, engine);
+        Outage outage(engine);
+        QVERIFY(outage.open().isOpen());
+        QSqlDatabase db = outage.reopenForReadingOnly();
+        QVERIFY(db.isOpen());
+        ConnectionWatch *watch = ConnectionWatch::instance();
+        const auto restore = qScopeGuard([watch] { watch->databaseReplaced(); });
+        QSignalSpy told(watch, &ConnectionWatch::writableChanged);
+
+        QVERIFY(!rename(QStringLiteral("Orchard")));
+        QVERIFY(!rename(QStringLiteral("Meadow")));
+        QVERIFY(!watch->isWritable());
+        QCOMPARE(told.count(), 1);
+        QVERIFY(watch->isReachable());
+        QCOMPARE(KDDBHelper::getSQLListNoLog(QStringLiteral("select name from aiprojects where uid = 'P1'")),
+                 QStringList{QStringLiteral("Garden")});
+
+        watch->databaseReplaced();
+        QVERIFY(watch->isWritable());
+        QCOMPARE(told.count(), 2);
+    }
+
+    // The server restarts overnight, or an administrator ends idle
+    // sessions, while the program sits idle: the next read and the next
+    // edit find the session gone before their statements and run on a new
+    // one, and no loss is told.
+    void anIdleSessionThatEndedCostsNoEdit_data()
+    {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("server restarted") << true;
+        QTest::newRow("session ended") << false;
+    }
+    void anIdleSessionThatEndedCostsNoEdit()
+    {
+        if (!TestDatabase::postgresConfigured())
+            QSKIP("no PostgreSQL server");
+        QFETCH(bool, restart);
+        Outage outage(TestDatabase::postgresql());
+        QSqlDatabase db = outage.open();
+        QVERIFY(db.isOpen());
+        ConnectionWatch *watch = ConnectionWatch::instance();
+        QSignalSpy told(watch, &ConnectionWatch::reachableChanged);
+        const auto end = [&] { return restart ? outage.restartServer() : outage.endSessions(); };
+
+        QVERIFY(end());
+        QCOMPARE(KDDBHelper::getSQLListNoLog(QStringLiteral("select name from aiprojects where uid = 'P1'")),
+                 QStringList{QStringLiteral("Garden")});
+        QVERIFY(end());
+        QVERIFY(rename(QStringLiteral("Orchard")));
+        QCOMPARE(told.count(), 0);
+        QVERIFY(watch->isReachable());
+        QCOMPARE(TestDatabase::scalar(db, QStringLiteral("select name from aiprojects where uid=?"),
+                                      {QStringLiteral("P1")})
+                     .toString(),
+                 QStringLiteral("Orchard"));
+        QCOMPARE(TestDatabase::scalar(db, QStringLiteral("select count(*) from aisynclog")).toInt(), 1);
+    }
+
+    // Where the session ends decides what is kept: before the work began,
+    // the work runs on a new session; once the server had any of it, none
+    // of it is kept, and it is never applied twice.
+    void anEndedSessionNeverAppliesWorkTwice_data()
+    {
+        QTest::addColumn<int>("point");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("logged");
+        QTest::newRow("before BEGIN") << 0 << QStringLiteral("Orchard") << 1;
+        QTest::newRow("in the body") << 1 << QStringLiteral("Garden") << 0;
+        QTest::newRow("at COMMIT") << 2 << QStringLiteral("Garden") << 0;
+    }
+    void anEndedSessionNeverAppliesWorkTwice()
+    {
+        if (!TestDatabase::postgresConfigured())
+            QSKIP("no PostgreSQL server");
+        QFETCH(int, point);
+        QFETCH(QString, stored);
+        QFETCH(int, logged);
+        Outage outage(TestDatabase::postgresql());
+        QSqlDatabase db = outage.open();
+        QVERIFY(db.isOpen());
+        ConnectionWatch *watch = ConnectionWatch::instance();
+        watch->setRetryDelays(50, 200);
+        const auto restore = qScopeGuard([watch] { watch->setRetryDelays(1000, 30000); });
+        const auto endAt = [&](int here) { return point != here || outage.endSessions(); };
+        bool committed = false;
+        {
+            QVERIFY(endAt(0));
+            SqlTransaction transaction(db);
+            QVERIFY(transaction.isActive());
+            QVERIFY(endAt(1));
+            const bool written = KDDBHelper::runSQLOnDatabase(QStringLiteral("update aiprojects set name=? where uid=?"),
+                                                              db, {QStringLiteral("Orchard"), QStringLiteral("P1")})
+                && ChangeLog::writeQueued(db, QStringLiteral("UPDATE"), QStringLiteral("aiprojects"),
+                                          {QStringLiteral("P1")});
+            QCOMPARE(written, point != 1);
+            QVERIFY(endAt(2));
+            committed = transaction.commit();
+        }
+        QCOMPARE(committed, point == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(watch->isReachable(), 10000);
+        QCOMPARE(TestDatabase::scalar(db, QStringLiteral("select name from aiprojects where uid=?"),
+                                      {QStringLiteral("P1")})
+                     .toString(),
+                 stored);
+        QCOMPARE(TestDatabase::scalar(db, QStringLiteral("select count(*) from aisynclog")).toInt(), logged);
+        QCOMPARE(TestDatabase::scalar(db, QStringLiteral("select count(*) from aisyncdispatch")).toInt(), logged);
     }
 };
 

@@ -118,16 +118,21 @@ void verifyNotAccessibleDialog(const MessageDialogRequest &request, const QStrin
 
 // A server's dialog names the server, database and user and what the
 // server said in its text, and offers to try again beside the file choices.
-void verifyServerDialog(const MessageDialogRequest &request, const QString &place, const QString &answer)
+// A refused login says so and asks for the password.
+void verifyServerDialog(const MessageDialogRequest &request, const QString &place, const QString &answer,
+                        bool loginRefused = false)
 {
     QCOMPARE(request.windowTitle, QStringLiteral("Database Not Accessible"));
-    QVERIFY2(request.informativeText.startsWith(QStringLiteral("The database on the server cannot be opened.\n")
-                                                + place + QStringLiteral("\nThe server's answer: ")),
+    const QString lead = loginRefused ? QStringLiteral("The server refused the user or the password.\n")
+                                      : QStringLiteral("The database on the server cannot be opened.\n");
+    QVERIFY2(request.informativeText.startsWith(lead + place + QStringLiteral("\nThe server's answer: ")),
              qPrintable(request.informativeText));
     QVERIFY2(request.informativeText.contains(answer), qPrintable(request.informativeText));
+    const QString advice = loginRefused ? QStringLiteral("Give the password and Retry")
+                                        : QStringLiteral("Retry once the server runs");
     QVERIFY(request.informativeText.endsWith(
-        QStringLiteral("Retry once the server runs, or select or create a database file; the server settings are "
-                       "kept.")));
+        advice + QStringLiteral(", or select or create a database file; the server settings are kept.")));
+    QCOMPARE(request.password != nullptr, loginRefused);
     QCOMPARE(request.detailedText.section(QLatin1Char('\n'), 0, 0), place);
     QCOMPARE(request.retryButton, QStringLiteral("Retry"));
     QCOMPARE(request.infoButton, QStringLiteral("Create..."));
@@ -187,6 +192,30 @@ public:
 
 private:
     PrivatePgServer *m_server;
+};
+
+// Types the password into the first dialog's field and answers Retry.
+class PasswordGivingDialogs : public ScriptedDialogService
+{
+public:
+    explicit PasswordGivingDialogs(const QString &password)
+        : m_password(password)
+    {
+    }
+
+    int execMessageDialog(const MessageDialogRequest &request) override
+    {
+        if (!shownMessages.isEmpty())
+            return ScriptedDialogService::execMessageDialog(request);
+        shownMessages << request;
+        if (!request.password)
+            return Cancel;
+        *request.password = m_password;
+        return Retry;
+    }
+
+private:
+    QString m_password;
 };
 
 }
@@ -547,7 +576,8 @@ private slots:
         QCOMPARE(dialogs->shownMessages.size(), 1);
         verifyServerDialog(dialogs->shownMessages.first(), place,
                            QStringLiteral("password authentication failed for user \"%1\"")
-                               .arg(settings.value(QStringLiteral("prefDBLoginUser")).toString()));
+                               .arg(settings.value(QStringLiteral("prefDBLoginUser")).toString()),
+                           true);
         QVERIFY(!master().isOpen());
     }
 
@@ -575,6 +605,31 @@ private slots:
         QCOMPARE(master().port(), server.port());
         QCOMPARE(builtInRows(master()), kAllBuiltInRows);
         QCOMPARE(appSettings().value(QStringLiteral("prefDBDatabaseSelection")).toInt(), 1);
+        TestDatabase::dropConnection(kMaster);
+    }
+
+    // A refused password is said to be refused, with the server's answer,
+    // and the password typed into the dialog is kept and tried at once.
+    void aRefusedPasswordIsAskedForAndKept()
+    {
+        if (!TestDatabase::postgresConfigured())
+            QSKIP("no PostgreSQL server");
+        PrivatePgServer server;
+        QVERIFY(server.start());
+        QVERIFY(server.createDatabase(QStringLiteral("tasks")));
+        pointSettingsAtServer(server, QStringLiteral("tasks"));
+        SecretStore::instance()->write(kPasswordKey, QStringLiteral("not the password"));
+        auto *dialogs = new PasswordGivingDialogs(server.password());
+        DialogService::setInstance(dialogs);
+
+        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+
+        QCOMPARE(dialogs->shownMessages.size(), 1);
+        verifyServerDialog(dialogs->shownMessages.first(), serverPlace(server, QStringLiteral("tasks")),
+                           QStringLiteral("password authentication failed"), true);
+        QCOMPARE(SecretStore::instance()->read(kPasswordKey), server.password());
+        QCOMPARE(master().driverName(), QStringLiteral("QPSQL"));
+        QVERIFY(master().isOpen());
         TestDatabase::dropConnection(kMaster);
     }
 

@@ -526,6 +526,34 @@ private slots:
         QCOMPARE(emitted.lines(uid), expected);
     }
 
+    // A link anyone can hand over: control characters are left out of what
+    // is stored, on both engines, and the task is stored all the same.
+    void controlCharactersAreLeftOutOfStoredTexts_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("encoded");
+        QTest::addColumn<QString>("stored");
+        for (const QString &engine : TestDatabase::engines()) {
+            engineRow(engine, "NUL") << "a%00b" << "ab";
+            engineRow(engine, "bell, escape and unit separator") << "a%07b%1Bc%1Fd" << "abcd";
+            engineRow(engine, "tab kept") << "a%09b" << "a\tb";
+            engineRow(engine, "line feed kept") << "a%0Ab" << "a\nb";
+        }
+    }
+    void controlCharactersAreLeftOutOfStoredTexts()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, encoded);
+        QFETCH(QString, stored);
+        ListControllerTest t(engine);
+        t.choose(kInbox);
+        t.list->addNewItem(QUrl(QStringLiteral("tollibar:///add?name=%1&note=n%2").arg(encoded, encoded)), QString());
+        const QStringList uids = tasksNamed(t, stored);
+        QCOMPARE(uids.size(), 1);
+        QCOMPARE(taskField(t, uids.first(), "comment"), QStringLiteral("n") + stored);
+        QVERIFY(loggedAs(t, "INSERT", uids.first()));
+    }
+
     void otherAddressBecomesATaskWithItsLink()
     {
         ListControllerTest t;
