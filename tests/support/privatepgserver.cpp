@@ -1,5 +1,6 @@
 #include "tests/support/privatepgserver.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -38,6 +39,24 @@ bool PrivatePgServer::start()
     return m_folder.isValid() && m_port > 0 && run(QStringLiteral("start"));
 }
 
+bool PrivatePgServer::startWithTls(const QString &certificateFile, const QString &keyFile)
+{
+    if (!start() || !stop())
+        return false;
+    const QString certificate = m_folder.filePath(QStringLiteral("server.crt"));
+    const QString key = m_folder.filePath(QStringLiteral("server.key"));
+    QFile::remove(certificate);
+    QFile::remove(key);
+    if (!QFile::copy(certificateFile, certificate) || !QFile::copy(keyFile, key)
+        || !QFile::setPermissions(key, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
+    // The server runs as the folder's owner and refuses a key others may read.
+    if (QProcess::execute(QStringLiteral("chown"), {QStringLiteral("--reference=") + m_folder.path(), certificate, key}) != 0)
+        return false;
+    m_options = QStringLiteral("-c ssl=on -c ssl_cert_file=%1 -c ssl_key_file=%2").arg(certificate, key);
+    return start();
+}
+
 bool PrivatePgServer::stop()
 {
     return m_folder.isValid() && run(QStringLiteral("stop"));
@@ -48,6 +67,7 @@ bool PrivatePgServer::run(const QString &command)
     QProcess script;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TOLLIBAR_TEST_PG_PORT"), QString::number(m_port));
+    env.insert(QStringLiteral("TOLLIBAR_TEST_PG_OPTIONS"), m_options);
     // The server's user reads the script's password file: not from the
     // test's own temporary folder.
     env.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));

@@ -19,6 +19,9 @@ public:
 
     // Made on the first start; later starts keep the data.
     bool start();
+    // Started again, made first if need be, offering TLS with the
+    // certificate and key given (copied into its own folder).
+    bool startWithTls(const QString &certificateFile, const QString &keyFile);
     bool stop();
 
     QString host() const { return QStringLiteral("127.0.0.1"); }
@@ -41,4 +44,5 @@ private:
 
     QTemporaryDir m_folder;
     int m_port = 0;
+    QString m_options;
 };

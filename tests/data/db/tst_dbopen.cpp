@@ -12,6 +12,7 @@
 #include "platform/secretstore.h"
 #include "tests/support/filerights.h"
 #include "tests/support/privatepgserver.h"
+#include "tests/support/testcertificates.h"
 #include "tests/support/testdatabase.h"
 
 #include <QDir>
@@ -579,6 +580,56 @@ private slots:
                                .arg(settings.value(QStringLiteral("prefDBLoginUser")).toString()),
                            true);
         QVERIFY(!master().isOpen());
+    }
+
+    // TLS is required the way the README says, through libpq's own
+    // environment; the program passes nothing that weakens it: the
+    // certificate's name is taken, another name is refused, and a server
+    // that offers no TLS is not fallen back to.
+    void verifiedTlsTakesOnlyTheCertificatesName_data()
+    {
+        QTest::addColumn<QString>("host"); // as the settings give it
+        QTest::addColumn<bool>("tls");     // the server offers TLS
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("the certificate's name") << "127.0.0.1" << true << true;
+        QTest::newRow("another name") << "wrong.example" << true << false;
+        QTest::newRow("no TLS offered") << "127.0.0.1" << false << false;
+    }
+    void verifiedTlsTakesOnlyTheCertificatesName()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, tls);
+        QFETCH(bool, opens);
+        if (!TestDatabase::postgresConfigured())
+            QSKIP("no PostgreSQL server");
+        const TestCertificates &certificates = TestCertificates::instance();
+        QVERIFY(certificates.isValid());
+        PrivatePgServer server;
+        QVERIFY(tls ? server.startWithTls(certificates.certificateFile(true), certificates.keyFile(true))
+                    : server.start());
+        QVERIFY(server.createDatabase(QStringLiteral("tasks")));
+        pointSettingsAtServer(server, QStringLiteral("tasks"));
+        appSettings().setValue(QStringLiteral("prefDBServerAddress"), QStringLiteral("%1:%2").arg(host).arg(server.port()));
+        // The name is checked against the certificate; the address is where it is.
+        const QList<QPair<QByteArray, QByteArray>> environment{
+            {"PGSSLMODE", "verify-full"}, {"PGSSLROOTCERT", certificates.authorityFile().toLocal8Bit()},
+            {"PGHOSTADDR", "127.0.0.1"}};
+        for (const auto &variable : environment)
+            qputenv(variable.first.constData(), variable.second);
+        const auto restore = qScopeGuard([&environment] {
+            for (const auto &variable : environment)
+                qunsetenv(variable.first.constData());
+        });
+        ScriptedDialogService *dialogs = installScriptedDialogs();
+
+        QCOMPARE(DBHandler().createAndOpenMasterDBConnection(), opens);
+
+        QCOMPARE(dialogs->shownMessages.size(), opens ? 0 : 1);
+        if (opens)
+            QCOMPARE(TestDatabase::scalar(master(), QStringLiteral("select ssl from pg_stat_ssl where pid = pg_backend_pid()"))
+                         .toBool(),
+                     true);
+        TestDatabase::dropConnection(kMaster);
     }
 
     // The server down at the start: once it runs, Retry opens the
