@@ -34,3 +34,19 @@ function(tollibar_add_test)
     endif()
   endforeach()
 endfunction()
+
+# tollibar_test_costs(name seconds [name seconds ...])
+# What the longest tests took, so that CTest starts them first on a fresh
+# build folder, before it has timed any itself (it then prefers its own
+# times): a long test started last would keep the other cores waiting.
+function(tollibar_test_costs)
+  set(pairs ${ARGN})
+  while(pairs)
+    list(POP_FRONT pairs name seconds)
+    if(TEST ${name})
+      set_tests_properties(${name} PROPERTIES COST ${seconds})
+    else()
+      message(AUTHOR_WARNING "tollibar_test_costs: no test ${name}")
+    endif()
+  endwhile()
+endfunction()

@@ -98,6 +98,7 @@ QNetworkReply *GoogleTasksTransfer::send(QNetworkAccessManager *manager, QNetwor
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = body.isNull() ? manager->get(request) : manager->post(request, body);
     reply->setProperty(kRunProperty, m_run);
+    ++m_openReplies;
     // A reply larger than the bound is not read to its end.
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
         if (received > kMostReplyBytes)
@@ -129,6 +130,7 @@ void GoogleTasksTransfer::sendToken(const QByteArray &body)
 void GoogleTasksTransfer::replyFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
+    --m_openReplies;
     if (reply->property(kRunProperty).toInt() != m_run)
         return;
     QByteArray body;
@@ -196,6 +198,7 @@ void GoogleTasksTransfer::requestTasksPage(const QString &listId, const QString 
 void GoogleTasksTransfer::replyGoogleTasksFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
+    --m_openReplies;
     if (reply->property(kRunProperty).toInt() != m_run)
         return;
     const QVariant listId = reply->property(kListProperty);

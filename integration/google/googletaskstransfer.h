@@ -35,6 +35,8 @@ public:
     ProjectListModel *projectModel() const { return _libraryModel; }
     ActionModel *actionModel() const { return _taskModel; }
     bool hasRefreshToken() const { return !_refreshToken.isEmpty(); }
+    // Whether a request of any run still waits for its reply.
+    bool hasOpenReplies() const { return m_openReplies > 0; }
 
     // A new import: replies of an earlier one are dropped from now on.
     void startRun();
@@ -99,4 +101,5 @@ private:
     QHash<QString, GoogleTaskList> m_lists;
     int m_listsOpen = 0;
     bool m_runFailed = false;
+    int m_openReplies = 0;
 };

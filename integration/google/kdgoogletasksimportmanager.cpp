@@ -39,7 +39,7 @@ KDGoogleTasksImportManager::KDGoogleTasksImportManager(QWidget *parent)
     connect(m_transfer, &GoogleTasksTransfer::failed, this, &KDGoogleTasksImportManager::showFailure);
     connect(m_transfer, &GoogleTasksTransfer::completed, this, [this] {
         m_runDone = true;
-        QTimer::singleShot(1250, this, &KDGoogleTasksImportManager::resetBrowserViewOnFinished);
+        later(1250, &KDGoogleTasksImportManager::resetBrowserViewOnFinished);
     });
     setupWindow();
 }
@@ -132,7 +132,7 @@ void KDGoogleTasksImportManager::urlChanged(const QUrl &url)
     case GoogleAuthorization::Return::Code:
         _authCode = back.value;
         _signInActive = false;
-        QTimer::singleShot(50, this, &KDGoogleTasksImportManager::codeObtained);
+        later(50, &KDGoogleTasksImportManager::codeObtained);
         break;
     case GoogleAuthorization::Return::AccessToken:
         _signInActive = false;
@@ -162,7 +162,7 @@ void KDGoogleTasksImportManager::titleChanged(const QString &title)
         return;
     _authCode = code;
     _signInActive = false;
-    QTimer::singleShot(50, this, &KDGoogleTasksImportManager::codeObtained);
+    later(50, &KDGoogleTasksImportManager::codeObtained);
 }
 
 void KDGoogleTasksImportManager::codeObtained()
@@ -172,7 +172,7 @@ void KDGoogleTasksImportManager::codeObtained()
     disconnect(_webView, &QWebEngineView::loadStarted, this, &KDGoogleTasksImportManager::loadStarted);
     disconnect(_webView, &QWebEngineView::loadFinished, this, &KDGoogleTasksImportManager::loadFinished);
     _signInActive = false;
-    QTimer::singleShot(200, this, &KDGoogleTasksImportManager::resetBrowserView);
+    later(200, &KDGoogleTasksImportManager::resetBrowserView);
     if (m_authorization)
         m_transfer->exchangeCode(m_authorization->codeExchangeBody(_authCode));
     _authCode.clear();
@@ -205,6 +205,16 @@ void KDGoogleTasksImportManager::resetBrowserViewOnFinished()
 {
     if (!m_runFailed)
         showPage(CompletionPage, tr("Import Completed.<br/>Your Google Tasks have been added to the Library."));
+}
+
+// A step of the window a moment after its cause, counted until it runs.
+void KDGoogleTasksImportManager::later(int ms, void (KDGoogleTasksImportManager::*step)())
+{
+    ++m_stepsDue;
+    QTimer::singleShot(ms, this, [this, step] {
+        --m_stepsDue;
+        (this->*step)();
+    });
 }
 
 void KDGoogleTasksImportManager::showFailure()

@@ -41,6 +41,8 @@ public:
     Page shownPage() const { return m_shownPage; }
     bool signInActive() const { return _signInActive; }
     QWebEngineView *webView() const { return _webView; }
+    // No reply is awaited and no page is due: the page shown stays.
+    bool isSettled() const { return m_stepsDue == 0 && !m_transfer->hasOpenReplies(); }
 
 public slots:
     void startLogin(QWidget *parent = nullptr, bool bForce = false);
@@ -60,6 +62,7 @@ private:
     void setLoginUrl();
     void showPage(Page page, const QString &text);
     void showFailure();
+    void later(int ms, void (KDGoogleTasksImportManager::*step)());
 
     QPushButton *_closeButton = nullptr;
     QWebEngineView *_webView = nullptr;
@@ -73,4 +76,5 @@ private:
     bool m_runDone = false;
     Page m_shownPage = LoadingPage;
     int m_loginsStarted = 0;
+    int m_stepsDue = 0;
 };

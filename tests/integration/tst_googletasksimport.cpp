@@ -14,6 +14,7 @@
 #include "data/library/projectlistmodel.h"
 #include "data/values/kdhelper.h"
 #include "integration/google/googleauthorization.h"
+#include "integration/google/googlesigninpage.h"
 #include "integration/google/kdgoogletasksimportmanager.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QDirIterator>
 #include <QSignalSpy>
 #include <QUrlQuery>
+#include <QWebEngineView>
 #include <QtTest>
 
 namespace {
@@ -56,10 +58,11 @@ struct Stage
             qWarning() << "shown:" << manager.shownPage();
             return false;
         }
-        // A page shown late would replace it.
-        QTest::qWait(1500);
-        return manager.shownPage() == page;
+        // A page shown late would replace it: the window has its last word
+        // once no reply is awaited and no page is due.
+        return settles() && manager.shownPage() == page;
     }
+    bool settles() { return QTest::qWaitFor([&] { return manager.isSettled(); }, kWaitMs); }
     // "name<parent" of the import roots and the projects below them, in order.
     QStringList projects() const
     {
@@ -278,13 +281,18 @@ private slots:
         if (!state.isEmpty())
             setup.insert(QStringLiteral("state"), state);
         QVERIFY(s.service.control().googleSetUp(setup));
+        auto *signInPage = qobject_cast<GoogleSignInPage *>(s.manager.webView()->page());
+        QVERIFY(signInPage);
+        QSignalSpy redirects(signInPage, &GoogleSignInPage::redirected);
         s.manager.startLogin();
         if (imports) {
             QVERIFY(s.endsOn(KDGoogleTasksImportManager::CompletionPage));
             QCOMPARE(s.fx.rows(QStringLiteral("select count(*) from aiitems")), QStringList{"5"});
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(s.service.requests(QStringLiteral("auth")).size(), 1, kWaitMs);
-            QTest::qWait(2000);
+            // Whatever the window makes of the return has run once it settles.
+            QTRY_COMPARE_WITH_TIMEOUT(redirects.size(), 1, kWaitMs);
+            QVERIFY(s.settles());
             QVERIFY(s.manager.shownPage() != KDGoogleTasksImportManager::CompletionPage);
             QCOMPARE(s.service.requests(QStringLiteral("lists")).size(), 0);
             QCOMPARE(s.fx.rows(QStringLiteral("select count(*) from aiitems")), QStringList{"0"});
@@ -404,7 +412,7 @@ private slots:
         s.manager.setProjectModel(nullptr);
         s.manager.startLogin();
         QTRY_COMPARE_WITH_TIMEOUT(s.service.requests(QStringLiteral("lists")).size(), 1, kWaitMs);
-        QTest::qWait(1500);
+        QVERIFY(s.settles());
         QCOMPARE(s.projects(), QStringList());
         QCOMPARE(s.service.requests(QStringLiteral("tasks")).size(), 0);
     }
