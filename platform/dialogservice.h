@@ -14,11 +14,10 @@ struct MessageDialogRequest
     QString infoButton;    // result 2
     QString cancelButton;  // result 0
     QString confirmButton; // result 1
-    // result 3; shown by the start-up's own dialog window alone, as its
-    // default button
+    // result 3; shown by the start-up's own dialog window alone
     QString retryButton;
-    // Not null: the start-up's dialog window shows a masked password field
-    // and gives what was typed there back here.
+    // Not null: the start-up's dialog window shows a masked password field,
+    // gives what was typed there back here, and Retry is its default button.
     QString *password = nullptr;
 };
 

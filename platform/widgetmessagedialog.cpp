@@ -70,9 +70,9 @@ int exec(const MessageDialogRequest &request)
         request.retryButton.isEmpty() ? nullptr : box.addButton(request.retryButton, QMessageBox::ActionRole);
     QPushButton *cancel =
         request.cancelButton.isEmpty() ? nullptr : box.addButton(request.cancelButton, QMessageBox::RejectRole);
-    // Trying again is what a user at a server that refused or was away wants
-    // first; a file dialog is the other way out.
-    if (retry)
+    // A user whose login was refused wants to give the password and try
+    // again first; a file dialog is the other way out.
+    if (retry && request.password)
         box.setDefaultButton(retry);
     else if (confirm)
         box.setDefaultButton(confirm);

@@ -161,11 +161,14 @@ QSqlDatabase sqliteMasterConnection()
     const QString name = KDDBHelper::masterConnectionName();
     const QString driver = QStringLiteral("QSQLITE");
     if (QSqlDatabase::contains(name)) {
-        QSqlDatabase db = QSqlDatabase::database(name, false);
-        if (db.driverName() == driver) {
-            db.close();
-            return db;
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            if (db.driverName() == driver) {
+                db.close();
+                return db;
+            }
         }
+        // Another engine's connection goes, once this scope holds no copy of it.
         dropMasterConnection();
     }
     return QSqlDatabase::addDatabase(driver, name);

@@ -113,8 +113,13 @@ class TestSettingsStorageLive : public QObject
         if (globalMyDayHandler())
             globalMyDayHandler()->reloadModelRequested();
 
-        picker.setNeedsRefresh();
-        QTRY_VERIFY(rowOf(&picker, QStringLiteral("LIVE-CONTEXT")) >= 0);
+        // The picker made before writes through the connection it holds,
+        // into the new file.
+        const QString made = picker.appendContext(QStringLiteral("Made by the earlier picker"));
+        QVERIFY(!made.isEmpty());
+        QCOMPARE(count(QStringLiteral("select count(*) from aicontexts where uid = '%1'").arg(made)), QStringLiteral("1"));
+        ContextModel fresh(KDDBHelper::masterDatabase(), QStringLiteral("LIVE-TOP"), QStringLiteral("C"));
+        QVERIFY(rowOf(&fresh, QStringLiteral("LIVE-CONTEXT")) >= 0);
 
         QVERIFY(showProjectList(harness, QStringLiteral("GLOBAL INBOX")));
         scene->setSearchText(QStringLiteral("In the new"));

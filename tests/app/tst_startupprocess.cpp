@@ -536,11 +536,10 @@ private slots:
         QTest::newRow("long name") << QStringLiteral("tollibar:///add?name=") + QString(100 * 1024, QLatin1Char('x'))
                                    << QStringLiteral("name = '%1'").arg(QString(255, QLatin1Char('x'))) << 2;
         QTest::newRow("control characters") << QStringLiteral("tollibar:///add?name=a%01b%1Fc%0Dd")
-                                            << QStringLiteral("name = 'a' || char(1) || 'b' || char(31) || 'c' "
-                                                              "|| char(13) || 'd'")
+                                            << QStringLiteral("name = 'abc' || char(13) || 'd'")
                                             << 2;
         QTest::newRow("zero byte") << QStringLiteral("tollibar:///add?name=nul%00byte")
-                                   << QStringLiteral("name like 'nul%'") << 2;
+                                   << QStringLiteral("name = 'nulbyte'") << 2;
         QTest::newRow("file scheme") << QStringLiteral("file:///etc/passwd") << QStringLiteral("1") << 0;
         QTest::newRow("script scheme") << QStringLiteral("javascript:alert(1)") << QStringLiteral("1") << 0;
         QTest::newRow("relative path") << QStringLiteral("../other.tdb") << QStringLiteral("1") << 0;

@@ -150,9 +150,10 @@ private slots:
         QTest::newRow("retry") << "Retry" << int(DialogService::Retry) << true;
         QTest::newRow("select beside retry") << "Select..." << int(DialogService::Confirm) << true;
         QTest::newRow("escape beside retry") << "Escape" << int(DialogService::Cancel) << true;
-        // Return answers as the default button: Retry where there is one.
+        // Return answers as the default button: Select..., also beside
+        // Retry while no password is asked for.
         QTest::newRow("return") << "Return" << int(DialogService::Confirm) << false;
-        QTest::newRow("return beside retry") << "Return" << int(DialogService::Retry) << true;
+        QTest::newRow("return beside retry") << "Return" << int(DialogService::Confirm) << true;
     }
     void widgetDialogAnswersWithTheButtonPressed()
     {

@@ -311,6 +311,8 @@ private slots:
     void textListGivesBackEachText();
     void rowListGivesBackEachRow_data();
     void rowListGivesBackEachRow();
+    void rowListLeavesOutControlCharacters_data() { addEngineRows(); }
+    void rowListLeavesOutControlCharacters();
 
     void compactRunsOnBothEngines_data();
     void compactRunsOnBothEngines();
@@ -656,7 +658,7 @@ void DBSchemaTest::rowListGivesBackEachRow_data()
     } cases[] = {
         {"one row", {"{4F2A-11}"}, {0}},
         {"empty text and NULL", {"", none}, {7, QVariant(QVariant::Int)}},
-        {"quote, backslash and control characters", {"say \"hi\"", "c:\\temp", "tab\there\nline", QString(QChar(1))},
+        {"quote, backslash, tab and line ends", {"say \"hi\"", "c:\\temp", "tab\there\nline", "cr\rhere"},
          {-1, 2147483647, qlonglong(12), uint(3)}},
         {"beyond ASCII", {QStringLiteral("caf\u00e9"), QStringLiteral("\u4efb\u52a1"), QStringLiteral("\U0001F600")},
          {1, 2, 3}},
@@ -666,6 +668,25 @@ void DBSchemaTest::rowListGivesBackEachRow_data()
         for (const auto &list : cases)
             QTest::addRow("%s/%s", qPrintable(engine), list.name) << engine << list.texts << list.numbers;
     }
+}
+
+// NUL and the other control characters but tab and line ends never reach
+// a statement: a row list carries its texts without them.
+void DBSchemaTest::rowListLeavesOutControlCharacters()
+{
+    QFETCH(QString, engine);
+    QVariant value;
+    QVERIFY(SqlDialect::rowListValue({{QStringLiteral("a\u0001b\u001b"), 1}, {QString(QChar(0)), 2}}, value));
+    QSqlDatabase db = TestDatabase::openEmpty(engine);
+    QSqlQuery query = TestDatabase::run(
+        db,
+        QStringLiteral("select %1 from %2 order by r.key")
+            .arg(SqlDialect::rowListText(0), SqlDialect::rowListSource(SqlDialect::engineOf(db))),
+        {value});
+    QStringList found;
+    while (query.next())
+        found << query.value(0).toString();
+    QCOMPARE(found, (QStringList{QStringLiteral("ab"), QString()}));
 }
 
 // Each row comes back in its place with its text, NULL and number as

@@ -9,6 +9,7 @@
 #include "data/tasks/taskadds.h"
 
 #include <QFile>
+#include <QSignalSpy>
 
 namespace {
 
@@ -165,6 +166,7 @@ private slots:
     void failedStepLeavesNothing();
     void aLostConnectionLeavesTheListAsItWasRead_data();
     void aLostConnectionLeavesTheListAsItWasRead();
+    void anAddAfterTheSessionEndedIsStoredOnANewOne();
 };
 
 void TstTaskAdds::addBesideWritesTaskValuesAndLog_data()
@@ -382,7 +384,6 @@ void TstTaskAdds::aLostConnectionLeavesTheListAsItWasRead_data()
     QTest::newRow("sqlite/file unreadable") << TestDatabase::sqlite() << int(Cut::FileUnreadable);
     if (!TestDatabase::postgresConfigured())
         return;
-    QTest::newRow("postgresql/session ended before") << TestDatabase::postgresql() << int(Cut::SessionEndedBefore);
     QTest::newRow("postgresql/session ended after the row")
         << TestDatabase::postgresql() << int(Cut::SessionEndedAfterTheRow);
 }
@@ -443,6 +444,37 @@ void TstTaskAdds::aLostConnectionLeavesTheListAsItWasRead()
     QCOMPARE(fx.logRows(), QStringList());
     if (Cut(cut) == Cut::SessionEndedAfterTheRow)
         TestDatabase::run(fx.db, QStringLiteral("drop trigger end_session on aiitemcontext"));
+}
+
+// The server ended the session while nothing ran on it: the add finds
+// that before its first statement and is stored on a new session, with
+// its change-log row, and nothing is told lost.
+void TstTaskAdds::anAddAfterTheSessionEndedIsStoredOnANewOne()
+{
+    if (!TestDatabase::postgresConfigured())
+        QSKIP("no PostgreSQL server");
+    TaskFixture fx(TestDatabase::postgresql());
+    seed(fx);
+    auto model = modelOf(listOf(P), fx.db);
+    {
+        QSqlDatabase other = QSqlDatabase::cloneDatabase(fx.db, QStringLiteral("OTHER"));
+        QVERIFY(other.open());
+        const int session = TestDatabase::scalar(fx.db, QStringLiteral("select pg_backend_pid()")).toInt();
+        TestDatabase::run(other, QStringLiteral("select pg_terminate_backend(?, 5000)"), {session});
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("OTHER"));
+    QSignalSpy told(ConnectionWatch::instance(), &ConnectionWatch::reachableChanged);
+    TaskAdds::Beside request;
+    request.name = QStringLiteral("new");
+    request.context = K;
+
+    const TaskAdds::Outcome outcome = TaskAdds(model.get()).addBeside(request);
+
+    QVERIFY(outcome.written);
+    QCOMPARE(newTasks(fx), 1);
+    QCOMPARE(fx.logRows().filter(QStringLiteral("INSERT|aiitems|")).size(), 1);
+    QCOMPARE(told.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TstTaskAdds)
