@@ -21,11 +21,7 @@ const QString kParent = QStringLiteral("super_uid");
 
 QString valueOf(const ArrivingRows::Values &values, const QString &column)
 {
-    for (const auto &value : values) {
-        if (value.first.compare(column, Qt::CaseInsensitive) == 0)
-            return value.second;
-    }
-    return QString();
+    return ArrivingValues::valueOf(values, column);
 }
 
 // The local row keeps its own id and owner whatever arrives.

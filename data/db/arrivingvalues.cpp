@@ -19,15 +19,6 @@ const QString kContent = QStringLiteral("attachment");
 const QString kKind = QStringLiteral("att_type");
 const QString kThumbnail = QStringLiteral("Thumbnail");
 
-QString valueOf(const ArrivingValues::Values &values, const QString &column)
-{
-    for (const auto &value : values) {
-        if (value.first.compare(column, Qt::CaseInsensitive) == 0)
-            return value.second;
-    }
-    return QString();
-}
-
 // The bytes Base64 text stands for, counted without decoding it.
 qint64 decodedBytes(const QString &base64)
 {
@@ -60,6 +51,15 @@ ArrivingValues::Column columnOfDefinition(const QString &name, const QString &de
 }
 
 } // namespace
+
+QString ArrivingValues::valueOf(const Values &values, const QString &column)
+{
+    for (const auto &value : values) {
+        if (value.first.compare(column, Qt::CaseInsensitive) == 0)
+            return value.second;
+    }
+    return QString();
+}
 
 ArrivingValues::Column ArrivingValues::columnOf(const QString &table, const QString &column)
 {

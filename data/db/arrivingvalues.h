@@ -34,6 +34,9 @@ public:
     // it does not fit and the column is left out of the record. An
     // unreadable date is stored as NULL.
     static bool storedValue(const Column &column, const QString &text, QVariant *value);
+    // The value of the column among values (named in any case), or the
+    // empty text.
+    static QString valueOf(const Values &values, const QString &column);
     // Why the whole record is refused, or the empty text when it is not.
     static QString refusal(const QString &table, const Values &values);
 
