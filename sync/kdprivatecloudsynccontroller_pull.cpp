@@ -277,6 +277,7 @@ void KDPrivateCloudSyncController::applyRecordReply(const QVariantMap &envelope)
         failPendingEntry();
         return;
     }
+    kdDebug() << "APPLIED:" << table << uid << "REFUSED ROWS:" << arrivingRows().refusedCount();
     ++_pullApplied;
     finalizeProcessNextPullRequest();
 }

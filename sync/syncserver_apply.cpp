@@ -64,7 +64,12 @@ SyncServer::PushOutcome SyncServer::processPushedSyncDocument(const QString &par
             attachmentQueue->removeAll(decodeBase64(uid));
         }
     };
-    return rows.write(record, dropListed) == ArrivingRows::Result::Failed ? PushOutcome::Failed : PushOutcome::Applied;
+    const int records = rows.recordCount();
+    if (rows.write(record, dropListed) == ArrivingRows::Result::Failed)
+        return PushOutcome::Failed;
+    kdDebug() << "SyncServer: applied the pushed document of" << partner << "-" << records << "records,"
+              << rows.refusedCount() << "refused";
+    return PushOutcome::Applied;
 }
 
 bool SyncServer::completeSyncWithPartner(const QString &partner, const QDateTime &time)

@@ -1,14 +1,15 @@
 #include "data/db/arrivingrows.h"
 
+#include "data/db/dbhandler.h"
 #include "data/db/kddebugstream.h"
+#include "data/db/namelimit.h"
 #include "data/db/pushqueue.h"
 #include "data/db/sqldialect.h"
 #include "data/db/sqltransaction.h"
 #include "data/library/shareendremoval.h"
 
-#include <QSqlField>
+#include <QSet>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariantMap>
 
 namespace {
@@ -16,14 +17,11 @@ namespace {
 const QString kUid = QStringLiteral("uid");
 const QString kMembers = QStringLiteral("aisyncmembers");
 const QString kSorting = QStringLiteral("aiitemsorting");
+const QString kParent = QStringLiteral("super_uid");
 
 QString valueOf(const ArrivingRows::Values &values, const QString &column)
 {
-    for (const auto &value : values) {
-        if (value.first.compare(column, Qt::CaseInsensitive) == 0)
-            return value.second;
-    }
-    return QString();
+    return ArrivingValues::valueOf(values, column);
 }
 
 // The local row keeps its own id and owner whatever arrives.
@@ -38,6 +36,18 @@ QString textOf(const QVariant &value)
     if (value.isNull() || value.userType() == QMetaType::QVariantMap || value.userType() == QMetaType::QVariantList)
         return QString();
     return value.toString();
+}
+
+bool isUid(const QString &column)
+{
+    return column.compare(kUid, Qt::CaseInsensitive) == 0;
+}
+
+// Tasks and projects form trees through their parent link.
+bool isTreeParent(const QString &table, const QString &column)
+{
+    return (table == QLatin1String("aiitems") || table == QLatin1String("aiprojects"))
+        && column.compare(kParent, Qt::CaseInsensitive) == 0;
 }
 
 // A row as the cloud sends it, as the columns the schema names; false
@@ -122,6 +132,7 @@ ArrivingRows::Result ArrivingRows::write(const std::function<bool()> &also, cons
 {
     const QVector<Record> records = std::move(m_records);
     m_records.clear();
+    m_refused = 0;
     SqlTransaction transaction(m_db);
     if (!transaction.isActive())
         return Result::Failed;
@@ -131,7 +142,10 @@ ArrivingRows::Result ArrivingRows::write(const std::function<bool()> &also, cons
         if (result == RecordResult::Failed)
             return Result::Failed;
         heldBack = heldBack || result == RecordResult::HeldBack;
+        m_refused += result == RecordResult::Refused ? 1 : 0;
     }
+    if (m_refused > 0)
+        kdDebug() << "ArrivingRows:" << m_refused << "of" << records.size() << "records refused";
     if (also && !also())
         return Result::Failed;
     if (then)
@@ -171,6 +185,11 @@ ArrivingRows::Result ArrivingRows::remove(const QString &table, const QString &u
 ArrivingRows::RecordResult ArrivingRows::writeRecord(const Record &record)
 {
     const QString uid = valueOf(record.values, kUid);
+    const QString refusal = refusalOf(record, uid);
+    if (!refusal.isEmpty()) {
+        kdDebug() << "ArrivingRows: refused" << record.table << uid << "for" << refusal;
+        return RecordResult::Refused;
+    }
     if (m_rules.keepQueued && PushQueue::isQueued(m_db, record.table, uid))
         return RecordResult::HeldBack;
     bool ok = true;
@@ -178,8 +197,17 @@ ArrivingRows::RecordResult ArrivingRows::writeRecord(const Record &record)
     if (ok && record.remove)
         ok = deleteRecord(record, exists);
     else if (ok)
-        ok = endShare(record) && (exists ? updateRecord(record, uid) : insertRecord(record));
+        ok = endShare(record) && (exists ? updateRecord(record, uid) : insertRecord(record, uid));
     return ok ? RecordResult::Written : RecordResult::Failed;
+}
+
+// The built-in projects stay as this database made them; the open puts
+// back one that went missing.
+QString ArrivingRows::refusalOf(const Record &record, const QString &uid) const
+{
+    if (record.table == QLatin1String("aiprojects") && DBHandler::builtInProjectUIDs().contains(uid))
+        return QStringLiteral("a built-in row");
+    return record.remove ? QString() : ArrivingValues::refusal(record.table, record.values);
 }
 
 bool ArrivingRows::uidExists(const QString &table, const QString &uid)
@@ -208,24 +236,78 @@ bool ArrivingRows::endShare(const Record &record)
     return ShareEndRemoval::removeSharedProject(m_db, valueOf(record.values, QStringLiteral("accessuid")));
 }
 
-QVariant ArrivingRows::storedValue(const QString &table, const QString &column, const QString &value)
+bool ArrivingRows::storedValue(const QString &table, const QString &column, const QString &value, QVariant *stored)
 {
-    if (value.isEmpty() && m_rules.nullableColumns.contains(column, Qt::CaseInsensitive))
-        return QVariant(QVariant::String);
-    // A null text would be bound as NULL.
-    const QString text = value.isNull() ? QStringLiteral("") : value;
-    const auto type = QVariant::Type(columnsOf(table).types.value(column, QVariant::String));
-    return SqlDialect::arrivingText(SqlDialect::engineOf(m_db), type, text);
+    if (value.isEmpty() && m_rules.nullableColumns.contains(column, Qt::CaseInsensitive)) {
+        *stored = QVariant(QVariant::String);
+        return true;
+    }
+    return ArrivingValues::storedValue(columnsOf(table).kinds.value(column), value, stored);
 }
 
-bool ArrivingRows::insertRecord(const Record &record)
+// The columns and values to write: those that fit their columns, without
+// a parent link that would close a loop, the name held to its limit. The
+// uid is written with a new row only.
+bool ArrivingRows::boundValues(const Record &record, const QString &uid, bool exists, QStringList *columns,
+                               QVariantList *values)
+{
+    for (const auto &value : record.values) {
+        QVariant stored;
+        if ((exists && isUid(value.first)) || !storedValue(record.table, value.first, value.second, &stored))
+            continue;
+        if (isTreeParent(record.table, value.first)) {
+            bool ok = true;
+            const bool loop = closesLoop(record.table, uid, value.second, &ok);
+            if (!ok)
+                return false;
+            if (loop) {
+                kdDebug() << "ArrivingRows: the parent of" << record.table << uid << "would close a loop; kept";
+                continue;
+            }
+        }
+        *columns << value.first;
+        *values << stored;
+    }
+    if (exists)
+        return NameLimit::fitStoredRow(m_db, record.table, uid, *columns, *values);
+    NameLimit::fitNewRow(record.table, *columns, *values);
+    return true;
+}
+
+// Climbing from parent meets uid again; every uid is met once, so a loop
+// already stored ends the climb too.
+bool ArrivingRows::closesLoop(const QString &table, const QString &uid, const QString &parent, bool *ok)
+{
+    QSet<QString> met;
+    QString current = parent;
+    while (*ok && !current.isEmpty() && !met.contains(current)) {
+        if (current == uid)
+            return true;
+        met.insert(current);
+        current = storedParentOf(table, current, ok);
+    }
+    return false;
+}
+
+// Of several rows with the uid the last one wins, as in the single reads.
+QString ArrivingRows::storedParentOf(const QString &table, const QString &uid, bool *ok)
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    *ok = SqlDialect::execBound(query, QStringLiteral("select super_uid from %1 where uid = ? order by id").arg(table),
+                                {uid});
+    QString parent;
+    while (*ok && query.next())
+        parent = query.value(0).toString();
+    return parent;
+}
+
+bool ArrivingRows::insertRecord(const Record &record, const QString &uid)
 {
     QStringList columns;
     QVariantList values;
-    for (const auto &value : record.values) {
-        columns << value.first;
-        values << storedValue(record.table, value.first, value.second);
-    }
+    if (!boundValues(record, uid, false, &columns, &values))
+        return false;
     const QString marks = QStringLiteral("?, ").repeated(columns.size() - 1) + QLatin1Char('?');
     return run(m_db,
                QStringLiteral("insert into %1 (%2) values (%3)")
@@ -235,16 +317,15 @@ bool ArrivingRows::insertRecord(const Record &record)
 
 bool ArrivingRows::updateRecord(const Record &record, const QString &uid)
 {
-    QStringList sets;
+    QStringList columns;
     QVariantList values;
-    for (const auto &value : record.values) {
-        if (value.first.compare(kUid, Qt::CaseInsensitive) == 0)
-            continue;
-        sets << value.first + QStringLiteral(" = ?");
-        values << storedValue(record.table, value.first, value.second);
-    }
-    if (sets.isEmpty())
+    if (!boundValues(record, uid, true, &columns, &values))
+        return false;
+    if (columns.isEmpty())
         return true;
+    QStringList sets;
+    for (const QString &column : qAsConst(columns))
+        sets << column + QStringLiteral(" = ?");
     values << uid;
     return run(m_db,
                QStringLiteral("update %1 set %2 where uid = ?").arg(record.table, sets.join(QStringLiteral(", "))),
@@ -266,10 +347,9 @@ const ArrivingRows::Columns &ArrivingRows::columnsOf(const QString &table)
     if (found != m_columns.end())
         return *found;
     Columns columns;
-    for (const QString &name : SqlDialect::columnsOf(m_db, table))
+    for (const QString &name : SqlDialect::columnsOf(m_db, table)) {
         columns.stored.insert(name.toLower(), name);
-    const QSqlRecord record = m_db.record(table);
-    for (int i = 0; i < record.count(); ++i)
-        columns.types.insert(columns.stored.value(record.fieldName(i).toLower()), int(record.field(i).type()));
+        columns.kinds.insert(name, ArrivingValues::columnOf(table, name));
+    }
     return *m_columns.insert(table, columns);
 }

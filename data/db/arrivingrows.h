@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/db/arrivingvalues.h"
+
 #include <QHash>
 #include <QPair>
 #include <QSqlDatabase>
@@ -17,6 +19,13 @@
 // back. Only the tables of the sender's rules take rows, only columns the
 // schema has, every value bound; the local `id` is never written. A project
 // whose share ended goes with its tasks in the same transaction.
+//
+// What arrives is held to the rules typed data obeys (ArrivingValues): a
+// value that does not fit its column is left out, a long name is cut with
+// its whole text in the note, and a record over a size limit is refused
+// whole while the rest is written. The built-in projects are neither
+// changed nor removed, and a parent link that would close a loop is not
+// stored.
 class ArrivingRows
 {
 public:
@@ -56,6 +65,8 @@ public:
     bool addRecord(const QString &table, const Values &values);
     bool addDelete(const QString &table, const QString &uid);
     int recordCount() const { return m_records.size(); }
+    // The records the last write refused or skipped (limits, built-in rows).
+    int refusedCount() const { return m_refused; }
 
     // Every record gathered in one transaction, and then also(), in the
     // same one; then() runs once it is committed. The records are dropped
@@ -84,22 +95,28 @@ private:
     {
         // Lower-case name to the name as the engine stores it.
         QHash<QString, QString> stored;
-        QHash<QString, int> types;
+        QHash<QString, ArrivingValues::Column> kinds;
     };
 
-    enum class RecordResult { Written, HeldBack, Failed };
+    enum class RecordResult { Written, HeldBack, Refused, Failed };
 
     const Columns &columnsOf(const QString &table);
     RecordResult writeRecord(const Record &record);
+    QString refusalOf(const Record &record, const QString &uid) const;
     bool uidExists(const QString &table, const QString &uid, bool *ok);
-    bool insertRecord(const Record &record);
+    bool insertRecord(const Record &record, const QString &uid);
     bool updateRecord(const Record &record, const QString &uid);
+    bool boundValues(const Record &record, const QString &uid, bool exists, QStringList *columns,
+                     QVariantList *values);
+    bool closesLoop(const QString &table, const QString &uid, const QString &parent, bool *ok);
+    QString storedParentOf(const QString &table, const QString &uid, bool *ok);
     bool deleteRecord(const Record &record, bool exists);
     bool endShare(const Record &record);
-    QVariant storedValue(const QString &table, const QString &column, const QString &value);
+    bool storedValue(const QString &table, const QString &column, const QString &value, QVariant *stored);
 
     QSqlDatabase m_db;
     Rules m_rules;
     QVector<Record> m_records;
     QHash<QString, Columns> m_columns;
+    int m_refused = 0;
 };

@@ -60,6 +60,11 @@ public:
 
     bool createSQLiteTablesOnConnection(QSqlDatabase db);
     bool preloadTablesOnConnection(QSqlDatabase db);
+    // The uids of the Inbox, Trash and Completed projects every database holds.
+    static const QStringList &builtInProjectUIDs();
+    // Puts back the built-in projects that went missing, with their
+    // change-log and push-queue rows, in the caller's transaction.
+    bool restoreBuiltInRows(QSqlDatabase db);
     QString getConfigValue(QSqlDatabase db, const QString &key);
     QString setConfigValue(QSqlDatabase db, const QString &value, const QString &key);
 
@@ -80,6 +85,10 @@ public:
     // reset is also false when the built-in rows could not be put back. Both
     // compact the file after their commit.
     bool cleanUpDatabase(QSqlDatabase db);
+    // What an open repairs of what arrived from elsewhere, in one
+    // transaction with change-log and push-queue rows: the missing built-in
+    // projects come back and loops of task and project parents are cut.
+    bool repairOnOpen(QSqlDatabase db);
     QString getCircularReferenceForUID(const QString &uid, QSqlDatabase db);
     QString getSuperUIDForUID(const QString &uid, QSqlDatabase db);
     bool resetAllTables(QSqlDatabase db);

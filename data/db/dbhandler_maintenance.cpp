@@ -42,19 +42,24 @@ QString walkToCircularReference(const QString &uid, QStringList &stack, const Su
     return QString();
 }
 
-struct TaskLinks
+const QString kTasks = QStringLiteral("aiitems");
+
+struct TreeLinks
 {
-    QVector<QPair<QString, QString>> linked; // (uid, super_uid) with a supertask, in id order
-    QSet<QString> uids;                      // every task, soft-deleted ones included
+    QVector<QPair<QString, QString>> linked; // (uid, super_uid) with a parent, in id order
+    QSet<QString> uids;                      // every row read, soft-deleted ones included
     QHash<QString, QString> superOf;         // the last row of a uid wins
 };
 
-bool loadTaskLinks(QSqlDatabase db, TaskLinks &links)
+// The rows of a tree table (tasks or projects), or those with a parent alone.
+bool loadLinks(QSqlDatabase db, const QString &table, TreeLinks &links, bool linkedOnly)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!SqlDialect::execBound(query, QStringLiteral("select uid, super_uid from aiitems order by id"))) {
-        kdDebug() << "clean-up: reading tasks failed";
+    const QString where = linkedOnly ? QStringLiteral(" where super_uid is not null and super_uid <> ''") : QString();
+    if (!SqlDialect::execBound(query,
+                               QStringLiteral("select uid, super_uid from %1%2 order by id").arg(table, where))) {
+        kdDebug() << "repair: reading" << table << "failed";
         return false;
     }
     while (query.next()) {
@@ -68,12 +73,35 @@ bool loadTaskLinks(QSqlDatabase db, TaskLinks &links)
     return true;
 }
 
-bool clearSuperUID(QSqlDatabase db, const QString &uid)
+// A task's link is cleared to NULL, a project's to the empty text the
+// library writes for the top level.
+bool cutLink(QSqlDatabase db, const QString &table, TreeLinks &links, const QString &uid)
 {
-    kdDebug() << "clean-up: removing the supertask of " << uid;
-    return KDDBHelper::runSQLOnDatabase(QStringLiteral("update aiitems set super_uid = null where uid = ?"), db,
-                                        {uid})
-           && ChangeLog::writeQueued(db, QStringLiteral("UPDATE"), QStringLiteral("aiitems"), {uid});
+    kdDebug() << "repair: removing the parent of" << table << uid;
+    links.superOf[uid].clear();
+    const QVariant top = table == kTasks ? QVariant(QVariant::String) : KDDBHelper::parentLinkValue(QString());
+    return KDDBHelper::runSQLOnDatabase(QStringLiteral("update %1 set super_uid = ? where uid = ?").arg(table), db,
+                                        {top, uid})
+           && ChangeLog::writeQueued(db, QStringLiteral("UPDATE"), table, {uid});
+}
+
+// Walks from each uid of from in turn and cuts a loop at the uid where
+// the walk re-enters it. Cuts only ever remove links, so a walk that
+// ended leaves every uid it met leading to the top; later walks stop there
+// instead of climbing the same chain again.
+bool cutLoops(QSqlDatabase db, const QString &table, TreeLinks &links, const QStringList &from, QStringList &stack)
+{
+    QSet<QString> leadsToTop;
+    const SuperLookup superOf = [&](const QString &uid) { return links.superOf.value(uid); };
+    for (const QString &uid : from) {
+        stack = QStringList{uid};
+        const QString reentered = walkToCircularReference(uid, stack, superOf, leadsToTop);
+        if (!reentered.isEmpty() && !cutLink(db, table, links, reentered))
+            return false;
+        for (const QString &met : qAsConst(stack))
+            leadsToTop.insert(met);
+    }
+    return true;
 }
 
 const char *const kResetTables[] = {
@@ -103,32 +131,35 @@ bool DBHandler::cleanUpDatabase(QSqlDatabase db)
 bool DBHandler::repairTaskTree(QSqlDatabase db)
 {
     SqlTransaction transaction(db);
-    TaskLinks links;
-    if (!transaction.isActive() || !loadTaskLinks(db, links))
+    TreeLinks links;
+    if (!transaction.isActive() || !loadLinks(db, kTasks, links, false))
         return false;
-    const auto repair = [&](const QString &uid) {
-        links.superOf[uid].clear();
-        return clearSuperUID(db, uid);
-    };
     QStringList kept;
     for (const auto &link : qAsConst(links.linked)) {
         if (links.uids.contains(link.second))
             kept << link.first;
-        else if (!repair(link.first))
+        else if (!cutLink(db, kTasks, links, link.first))
             return false;
     }
-    // Repairs only ever cut links, so a walk that ended (at the top or by
-    // cutting its loop) leaves every uid it met leading to the top; later
-    // walks stop there instead of climbing the same chain again.
-    QSet<QString> leadsToTop;
-    const SuperLookup superOf = [&](const QString &uid) { return links.superOf.value(uid); };
-    for (const QString &uid : qAsConst(kept)) {
-        treestack_ = QStringList{uid};
-        const QString reentered = walkToCircularReference(uid, treestack_, superOf, leadsToTop);
-        if (!reentered.isEmpty() && !repair(reentered))
+    return cutLoops(db, kTasks, links, kept, treestack_) && transaction.commit();
+}
+
+// A parent that is missing may still arrive, so only loops are cut here;
+// the clean-up the user asks for also clears links to missing tasks.
+bool DBHandler::repairOnOpen(QSqlDatabase db)
+{
+    SqlTransaction transaction(db);
+    if (!transaction.isActive() || !restoreBuiltInRows(db))
+        return false;
+    for (const QString &table : {kTasks, QStringLiteral("aiprojects")}) {
+        TreeLinks links;
+        if (!loadLinks(db, table, links, true))
             return false;
-        for (const QString &met : qAsConst(treestack_))
-            leadsToTop.insert(met);
+        QStringList linked;
+        for (const auto &link : qAsConst(links.linked))
+            linked << link.first;
+        if (!cutLoops(db, table, links, linked, treestack_))
+            return false;
     }
     return transaction.commit();
 }

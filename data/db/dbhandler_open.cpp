@@ -283,6 +283,9 @@ bool prepareMaster(DBHandler &handler, int engine, OpenFailure *failure)
             // A database from before an index was added gets it now, not
             // from the first list that reads it.
             DBHandler::ensureHelpfulIndexes(db);
+            // A failed repair leaves the rows as they were; they still open.
+            if (!handler.repairOnOpen(db))
+                kdDebug() << "DBHandler: the repair of the open failed";
             return true;
         }
         failure->error = trText("The database could not be brought to the current version.");

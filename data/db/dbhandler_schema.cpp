@@ -1,5 +1,6 @@
 #include "data/db/dbhandler.h"
 
+#include "data/db/changelog.h"
 #include "data/db/kddebugstream.h"
 #include "data/db/sqldialect.h"
 #include "data/db/sqltransaction.h"
@@ -363,11 +364,13 @@ const QVector<BuiltInProject> &builtInProjects()
     return rows;
 }
 
-// *exists is set when the statement ran.
-bool projectIdExists(QSqlDatabase db, int id, bool *exists)
+// A project row whose column ("id" or "uid") holds value; *exists is set
+// when the statement ran.
+bool projectExists(QSqlDatabase db, const char *column, const QVariant &value, bool *exists)
 {
     QSqlQuery query(db);
-    if (!SqlDialect::execBound(query, QStringLiteral("SELECT count(*) FROM aiprojects WHERE id = ?"), {id}) || !query.next())
+    const QString sql = QStringLiteral("SELECT count(*) FROM aiprojects WHERE %1 = ?").arg(QLatin1String(column));
+    if (!SqlDialect::execBound(query, sql, {value}) || !query.next())
         return false;
     *exists = query.value(0).toInt() > 0;
     return true;
@@ -392,6 +395,29 @@ bool insertBuiltInProject(QSqlDatabase db, const BuiltInProject &row)
                      QStringLiteral("INSERT INTO aiprojects (id, uid, name, colorder, viewsettings) "
                                     "VALUES (?, ?, ?, ?, ?)"),
                      {row.id, row.uid, row.name, row.colorder, row.viewsettings});
+}
+
+// A new database looks for the fixed ids; an open for the uids, which
+// arriving rows could have taken away.
+enum class BuiltInKey { Id, Uid };
+
+// Inserts the built-in projects no row holds the key of; their uids are
+// added to inserted.
+bool insertMissingBuiltIns(QSqlDatabase db, BuiltInKey key, QStringList *inserted)
+{
+    for (const BuiltInProject &row : builtInProjects()) {
+        bool exists = false;
+        const bool read = key == BuiltInKey::Id ? projectExists(db, "id", row.id, &exists)
+                                                : projectExists(db, "uid", row.uid, &exists);
+        if (!read)
+            return false;
+        if (exists)
+            continue;
+        if (!insertBuiltInProject(db, row))
+            return false;
+        *inserted << row.uid;
+    }
+    return true;
 }
 
 }
@@ -468,20 +494,39 @@ bool DBHandler::preloadTablesOnConnection(QSqlDatabase db)
     SqlTransaction transaction(db);
     if (!transaction.isActive())
         return false;
-    bool inserted = false;
-    for (const BuiltInProject &row : builtInProjects()) {
-        bool exists = false;
-        if (!projectIdExists(db, row.id, &exists))
-            return false;
-        if (exists)
-            continue;
-        if (!insertBuiltInProject(db, row))
-            return false;
-        inserted = true;
-    }
-    if (inserted && !SqlDialect::continueIdsAboveExisting(db, QStringLiteral("aiprojects")))
+    QStringList inserted;
+    if (!insertMissingBuiltIns(db, BuiltInKey::Id, &inserted))
+        return false;
+    if (!inserted.isEmpty() && !SqlDialect::continueIdsAboveExisting(db, QStringLiteral("aiprojects")))
         return false;
     return transaction.commit();
+}
+
+const QStringList &DBHandler::builtInProjectUIDs()
+{
+    static const QStringList uids = [] {
+        QStringList all;
+        for (const BuiltInProject &row : builtInProjects())
+            all << row.uid;
+        return all;
+    }();
+    return uids;
+}
+
+bool DBHandler::restoreBuiltInRows(QSqlDatabase db)
+{
+    SqlTransaction transaction(db);
+    if (!transaction.isActive())
+        return false;
+    QStringList restored;
+    if (!insertMissingBuiltIns(db, BuiltInKey::Uid, &restored))
+        return false;
+    if (restored.isEmpty())
+        return transaction.commit();
+    kdDebug() << "DBHandler: restored the built-in projects" << restored.join(QStringLiteral(", "));
+    return SqlDialect::continueIdsAboveExisting(db, QStringLiteral("aiprojects"))
+        && ChangeLog::writeQueued(db, QStringLiteral("INSERT"), QStringLiteral("aiprojects"), restored)
+        && transaction.commit();
 }
 
 QString DBHandler::getConfigValue(QSqlDatabase db, const QString &key)

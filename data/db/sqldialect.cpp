@@ -247,23 +247,6 @@ QStringList SqlDialect::columnsOf(const QSqlDatabase &db, const QString &table)
     return columns;
 }
 
-QVariant SqlDialect::arrivingText(Engine engine, QVariant::Type columnType, const QString &text)
-{
-    if (!text.isEmpty() || engine != PostgreSQL)
-        return text;
-    switch (columnType) {
-    case QVariant::Int:
-    case QVariant::UInt:
-    case QVariant::LongLong:
-    case QVariant::ULongLong:
-    case QVariant::Double:
-    case QVariant::Bool:
-        return QVariant(QVariant::String);
-    default:
-        return text;
-    }
-}
-
 QStringList SqlDialect::indexesOf(const QSqlDatabase &db)
 {
     const QString sql = engineOf(db) == PostgreSQL

@@ -56,9 +56,6 @@ public:
     static QStringList columnsOf(const QSqlDatabase &db, const QString &table);
     // Exact match on SQLite; on PostgreSQL against the folded name.
     static bool hasColumn(const QSqlDatabase &db, const QString &table, const QString &column);
-    // A text arriving for a column of the given type: as it is, except that
-    // the server takes no empty text for a number, where it becomes NULL.
-    static QVariant arrivingText(Engine engine, QVariant::Type columnType, const QString &text);
     // The names of the database's indexes, as the engine stores them.
     static QStringList indexesOf(const QSqlDatabase &db);
 

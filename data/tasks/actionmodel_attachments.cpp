@@ -5,6 +5,7 @@
 
 #include "data/values/base64.h"
 #include "data/values/dataobject.h"
+#include "data/values/filelimits.h"
 #include "data/db/kddbhelper.h"
 #include "data/values/kdhelper.h"
 #include "data/db/sqldialect.h"
@@ -32,12 +33,12 @@ const QString kThumbnail = QStringLiteral("Thumbnail");
 const QString kPictureMemo = QStringLiteral("PictureMemo");
 const QString kVoiceMemo = QStringLiteral("VoiceMemo");
 
-const qint64 kAttachmentSizeLimit = 15 * 1024 * 1024;
+const qint64 kAttachmentSizeLimit = FileLimits::kMostAttachmentBytes;
 
 const int kThumbnailSide = 512;
 // A thumbnail covers the square; for pictures of extreme proportions the long
 // side is cut to this around the centre instead of growing without bound.
-const int kThumbnailMaxSide = 4 * kThumbnailSide;
+const int kThumbnailMaxSide = FileLimits::kMostThumbnailSide;
 // Declared sizes beyond these are not decoded: a few bytes can claim a
 // picture that needs gigabytes. The larger bound holds for pictures decoded
 // straight to the thumbnail size.

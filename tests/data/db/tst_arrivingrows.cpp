@@ -1,11 +1,13 @@
 // Rows that arrive from elsewhere, on both engines: what an update and an
-// insert write, the tables and columns nothing may reach, the share end,
-// the local edit that waits to be pushed, a record refused half-way, and
-// links stored as they come that the lists must still build over.
+// insert write, the values, sizes, built-in rows and parent loops they are
+// held to, the tables and columns nothing may reach, the share end, the
+// local edit that waits to be pushed, a record refused half-way, and
+// stored loops that the lists must still build over.
 
 #include "data/db/arrivingrows.h"
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
+#include "data/db/pushqueue.h"
 #include "tests/data/projectlistfixture.h"
 #include "tests/support/testdatabase.h"
 
@@ -21,11 +23,11 @@ QSqlDatabase openSchema(const QString &engine)
     return db;
 }
 
-// Every row of the table as text, in id order, null shown as "<null>".
-QStringList rowsOf(QSqlDatabase db, const QString &table, const QString &columns)
+// Every row the statement reads as text, null shown as "<null>".
+QStringList rowsRead(QSqlDatabase db, const QString &sql)
 {
     QStringList rows;
-    QSqlQuery query = TestDatabase::run(db, QStringLiteral("select %1 from %2 order by id").arg(columns, table));
+    QSqlQuery query = TestDatabase::run(db, sql);
     while (query.next()) {
         QStringList values;
         for (int i = 0; i < query.record().count(); ++i)
@@ -33,6 +35,67 @@ QStringList rowsOf(QSqlDatabase db, const QString &table, const QString &columns
         rows << values.join(QLatin1Char('|'));
     }
     return rows;
+}
+
+// Every row of the table as text, in id order.
+QStringList rowsOf(QSqlDatabase db, const QString &table, const QString &columns)
+{
+    return rowsRead(db, QStringLiteral("select %1 from %2 order by id").arg(columns, table));
+}
+
+// A PNG's signature and header chunk, declaring the size and nothing more.
+QByteArray pngHeader(quint32 width, quint32 height)
+{
+    QByteArray bytes = QByteArrayLiteral("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR");
+    for (const quint32 side : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.append(char((side >> shift) & 0xFF));
+    }
+    return bytes + QByteArrayLiteral("\x08\x02\0\0\0");
+}
+
+QString base64Of(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+// How the records arrive: one by one from the cloud's reads (its rules,
+// removals one at a time), or gathered from a pushed document and written
+// in one go without the push-queue rule, as the local-network server does.
+struct Delivery
+{
+    ArrivingRows::Result result = ArrivingRows::Result::Written;
+    int refused = 0;
+};
+
+Delivery deliver(QSqlDatabase db, const QString &sender, const QString &table, const QVariantList &records,
+                 const QStringList &removals)
+{
+    Delivery delivery;
+    if (sender == QLatin1String("cloud")) {
+        ArrivingRows rows(db, ArrivingRows::cloudRules());
+        delivery.result = rows.write(table, records);
+        delivery.refused = rows.refusedCount();
+        for (const QString &uid : removals) {
+            if (rows.remove(table, uid) == ArrivingRows::Result::Failed)
+                delivery.result = ArrivingRows::Result::Failed;
+            delivery.refused += rows.refusedCount();
+        }
+        return delivery;
+    }
+    ArrivingRows rows(db, {PushQueue::pushedTables(), ArrivingRows::emptyAsNullColumns(), false});
+    for (const QVariant &record : records) {
+        ArrivingRows::Values values;
+        const QVariantMap map = record.toMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            values.append({it.key(), it.value().toString()});
+        rows.addRecord(table, values);
+    }
+    for (const QString &uid : removals)
+        rows.addDelete(table, uid);
+    delivery.result = rows.write();
+    delivery.refused = rows.refusedCount();
+    return delivery;
 }
 
 int countOf(QSqlDatabase db, const QString &table)
@@ -113,6 +176,165 @@ private slots:
         QCOMPARE(ArrivingRows(db, ArrivingRows::cloudRules()).write(QStringLiteral("aiattachments"), {row}), ArrivingRows::Result::Written);
         QCOMPARE(rowsOf(db, QStringLiteral("aiattachments"), QStringLiteral("uid, attachment, link")),
                  QStringList{"A1|aGk+eg==|/tmp/fifo"});
+    }
+
+    // What arrives obeys the rules typed data obeys, from the cloud and
+    // from a paired device alike: a value that does not fit its column is
+    // left out, a long name is cut into the note, a record over a size
+    // limit or naming a built-in project is refused and counted, a parent
+    // that would close a loop is not stored, and the rest of the document
+    // is written all the same.
+    void arrivingRecordsObeyTheRules_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QVariantList>("records");
+        QTest::addColumn<QStringList>("removals");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<int>("refused");
+        const QString items = QStringLiteral("aiitems");
+        const QString projects = QStringLiteral("aiprojects");
+        const QString files = QStringLiteral("aiattachments");
+        const QString numbers = QStringLiteral("select uid, name, priority, flagged, deleted_flag, "
+                                               "cast(duration * 100 as integer), progresspercent from aiitems "
+                                               "where uid = 'T1'");
+        const QString library = QStringLiteral("select uid, name, deleted_flag from aiprojects where uid <> 'R' "
+                                               "order by id");
+        const QString kept = QStringLiteral("select uid, att_type from aiattachments where uid <> 'R' order by id");
+        const QStringList builtIns{"GLOBAL INBOX|Inbox|<null>", "GLOBAL COMPLETED|Completed|<null>",
+                                   "GLOBAL DELETED|Trash|<null>"};
+        const QString mib(1024 * 1024, QLatin1Char('y'));
+        const QString tenMiBName(10 * 1024 * 1024, QLatin1Char('N'));
+        const auto file = [](const char *uid, const char *kind, const QString &content) {
+            return QVariantMap{{"uid", uid}, {"itemuid", "T1"}, {"att_type", kind}, {"attachment", content}};
+        };
+        const QString overLimit = base64Of(QByteArray(16 * 1000 * 1000, 'a'));
+        const QString atLimit = base64Of(QByteArray(15 * 1024 * 1024, 'b'));
+        const QString hugePicture = base64Of(pngHeader(30000, 30000));
+        const auto builtIn = [](const char *uid) {
+            return QVariantMap{{"uid", uid}, {"name", "taken"}, {"deleted_flag", "1"}};
+        };
+        const auto task = [](const char *uid, const char *name, const char *parent) {
+            return QVariantMap{{"uid", uid}, {"name", name}, {"super_uid", parent}};
+        };
+        for (const QString &engine : TestDatabase::engines()) {
+            for (const QString sender : {"cloud", "lan"}) {
+                const auto row = [&](const char *name) -> QTestData & {
+                    return QTest::newRow(qPrintable(QStringLiteral("%1, %2: %3").arg(engine, sender, name)))
+                           << engine << sender;
+                };
+                row("wrong types are left out")
+                    << items
+                    << QVariantList{QVariantMap{{"uid", "T1"}, {"name", "typed"}, {"priority", "abc"}, {"flagged", "x"},
+                                                {"deleted_flag", "7"}, {"duration", "many"},
+                                                {"progresspercent", "12.5"}}}
+                    << QStringList() << numbers << QStringList{"T1|typed|2|0|0|150|<null>"} << 0;
+                row("numbers of their columns")
+                    << items
+                    << QVariantList{QVariantMap{{"uid", "T1"}, {"priority", " 3"}, {"flagged", "2"}, {"deleted_flag", "1"},
+                                                {"duration", "2.25"}, {"progresspercent", "40.0"}}}
+                    << QStringList() << numbers << QStringList{"T1|local|3|2|1|225|40"} << 0;
+                row("numbers beyond their columns")
+                    << items
+                    << QVariantList{QVariantMap{{"uid", "T1"}, {"priority", "99999999999"}, {"duration", "1e7"},
+                                                {"progresspercent", "3e9"}}}
+                    << QStringList() << numbers << QStringList{"T1|local|2|0|0|150|<null>"} << 0;
+                row("empty numbers are null unless the column needs one")
+                    << items
+                    << QVariantList{QVariantMap{{"uid", "T1"}, {"priority", ""}, {"duration", ""}, {"progresspercent", ""}}}
+                    << QStringList() << numbers << QStringList{"T1|local|2|0|0|<null>|<null>"} << 0;
+                row("unreadable dates are null")
+                    << items
+                    << QVariantList{QVariantMap{{"uid", "T1"}, {"completed_dt", "garbage"},
+                                                {"start_dt", "2026-13-45 10:00:00"},
+                                                {"review_dt", "2026-03-01 08:30:00 +0530"}, {"created_dt", "yesterday"}}}
+                    << QStringList()
+                    << "select completed_dt, start_dt, review_dt, created_dt from aiitems where uid = 'T1'"
+                    << QStringList{"<null>|<null>|2026-03-01 08:30:00 +0530|<null>"} << 0;
+                row("a 10 MiB name is cut with its whole text in the note")
+                    << items << QVariantList{QVariantMap{{"uid", "T1"}, {"name", tenMiBName}, {"priority", "1"}}}
+                    << QStringList()
+                    << "select length(name), length(comment), substr(comment, 1, 4), priority from aiitems "
+                       "where uid = 'T1'"
+                    << QStringList{"255|10485765|kept|1"} << 0;
+                row("a text over 1 MiB refuses its record, one of 1 MiB is written")
+                    << items
+                    << QVariantList{QVariantMap{{"uid", "T1"}, {"name", "changed"}, {"comment", mib + mib}},
+                                    QVariantMap{{"uid", "T2"}, {"name", "fits"}, {"comment", mib}}}
+                    << QStringList()
+                    << "select uid, name, length(comment) from aiitems where uid in ('T1', 'T2') order by id"
+                    << QStringList{"T1|local|4", "T2|fits|1048576"} << 1;
+                row("an attachment over 15 MB refuses its record, one of 15 MB is written")
+                    << files
+                    << QVariantList{file("A1", "FILE", overLimit), file("A2", "FILE", atLimit)}
+                    << QStringList() << kept << QStringList{"A2|FILE"} << 1;
+                row("a thumbnail over 2048 pixels refuses its record")
+                    << files
+                    << QVariantList{file("A1", "Thumbnail", hugePicture),
+                                    file("A2", "Thumbnail", base64Of(pngHeader(2048, 512))),
+                                    file("A3", "PictureMemo", hugePicture)}
+                    << QStringList() << kept << QStringList{"A2|Thumbnail", "A3|PictureMemo"} << 1;
+                row("built-in projects are not changed")
+                    << projects
+                    << QVariantList{builtIn("GLOBAL INBOX"), builtIn("GLOBAL DELETED"), builtIn("GLOBAL COMPLETED"),
+                                    QVariantMap{{"uid", "P1"}, {"name", "renamed"}, {"deleted_flag", "1"}}}
+                    << QStringList() << library << builtIns + QStringList{"P1|renamed|1", "P2|P2|0"} << 3;
+                row("built-in projects are not removed")
+                    << projects << QVariantList()
+                    << QStringList{"GLOBAL INBOX", "GLOBAL DELETED", "GLOBAL COMPLETED", "P2"} << library
+                    << builtIns + QStringList{"P1|P1|0"} << 3;
+                row("a loop of new tasks is cut at its closing link")
+                    << items << QVariantList{task("A", "a", "B"), task("B", "b", "A")} << QStringList()
+                    << "select uid, super_uid from aiitems where uid in ('A', 'B') order by id"
+                    << QStringList{"A|B", "B|<null>"} << 0;
+                row("a link closing a loop over stored tasks keeps the stored parent")
+                    << items << QVariantList{task("C", "c2", "D")} << QStringList()
+                    << "select uid, name, super_uid from aiitems where uid in ('C', 'D') order by id"
+                    << QStringList{"C|c2|<null>", "D|D|C"} << 0;
+                row("a task is not its own parent")
+                    << items << QVariantList{task("T1", "self", "T1")} << QStringList()
+                    << "select name, super_uid from aiitems where uid = 'T1'" << QStringList{"self|<null>"} << 0;
+                row("projects naming each other")
+                    << projects
+                    << QVariantList{QVariantMap{{"uid", "P1"}, {"name", "p1"}, {"super_uid", "P2"}},
+                                    QVariantMap{{"uid", "P2"}, {"name", "p2"}, {"super_uid", "P1"}}}
+                    << QStringList() << "select uid, name, super_uid from aiprojects where uid in ('P1', 'P2') order by id"
+                    << QStringList{"P1|p1|P2", "P2|p2|<null>"} << 0;
+            }
+        }
+    }
+
+    void arrivingRecordsObeyTheRules()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, sender);
+        QFETCH(QString, table);
+        QFETCH(QVariantList, records);
+        QFETCH(QStringList, removals);
+        QFETCH(QString, sql);
+        QFETCH(QStringList, stored);
+        QFETCH(int, refused);
+        TaskFixture fx(engine);
+        fx.addProject(QStringLiteral("P1"), QStringLiteral("P1"));
+        fx.addProject(QStringLiteral("P2"), QStringLiteral("P2"));
+        fx.addTask(QStringLiteral("T1"), QStringLiteral("P1"),
+                   {{"name", "local"}, {"priority", 2}, {"comment", "kept"}, {"duration", 1.5}, {"flagged", 0},
+                    {"deleted_flag", 0}, {"start_dt", "2026-01-02 10:00:00 +0000"}});
+        fx.addTask(QStringLiteral("C"), QStringLiteral("P1"));
+        fx.addTask(QStringLiteral("D"), QStringLiteral("P1"), {{"super_uid", "C"}});
+        QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(", ")));
+        // The rest of the document, after the records of the case.
+        records << QVariantMap{{"uid", "R"}, {"comment", "rest"}, {"deleted_flag", "0"}};
+
+        const Delivery delivery = deliver(fx.db, sender, table, records, removals);
+        QCOMPARE(delivery.result, ArrivingRows::Result::Written);
+        QCOMPARE(delivery.refused, refused);
+        QCOMPARE(rowsRead(fx.db, sql), stored);
+        QCOMPARE(rowsRead(fx.db, QStringLiteral("select comment from %1 where uid = 'R'").arg(table)),
+                 QStringList{"rest"});
+        QCOMPARE(countOf(fx.db, QStringLiteral("aisynclog")), 0);
     }
 
     // Nothing outside the synchronised tables is written, whatever the name.
@@ -255,16 +477,14 @@ private slots:
         QCOMPARE(rowsOf(db, QStringLiteral("aiitemprogress"), QStringLiteral("uid, results")), QStringList{"P|old"});
     }
 
-    // Parents that loop are stored as they come (refusing them would make
-    // the two sides differ); the list, the library and its counts still build.
+    // Parents that loop, as a database may hold them from before arriving
+    // links were checked: the list, the library and its counts still build.
     void loopingLinksStillBuild_data() { addEngineRows(); }
 
     void loopingLinksStillBuild()
     {
         QFETCH(QString, engine);
         TaskFixture fx(engine);
-        QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(", ")));
-        ArrivingRows rows(fx.db, ArrivingRows::cloudRules());
         const auto project = [](const char *uid, const char *parent) {
             return QVariantMap{{"uid", uid}, {"name", uid}, {"super_uid", parent}, {"type", "P"}};
         };
@@ -273,11 +493,10 @@ private slots:
                                {"priority", 1}};
         };
         for (const QVariantMap &row : {project("X", "Y"), project("Y", "X"), project("Z", "Z")})
-            QCOMPARE(rows.write(QStringLiteral("aiprojects"), {row}), ArrivingRows::Result::Written);
+            fx.insert(QStringLiteral("aiprojects"), row);
         for (const QVariantMap &row : {task("A", "B"), task("B", "A"), task("C", "C"), task("D", "")})
-            QCOMPARE(rows.write(QStringLiteral("aiitems"), {row}), ArrivingRows::Result::Written);
-        QCOMPARE(fx.rows("select uid, super_uid from aiitems order by uid"),
-                 (QStringList{"A|B", "B|A", "C|C", "D|"}));
+            fx.insert(QStringLiteral("aiitems"), row);
+        QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(", ")));
 
         const auto list = modelOf(listOf(QStringLiteral("X")), fx.db);
         QVERIFY(list);

@@ -69,6 +69,18 @@ QStringList builtInRows(QSqlDatabase db)
     return column(db, QStringLiteral("SELECT uid FROM aiprojects WHERE id IN (-1, 65534, 65535) ORDER BY id"));
 }
 
+// "TYPE table uid" of every change-log row, and "ACTION table uid" of
+// every push-queue row, in id order.
+QStringList changeRows(QSqlDatabase db)
+{
+    return column(db, QStringLiteral("SELECT changetype || ' ' || tablename || ' ' || uid FROM aisynclog ORDER BY id"));
+}
+
+QStringList queueRows(QSqlDatabase db)
+{
+    return column(db, QStringLiteral("SELECT action || ' ' || tablename || ' ' || uid FROM aisyncdispatch ORDER BY id"));
+}
+
 QString schemaVersion(QSqlDatabase db)
 {
     return column(db, QStringLiteral("SELECT value FROM aiconfig WHERE ckey = 'database.tables.version'"))
@@ -316,8 +328,6 @@ private slots:
         QCOMPARE(schemaVersion(master()), QStringLiteral("7"));
         QCOMPARE(builtInRows(master()), kAllBuiltInRows);
 
-        // A built-in row the user's data lost must not come back on reopening.
-        QSqlQuery(master()).exec(QStringLiteral("DELETE FROM aiprojects WHERE id = 65535"));
         QSqlQuery(master()).exec(QStringLiteral("INSERT INTO aiprojects (uid, name) VALUES ('P1', 'Mine')"));
         const QStringList projectsBefore = column(master(), QStringLiteral("SELECT uid FROM aiprojects ORDER BY uid"));
         TestDatabase::dropConnection(kMaster);
@@ -325,6 +335,63 @@ private slots:
         QVERIFY(DBHandler().createAndOpenMasterDBConnection());
         QCOMPARE(column(master(), QStringLiteral("SELECT uid FROM aiprojects ORDER BY uid")), projectsBefore);
         QCOMPARE(schemaVersion(master()), QStringLiteral("7"));
+        QCOMPARE(changeRows(master()), QStringList());
+    }
+
+    // A built-in project that went missing (a peer removed it) is back
+    // after the next open, as it was made, with its change-log and
+    // push-queue rows; the open after that writes nothing.
+    void openRestoresAMissingBuiltInRow_data() { addEngineRows(); }
+    void openRestoresAMissingBuiltInRow()
+    {
+        QFETCH(QString, engine);
+        TestDatabase::writeSettingsFor(engine, TestDatabase::openEmpty(engine, QStringLiteral("PREPARE")));
+        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+        const QString rows = QStringLiteral("SELECT id, uid, name, colorder FROM aiprojects ORDER BY id");
+        const QStringList made = column(master(), rows);
+        QSqlQuery(master()).exec(QStringLiteral("DELETE FROM aiprojects WHERE uid = 'GLOBAL DELETED'"));
+        TestDatabase::dropConnection(kMaster);
+
+        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+        QCOMPARE(column(master(), rows), made);
+        const QStringList restored{QStringLiteral("INSERT aiprojects GLOBAL DELETED")};
+        QCOMPARE(changeRows(master()), restored);
+        QCOMPARE(queueRows(master()), restored);
+        TestDatabase::dropConnection(kMaster);
+
+        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+        QCOMPARE(changeRows(master()), restored);
+    }
+
+    // Loops of parents a database holds (tasks A and B naming each other,
+    // T naming itself, projects P1 and P2 naming each other) are cut by the
+    // open where the walk from the first row of the loop comes back to it,
+    // logged and queued; a task below a loop and one whose parent is
+    // missing keep their parent.
+    void openCutsStoredParentLoops_data() { addEngineRows(); }
+    void openCutsStoredParentLoops()
+    {
+        QFETCH(QString, engine);
+        QSqlDatabase prepare = TestDatabase::openEmpty(engine, QStringLiteral("PREPARE"));
+        QVERIFY(DBHandler().createSQLiteTablesOnConnection(prepare));
+        QVERIFY(DBHandler().preloadTablesOnConnection(prepare));
+        TestDatabase::run(prepare, QStringLiteral("insert into aiitems (uid, super_uid) values ('A', 'B'), ('B', 'A'), "
+                                                  "('T', 'T'), ('U', 'A'), ('V', 'gone')"));
+        TestDatabase::run(prepare, QStringLiteral("insert into aiprojects (uid, super_uid) values ('P1', 'P2'), "
+                                                  "('P2', 'P1'), ('P3', 'P1')"));
+        TestDatabase::writeSettingsFor(engine, prepare);
+        prepare.close();
+
+        QVERIFY(DBHandler().createAndOpenMasterDBConnection());
+        QCOMPARE(column(master(), QStringLiteral("SELECT uid || ':' || coalesce(super_uid, 'null') FROM aiitems "
+                                                 "ORDER BY id")),
+                 (QStringList{"A:null", "B:A", "T:null", "U:A", "V:gone"}));
+        QCOMPARE(column(master(), QStringLiteral("SELECT uid || ':' || coalesce(super_uid, 'null') FROM aiprojects "
+                                                 "WHERE uid LIKE 'P%' ORDER BY id")),
+                 (QStringList{"P1:", "P2:P1", "P3:P1"}));
+        const QStringList cut{"UPDATE aiitems A", "UPDATE aiitems T", "UPDATE aiprojects P1"};
+        QCOMPARE(changeRows(master()), cut);
+        QCOMPARE(queueRows(master()), cut);
     }
 
     // A database whose tables lack the indexes the lists read through (made
