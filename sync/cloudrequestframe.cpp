@@ -48,6 +48,12 @@ QString CloudRequestFrame::traced(const QUrl &url)
     return url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
 }
 
+QString CloudRequestFrame::tracedFailure(const QNetworkReply &reply)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return QStringLiteral("error %1 HTTP %2 %3").arg(int(reply.error())).arg(status).arg(traced(reply.url()));
+}
+
 QString CloudRequestFrame::percentEncoded(const QString &value)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(value));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QString>
 #include <QUrl>
@@ -32,6 +33,10 @@ public:
     static QNetworkRequest request(const QUrl &url, int transferTimeoutMs);
     // What a trace line may show of a request: never its query.
     static QString traced(const QUrl &url);
+    // A failed reply as a trace line shows it: the error code, the HTTP
+    // status and the traced URL. Qt's error text holds the whole URL with
+    // its token, so it is never used.
+    static QString tracedFailure(const QNetworkReply &reply);
     // The value as UTF-8, every byte outside RFC 3986's unreserved set
     // written as %XX, so a uid's blanks, colons, "+" and "/" arrive as sent.
     static QString percentEncoded(const QString &value);

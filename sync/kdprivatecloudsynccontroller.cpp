@@ -12,11 +12,6 @@
 // Construction, the account's connection and the request frame every flow
 // shares.
 
-namespace {
-// What a trace shows of a reply body at most.
-const int kTracedBodyBytes = 2048;
-}
-
 KDPrivateCloudSyncController::KDPrivateCloudSyncController(QObject *parent)
     : QObject(parent)
     , _checkNetworkManager(new QNetworkAccessManager(this))
@@ -142,7 +137,7 @@ QNetworkReply *KDPrivateCloudSyncController::post(QNetworkAccessManager *manager
 {
     QNetworkReply *reply = manager->post(CloudRequestFrame::request(url, _pace.transferTimeoutMs), body);
     limitReplySize(reply);
-    kdDebug() << "RETRIEVING: " << CloudRequestFrame::traced(url) << " " << reply->errorString();
+    kdDebug() << "RETRIEVING: " << CloudRequestFrame::traced(url);
     return reply;
 }
 
@@ -158,7 +153,8 @@ QVariantMap KDPrivateCloudSyncController::readEnvelope(QNetworkReply *reply)
 
 QVariantMap KDPrivateCloudSyncController::decodeEnvelope(const QByteArray &body)
 {
-    kdDebug() << "RAW DATA:" << QString::fromUtf8(body.left(kTracedBodyBytes));
+    // Replies hold task contents: only their size is traced.
+    kdDebug() << "REPLY BYTES:" << body.size();
     const QVariantMap envelope = CloudReply::decode(body);
     kdDebug() << "SUCCESS: " << (isSuccess(envelope) ? "true" : "false");
     return envelope;
@@ -173,7 +169,7 @@ void KDPrivateCloudSyncController::networkReplyCleanUp(QNetworkReply *pReply)
 {
     const int code = pReply ? int(pReply->error()) : 0;
     if (pReply) {
-        kdDebug() << "NETWORK ACCESS ERROR " << code << " " << pReply->errorString();
+        kdDebug() << "NETWORK ACCESS ERROR" << CloudRequestFrame::tracedFailure(*pReply);
         pReply->close();
         pReply->deleteLater();
     }
