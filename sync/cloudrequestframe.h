@@ -30,6 +30,9 @@ public:
     // https, or http when the account asks for no SSL and the server is
     // this machine's loopback address: the token never travels in clear.
     static QString schemeFor(const CloudAccount &account);
+    // Whether the cloud may send the token to url: over https, or over plain
+    // http to loopback in a stand-in build (StandInBuild) alone.
+    static bool isSafeToSend(const QUrl &url);
     static QNetworkRequest request(const QUrl &url, int transferTimeoutMs);
     // What a trace line may show of a request: never its query.
     static QString traced(const QUrl &url);

@@ -2,7 +2,6 @@
 
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
-#include "platform/serviceaddresses.h"
 #include "sync/cloudaccount.h"
 #include "sync/cloudreply.h"
 
@@ -125,7 +124,7 @@ QUrl KDPrivateCloudSyncController::requestUrl(const QString &script,
                                               const QVector<CloudRequestFrame::Item> &items) const
 {
     const QUrl url = CloudRequestFrame::url(CloudAccount{_token, _server, _accessUID, _useSSL}, script, items);
-    if (!ServiceAddresses::isSafeToSend(url)) {
+    if (!CloudRequestFrame::isSafeToSend(url)) {
         kdDebug() << "KDPrivateCloudSyncController: the account names no server to send to";
         return QUrl();
     }
