@@ -36,6 +36,7 @@ function(tollibar_add_fuzz_target)
   endif()
   tollibar_add_executable(${F_NAME} ${F_SOURCES})
   target_link_libraries(${F_NAME} PRIVATE ${F_LIBS})
+  tollibar_use_standin_build(${F_NAME})
   if(TOLLIBAR_FUZZ)
     target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
     # The usual mark of a fuzzing build: an entry may skip what is too slow to search.

@@ -5,10 +5,15 @@
 # that listens on every interface would otherwise serve the machine's
 # network; it is skipped where no namespace can be made.
 function(tollibar_add_test)
-  cmake_parse_arguments(T "XVFB;NETNS" "NAME" "SOURCES;LIBS;TZ" ${ARGN})
+  cmake_parse_arguments(T "XVFB;NETNS;SHIPPED_TRANSPORT" "NAME" "SOURCES;LIBS;TZ" ${ARGN})
   tollibar_add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt5::Test tollibar_testsupport ${T_LIBS})
   tollibar_test_code(${T_NAME})
+  # Tests talk to the stand-ins over plain http too; SHIPPED_TRANSPORT keeps
+  # the shipped program's rules, for the test that shows them.
+  if(NOT T_SHIPPED_TRANSPORT)
+    tollibar_use_standin_build(${T_NAME})
+  endif()
   set(runner ${CMAKE_SOURCE_DIR}/tests/support/isolate.sh)
   if(T_NETNS)
     set(runner ${CMAKE_SOURCE_DIR}/tests/support/netns.sh ${runner})

@@ -1,5 +1,7 @@
 #include "platform/extracertificates.h"
 
+#include "platform/standinbuild.h"
+
 #include <QSslCertificate>
 #include <QSslConfiguration>
 
@@ -16,6 +18,9 @@ bool ExtraCertificates::add(const QString &pemFile)
 
 void ExtraCertificates::addFromEnvironment()
 {
+    // The shipped program trusts no authority a variable names.
+    if (!StandInBuild::isOn())
+        return;
     const QString file = qEnvironmentVariable(environmentVariable());
     if (!file.isEmpty())
         add(file);

@@ -5,7 +5,6 @@
 #include "data/values/kdhelper.h"
 #include "platform/dialogservice.h"
 #include "platform/secretstore.h"
-#include "platform/serviceaddresses.h"
 #include "sync/cloudaccount.h"
 #include "sync/cloudpace.h"
 #include "sync/cloudreply.h"
@@ -142,7 +141,7 @@ QUrl AICloudLoginInspectorHandler::accountUrl(const QString &server, const QStri
 // error ends the reply without a body, as no reply.
 bool AICloudLoginInspectorHandler::send(const QUrl &url, void (AICloudLoginInspectorHandler::*slot)(QNetworkReply *))
 {
-    if (!url.isValid() || !ServiceAddresses::isSafeToSend(url)) {
+    if (!url.isValid() || !CloudRequestFrame::isSafeToSend(url)) {
         kdDebug() << "AICloudLoginInspectorHandler: the account names no server to send to";
         return false;
     }

@@ -1,5 +1,7 @@
 #include "sync/cloudrequestframe.h"
 
+#include "platform/serviceaddresses.h"
+#include "platform/standinbuild.h"
 #include "sync/cloudaccount.h"
 
 #include <QHostAddress>
@@ -16,6 +18,13 @@ QString CloudRequestFrame::schemeFor(const CloudAccount &account)
     QUrl probe;
     probe.setAuthority(account.server);
     return QHostAddress(probe.host()).isLoopback() ? QStringLiteral("http") : QStringLiteral("https");
+}
+
+bool CloudRequestFrame::isSafeToSend(const QUrl &url)
+{
+    if (!ServiceAddresses::isSafeToSend(url))
+        return false;
+    return url.scheme() == QLatin1String("https") || StandInBuild::isOn();
 }
 
 QUrl CloudRequestFrame::url(const CloudAccount &account, const QString &script, const QVector<Item> &items)
@@ -46,6 +55,12 @@ QNetworkRequest CloudRequestFrame::request(const QUrl &url, int transferTimeoutM
 QString CloudRequestFrame::traced(const QUrl &url)
 {
     return url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+}
+
+QString CloudRequestFrame::tracedFailure(const QNetworkReply &reply)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return QStringLiteral("error %1 HTTP %2 %3").arg(int(reply.error())).arg(status).arg(traced(reply.url()));
 }
 
 QString CloudRequestFrame::percentEncoded(const QString &value)

@@ -2,7 +2,6 @@
 
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
-#include "platform/serviceaddresses.h"
 #include "sync/cloudaccount.h"
 #include "sync/cloudreply.h"
 
@@ -11,11 +10,6 @@
 
 // Construction, the account's connection and the request frame every flow
 // shares.
-
-namespace {
-// What a trace shows of a reply body at most.
-const int kTracedBodyBytes = 2048;
-}
 
 KDPrivateCloudSyncController::KDPrivateCloudSyncController(QObject *parent)
     : QObject(parent)
@@ -130,7 +124,7 @@ QUrl KDPrivateCloudSyncController::requestUrl(const QString &script,
                                               const QVector<CloudRequestFrame::Item> &items) const
 {
     const QUrl url = CloudRequestFrame::url(CloudAccount{_token, _server, _accessUID, _useSSL}, script, items);
-    if (!ServiceAddresses::isSafeToSend(url)) {
+    if (!CloudRequestFrame::isSafeToSend(url)) {
         kdDebug() << "KDPrivateCloudSyncController: the account names no server to send to";
         return QUrl();
     }
@@ -142,7 +136,7 @@ QNetworkReply *KDPrivateCloudSyncController::post(QNetworkAccessManager *manager
 {
     QNetworkReply *reply = manager->post(CloudRequestFrame::request(url, _pace.transferTimeoutMs), body);
     limitReplySize(reply);
-    kdDebug() << "RETRIEVING: " << CloudRequestFrame::traced(url) << " " << reply->errorString();
+    kdDebug() << "RETRIEVING: " << CloudRequestFrame::traced(url);
     return reply;
 }
 
@@ -158,7 +152,8 @@ QVariantMap KDPrivateCloudSyncController::readEnvelope(QNetworkReply *reply)
 
 QVariantMap KDPrivateCloudSyncController::decodeEnvelope(const QByteArray &body)
 {
-    kdDebug() << "RAW DATA:" << QString::fromUtf8(body.left(kTracedBodyBytes));
+    // Replies hold task contents: only their size is traced.
+    kdDebug() << "REPLY BYTES:" << body.size();
     const QVariantMap envelope = CloudReply::decode(body);
     kdDebug() << "SUCCESS: " << (isSuccess(envelope) ? "true" : "false");
     return envelope;
@@ -173,7 +168,7 @@ void KDPrivateCloudSyncController::networkReplyCleanUp(QNetworkReply *pReply)
 {
     const int code = pReply ? int(pReply->error()) : 0;
     if (pReply) {
-        kdDebug() << "NETWORK ACCESS ERROR " << code << " " << pReply->errorString();
+        kdDebug() << "NETWORK ACCESS ERROR" << CloudRequestFrame::tracedFailure(*pReply);
         pReply->close();
         pReply->deleteLater();
     }

@@ -2,6 +2,7 @@
 
 #include "data/db/kddebugstream.h"
 #include "platform/onlinestate.h"
+#include "sync/cloudrequestframe.h"
 
 #include <QNetworkAccessManager>
 #include <QSettings>
@@ -78,7 +79,6 @@ void KDPrivateCloudSyncController::replyCheckCloudForUpdatesRequestFinished(QNet
     if (!pReply)
         return;
     if (pReply->error() != QNetworkReply::NoError) {
-        kdDebug() << "NETWORK ACCESS ERROR " << int(pReply->error()) << " " << pReply->errorString();
         networkReplyCleanUp(pReply);
         _checkOngoing = false;
         return;
@@ -114,7 +114,7 @@ void KDPrivateCloudSyncController::replyCheckCloudForUpdatesRequestSslErrors(QNe
         reply->abort();
         return;
     }
-    kdDebug() << "NETWORK SSL ACCESS ERROR " << int(reply->error()) << " " << reply->errorString();
+    kdDebug() << "NETWORK SSL ACCESS ERROR" << CloudRequestFrame::tracedFailure(*reply);
     networkReplyCleanUp(reply);
     _checkOngoing = false;
 }

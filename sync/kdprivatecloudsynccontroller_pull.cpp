@@ -106,7 +106,6 @@ void KDPrivateCloudSyncController::finishListReply(QNetworkReply *pReply, const 
         return;
     _updateOngoing = false;
     if (pReply->error() != QNetworkReply::NoError) {
-        kdDebug() << "NETWORK ACCESS ERROR " << int(pReply->error()) << " " << pReply->errorString();
         networkReplyCleanUp(pReply);
         return;
     }
@@ -239,7 +238,6 @@ void KDPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
         return;
     }
     if (pReply->error() != QNetworkReply::NoError) {
-        kdDebug() << "NETWORK ACCESS ERROR " << int(pReply->error()) << " " << pReply->errorString();
         kdDebug() << "FAILED TO GET: " << query.queryItemValue(QStringLiteral("TABLE"), QUrl::FullyDecoded) << " "
                   << query.queryItemValue(QStringLiteral("UID"), QUrl::FullyDecoded);
         networkReplyCleanUp(pReply);

@@ -397,6 +397,8 @@ Rectangle {
                             anchors.top: parent.top
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 256 * itemView.pixelScaleFactor
+                            // Decoded once at the drawn width, not at the stored one.
+                            sourceSize.width: width
                             source: itemView.thumbnailImageSource
                             fillMode: Image.PreserveAspectFit
                         }

@@ -37,7 +37,8 @@ DailyBriefing DailyBriefing::compose(const QDateTime &time, const QList<ActionMo
     briefing.body = tr("Tap to access your daily briefing.");
     if (!events.isEmpty()) {
         const ActionModel::NotificationEvent &first = events.first();
-        const QString name = first.name.isEmpty() ? tr("untitled") : first.name;
+        // Notification servers read the body as markup: a name shows as typed.
+        const QString name = first.name.isEmpty() ? tr("untitled") : first.name.toHtmlEscaped();
         briefing.body = tr("Your first event is ") + QLatin1Char('\'') + name + QLatin1Char('\'') + QLatin1Char(' ')
             + tr("at") + QLatin1Char(' ') + first.reviewDate.toString(QStringLiteral("HH:mm"))
             + QStringLiteral(". ") + briefing.body;

@@ -82,6 +82,12 @@ private slots:
         QTest::newRow("at 08:55, several, untitled first")
             << QTime(8, 55) << several << 1 << "You have 3 events today."
             << "Your first event is 'untitled' at 07:05. " + tap;
+        const QList<ActionModel::NotificationEvent> marked{
+            reminderEvent(QStringLiteral("<b>x</b><img src=\"file:///tmp/a.png\"> & co"), QTime(9, 0))};
+        QTest::newRow("a name in markup shows as typed")
+            << QTime(8, 0) << marked << 0 << "You have one event today."
+            << "Your first event is '&lt;b&gt;x&lt;/b&gt;&lt;img src=&quot;file:///tmp/a.png&quot;&gt; &amp; co' at 09:00. "
+                + tap;
         QTest::newRow("evening, one") << QTime(23, 59) << one << 1 << "You have one event today."
                                       << "Your first event is 'Plan' at 10:30. " + tap;
     }

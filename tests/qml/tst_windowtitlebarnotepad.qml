@@ -179,4 +179,23 @@ DocumentTestCase {
         mouseRelease(bar, 100, 8)
         compare(QtWindowHandler.callNames(), ["startMoveTrigger"])
     }
+
+    Component { id: plainText; Text { textFormat: Text.PlainText } }
+
+    // A task's name with markup shows its characters as typed: as wide as
+    // the same characters in plain text, no bold part and no picture.
+    function test_titleShowsMarkupAsTyped_data() {
+        return [
+            { tag: "bold and a picture", title: "<b>x</b><img src=\"file:///usr/share/pixmaps/debian-logo.png\">" },
+            { tag: "link", title: "<a href=\"https://a.example\">open</a> &amp; more" }
+        ]
+    }
+
+    function test_titleShowsMarkupAsTyped(data) {
+        var bar = createItem(titleBar, { windowTitle: data.title })
+        var title = part(bar, "labelWindowTitle")
+        compare(title.text, data.title)
+        var typed = createItem(plainText, { text: data.title, font: title.font })
+        compare(title.contentWidth, typed.contentWidth)
+    }
 }

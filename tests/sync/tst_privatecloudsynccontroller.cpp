@@ -319,6 +319,32 @@ private slots:
             QVERIFY2(!traced.contains(secret), qPrintable(secret));
         QVERIFY(!traced.contains(QLatin1String(".php?")));
     }
+
+    // A server answering 500 to everything: each failure is traced by its
+    // code, status and address, never by Qt's error text, which holds the
+    // whole URL; no reply body is traced, only its size.
+    void failingCycleTraceShowsNoSecret()
+    {
+        TraceCapture trace;
+        {
+            Fixture fx(TestDatabase::sqlite(), true);
+            QVERIFY(fx.standIn.control().addFault(QStringLiteral("*"), QStringLiteral("status500")));
+            QSignalSpy failed(fx.cloud.get(), &KDPrivateCloudSyncController::cloudSyncFailed);
+            TestDatabase::run(fx.db, QStringLiteral("insert into aiitems (uid, name) values ('T1', 'Task')"));
+            fx.queue(QStringLiteral("INSERT"), QStringLiteral("aiitems"), QStringLiteral("T1"));
+            fx.cloud->enableAutoUpdate(10000);
+            QVERIFY(waitFor([&] { return !fx.cloud->isPushOngoing() && !fx.log().isEmpty(); }));
+            fx.cloud->checkCloudForUpdates();
+            QVERIFY(waitFor([&] { return failed.count() > 0 && !fx.cloud->isCheckOngoing(); }));
+        }
+        const QString traced = trace.messages().join(QLatin1Char('\n'));
+        const QString failure = QStringLiteral("NETWORK ACCESS ERROR error %1 HTTP 500 https://127.0.0.1:")
+                                    .arg(int(QNetworkReply::InternalServerError));
+        QVERIFY2(traced.contains(failure), qPrintable(trace.messages().filter(QStringLiteral("ERROR")).join('\n')));
+        QVERIFY(traced.contains(QLatin1String("REPLY BYTES:")) || !traced.contains(QLatin1String("RAW DATA")));
+        for (const QString &secret : {CloudStandIn::kToken, QStringLiteral("TOKEN="), QStringLiteral("ACCESSUID=")})
+            QVERIFY2(!traced.contains(secret), qPrintable(secret));
+    }
 };
 
 QTEST_MAIN(TestPrivateCloudSyncController)

@@ -372,6 +372,7 @@ private:
     };
     static QString noteAsHTML(const QModelIndex &index);
     static QString noteAsText(const QModelIndex &index);
+    static QString durationCell(const QString &stored);
     QString taskProjectUID(const QModelIndex &index) const;
     QString projectDisplayName(const QString &projectUID);
     void showExportMessage(const QString &title, const QString &reason) const;

@@ -191,9 +191,18 @@ QStringList AIActionDockWidget::_composeCSVForItem(const QModelIndex &index, con
             KDHelper::sqlDateToLocalDateTimeString(cell(index, ActionModel::StartDateColumn)),
             KDHelper::sqlDateToLocalDateTimeString(cell(index, ActionModel::EndDateColumn)),
             KDHelper::sqlDateToLocalDateTimeString(cell(index, ActionModel::CompletedDateColumn)),
-            cell(index, ActionModel::DurationColumn),
+            durationCell(cell(index, ActionModel::DurationColumn)),
             QString::number(cell(index, ActionModel::FlaggedColumn).toInt()),
             CsvWriter::textCell(noteAsText(index))};
+}
+
+// A number as the spreadsheet reads one, or nothing: a stored text (the
+// file engine keeps whatever was written) is never handed on as a cell.
+QString AIActionDockWidget::durationCell(const QString &stored)
+{
+    bool ok = false;
+    const double minutes = stored.trimmed().toDouble(&ok);
+    return ok && qIsFinite(minutes) ? QString::number(minutes, 'g', 12) : QString();
 }
 
 // The note as HTML: a rich-text note as stored, a plain one escaped.

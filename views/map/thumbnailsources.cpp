@@ -1,17 +1,21 @@
 #include "views/map/thumbnailsources.h"
 
+#include "data/values/filelimits.h"
+#include "data/values/pictureheader.h"
+
 namespace {
 const char kPrefix[] = "data:image/png;base64,";
 
-// The width a stored PNG declares in its header, 0 for anything else;
-// read from the first bytes alone, the picture is never decoded.
-int pngWidth(const QByteArray &base64)
+// A PNG whose header declares a size the card can show: its first bytes
+// alone are read, the picture is never decoded. A larger one would cost
+// its whole decoded size when shown, however small it is drawn.
+bool isShownPNG(const QByteArray &base64)
 {
     const QByteArray head = QByteArray::fromBase64(base64.left(32));
-    if (head.size() < 24 || !head.startsWith("\x89PNG\r\n\x1a\n") || head.mid(12, 4) != "IHDR")
-        return 0;
-    const auto byte = [&head](int i) { return quint32(quint8(head.at(i))); };
-    return int(byte(16) << 24 | byte(17) << 16 | byte(18) << 8 | byte(19));
+    if (!head.startsWith("\x89PNG\r\n\x1a\n"))
+        return false;
+    const QSize size = PictureHeader::sizeOf(head);
+    return !size.isEmpty() && !PictureHeader::isLargerThan(head, FileLimits::kMostThumbnailSide);
 }
 
 // Row ids are unique within one database only.
@@ -34,7 +38,7 @@ bool isAscii(const QByteArray &text)
 
 QString ThumbnailSources::dataAddress(const QByteArray &storedBase64)
 {
-    if (pngWidth(storedBase64) <= 0 || !isAscii(storedBase64))
+    if (!isShownPNG(storedBase64) || !isAscii(storedBase64))
         return QString();
     // Made in one piece: the text is large and each copy of it costs.
     QString address;

@@ -14,14 +14,15 @@ class ThumbnailSources
 {
 public:
     // The address of the picture in row of taskUID's thumbnail, "" without
-    // a row or when the stored text is not a PNG's.
+    // a row or when the stored text is not a PNG's of a thumbnail's size.
     QString source(ActionModel *model, const QString &taskUID, const ActionModel::ThumbnailRow &row);
     // Drops the addresses of tasks not asked for since the last sweep.
     void sweep();
     int heldCount() const { return m_held.size(); }
 
     // "data:image/png;base64," and the stored text, "" when that does not
-    // start as a PNG's Base64.
+    // start as a PNG's Base64 or its header declares a side longer than a
+    // thumbnail's.
     static QString dataAddress(const QByteArray &storedBase64);
 
 private:

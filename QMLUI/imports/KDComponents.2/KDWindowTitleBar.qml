@@ -115,6 +115,8 @@ Item {
         anchors.leftMargin: 25 * maincomponent.pixelScaleFactor
         height: 19 * maincomponent.pixelScaleFactor
         text: maincomponent.windowTitle
+        // The title is a task's or list's name: shown as typed.
+        textFormat: Text.PlainText
         color: "white"
         font.pixelSize: 11 * maincomponent.pixelScaleFactor
         font.bold: false

@@ -104,6 +104,8 @@ Item {
         anchors.topMargin: (maincomponent.windowMode ? 1 : 4) * maincomponent.pixelScaleFactor
         height: (maincomponent.windowMode ? 19 : 23) * maincomponent.pixelScaleFactor
         text: maincomponent.windowTitle
+        // The title is a task's or list's name: shown as typed.
+        textFormat: Text.PlainText
         color: maincomponent.displayInplace ? "#444444" : "black"
         font.family: maincomponent.titleFontFamily()
         font.pixelSize: (maincomponent.windowMode ? 11

@@ -3,6 +3,7 @@
 // can be written.
 
 #include "integration/kdimportmanager.h"
+#include "platform/csvreader.h"
 #include "platform/csvwriter.h"
 #include "platform/scripteddialogservice.h"
 #include "tests/support/urlrecorder.h"
@@ -119,6 +120,39 @@ private slots:
         QCOMPARE(exportedCSV(t), kHeader + listRow("'=1+1")
                                      + "\"1.1\",\"ACTION\",\"'=HYPERLINK(\"\"http://a.example\"\")\",\"\",\"'=1+1\","
                                        "\"\",\"\",\"\",\"\",\"-5\",\"0\",\"'@SUM(A1)\"\r\n");
+    }
+
+    // A duration the file engine kept as text (an older version or another
+    // program wrote it): the cell is a number or empty, and no cell of the
+    // file starts as a formula without its guard.
+    void textDurationsAreNumbersOrEmpty_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("link formula") << "=HYPERLINK(\"http://a.example/?\"&C3,\"Open\")" << "";
+        QTest::newRow("at sign") << "@SUM(A1:A9)" << "";
+        QTest::newRow("plus and a command") << "+1+cmd|' /C calc'!A0" << "";
+        QTest::newRow("minus and more") << "-2+3" << "";
+        QTest::newRow("words") << "an hour" << "";
+        QTest::newRow("fraction") << "1.5" << "1.5";
+        QTest::newRow("minutes") << "90" << "90";
+    }
+
+    void textDurationsAreNumbersOrEmpty()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, cell);
+        ListControllerTest t;
+        t.tasks.addProject("P9", "Trip");
+        t.tasks.addTask("A1", "P9", {{"name", "Go"}, {"duration", stored}});
+        t.choose("P9");
+        const QList<QStringList> rows = CsvReader::parse(exportedCSV(t));
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.at(2).value(9), cell);
+        for (const QStringList &row : rows) {
+            for (const QString &field : row)
+                QVERIFY2(!CsvWriter::startsAsFormula(field) || field.startsWith(QLatin1Char('\'')), qPrintable(field));
+        }
     }
 
     void emptyListGivesHeaderAndListRow()

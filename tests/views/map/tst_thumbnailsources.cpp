@@ -25,6 +25,18 @@ QByteArray base64Picture(const QColor &color, const char *format)
     return bytes.toBase64();
 }
 
+// The picture's PNG with another size in its header, as Base64: only the
+// header is read, so the pixels need not match it.
+QByteArray declaring(int width, int height)
+{
+    QByteArray png = QByteArray::fromBase64(base64Picture(Qt::red, "PNG"));
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = char(quint32(width) >> (24 - 8 * i));
+        png[20 + i] = char(quint32(height) >> (24 - 8 * i));
+    }
+    return png.toBase64();
+}
+
 // The same picture's text with its last Base64 group changed: as long,
 // still a PNG's by its header, and another text.
 QByteArray alteredCopy(QByteArray text)
@@ -60,6 +72,10 @@ private slots:
         QTest::newRow("png text with a byte past ASCII") << QByteArray(base64Picture(Qt::red, "PNG")).append('\xe9')
                                                           << false;
         QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("png of a thumbnail's largest size") << declaring(2048, 2048) << true;
+        QTest::newRow("png wider than a thumbnail") << declaring(30000, 20) << false;
+        QTest::newRow("png higher than a thumbnail") << declaring(20, 2049) << false;
+        QTest::newRow("png of no width") << declaring(0, 20) << false;
     }
 
     void addresses()
