@@ -4,6 +4,7 @@
 // lists it, and no live task is left under the deleted project.
 
 #include "tests/app/livefixture.h"
+#include "tests/support/deletedelsewhere.h"
 
 #include "views/dock/aiactiondockwidget.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 const QString kProject = QStringLiteral("LIVE-GARDEN");
 const QString kTask = QStringLiteral("LIVE-HEDGE");
-const QString kOther = QStringLiteral("OTHER PROGRAM");
 const QString kNotice = QStringLiteral("This project was deleted on another computer.");
 
 bool addFixture()
@@ -24,32 +24,6 @@ bool addFixture()
                      {kProject, QStringLiteral("Garden")})
         && execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
                      {kTask, QStringLiteral("Cut the hedge"), kProject});
-}
-
-// The other program trashes the project with its task, on a session of its own.
-bool deleteOnOtherProgram()
-{
-    bool done = false;
-    {
-        QSqlDatabase other = QSqlDatabase::cloneDatabase(KDDBHelper::masterDatabase(), kOther);
-        QSqlQuery query(other);
-        done = other.open() && other.transaction()
-            && query.prepare(QStringLiteral("update aiprojects set deleted_flag = 1 where uid = ?"))
-            && (query.addBindValue(kProject), query.exec())
-            && query.prepare(QStringLiteral("update aiitems set deleted_flag = 1 where aiprojects_uid = ?"))
-            && (query.addBindValue(kProject), query.exec()) && other.commit();
-        query.clear();
-        other.close();
-    }
-    QSqlDatabase::removeDatabase(kOther);
-    return done;
-}
-
-int liveTasksUnderDeletedProjects()
-{
-    return scalar(QStringLiteral("select count(*) from aiitems t join aiprojects p on p.uid = t.aiprojects_uid "
-                                 "where coalesce(p.deleted_flag, 0) <> 0 and coalesce(t.deleted_flag, 0) = 0"))
-        .toInt();
 }
 
 } // namespace
@@ -84,7 +58,7 @@ private slots:
         const int tasks = scalar(QStringLiteral("select count(*) from aiitems")).toInt();
         const int logged = scalar(QStringLiteral("select count(*) from aisynclog")).toInt();
 
-        QVERIFY(deleteOnOtherProgram());
+        QVERIFY(deleteProjectElsewhere(KDDBHelper::masterDatabase(), kProject));
         harness.controller.listController()->addNewItem(-1, 0, false);
         QTRY_VERIFY(notice->isVisible());
         QCOMPARE(namedItem(notice, "databaseNoticeText")->property("text").toString(), kNotice);
@@ -98,7 +72,7 @@ private slots:
                                              QStringLiteral("Cut the hedge today"), Qt::EditRole));
         QCOMPARE(taskColumn(QStringLiteral("name"), kTask), QStringLiteral("Cut the hedge"));
         QCOMPARE(scalar(QStringLiteral("select count(*) from aisynclog")).toInt(), logged);
-        QCOMPARE(liveTasksUnderDeletedProjects(), 0);
+        QCOMPARE(liveTasksUnderDeletedProjects(KDDBHelper::masterDatabase()), 0);
         QVERIFY(notice->isVisible());
         QVERIFY(nextFrame(root->window()));
         QVERIFY(root->window()->grabWindow().save(artefact(engine + QStringLiteral("-deleted.png"))));

@@ -5,6 +5,7 @@
 // deletion and a write under the same project cannot both pass.
 
 #include "tests/data/actionmodelfixture.h"
+#include "tests/support/deletedelsewhere.h"
 
 #include "data/db/sqltransaction.h"
 #include "data/tasks/liveparents.h"
@@ -34,23 +35,6 @@ void seed(TaskFixture &fx)
     fx.addTask(A, P, {{QStringLiteral("priority"), 1}});
     fx.addTask(Q1, Q);
     fx.addTask(I, GlobalInbox);
-}
-
-// What program B stores when its user deletes P: the project and its
-// tasks trashed in one transaction, on a session of its own.
-bool deleteOnOtherProgram(const QSqlDatabase &db)
-{
-    QSqlDatabase other = QSqlDatabase::cloneDatabase(db, kOther);
-    if (!other.open() || !other.transaction())
-        return false;
-    QSqlQuery query(other);
-    const bool done = query.prepare(QStringLiteral("update aiprojects set deleted_flag=1 where uid=?"))
-        && (query.addBindValue(P), query.exec())
-        && query.prepare(QStringLiteral("update aiitems set deleted_flag=1 where aiprojects_uid=?"))
-        && (query.addBindValue(P), query.exec()) && other.commit();
-    query.clear();
-    other.close();
-    return done;
 }
 
 QModelIndex cell(const ActionModel &model, const QString &uid, const QString &field)
@@ -94,12 +78,6 @@ QStringList storedTasks(const TaskFixture &fx)
 {
     return fx.rows(QStringLiteral("select uid, name, priority, coalesce(completed_dt, ''), aiprojects_uid, "
                                   "coalesce(super_uid, '') from aiitems order by uid"));
-}
-
-int liveTasksUnderDeletedProjects(const TaskFixture &fx)
-{
-    return fx.count(QStringLiteral("select count(*) from aiitems t join aiprojects p on p.uid = t.aiprojects_uid "
-                                   "where coalesce(p.deleted_flag, 0) <> 0 and coalesce(t.deleted_flag, 0) = 0"));
 }
 
 } // namespace
@@ -149,7 +127,7 @@ void TstDeletedParents::aWriteUnderAProjectDeletedElsewhereIsRefusedAndTold()
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
     auto model = modelOf(listOf(InternalReviewEverything), fx.db);
     QVERIFY(model->indexForUID(A).isValid());
-    QVERIFY(deleteOnOtherProgram(fx.db));
+    QVERIFY(deleteProjectElsewhere(fx.db, P));
     const QStringList before = storedTasks(fx);
     const int logged = fx.logRows().size();
     QSignalSpy told(LiveParents::instance(), &LiveParents::refused);
@@ -157,7 +135,7 @@ void TstDeletedParents::aWriteUnderAProjectDeletedElsewhereIsRefusedAndTold()
     QVERIFY(!writeUnderDeleted(Write(kind), *model));
     QCOMPARE(storedTasks(fx), before);
     QCOMPARE(fx.logRows().size(), logged);
-    QCOMPARE(liveTasksUnderDeletedProjects(fx), 0);
+    QCOMPARE(liveTasksUnderDeletedProjects(fx.db), 0);
     QVERIFY(LiveParents::instance()->hasRefused());
     QVERIFY(told.wait());
     QCOMPARE(told.count(), 1);
@@ -169,7 +147,7 @@ void TstDeletedParents::theNextStoredChangeEndsTheNotice()
     TaskFixture fx(engine);
     seed(fx);
     auto model = modelOf(listOf(InternalReviewEverything), fx.db);
-    QVERIFY(deleteOnOtherProgram(fx.db));
+    QVERIFY(deleteProjectElsewhere(fx.db, P));
     QVERIFY(!writeUnderDeleted(Write::Rename, *model));
     QSignalSpy notice(LiveParents::instance(), &LiveParents::refusedChanged);
     // A write that changes nothing is no stored change.
