@@ -5,6 +5,7 @@
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
+#include "data/tasks/liveparents.h"
 #include "data/values/kdhelper.h"
 #include "sync/aibonjourbrowser.h"
 #include "sync/aibonjourregistrar.h"
@@ -289,6 +290,10 @@ void MainWindowQMLIntegrated::connectDatabaseWatch()
     connect(watch, &ConnectionWatch::reachableChanged, this, &MainWindowQMLIntegrated::databaseNoticeChanged);
     connect(watch, &ConnectionWatch::writableChanged, this, &MainWindowQMLIntegrated::databaseNoticeChanged);
     connect(watch, &ConnectionWatch::reconnected, this, &MainWindowQMLIntegrated::reloadAfterSync);
+    // A write refused under a deleted project: the lists show what is left.
+    LiveParents *parents = LiveParents::instance();
+    connect(parents, &LiveParents::refusedChanged, this, &MainWindowQMLIntegrated::databaseNoticeChanged);
+    connect(parents, &LiveParents::refused, this, &MainWindowQMLIntegrated::reloadAfterSync);
 }
 
 // A write refused for rights stays refused: told once, for as long as the database is open.
@@ -300,6 +305,8 @@ QString MainWindowQMLIntegrated::databaseNotice() const
                   "it is back.");
     if (!watch->isWritable())
         return tr("You may only read this database; changes are not stored.");
+    if (LiveParents::instance()->hasRefused())
+        return tr("This project was deleted on another computer.");
     return QString();
 }
 

@@ -5085,6 +5085,10 @@ Erhältlich unter </translation>
         <translation>Sie dürfen diese Datenbank nur lesen; Änderungen werden nicht gespeichert.</translation>
     </message>
     <message>
+        <source>This project was deleted on another computer.</source>
+        <translation>Dieses Projekt wurde an einem anderen Computer gelöscht.</translation>
+    </message>
+    <message>
         <source>Pick up Beamer</source>
         <translation>Beamer abholen</translation>
     </message>

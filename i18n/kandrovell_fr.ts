@@ -5085,6 +5085,10 @@ Disponible sur </translation>
         <translation>Vous pouvez seulement lire cette base de données ; les modifications ne sont pas enregistrées.</translation>
     </message>
     <message>
+        <source>This project was deleted on another computer.</source>
+        <translation>Ce projet a été supprimé sur un autre ordinateur.</translation>
+    </message>
+    <message>
         <source>Pick up Beamer</source>
         <translation>Récupérer le vidéoprojecteur</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "data/db/sqltransaction.h"
 #include "data/db/kddebugstream.h"
 #include "data/db/sqldialect.h"
+#include "data/tasks/liveparents.h"
 #include "platform/dialogservice.h"
 #include "platform/privatefiles.h"
 #include "platform/secretstore.h"
@@ -146,6 +147,7 @@ void dropMasterConnection()
 {
     const QString name = KDDBHelper::masterConnectionName();
     ConnectionWatch::instance()->databaseReplaced();
+    LiveParents::instance()->clear();
     if (!QSqlDatabase::contains(name))
         return;
     QSqlDatabase::database(name, false).close();

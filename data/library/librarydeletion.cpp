@@ -2,6 +2,7 @@
 
 #include "data/db/sqltransaction.h"
 #include "data/library/projectlistmodel.h"
+#include "data/tasks/liveparents.h"
 #include "data/tasks/speciallists.h"
 
 LibraryDeletion::LibraryDeletion(ProjectListModel *library)
@@ -19,6 +20,9 @@ LibraryDeletion::Outcome LibraryDeletion::deleteProject(const QString &uid)
         return {};
     outcome.removed = ProjectListModel::getSubprojectUIDListForProjectUID(uid, m_library->database());
     outcome.removed << uid;
+    // A task added under them meanwhile is trashed with the rest.
+    if (!LiveParents::holdForDeletion(m_library->database(), QStringLiteral("aiprojects"), outcome.removed))
+        return {};
     bool completedMoved = false;
     for (const QString &project : qAsConst(outcome.removed)) {
         bool completed = false;

@@ -787,9 +787,16 @@ private:
     };
     // The one guarded write: sets the fields of the rows of the uids that
     // differ from the values (and match condition, when given), logging
-    // "UPDATE" per changed uid in list order.
+    // "UPDATE" per changed uid in list order. A task or project row that
+    // is deleted, or lies under one, or is moved under one, is refused: false,
+    // and nothing of it stored.
     bool writeFields(const QString &table, const QVector<FieldValue> &fields, const QStringList &uids,
                      const SqlStatement &condition = SqlStatement());
+    // The rows to change and where the fields move them are live, and held so.
+    bool holdLiveParents(const QString &table, const QVector<FieldValue> &fields, const QStringList &uids);
+    // A new task row with its change-log rows, into a live project and
+    // under a live parent task only.
+    bool insertTaskRow(const QStringList &columns, const QVariantList &values, const QString &uid);
     // writeFields with a name too long for its column: cut, its whole text
     // appended to each row's note.
     bool writeLongName(const QString &table, const QVector<FieldValue> &fields, const QStringList &uids,

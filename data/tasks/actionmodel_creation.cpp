@@ -267,7 +267,7 @@ bool ActionModel::insertNewTask(const NewTask &task)
         columns << QStringLiteral("review_dt");
         values << task.review;
     }
-    return runWithChangeLog(insertStatement(kItems, columns, values), kInsert, kItems, {task.uid});
+    return insertTaskRow(columns, values, task.uid);
 }
 
 // Until the row is reloaded the node shows only what the insert knew.
@@ -333,7 +333,7 @@ QString ActionModel::appendRowAsSiblingUsingTemplate(int row, const QModelIndex 
     columns << QStringLiteral("created_dt");
     bound << nowStored();
     QString result;
-    if (runWithChangeLog(insertStatement(kItems, columns, bound), kInsert, kItems, {uid})) {
+    if (insertTaskRow(columns, bound, uid)) {
         insertNode(at, values.toVector());
         for (const QString &letter : {QStringLiteral(""), QStringLiteral("R"), QStringLiteral("A"),
                                       QStringLiteral("C"), QStringLiteral("I")})
@@ -381,7 +381,7 @@ QString ActionModel::appendRowToCollection(const QString &collectionUID, const Q
         columns << QStringLiteral("delegatedto");
         values << 1;
     }
-    if (runWithChangeLog(insertStatement(kItems, columns, values), kInsert, kItems, {uid})) {
+    if (insertTaskRow(columns, values, uid)) {
         if (!url.isEmpty())
             addURLAttachmentToUID(url, uid);
         transferDefaultContextsToItemUID(collectionUID, uid);

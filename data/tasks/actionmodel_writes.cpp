@@ -8,12 +8,14 @@
 #include "data/db/changelog.h"
 #include "data/db/namelimit.h"
 #include "data/db/sqltransaction.h"
+#include "data/tasks/liveparents.h"
 
 #include <QSqlQuery>
 
 namespace {
 
 const QString kItems = QStringLiteral("aiitems");
+const QString kProjects = QStringLiteral("aiprojects");
 const QString kUpdate = QStringLiteral("UPDATE");
 
 TreeItem *nodeOf(const QModelIndex &index)
@@ -109,8 +111,11 @@ void ActionModel::addChangeOnTableForUID(const QString &changetype, const QStrin
         logChanges(changetype, table, {uid});
 }
 
+// A change stored after a refusal ends its notice.
 bool ActionModel::logChanges(const QString &changetype, const QString &table, const QStringList &uids)
 {
+    if (LiveParents::instance()->hasRefused())
+        SqlTransaction::afterCommit(m_db, [] { LiveParents::instance()->clear(); });
     return ChangeLog::write(m_db, changetype, table, uids, m_cloudController);
 }
 
@@ -177,10 +182,46 @@ bool ActionModel::writeFields(const QString &table, const QVector<FieldValue> &f
     // is not marked failed.
     if (changed.isEmpty())
         return transaction.commit();
+    if (!holdLiveParents(table, fields, changed))
+        return false;
     SqlStatement update;
     update.add(QStringLiteral("update %1 set %2").arg(table, assignments.join(QStringLiteral(", "))), assigned);
     update.add(QStringLiteral(" where uid in (%1)").arg(placeholders(changed.size())), toVariants(changed));
     return execAndLog(update.add(match), kUpdate, table, changed) && transaction.commit();
+}
+
+// A write of the deleted flag is the deletion or its undoing itself. A
+// project's parent is a project; a task's, a task.
+bool ActionModel::holdLiveParents(const QString &table, const QVector<FieldValue> &fields, const QStringList &uids)
+{
+    const bool tasks = table == kItems;
+    if (!tasks && table != kProjects)
+        return true;
+    QStringList projects = tasks ? QStringList() : uids;
+    QStringList parents = tasks ? uids : QStringList();
+    for (const FieldValue &field : fields) {
+        if (field.column == QLatin1String("deleted_flag"))
+            return true;
+        if (field.column == QLatin1String("aiprojects_uid"))
+            projects << field.value.toString();
+        if (field.column == QLatin1String("super_uid"))
+            (tasks ? parents : projects) << field.value.toString();
+    }
+    SqlStatement ofRows;
+    ofRows.add(QStringLiteral("select distinct aiprojects_uid from aiitems where uid in (%1)")
+                   .arg(placeholders(uids.size())),
+               toVariants(uids));
+    return (!tasks || readColumn(ofRows, projects)) && LiveParents::hold(m_db, projects, parents);
+}
+
+bool ActionModel::insertTaskRow(const QStringList &columns, const QVariantList &values, const QString &uid)
+{
+    const QString project = values.value(columns.indexOf(QStringLiteral("aiprojects_uid"))).toString();
+    const QString parent = values.value(columns.indexOf(QStringLiteral("super_uid"))).toString();
+    SqlTransaction transaction(m_db);
+    return transaction.isActive() && LiveParents::hold(m_db, {project}, {parent})
+        && execAndLog(insertStatement(kItems, columns, values), QStringLiteral("INSERT"), kItems, {uid})
+        && transaction.commit();
 }
 
 // Each row's own note takes the whole name.

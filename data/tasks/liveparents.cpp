@@ -1,0 +1,95 @@
+#include "data/tasks/liveparents.h"
+
+#include "data/db/sqldialect.h"
+
+#include <QSqlQuery>
+#include <QTimer>
+
+namespace {
+
+QStringList named(const QStringList &uids)
+{
+    QStringList result;
+    for (const QString &uid : uids) {
+        if (!uid.isEmpty() && !result.contains(uid))
+            result << uid;
+    }
+    return result;
+}
+
+QString placeholders(int count)
+{
+    return QStringLiteral("?, ").repeated(count).chopped(2);
+}
+
+QVariantList values(const QStringList &uids)
+{
+    return QVariantList(uids.cbegin(), uids.cend());
+}
+
+} // namespace
+
+LiveParents *LiveParents::instance()
+{
+    static LiveParents *parents = new LiveParents;
+    return parents;
+}
+
+bool LiveParents::hold(QSqlDatabase db, const QStringList &projects, const QStringList &tasks)
+{
+    bool deleted = false;
+    if (!readDeleted(db, QStringLiteral("aiprojects"), projects, deleted)
+        || !readDeleted(db, QStringLiteral("aiitems"), tasks, deleted))
+        return false;
+    if (deleted)
+        refuse();
+    return !deleted;
+}
+
+// A share lock: writers under the same row do not wait for each other.
+bool LiveParents::readDeleted(QSqlDatabase db, const QString &table, const QStringList &uids, bool &deleted)
+{
+    const QStringList rows = named(uids);
+    if (rows.isEmpty())
+        return true;
+    const QString lock = SqlDialect::engineOf(db) == SqlDialect::PostgreSQL ? QStringLiteral(" for share") : QString();
+    QSqlQuery query(db);
+    if (!SqlDialect::execBound(query,
+                               QStringLiteral("select coalesce(deleted_flag, 0) from %1 where uid in (%2)%3")
+                                   .arg(table, placeholders(rows.size()), lock),
+                               values(rows)))
+        return false;
+    while (query.next())
+        deleted = deleted || query.value(0).toInt() != 0;
+    return true;
+}
+
+bool LiveParents::holdForDeletion(QSqlDatabase db, const QString &table, const QStringList &uids)
+{
+    const QStringList rows = named(uids);
+    if (rows.isEmpty() || SqlDialect::engineOf(db) != SqlDialect::PostgreSQL)
+        return true;
+    QSqlQuery query(db);
+    return SqlDialect::execBound(
+        query, QStringLiteral("select uid from %1 where uid in (%2) for update").arg(table, placeholders(rows.size())),
+        values(rows));
+}
+
+void LiveParents::refuse()
+{
+    LiveParents *parents = instance();
+    if (!parents->m_refused) {
+        parents->m_refused = true;
+        emit parents->refusedChanged();
+    }
+    // The writer is still on the stack: a reload must wait for it.
+    QTimer::singleShot(0, parents, &LiveParents::refused);
+}
+
+void LiveParents::clear()
+{
+    if (!m_refused)
+        return;
+    m_refused = false;
+    emit refusedChanged();
+}

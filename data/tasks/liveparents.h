@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QStringList>
+
+// Nothing is written into a deleted project or onto a deleted task, by
+// this program or another sharing the database: the one place that knows
+// the rule, and that tells the window when a write was refused for it.
+//
+// The check runs in the writer's transaction, before its write. On the
+// server the rows checked stay locked against a deletion until that
+// transaction ends, and a deletion holds its rows before it marks them, so
+// of two programs one waits for the other. On a file the engine has one
+// writer: a deletion committed after the check makes the write fail.
+class LiveParents : public QObject
+{
+    Q_OBJECT
+
+public:
+    static LiveParents *instance();
+
+    // True when no row of the projects or tasks is deleted; a uid that
+    // names no row counts as live (the built-in lists have none). False is
+    // told as a refusal.
+    static bool hold(QSqlDatabase db, const QStringList &projects, const QStringList &tasks = {});
+    // Before a deletion marks the rows of the table: a write under them
+    // that checked first is waited for, and one that checks later waits.
+    static bool holdForDeletion(QSqlDatabase db, const QString &table, const QStringList &uids);
+    // A write found its task or project deleted and stored nothing.
+    static void refuse();
+
+    // True from a refusal until the next change is stored.
+    bool hasRefused() const { return m_refused; }
+    // Another change was stored, or another database opened.
+    void clear();
+
+signals:
+    void refusedChanged();
+    // Queued, once for each refusal: what is shown may name deleted rows.
+    void refused();
+
+private:
+    LiveParents() = default;
+
+    // Reads the rows' flags under a share lock on the server; false when
+    // the statement failed.
+    static bool readDeleted(QSqlDatabase db, const QString &table, const QStringList &uids, bool &deleted);
+
+    bool m_refused = false;
+};
