@@ -87,9 +87,11 @@ MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
     }
 }
 
+// Goes before the engine: storing a note reloads the inspector's values
+// in the engine's documents.
 MainWindowQMLIntegrated::~MainWindowQMLIntegrated()
 {
-    closeAllCommentInspectors();
+    storeOpenNotes();
     m_commentHandler->deleteLater();
     delete m_syncServer;
     delete m_googleTasksImportManager;

@@ -432,6 +432,9 @@ public slots:
     void showCommentInspectorForContext(const QString &uid);
     void closeCommentInspector(const QString &uid);
     void closeAllCommentInspectors();
+    // Stores a note still being edited, in a window or in the main window,
+    // and closes the note windows; while the engine still stands.
+    void storeOpenNotes();
     void _closeCommentInspector();
     void loadAppCommentInspector(const QString &uid, int itemType);
     void loadAppCommentInspector(const QString &uid);

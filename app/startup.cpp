@@ -211,6 +211,16 @@ QQmlApplicationEngine *createMainEngine(MainWindowQMLIntegrated *controller)
     return engine;
 }
 
+// Before the application object goes: the controller first, which stores a
+// note still being edited and reloads the engine's documents with it, then
+// the engine with its windows.
+void shutDown(MainWindowQMLIntegrated *controller, QQmlApplicationEngine *engine)
+{
+    setGlobalMainWindowController(nullptr);
+    delete controller;
+    delete engine;
+}
+
 void loadMainWindow(QQmlApplicationEngine *engine, MainWindowQMLIntegrated *controller, QQuickView *splash)
 {
     controller->setSplashView(splash);
@@ -307,7 +317,9 @@ int run(int &argc, char **argv)
     FirstFrameProbe::stepReached("main-document");
     FirstFrameProbe::watch(engine);
     delete splash;
-    return app.exec();
+    status = app.exec();
+    shutDown(controller, engine);
+    return status;
 }
 
 }

@@ -39,8 +39,10 @@ inline QString shownSettingsPanels(QQuickView *window)
 // (tests/app/qml), wired as the start-up wires them.
 struct MainWindowHarness
 {
-    MainWindowQMLIntegrated controller;
+    // The controller goes first, as at the program's end: what it stores
+    // on going reaches the engine's documents.
     QQmlApplicationEngine engine;
+    MainWindowQMLIntegrated controller;
     QObject *root = nullptr;
 
     explicit MainWindowHarness(const char *document = "RecordingMainWindow.qml")
