@@ -87,8 +87,8 @@ MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
     }
 }
 
-// Goes before the engine: storing a note reloads the inspector's values
-// in the engine's documents.
+// The start-up stores the open notes while the engine stands (the notes
+// reload its documents); here only what is left is closed.
 MainWindowQMLIntegrated::~MainWindowQMLIntegrated()
 {
     storeOpenNotes();

@@ -616,7 +616,8 @@ private:
 
     static int s_waitSecondMs;
     QQmlApplicationEngine *m_engine = nullptr;
-    QObject *m_rootObject = nullptr;
+    // Null once the engine has freed the document.
+    QPointer<QObject> m_rootObject;
     QPointer<QQuickView> m_splashView;
     StartupContainerLoader *m_containerLoader = nullptr;
     bool m_startingUp = false;

@@ -211,14 +211,15 @@ QQmlApplicationEngine *createMainEngine(MainWindowQMLIntegrated *controller)
     return engine;
 }
 
-// Before the application object goes: the controller first, which stores a
-// note still being edited and reloads the engine's documents with it, then
-// the engine with its windows.
+// Before the application object goes: a note still being edited is stored
+// while the documents it reloads stand, then the engine frees them (their
+// bindings still read the controller's objects), then the controller goes.
 void shutDown(MainWindowQMLIntegrated *controller, QQmlApplicationEngine *engine)
 {
+    controller->storeOpenNotes();
+    delete engine;
     setGlobalMainWindowController(nullptr);
     delete controller;
-    delete engine;
 }
 
 void loadMainWindow(QQmlApplicationEngine *engine, MainWindowQMLIntegrated *controller, QQuickView *splash)

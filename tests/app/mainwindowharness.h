@@ -39,10 +39,8 @@ inline QString shownSettingsPanels(QQuickView *window)
 // (tests/app/qml), wired as the start-up wires them.
 struct MainWindowHarness
 {
-    // The controller goes first, as at the program's end: what it stores
-    // on going reaches the engine's documents.
-    QQmlApplicationEngine engine;
     MainWindowQMLIntegrated controller;
+    QQmlApplicationEngine engine;
     QObject *root = nullptr;
 
     explicit MainWindowHarness(const char *document = "RecordingMainWindow.qml")
@@ -61,9 +59,12 @@ struct MainWindowHarness
         root = engine.rootObjects().value(0);
     }
 
-    // The scene's items go before the engine frees the window.
+    // As at the program's end: a note still being edited is stored while
+    // the documents stand; the scene's items go before the engine frees
+    // the window.
     ~MainWindowHarness()
     {
+        controller.storeOpenNotes();
         qDeleteAll(settingsRows);
         if (AIActionMapWidget *scene = controller.sceneController())
             scene->retireScene();
