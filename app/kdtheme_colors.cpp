@@ -106,7 +106,7 @@ QColor KDTheme::addAlphaToColor(const QColor &color, int alpha) const
 
 QColor KDTheme::backgroundColorForIndex(int code, bool enableAlpha) const
 {
-    const QColor color(QLatin1String(kPalette[isColorCode(code) ? code : 0]));
+    const QColor color{QLatin1String(kPalette[isColorCode(code) ? code : 0])};
     return enableAlpha ? KDGlobalsHandler::colorWithAlpha(color, kPaletteAlpha) : color;
 }
 

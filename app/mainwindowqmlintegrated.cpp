@@ -87,9 +87,11 @@ MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
     }
 }
 
+// The start-up stores the open notes while the engine stands (the notes
+// reload its documents); here only what is left is closed.
 MainWindowQMLIntegrated::~MainWindowQMLIntegrated()
 {
-    closeAllCommentInspectors();
+    storeOpenNotes();
     m_commentHandler->deleteLater();
     delete m_syncServer;
     delete m_googleTasksImportManager;

@@ -434,6 +434,9 @@ public slots:
     void showCommentInspectorForContext(const QString &uid);
     void closeCommentInspector(const QString &uid);
     void closeAllCommentInspectors();
+    // Stores a note still being edited, in a window or in the main window,
+    // and closes the note windows; while the engine still stands.
+    void storeOpenNotes();
     void _closeCommentInspector();
     void loadAppCommentInspector(const QString &uid, int itemType);
     void loadAppCommentInspector(const QString &uid);
@@ -615,7 +618,8 @@ private:
 
     static int s_waitSecondMs;
     QQmlApplicationEngine *m_engine = nullptr;
-    QObject *m_rootObject = nullptr;
+    // Null once the engine has freed the document.
+    QPointer<QObject> m_rootObject;
     QPointer<QQuickView> m_splashView;
     StartupContainerLoader *m_containerLoader = nullptr;
     bool m_startingUp = false;

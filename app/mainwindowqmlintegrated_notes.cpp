@@ -112,6 +112,13 @@ void MainWindowQMLIntegrated::closeAllCommentInspectors()
     _closeCommentInspector();
 }
 
+void MainWindowQMLIntegrated::storeOpenNotes()
+{
+    if (commentEditorInPlace())
+        hideCommentInspector();
+    closeAllCommentInspectors();
+}
+
 void MainWindowQMLIntegrated::_closeCommentInspector()
 {
     kdDebug() << "MainWindowQMLIntegrated::_closeCommentInspector";

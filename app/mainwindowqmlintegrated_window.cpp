@@ -247,8 +247,7 @@ void MainWindowQMLIntegrated::closingAppWindow()
     writeSettings();
     if (m_quickAddInspector)
         m_quickAddInspector->close();
-    for (const QString &uid : m_commentInspectors.keys())
-        closeCommentInspector(uid);
+    storeOpenNotes();
     if (m_settingsWindow)
         m_settingsWindow->close();
     for (const QString &path : qAsConst(m_temporaryFiles)) {

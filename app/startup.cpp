@@ -211,6 +211,17 @@ QQmlApplicationEngine *createMainEngine(MainWindowQMLIntegrated *controller)
     return engine;
 }
 
+// Before the application object goes: a note still being edited is stored
+// while the documents it reloads stand, then the engine frees them (their
+// bindings still read the controller's objects), then the controller goes.
+void shutDown(MainWindowQMLIntegrated *controller, QQmlApplicationEngine *engine)
+{
+    controller->storeOpenNotes();
+    delete engine;
+    setGlobalMainWindowController(nullptr);
+    delete controller;
+}
+
 void loadMainWindow(QQmlApplicationEngine *engine, MainWindowQMLIntegrated *controller, QQuickView *splash)
 {
     controller->setSplashView(splash);
@@ -307,7 +318,9 @@ int run(int &argc, char **argv)
     FirstFrameProbe::stepReached("main-document");
     FirstFrameProbe::watch(engine);
     delete splash;
-    return app.exec();
+    status = app.exec();
+    shutDown(controller, engine);
+    return status;
 }
 
 }

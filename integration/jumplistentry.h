@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QAction>
 #include <QByteArray>
 #include <QPointer>
 #include <QSize>
 #include <QString>
-
-class QAction;
 
 // One action of the exported menu as a jump-list entry, with its icon as a
 // file of its own, removed with the entry.

@@ -54,6 +54,11 @@ KDPrintManager::KDPrintManager(QWidget *parent)
 
 KDPrintManager::~KDPrintManager() = default;
 
+void KDPrintManager::setModel(ActionModel *model)
+{
+    m_model = model;
+}
+
 void KDPrintManager::buildDialog()
 {
     auto *host = new QWidget(this);

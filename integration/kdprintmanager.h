@@ -27,7 +27,7 @@ public:
     ~KDPrintManager() override;
 
     // The model of the next request; the caller keeps it.
-    void setModel(ActionModel *model) { m_model = model; }
+    void setModel(ActionModel *model);
     void showPrintPreview();
 
     int printLayout() const { return m_printLayout; }

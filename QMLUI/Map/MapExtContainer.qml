@@ -279,16 +279,6 @@ Item {
         return leftNavIsSlideIn && projectDockVisible && !rightNavIsStatic ? libraryDock.dock.width : 0
     }
 
-    // Every enabled overlay is toggled, the project's first.
-    function toggleSettingsOverlays() {
-        if (barStack.topBar.projectActionEnabled)
-            toggleProjectSettingsOverlay()
-        if (barStack.topBar.contextActionEnabled)
-            toggleContextSettingsOverlay()
-        if (barStack.topBar.dashboardActionEnabled)
-            toggleDashboardSettingsOverlay()
-    }
-
     // ------------------------------------------------ control functions
 
     // The footer parts of the settings hosts that their automate pickers
@@ -362,14 +352,8 @@ Item {
     function showCloudLoginPicker() { panels.showCloudLoginPicker() }
     function showShareOnCloudPicker() { panels.showShareOnCloudPicker() }
     // At a point in the container's coordinates.
-    function showCloudLoginPickerAt(x, y) {
-        var p = mapToItem(panels, x, y)
-        panels.showCloudLoginPickerAt(p.x, p.y)
-    }
-    function showShareOnCloudPickerAt(x, y) {
-        var p = mapToItem(panels, x, y)
-        panels.showShareOnCloudPickerAt(p.x, p.y)
-    }
+    function showCloudLoginPickerAt(x, y) { panels.showCloudLoginPickerFrom(mapLayoutItem, x, y) }
+    function showShareOnCloudPickerAt(x, y) { panels.showShareOnCloudPickerFrom(mapLayoutItem, x, y) }
 
     // Inspectors, help overlay and picker dismissal.
     // The task inspector is made once, ahead of need, and then only shown
@@ -505,29 +489,7 @@ Item {
             hideSideBarRight()
             return true
         }
-        var overlays = [[isDashboardInspectorVisible, settingsHosts.dashboardHost, "dashboardInspector"],
-                        [isContextInspectorVisible, settingsHosts.contextHost, "contextInspector"],
-                        [isProjectInspectorVisible, settingsHosts.projectHost, "projectInspector"]]
-        for (var i = 0; i < overlays.length; ++i) {
-            if (overlays[i][0]()) {
-                trace("FOUND " + overlays[i][2] + " > HIDE")
-                overlays[i][1].visible = false
-                return true
-            }
-        }
-        return false
-    }
-
-    // ------------------------------------------- settings inspector hosts
-
-    // Under the bars shown, or under the status bar where the hosts bring
-    // their own navigation bar.
-    function settingsInspectorTop() {
-        if (showNavigationBarForInspectors)
-            return statusBarTopInset
-        return (ribbonBarVisible ? barStack.ribbon.height : 0)
-                + (barStack.topBarFrame.visible ? barStack.topBarFrame.height : 0)
-                + (barStack.scopeBarFrame.visible ? barStack.scopeBarFrame.height : 0)
+        return settingsHosts.hideShownInspector()
     }
 
     // ------------------------------------------------------- the content
@@ -579,18 +541,7 @@ Item {
                 sideBarWidth: sideBarRight.bar.width
                 laneMenuShown: listPickers.laneMenuShown
                 pickerShown: mapLayoutItem.pickerShown
-                filterBarShown: barStack.filterBar.visible
-                filterBarWidth: barStack.filterBar.width
-                filterBarHeight: barStack.filterBar.height
-                scopeBarShown: barStack.scopeBarFrame.visible
-                scopeBarHeight: barStack.scopeBarFrame.height
-                topBarFrameShown: barStack.topBarFrame.visible
-                topBarFrameHeight: barStack.topBarFrame.height
-                currentMapStyle: barStack.topBar.currentMapStyle
-                topBarImplicitHeight: barStack.topBar.implicitHeight
-                collapsibleAreaHeight: barStack.topBar.collapsibleAreaHeight
-                collapsibleAreaAdjust: barStack.topBar.collapsibleAreaAdjust
-                autoCollapseEnabled: barStack.topBar.autoCollapseEnabled
+                bars: barStack
                 onWidthAdjustNeeded: adjustMapWidth()
                 onHeightAdjustNeeded: adjustMapHeight()
                 onTopBarCollapseAdjusted: barStack.topBar.collapsibleAreaAdjust = adjust
@@ -641,7 +592,7 @@ Item {
                 taskFlickable: taskArea.flickable
                 menus: listPickers
                 panels: panels
-                onSettingsToggleRequested: toggleSettingsOverlays()
+                onSettingsToggleRequested: settingsHosts.toggleEnabledOverlays(barStack.topBar)
                 onBackstageRequested: showRibbonBackstage()
                 onHelpRequested: loadHelpOverlay()
                 onMapStyleChanged: taskArea.flickable.contentY = 0
@@ -716,9 +667,7 @@ Item {
                 frozenGlassEffectRadius_: mapLayoutItem.frozenGlassEffectRadius_
                 frozenGlassEffectTaskOpacity_: mapLayoutItem.frozenGlassEffectTaskOpacity_
                 frozenGlassHeldBack: mapLayoutItem.frozenGlassHeldBack
-                barsHeight: (barStack.ribbon.visible ? barStack.ribbon.height : 0)
-                            + (barStack.scopeBarFrame.visible ? barStack.scopeBarFrame.height : 0)
-                            + (barStack.topBarFrame.visible ? barStack.topBarFrame.height : 0)
+                barsHeight: barStack.barsHeight
                 slideInShift: slideInOverhang()
                 barsLeftInset: dockOffsetOfBars()
                 barsRightInset: -slideInOverhang()
@@ -757,7 +706,8 @@ Item {
                 deviceMarginLeftInset: mapLayoutItem.deviceMarginLeftInset
                 actionBarHeight: mapLayoutItem.actionBarHeight
                 dockOffset: projectDockVisible ? libraryDock.dock.width : 0
-                inspectorTop: settingsInspectorTop()
+                // Under the status bar where the hosts bring their own navigation bar.
+                inspectorTop: showNavigationBarForInspectors ? statusBarTopInset : barStack.barsHeight
                 taskAreaRect: Qt.rect(taskArea.x, taskArea.y, taskArea.width, taskArea.height)
                 onProjectAutomateClicked: listPickers.showProjectAutomatePicker()
                 onContextAutomateClicked: listPickers.showContextAutomatePicker()

@@ -59,9 +59,12 @@ struct MainWindowHarness
         root = engine.rootObjects().value(0);
     }
 
-    // The scene's items go before the engine frees the window.
+    // As at the program's end: a note still being edited is stored while
+    // the documents stand; the scene's items go before the engine frees
+    // the window.
     ~MainWindowHarness()
     {
+        controller.storeOpenNotes();
         qDeleteAll(settingsRows);
         if (AIActionMapWidget *scene = controller.sceneController())
             scene->retireScene();

@@ -1,7 +1,8 @@
 // Note windows of the main window controller: one window per uid, a
 // pending edit saved on closing and the window destroyed later, note
-// windows following a new task model only for the tasks it holds, and the
-// editor inside the main window saving by uid.
+// windows following a new task model only for the tasks it holds, the
+// editor inside the main window saving by uid, and a note still being
+// edited stored at the program's end.
 
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
@@ -32,21 +33,36 @@ struct Database
     }
 };
 
-struct Started : Database, MainWindowHarness
+QString note(const TaskFixture &fixture, const QString &uid)
 {
-    explicit Started(const char *document = "RecordingMainWindow.qml")
+    return fixture.taskField(uid, QStringLiteral("comment")).toString();
+}
+
+// The main window on project P, shown.
+struct OnProject : MainWindowHarness
+{
+    explicit OnProject(const char *document)
         : MainWindowHarness(document)
     {
         QTRY_VERIFY(finished());
         controller.goToProject(QStringLiteral("P"));
     }
 
-    QString note(const QString &uid) const { return fixture.taskField(uid, QStringLiteral("comment")).toString(); }
     QObject *appEditor() const
     {
         QObject *host = root->findChild<QObject *>(QStringLiteral("applicationCommentInspector_"));
         return host ? host->property("item").value<QObject *>() : nullptr;
     }
+};
+
+struct Started : Database, OnProject
+{
+    explicit Started(const char *document = "RecordingMainWindow.qml")
+        : OnProject(document)
+    {
+    }
+
+    QString note(const QString &uid) const { return ::note(fixture, uid); }
 };
 }
 
@@ -151,6 +167,36 @@ private slots:
 
         s.controller.closeCommentInspector(QStringLiteral("t1"));
         QTRY_COMPARE(s.root->property("noteUnloads").toInt(), 3);
+    }
+
+    // The program's end, by Quit or by the controller simply going: a note
+    // typed and not yet saved is stored, in a window or in the main window.
+    void endingStoresAnUnsavedNote_data()
+    {
+        QTest::addColumn<bool>("inPlace");
+        QTest::addColumn<bool>("quit");
+        QTest::newRow("window, quit") << false << true;
+        QTest::newRow("window, controller goes") << false << false;
+        QTest::newRow("main window, quit") << true << true;
+        QTest::newRow("main window, controller goes") << true << false;
+    }
+
+    void endingStoresAnUnsavedNote()
+    {
+        QFETCH(bool, inPlace);
+        QFETCH(bool, quit);
+        PreferencesHandler::storeSetting(QStringLiteral("displayCommentEditorInplace"), inPlace);
+        Database db;
+        {
+            OnProject s(inPlace ? "NoteMainWindow.qml" : "RecordingMainWindow.qml");
+            s.controller.showCommentInspector(QStringLiteral("t1"));
+            QObject *editor = inPlace ? s.appEditor() : s.controller.commentInspector(QStringLiteral("t1"))->rootObject();
+            QVERIFY(editor);
+            editor->setProperty("itemComment", QStringLiteral("typed before the end"));
+            if (quit)
+                s.controller.quit();
+        }
+        QCOMPARE(note(db.fixture, QStringLiteral("t1")), QStringLiteral("typed before the end"));
     }
 };
 

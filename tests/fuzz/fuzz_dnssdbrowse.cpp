@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -32,12 +34,22 @@ struct Input
     }
 };
 
+// A name of at most 255 UTF-16 units is within the bound in any encoding:
+// only longer ones are measured.
+bool nameIsBounded(const QString &name)
+{
+    return name.size() <= 255 || name.toUtf8().size() <= 3 * 255;
+}
+
+// Equal records are found in one pass through a sorted set.
 bool listIsSound(const QList<AIBonjourRecord> &records)
 {
     if (records.size() > AIBonjourBrowser::MaxRecords)
         return false;
-    for (int i = 0; i < records.size(); ++i) {
-        if (records.indexOf(records.at(i)) != i || records.at(i).serviceName.toUtf8().size() > 3 * 255)
+    std::set<std::tuple<QString, QString, QString>> seen;
+    for (const AIBonjourRecord &record : records) {
+        if (!nameIsBounded(record.serviceName)
+            || !seen.emplace(record.serviceName, record.registeredType, record.replyDomain).second)
             return false;
     }
     return true;

@@ -2,6 +2,7 @@
 // paired (the first byte's low bit): no crash, and an unpaired device
 // leaves no row behind.
 #include "data/db/kddbhelper.h"
+#include "sync/syncconnection.h"
 #include "sync/syncserver.h"
 #include "tests/fuzz/importdatabase.h"
 #include "tests/fuzz/syncfuzz.h"
@@ -15,16 +16,25 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <sys/socket.h>
+
 namespace {
 
-// Runs the event loop a bounded number of rounds, until done() holds.
+// Runs the event loop until done() holds, a bounded number of rounds.
 template<typename Done>
 void pump(Done done)
 {
-    for (int round = 0; round < 400 && !done(); ++round) {
+    for (int round = 0; round < 4000 && !done(); ++round) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QThread::usleep(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!done())
+            QThread::usleep(50);
     }
+}
+
+bool serverHoldsConnection(const SyncServer &server)
+{
+    return server.findChild<SyncConnection *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
 }
 
 void pairTablet(QSqlDatabase db)
@@ -59,12 +69,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     QTcpSocket device;
     device.connectToHost(QHostAddress::LocalHost, server.serverPort());
-    pump([&] { return device.state() == QAbstractSocket::ConnectedState; });
+    pump([&] { return device.state() == QAbstractSocket::ConnectedState && serverHoldsConnection(server); });
     device.write(stream);
     pump([&] { return device.state() == QAbstractSocket::UnconnectedState || device.bytesToWrite() == 0; });
-    pump([&] { return device.state() == QAbstractSocket::UnconnectedState; });
+    // The end of the stream: the server reads every line before it sees the
+    // device go, and its connection is gone once it has handled them.
+    if (device.state() == QAbstractSocket::ConnectedState)
+        ::shutdown(int(device.socketDescriptor()), SHUT_WR);
+    pump([&] { return !serverHoldsConnection(server); });
     device.abort();
-    pump([] { return false; });
     if (!paired && SyncFuzz::reachableRows(db) != 0)
         std::abort();
     SyncFuzz::clearReachable(db);

@@ -373,18 +373,14 @@ DocumentTestCase {
         compare(holding, [])
     }
 
+    // Every document a bundle of the program names is in the resources
+    // read, those of the compiled My Day and Welcome bundles among them.
     function test_everyResourceIsListed() {
         var documents = qmlTestHarness.shippedDocuments()
-        verify(documents.indexOf("qrc:/QMLUI/mainWindows.qml") >= 0)
-        ;["KDMyDayOverlay", "KDMyDayTaskPanel", "KDMyDayTaskPanelButton", "KDMyDayCalendarGridView",
-          "KDMyDayCalendarGridItemView", "KDMyDayCalendarGridSectionHeaderView", "KDMyDayTabBar", "KDMyDayTabBarTab",
-          "KDMyDayDTSPanel", "KDMyDayQOTDPanel", "KDMyDayQuickAddPanel", "KDMyDayQuickAddAction",
-          "KDMyDayPinstripes", "KDMyDayTitleRow", "KDMyDayContentBlur", "KDMyDayStartupIndicator",
-          "MyDayIntroOverlay", "MyDayIntroTagFrame"].forEach(function(name) {
-            verify(documents.indexOf("qrc:/myday/QMLUI/MyDay/" + name + ".qml") >= 0, name)
-        })
-        verify(documents.indexOf("qrc:/welcome/QMLUI/Welcome/Splash.qml") >= 0)
-        verify(documents.indexOf("qrc:/QMLUI/imports/KDComponents.2/KDStar.qml") >= 0)
+        var bundled = qmlTestHarness.bundledDocuments()
+        verify(bundled.indexOf("qrc:/myday/QMLUI/MyDay/KDMyDayTaskPanelTab.qml") >= 0)
+        verify(bundled.indexOf("qrc:/welcome/QMLUI/Welcome/Welcome.qml") >= 0)
+        compare(bundled.filter(function(url) { return documents.indexOf(url) < 0 }), [])
         verify(qmlTestHarness.outsideDocuments().some(function(url) {
             return /^file:\/\/\/.*\/bench\/firstframewindow\.qml$/.test(url)
         }))

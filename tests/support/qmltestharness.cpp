@@ -230,6 +230,11 @@ QStringList QmlTestHarness::outsideDocuments() const
     return ShippedDocuments::outsideUrls();
 }
 
+QStringList QmlTestHarness::bundledDocuments() const
+{
+    return ShippedDocuments::bundledUrls();
+}
+
 QString QmlTestHarness::documentText(const QString &url) const
 {
     QFile file(QQmlFile::urlToLocalFileOrQrc(QUrl(url)));

@@ -71,6 +71,9 @@ public:
     Q_INVOKABLE QStringList shippedDocuments() const;
     // The documents run from the source tree ("file:" addresses).
     Q_INVOKABLE QStringList outsideDocuments() const;
+    // The documents the program's bundles (QMLUI/*.qrc) name, as "qrc:"
+    // addresses, sorted.
+    Q_INVOKABLE QStringList bundledDocuments() const;
     // The text of a document ("qrc:" or "file:" address); empty when unreadable.
     Q_INVOKABLE QString documentText(const QString &url) const;
     // The warnings the engine reported since the last call.

@@ -1,7 +1,10 @@
 #include "tests/support/shippeddocuments.h"
 
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 namespace ShippedDocuments {
 
@@ -16,6 +19,41 @@ QStringList urls()
             continue;
         found << QStringLiteral("qrc") + path;
     }
+    found.sort();
+    return found;
+}
+
+// A file is served under its prefix and its alias, or else its own path.
+static QStringList documentsOfBundle(const QString &path)
+{
+    QStringList found;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return found;
+    QXmlStreamReader reader(&file);
+    QString prefix;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == QLatin1String("qresource")) {
+            prefix = reader.attributes().value(QLatin1String("prefix")).toString();
+        } else if (reader.name() == QLatin1String("file")) {
+            const QString alias = reader.attributes().value(QLatin1String("alias")).toString();
+            const QString name = reader.readElementText();
+            const QString served = alias.isEmpty() ? name : alias;
+            if (served.endsWith(QLatin1String(".qml")))
+                found << QStringLiteral("qrc:") + QDir::cleanPath(prefix + QLatin1Char('/') + served);
+        }
+    }
+    return found;
+}
+
+QStringList bundledUrls()
+{
+    QStringList found;
+    const QDir folder(QStringLiteral(TOLLIBAR_SOURCE_DIR "/QMLUI"));
+    for (const QString &bundle : folder.entryList({QStringLiteral("*.qrc")}, QDir::Files))
+        found << documentsOfBundle(folder.filePath(bundle));
     found.sort();
     return found;
 }

@@ -13,4 +13,7 @@ QStringList urls();
 // benchmarks' and tools' own, as the start-up benchmark's floor window) as
 // "file:" addresses, sorted.
 QStringList outsideUrls();
+// The ".qml" files that the program's bundles (QMLUI/*.qrc in the source
+// tree) name, as the "qrc:" addresses they are served under, sorted.
+QStringList bundledUrls();
 }

@@ -9,6 +9,11 @@ HeldRow::HeldRow(const QModelIndex &row)
 {
 }
 
+ActionModel *HeldRow::model() const
+{
+    return m_model.data();
+}
+
 QModelIndex HeldRow::resolve() const
 {
     if (!m_model || m_uid.isEmpty())

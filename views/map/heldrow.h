@@ -18,7 +18,7 @@ public:
 
     const QString &uid() const { return m_uid; }
     // Null once the list has released the model.
-    ActionModel *model() const { return m_model.data(); }
+    ActionModel *model() const;
     // The task's row now; invalid when the model or the task is gone.
     QModelIndex resolve() const;
 

@@ -69,6 +69,10 @@ Item {
     readonly property Item scopeBarFrame: mapExtScopeBarFrame_
     readonly property Item scopeBar: mapExtScopeBar
     readonly property Item topBarFrame: mapSideBarTop
+    // The height of the bars shown above the task area.
+    readonly property int barsHeight: (mapExtRibbonBar.visible ? mapExtRibbonBar.height : 0)
+                                      + (mapExtScopeBarFrame_.visible ? mapExtScopeBarFrame_.height : 0)
+                                      + (mapSideBarTop.visible ? mapSideBarTop.height : 0)
     readonly property Item topBar: mapExtTopBar
     readonly property Item filterBar: mapFilterBar
     property alias ribbonBarShowExpanded: mapExtRibbonBar.showRibbonExpanded

@@ -129,6 +129,17 @@ Item {
         openShareOnCloudPicker()
     }
 
+    // At a point in the coordinates of another item.
+    function showCloudLoginPickerFrom(item, x, y) {
+        var p = item.mapToItem(panels, x, y)
+        showCloudLoginPickerAt(p.x, p.y)
+    }
+
+    function showShareOnCloudPickerFrom(item, x, y) {
+        var p = item.mapToItem(panels, x, y)
+        showShareOnCloudPickerAt(p.x, p.y)
+    }
+
     // The panel stands above the point, inside the panels' width, its
     // pointer on the point; an opening from the library puts it back in
     // its own place.

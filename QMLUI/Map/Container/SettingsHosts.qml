@@ -139,10 +139,31 @@ Item {
         toggleSettingsOverlay("Dashboard", mapExtDashboardInspector, loadDashboardInspector)
     }
 
+    // Every overlay the top bar enables is toggled, the project's first.
+    function toggleEnabledOverlays(topBar) {
+        if (topBar.projectActionEnabled)
+            toggleProjectSettingsOverlay()
+        if (topBar.contextActionEnabled)
+            toggleContextSettingsOverlay()
+        if (topBar.dashboardActionEnabled)
+            toggleDashboardSettingsOverlay()
+    }
+
     // A settings inspector is on screen while its loader and the overlay
     // that holds it are shown.
     function isInspectorVisible(host) {
         return host.loader.visible
+    }
+
+    // Hides the overlay of the first inspector on screen, the dashboard's
+    // first; false when none is.
+    function hideShownInspector() {
+        var shown = [mapExtDashboardInspector, mapExtCSInspector, mapExtPSInspector].filter(isInspectorVisible)
+        if (shown.length === 0)
+            return false
+        trace("FOUND " + shown[0].objectName + " > HIDE")
+        shown[0].visible = false
+        return true
     }
 
     // The shade behind the settings inspectors: it takes every press

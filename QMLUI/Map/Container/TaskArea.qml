@@ -34,20 +34,22 @@ Item {
     property bool laneMenuShown: false
     // A picker of the container shows: it owns the keys, the list takes none.
     property bool pickerShown: false
-    // The bars above and beside the view: the filter bar, the scope bar and
-    // the top bar with its view style and collapsible area.
-    property bool filterBarShown: false
-    property int filterBarWidth: 0
-    property int filterBarHeight: 0
-    property bool scopeBarShown: false
-    property int scopeBarHeight: 0
-    property bool topBarFrameShown: true
-    property int topBarFrameHeight: 0
-    property int currentMapStyle: 0
-    property int topBarImplicitHeight: 0
-    property int collapsibleAreaHeight: 0
-    property int collapsibleAreaAdjust: 0
-    property bool autoCollapseEnabled: false
+    // The bars above and beside the view, read from the bar stack: the
+    // filter bar, the scope bar and the top bar with its view style and
+    // collapsible area.
+    property Item bars: null
+    property bool filterBarShown: bars ? bars.filterBar.visible : false
+    property int filterBarWidth: bars ? bars.filterBar.width : 0
+    property int filterBarHeight: bars ? bars.filterBar.height : 0
+    property bool scopeBarShown: bars ? bars.scopeBarFrame.visible : false
+    property int scopeBarHeight: bars ? bars.scopeBarFrame.height : 0
+    property bool topBarFrameShown: bars ? bars.topBarFrame.visible : true
+    property int topBarFrameHeight: bars ? bars.topBarFrame.height : 0
+    property int currentMapStyle: bars ? bars.topBar.currentMapStyle : 0
+    property int topBarImplicitHeight: bars ? bars.topBar.implicitHeight : 0
+    property int collapsibleAreaHeight: bars ? bars.topBar.collapsibleAreaHeight : 0
+    property int collapsibleAreaAdjust: bars ? bars.topBar.collapsibleAreaAdjust : 0
+    property bool autoCollapseEnabled: bars ? bars.topBar.autoCollapseEnabled : false
 
     readonly property Item scrollView: mapScrollView
     readonly property Item flickable: flickableItem

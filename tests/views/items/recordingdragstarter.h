@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QMimeData>
+#include <QPixmap>
 #include <QPoint>
 #include <QSize>
 
