@@ -209,7 +209,8 @@ void KDHelper::showAndClearModelError(ActionModel *model, const QString &title)
     MessageDialogRequest request;
     request.windowTitle = title;
     request.text = title;
-    request.detailedText = error;
+    // The main window's dialog shows no detailed text.
+    request.informativeText = error;
     request.confirmButton = QCoreApplication::translate("KDHelper", "Close");
     DialogService::instance()->execMessageDialog(request);
     model->setLastErrorText(QString());
