@@ -16,6 +16,8 @@ struct MessageDialogRequest
     QString confirmButton; // result 1
     // result 3; shown by the start-up's own dialog window alone
     QString retryButton;
+    // An error or a warning: the badge says so instead of showing a tick.
+    bool warning = false;
 };
 
 // What the text-input dialog gives back: the button code and the text.

@@ -189,6 +189,17 @@ int AIActionMapWidget::askQuestion(const QString &title, const QString &text, co
     return DialogService::instance()->execMessageDialog(request);
 }
 
+void AIActionMapWidget::showWarning(const QString &title, const QString &text, const QString &reason) const
+{
+    MessageDialogRequest request;
+    request.windowTitle = title;
+    request.text = text;
+    request.informativeText = reason;
+    request.confirmButton = tr("Close");
+    request.warning = true;
+    DialogService::instance()->execMessageDialog(request);
+}
+
 bool AIActionMapWidget::taskIsWritable(const QString &taskUID) const
 {
     return !KDHelper::isTaskReadOnly(activeModel(), taskUID);
