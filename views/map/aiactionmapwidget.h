@@ -326,6 +326,8 @@ public:
     int askQuestion(const QString &title, const QString &text, const QString &informativeText,
                     const QString &detailedText, const QString &infoButton, const QString &cancelButton,
                     const QString &confirmButton) const;
+    // An error or a warning with its reason and a Close button.
+    void showWarning(const QString &title, const QString &text, const QString &reason) const;
 
     // --- reaching the documents (aiactionmapwidget_documents.cpp) ---
     // Invokes function on item when it has one of that name and argument
@@ -898,6 +900,8 @@ public slots:
     void keysToggleCompletedPressed();
     void keysToggleQuickLook();
     void keysEscapePressed();
+    // Selects the list's last task, as Up does with nothing selected.
+    void keysEndPressed();
     void regularKeyPressed(const QString &text);
     int itemDoubleClickDefaultBehaviour() const;
     void toggleCompletedForIndex(const QModelIndex &itemindex);
@@ -1836,6 +1840,10 @@ private:
 
     // aiactionmapwidget_keys.cpp
     void keysMoved(bool up, bool extend);
+    // The first or last task of the scene, built-in rows left out.
+    QQuickItem *outermostTask(bool last) const;
+    // The target becomes the only selected task, scrolled into view.
+    void selectAlone(QItemSelectionModel *selection, QQuickItem *target);
     void moveInSwimLane(bool up);
 
     // pickers/aiactionmapwidget_inplace.cpp
