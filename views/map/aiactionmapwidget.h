@@ -322,10 +322,11 @@ public:
     // A task may be changed unless its own project is a read-only shared
     // project, whatever list shows it. Every write path asks this first.
     bool taskIsWritable(const QString &taskUID) const;
-    // Seven texts in the dialog order; 0 cancel, 1 confirm, 2 help.
+    // Seven texts in the dialog order; 0 cancel, 1 confirm, 2 help. A
+    // warning shows the warning badge.
     int askQuestion(const QString &title, const QString &text, const QString &informativeText,
                     const QString &detailedText, const QString &infoButton, const QString &cancelButton,
-                    const QString &confirmButton) const;
+                    const QString &confirmButton, bool warning = false) const;
     // An error or a warning with its reason and a Close button.
     void showWarning(const QString &title, const QString &text, const QString &reason) const;
 

@@ -176,7 +176,7 @@ void AIActionMapWidget::setOnItem(const QString &itemName, const char *property,
 
 int AIActionMapWidget::askQuestion(const QString &title, const QString &text, const QString &informativeText,
                                    const QString &detailedText, const QString &infoButton,
-                                   const QString &cancelButton, const QString &confirmButton) const
+                                   const QString &cancelButton, const QString &confirmButton, bool warning) const
 {
     MessageDialogRequest request;
     request.windowTitle = title;
@@ -186,18 +186,13 @@ int AIActionMapWidget::askQuestion(const QString &title, const QString &text, co
     request.infoButton = infoButton;
     request.cancelButton = cancelButton;
     request.confirmButton = confirmButton;
+    request.warning = warning;
     return DialogService::instance()->execMessageDialog(request);
 }
 
 void AIActionMapWidget::showWarning(const QString &title, const QString &text, const QString &reason) const
 {
-    MessageDialogRequest request;
-    request.windowTitle = title;
-    request.text = text;
-    request.informativeText = reason;
-    request.confirmButton = tr("Close");
-    request.warning = true;
-    DialogService::instance()->execMessageDialog(request);
+    askQuestion(title, text, reason, QString(), QString(), QString(), tr("Close"), true);
 }
 
 bool AIActionMapWidget::taskIsWritable(const QString &taskUID) const
