@@ -1,6 +1,7 @@
 import QtQuick 2.10
 import QtQuick.Dialogs 1.2
 import QtQuick.Layouts 1.1
+import QtQuick.Window 2.10
 import com.kandrovell.KDTheme 1.0
 import com.kandrovell.DocumentTrace 1.0
 import "imports/KDComponents.2"
@@ -18,7 +19,10 @@ Dialog {
     property real pixelScaleFactor: 1
     property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)
     property bool wideDisplaySize: true
-    property string iconPath: "qrc:/DialogAndEditorIcons/png/CheckmarkWhite75px" + hidpi + ".png"
+    // An error or a warning: a tick would read as done.
+    property bool warning: false
+    property string iconPath: "qrc:/DialogAndEditorIcons/png/" + (warning ? "WarningWhite75px" : "CheckmarkWhite75px")
+                              + hidpi + ".png"
     property string text: ""
     property string informativeText: ""
     property string detailedText: ""
@@ -52,7 +56,20 @@ Dialog {
             handler[slot]()
     }
 
-    onVisibleChanged: DocumentTrace.write("KDDialog visible " + visible + " " + pixelScaleFactor)
+    // Shown over another modal window (the Report Manager) the dialog
+    // takes the keyboard, so Return and Escape answer it.
+    function takeKeyboard() {
+        var window = dialogContentFrame_.Window.window
+        if (visible && window)
+            window.requestActivate()
+        dialogContentFrame_.forceActiveFocus()
+    }
+
+    onVisibleChanged: {
+        DocumentTrace.write("KDDialog visible " + visible + " " + pixelScaleFactor)
+        if (visible)
+            Qt.callLater(takeKeyboard)
+    }
     onAccepted: report("dialogConfirmButtonClicked")
     onRejected: report("dialogCancelButtonClicked")
     onHelp: {

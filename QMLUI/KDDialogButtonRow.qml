@@ -56,10 +56,19 @@ RowLayout {
         return styles[os] !== undefined ? styles[os] : 3
     }
 
+    // A shown button's width and the layout's spacing before it.
+    function shownWidth(button) {
+        return button.visible ? button.implicitWidth + spacing : 0
+    }
+
+    // The fixed gap gives way where the row would overflow its area, as on
+    // a narrow dialog with three buttons.
     function gapWidth() {
         var s = pixelScaleFactor
-        if (!gapFills)
-            return 32 * s
+        if (!gapFills) {
+            var room = areaWidth - shownWidth(infoButton) - shownWidth(cancelButton) - shownWidth(confirmButton)
+            return areaWidth > 0 ? Math.max(0, Math.min(32 * s, room)) : 32 * s
+        }
         var rest = areaWidth - 16 * s - cancelButton.implicitWidth - confirmButton.implicitWidth
                    - infoButton.implicitWidth
         DocumentTrace.write(["KDDialogButtonRow gap", areaWidth, cancelButton.implicitWidth,

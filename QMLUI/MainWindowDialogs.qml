@@ -1,4 +1,5 @@
 import QtQuick 2.10
+import QtQuick.Window 2.10
 import "MainWindowFunctions.js" as Shared
 import com.kandrovell.DocumentTrace 1.0
 
@@ -19,9 +20,13 @@ Item {
     readonly property QtObject textInputDialog: textInputDialog_
     readonly property QtObject ratingInputDialog: ratingInputDialog_
 
+    // Each dialog names the main window, on which it opens centred
+    // (MainWindowFunctions.js centreOnHost).
+
     KDDialog {
         id: messageDialog_
         objectName: "messageDialog_"
+        property var hostWindow: dialogSet.Window.window
         pixelScaleFactor: dialogSet.mainWindow.pixelScaleFactor
         wideDisplaySize: dialogSet.mainWindow.isWideForDialog(pixelScaleFactor)
         _globalFontRenderType: dialogSet.mainWindow.fontRenderType
@@ -36,6 +41,7 @@ Item {
     KDTextInputDialog {
         id: textInputDialog_
         objectName: "textInputDialog_"
+        property var hostWindow: dialogSet.Window.window
         pixelScaleFactor: dialogSet.mainWindow.pixelScaleFactor
         wideDisplaySize: dialogSet.mainWindow.isWideForDialog(pixelScaleFactor)
         _globalFontRenderType: dialogSet.mainWindow.fontRenderType
@@ -51,6 +57,7 @@ Item {
     KDRatingInputDialog {
         id: ratingInputDialog_
         objectName: "ratingInputDialog_"
+        property var hostWindow: dialogSet.Window.window
         pixelScaleFactor: dialogSet.mainWindow.pixelScaleFactor
         wideDisplaySize: dialogSet.mainWindow.isWideForDialog(pixelScaleFactor)
         _globalFontRenderType: dialogSet.mainWindow.fontRenderType

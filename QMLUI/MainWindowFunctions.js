@@ -67,12 +67,25 @@ function makeDialogsFrom(document, window, loader, properties) {
     window.ratingInputDialog_ = dialogs.ratingInputDialog
 }
 
+// A windowed dialog opens centred on the main window it names, wherever
+// that stands; the window system would put it at the screen's corner. Set
+// once as it opens (its position and size share one change signal), when
+// its window exists: a window not yet shown keeps its first place.
+function centreOnHost(dialog) {
+    var host = dialog.hostWindow
+    if (!host)
+        return
+    dialog.x = host.x + Math.round((host.width - dialog.width) / 2)
+    dialog.y = host.y + Math.round((host.height - dialog.height) / 2)
+}
+
 function showDialog(tag, dialog, helpButton, cancelButton, okButton) {
     DocumentTrace.write([tag + " show " + dialog.objectName, helpButton, cancelButton, okButton].join(" "))
     dialog.infoButtonLabel = helpButton
     dialog.cancelButtonLabel = cancelButton
     dialog.confirmButtonLabel = okButton
     dialog.open()
+    centreOnHost(dialog)
 }
 
 function prepMessageDialog(windowTitle, text, informativeText, detailedText) {

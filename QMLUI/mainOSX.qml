@@ -155,6 +155,7 @@ ApplicationWindow {
         makeDialogs()
         DocumentTrace.write("mainOSX showRatingInputDialogWithDefaultButtons")
         ratingInputDialog_.open()
+        Shared.centreOnHost(ratingInputDialog_)
     }
 
     function ratingInputGetLastRatingValue() {

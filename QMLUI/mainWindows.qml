@@ -152,6 +152,7 @@ Window {
         makeDialogs()
         DocumentTrace.write("mainWindows showRatingInputDialogWithDefaultButtons")
         ratingInputDialog_.open()
+        Shared.centreOnHost(ratingInputDialog_)
     }
 
     function ratingInputGetLastRatingValue() {

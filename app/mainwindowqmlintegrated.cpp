@@ -310,7 +310,7 @@ void MainWindowQMLIntegrated::installDialogPresenter()
         KDQMLHelper helper;
         return helper.execDialogForApplication(request.windowTitle, request.text, request.informativeText,
                                                request.detailedText, request.infoButton, request.cancelButton,
-                                               request.confirmButton);
+                                               request.confirmButton, request.warning);
     });
     service->setInputPresenter([](const MessageDialogRequest &request, const QString &value) {
         KDQMLHelper helper;

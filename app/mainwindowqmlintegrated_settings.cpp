@@ -279,6 +279,8 @@ void MainWindowQMLIntegrated::reloadPrivateSyncConnectionRequested(int mergeType
         m_cloudController->clearSyncBacklog();
         m_cloudController->resetSyncMember();
         m_cloudController->removeSharedProjects();
+        // The library and the list showed the removed projects.
+        reloadAfterSync();
     }
 }
 

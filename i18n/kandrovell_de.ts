@@ -449,10 +449,6 @@
         <translation>Die Datei &quot;%1&quot; konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Empty Trash</source>
         <translation>Papierkorb leeren</translation>
     </message>

@@ -449,10 +449,6 @@
         <translation>Le fichier « %1 » n&apos;a pas pu être écrit : %2</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Empty Trash</source>
         <translation>Vider la corbeille</translation>
     </message>

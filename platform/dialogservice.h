@@ -19,6 +19,8 @@ struct MessageDialogRequest
     // Not null: the start-up's dialog window shows a masked password field,
     // gives what was typed there back here, and Retry is its default button.
     QString *password = nullptr;
+    // An error or a warning: the badge says so instead of showing a tick.
+    bool warning = false;
 };
 
 // What the text-input dialog gives back: the button code and the text.

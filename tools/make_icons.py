@@ -367,6 +367,12 @@ def dialog_badge_check_glyph():
             cut(line([(18.5, 39.0), (31.5, 52.0), (57.0, 24.5)], 3.5))]
 
 
+def dialog_badge_warning_glyph():
+    """The windowed dialogs' badge of an error or a warning: an exclamation
+    mark on the same grid, so it never reads as done."""
+    return [add(line([(37.5, 19.0), (37.5, 43.0)], 7.5)), add(circle(37.5, 54.5, 4.5))]
+
+
 def panel_close_glyph():
     """The alert window's close control: a cross in a ring on a 14-unit grid."""
     return [add(ring(7.0, 7.0, 6.6, 5.4)),
@@ -492,6 +498,7 @@ ELEMENTS = {
     "Elements/png/Checkmark16blue": (small_check_glyph, 16, 16, TICK_RGB),
     "DialogAndEditorIcons/png/DialogIcon72px": (dialog_glyph, 72, 72, TICK_RGB),
     "DialogAndEditorIcons/png/CheckmarkWhite75px": (dialog_badge_check_glyph, 75, 75, WHITE_RGB),
+    "DialogAndEditorIcons/png/WarningWhite75px": (dialog_badge_warning_glyph, 75, 75, WHITE_RGB),
     "Elements/png/PanelCloseButton14": (panel_close_glyph, 14, 14, SHARED_GREY_RGB),
     # The stand-alone calendar's close picture, on its dark ground.
     "Elements/png/PanelCloseButtonWhite14": (panel_close_glyph, 14, 14, WHITE_RGB),

@@ -23,6 +23,17 @@ using namespace MapDocuments;
 namespace {
 const char *const kHandlerProperty[] = {MainWindow::kMessageDialogHandler, MainWindow::kMessageInputHandler,
                                         MainWindow::kMessageRatingInputHandler};
+const char *const kDialogProperty[] = {MainWindow::kMessageDialog, MainWindow::kTextInputDialog,
+                                       MainWindow::kRatingInputDialog};
+
+void writeOnDialog(const QObject *root, KDQMLHelper::DialogKind kind, const QVariantHash &values)
+{
+    QObject *dialog = values.isEmpty() ? nullptr : root->property(kDialogProperty[kind]).value<QObject *>();
+    if (!dialog)
+        return;
+    for (auto value = values.cbegin(); value != values.cend(); ++value)
+        dialog->setProperty(qPrintable(value.key()), value.value());
+}
 
 struct SharedState
 {
@@ -107,11 +118,12 @@ bool KDQMLHelper::hasFunction(const QObject *object, const char *name)
 int KDQMLHelper::execDialogForApplication(const QString &title, const QString &text,
                                           const QString &informativeText, const QString &detailedText,
                                           const QString &infoButtonLabel, const QString &cancelButtonLabel,
-                                          const QString &confirmButtonLabel)
+                                          const QString &confirmButtonLabel, bool warning)
 {
     return waitForDialog(MessageDialog, MainWindow::kPrepMessageDialog, {title, text, informativeText, detailedText},
                          MainWindow::kShowMessageDialogWithButtons,
-                         {infoButtonLabel, cancelButtonLabel, confirmButtonLabel});
+                         {infoButtonLabel, cancelButtonLabel, confirmButtonLabel},
+                         {{QLatin1String(MainWindow::kMessageDialogWarning), warning}});
 }
 
 int KDQMLHelper::execInputForApplication(const QString &title, const QString &text, const QString &informativeText,
@@ -152,7 +164,8 @@ void KDQMLHelper::quickInfoDialog(const QString &text, const QString &informativ
 }
 
 int KDQMLHelper::waitForDialog(DialogKind kind, const char *prepFunction, const QVariantList &prepArguments,
-                               const char *showFunction, const QVariantList &showArguments)
+                               const char *showFunction, const QVariantList &showArguments,
+                               const QVariantHash &dialogValues)
 {
     QObject *root = applicationRootObject();
     if (!root || m_runningLoop)
@@ -166,6 +179,7 @@ int KDQMLHelper::waitForDialog(DialogKind kind, const char *prepFunction, const 
     waiting = this;
     root->setProperty(kHandlerProperty[kind], QVariant::fromValue(this));
     invokeDocument(root, prepFunction, prepArguments);
+    writeOnDialog(root, kind, dialogValues);
     invokeDocument(root, showFunction, showArguments);
 
     m_lastResult = 0;

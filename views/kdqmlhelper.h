@@ -50,9 +50,11 @@ public:
     static bool hasFunction(const QObject *object, const char *name);
 
     // Button codes: 0 cancel (also: not shown), 1 confirm, 2 info.
+    // A warning shows the warning badge instead of the tick.
     int execDialogForApplication(const QString &title, const QString &text, const QString &informativeText,
                                  const QString &detailedText, const QString &infoButtonLabel,
-                                 const QString &cancelButtonLabel, const QString &confirmButtonLabel);
+                                 const QString &cancelButtonLabel, const QString &confirmButtonLabel,
+                                 bool warning = false);
     int execInputForApplication(const QString &title, const QString &text, const QString &informativeText,
                                 const QString &detailedText, const QString &infoButtonLabel,
                                 const QString &cancelButtonLabel, const QString &confirmButtonLabel,
@@ -128,8 +130,10 @@ public slots:
     void ratingInputConfirmButtonClicked();
 
 private:
+    // dialogValues are written onto the dialog between filling and showing it.
     int waitForDialog(DialogKind kind, const char *prepFunction, const QVariantList &prepArguments,
-                      const char *showFunction, const QVariantList &showArguments);
+                      const char *showFunction, const QVariantList &showArguments,
+                      const QVariantHash &dialogValues = {});
     void finishDialog(DialogKind kind, int code);
     QVariant readBack(const char *function) const;
 

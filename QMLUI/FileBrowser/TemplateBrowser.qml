@@ -215,8 +215,14 @@ Rectangle {
             border.width: templateBrowser.innerStrokeWidth
             border.color: templateBrowser.strokeColor
 
-            // Return, Select and Right are taken and do nothing more.
+            // Return, Select and Right are taken and do nothing more; Escape
+            // answers as the Cancel button.
             Keys.onPressed: {
+                if (event.key === Qt.Key_Escape) {
+                    event.accepted = true
+                    templateBrowser.cancel()
+                    return
+                }
                 keyPressed(event.key)
                 if (event.key === Qt.Key_Return || event.key === Qt.Key_Select || event.key === Qt.Key_Right)
                     event.accepted = true

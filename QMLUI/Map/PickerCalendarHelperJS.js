@@ -60,11 +60,13 @@ function composeSQLDTSFromSelection() {
     return composeText(pickerCalendar.pickerType_ === 0 ? pickerCalendar.theTime : "09:00:00")
 }
 
+// What the footer shows: the local day, and for a reminder its hour and
+// minute; the seconds and the offset are the stored text's own.
 function composeDTSFromSelection() {
     if (!pickerCalendar.enabled)
         return ""
     var text = composeText(pickerCalendar.theTime)
-    return pickerCalendar.pickerType_ === 0 ? text : text.substr(0, 10)
+    return text.substr(0, pickerCalendar.pickerType_ === 0 ? 16 : 10)
 }
 
 function updateFooter() {
@@ -168,7 +170,10 @@ function doOp(opcode, operation) {
         pickerCalendar.theDay = value
         pickerCalendar.enabled = true
     } else if (KDCalCommon.isClockOp(opcode)) {
-        pickerCalendar.theTime = KDCalCommon.timeAfterClockOp(pickerCalendar.theTime, opcode, value)
+        // Without a time chosen yet, the clock starts from midnight, not
+        // from the minute the picker opened at.
+        var time = timePicker.enabled ? pickerCalendar.theTime : "00:00:00"
+        pickerCalendar.theTime = KDCalCommon.timeAfterClockOp(time, opcode, value)
         pickerCalendar.enabled = true
         timePicker.enabled = true
     }

@@ -103,7 +103,10 @@ Rectangle {
             property alias text: inputAlertRectText.text
 
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: (pickerCloudFrame.oneLineBanner ? 130 : 13) * pickerCloudFrame.pixelScaleFactor
+            // The account picker's stands above its pages' bottom button
+            // (LOG IN, REGISTER): the page area's margin, the button's and
+            // its height, and a gap.
+            anchors.bottomMargin: (pickerCloudFrame.oneLineBanner ? 130 : 10 + 4 + 42 + 4) * pickerCloudFrame.pixelScaleFactor
             anchors.left: pickerCloudFrame.oneLineBanner ? undefined : parent.left
             anchors.leftMargin: 9 * pickerCloudFrame.pixelScaleFactor
             anchors.right: parent.right

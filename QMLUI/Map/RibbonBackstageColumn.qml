@@ -70,6 +70,12 @@ Rectangle {
         }
     }
 
+    // Over the entries, whose buttons keep the wheel from the list.
+    WheelStepArea {
+        target: ribbonBackstageMenuScrollview
+        lineHeight: 20 * ribbonBackstageButtonBar.pixelScaleFactor
+    }
+
     ScrollBar {
         id: verticalScrollbar_
         objectName: "verticalScrollbar_"

@@ -31,6 +31,11 @@ Flickable {
         onChildrenChanged: settingsMenuScrollview.rowsAddedOrRemoved()
     }
 
+    WheelStepArea {
+        parent: settingsMenuScrollview
+        target: settingsMenuScrollview
+    }
+
     ScrollBar {
         id: verticalScrollbar_
         objectName: "verticalScrollbar_"

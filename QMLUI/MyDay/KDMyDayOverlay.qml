@@ -436,11 +436,12 @@ Item {
                 anchors.rightMargin: 12 * mydayOverlay_.s
                 anchors.top: quickAddPanel_.bottom
                 anchors.bottom: contentPanel_.bottom
+                // Beside the day's panels a column of its own; below them it
+                // takes the content's width and leaves no empty column.
                 width: mydayOverlay_.wideDisplaySize
                        ? 436 * mydayOverlay_.s
-                       : Math.min(mydayOverlay_.width - 24 * mydayOverlay_.s
-                                  - (mydayOverlay_.displayCalBoxAsOverlay ? 0 : leftSidebar_.width),
-                                  436 * mydayOverlay_.s)
+                       : mydayOverlay_.width - 24 * mydayOverlay_.s
+                         - (mydayOverlay_.displayCalBoxAsOverlay ? 0 : leftSidebar_.width)
                 pixelScaleFactor: mydayOverlay_.pixelScaleFactor
                 textColor: mydayOverlay_.textColor
                 _globalFontRenderType: mydayOverlay_.fontRenderType

@@ -864,6 +864,13 @@ private:
         QString kind;
     };
     bool attachLocalFile(const QString &path, const QString &toUID);
+    static QString attachmentSizeMessage();
+    // Why the local file a "file:" address names cannot be attached; empty
+    // for any other address, and for a missing or empty file, which is skipped.
+    static QString localFileRefusal(const QString &url);
+    // Sets the last error text to the refusal, if any: a new task with a
+    // refused file is not made.
+    bool refusesAttachment(const QString &url);
     // Inserts the row and its change-log entry; errorText gets the database's
     // message on failure.
     bool insertAttachment(const QString &taskUID, const QString &link, const QString &kind,

@@ -398,21 +398,38 @@ bool ActionModel::addAttachmentToUID(const QString &file, const QString &toUID)
     return attachLocalFile(QUrl(file).toLocalFile(), toUID);
 }
 
+QString ActionModel::attachmentSizeMessage()
+{
+    return tr("File size for attachment exceeds file size limit of ")
+        + QString::number(kAttachmentSizeLimit / 1024 / 1024) + tr(" MB");
+}
+
+QString ActionModel::localFileRefusal(const QString &url)
+{
+    if (!url.startsWith(QLatin1String("file://"), Qt::CaseInsensitive))
+        return QString();
+    const QFileInfo info(QUrl(url).toLocalFile());
+    if (!info.exists() || info.size() == 0)
+        return QString();
+    if (info.size() < 0)
+        return tr("open input file failed.");
+    return info.size() > kAttachmentSizeLimit ? attachmentSizeMessage() : QString();
+}
+
+bool ActionModel::refusesAttachment(const QString &url)
+{
+    m_lastErrorText = localFileRefusal(url);
+    return !m_lastErrorText.isEmpty();
+}
+
 bool ActionModel::attachLocalFile(const QString &path, const QString &toUID)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists() || info.size() == 0)
         return false;
-    const QString sizeMessage = tr("File size for attachment exceeds file size limit of ")
-                                + QString::number(kAttachmentSizeLimit / 1024 / 1024) + tr(" MB");
-    if (info.size() < 0) {
-        m_lastErrorText = tr("open input file failed.");
+    const QString sizeMessage = attachmentSizeMessage();
+    if (refusesAttachment(QUrl::fromLocalFile(path).toString()))
         return false;
-    }
-    if (info.size() > kAttachmentSizeLimit) {
-        m_lastErrorText = sizeMessage;
-        return false;
-    }
     QFile input(path);
     if (!input.open(QIODevice::ReadOnly)) {
         m_lastErrorText = tr("could not open input file: ") + input.errorString();

@@ -107,6 +107,8 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
                                       bool addToCurrentView)
 {
     Q_UNUSED(row)
+    if (refusesAttachment(url))
+        return QString();
     NewTask task;
     task.name = tag;
     task.url = url;
@@ -175,7 +177,8 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
                                         const QString &url, const QString &nextReview, const QString &addToProject,
                                         bool addToCurrentView)
 {
-    m_lastErrorText.clear();
+    if (refusesAttachment(url))
+        return QString();
     NewTask task;
     task.name = tag;
     task.url = url;

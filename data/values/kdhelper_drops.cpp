@@ -209,7 +209,10 @@ void KDHelper::showAndClearModelError(ActionModel *model, const QString &title)
     MessageDialogRequest request;
     request.windowTitle = title;
     request.text = title;
-    request.detailedText = error;
+    // The main window's dialog shows no detailed text, and its texts as
+    // styled text.
+    request.informativeText = KDHelper::htmlEscaped(error);
+    request.warning = true;
     request.confirmButton = QCoreApplication::translate("KDHelper", "Close");
     DialogService::instance()->execMessageDialog(request);
     model->setLastErrorText(QString());

@@ -12,6 +12,17 @@ QString tr(const char *text)
 }
 
 const QTime kBriefingTime(8, 55);
+
+// The date that puts the event on the day: an event may be due by its
+// start or due date alone.
+QDateTime eventTime(const ActionModel::NotificationEvent &event)
+{
+    for (const QDateTime &date : {event.instanceDate, event.reviewDate, event.startDate, event.dueDate}) {
+        if (date.isValid())
+            return date;
+    }
+    return QDateTime();
+}
 }
 
 QDateTime DailyBriefing::briefingTime(const QDateTime &now)
@@ -40,7 +51,7 @@ DailyBriefing DailyBriefing::compose(const QDateTime &time, const QList<ActionMo
         // Notification servers read the body as markup: a name shows as typed.
         const QString name = first.name.isEmpty() ? tr("untitled") : first.name.toHtmlEscaped();
         briefing.body = tr("Your first event is ") + QLatin1Char('\'') + name + QLatin1Char('\'') + QLatin1Char(' ')
-            + tr("at") + QLatin1Char(' ') + first.reviewDate.toString(QStringLiteral("HH:mm"))
+            + tr("at") + QLatin1Char(' ') + eventTime(first).toString(QStringLiteral("HH:mm"))
             + QStringLiteral(". ") + briefing.body;
     }
     return briefing;

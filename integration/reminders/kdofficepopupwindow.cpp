@@ -88,6 +88,15 @@ QRect KDOfficePopupWindow::anchoredRect() const
     return PopupAnchor::rectFor(anchorPoint(), sizeHint());
 }
 
+void KDOfficePopupWindow::moveBy(int dy)
+{
+    m_position = anchorPoint() + QPoint(0, dy);
+    m_targetGeometry.translate(0, dy);
+    m_currentGeometry.translate(0, dy);
+    if (m_state != Hidden)
+        applyCurrentValues();
+}
+
 QRect KDOfficePopupWindow::closeCrossRect() const
 {
     return QRect(width() - 14, 8, 14, 12);
@@ -236,7 +245,7 @@ bool KDOfficePopupWindow::event(QEvent *event)
         ManagerPopup::instance()->add(this);
     } else if (event->type() == QEvent::Hide) {
         emit aboutToHide();
-        ManagerPopup::instance()->remove(this);
+        ManagerPopup::instance()->closeGap(this);
     }
     return QWidget::event(event);
 }

@@ -34,6 +34,8 @@ public:
     // The anchor: set, or found from the placement and the taskbar.
     QPoint anchorPoint() const;
     void setPosition(const QPoint &anchor) { m_position = anchor; }
+    // Moves the pop-up and its anchor down by dy pixels (up when negative).
+    void moveBy(int dy);
     int placement() const { return m_placement; }
     void setPlacement(int placement) { m_placement = placement; }
     int state() const { return m_state; }

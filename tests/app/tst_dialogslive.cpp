@@ -179,6 +179,60 @@ private slots:
         }
     }
 
+    // Each kind opens centred on the main window, moved off the screen's
+    // corner; an error shows the warning badge, a question the tick.
+    void eachKindOpensCentredOnTheWindow_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("warning");
+        QTest::addColumn<QString>("badge");
+        const QString tick = QStringLiteral("/CheckmarkWhite75px");
+        QTest::newRow("message") << int(KDQMLHelper::MessageDialog) << false << tick;
+        QTest::newRow("message, warning") << int(KDQMLHelper::MessageDialog) << true
+                                          << QStringLiteral("/WarningWhite75px");
+        QTest::newRow("input") << int(KDQMLHelper::InputDialog) << false << tick;
+        QTest::newRow("rating") << int(KDQMLHelper::RatingDialog) << false << tick;
+    }
+
+    void eachKindOpensCentredOnTheWindow()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, warning);
+        QFETCH(QString, badge);
+        MainWindowHarness harness(mainDocument());
+        QQuickWindow *main = exposedWindow(harness);
+        QVERIFY(main);
+        main->setGeometry(300, 200, 1200, 760);
+        QTRY_COMPARE(main->geometry(), QRect(300, 200, 1200, 760));
+        const char *const names[] = {"messageDialog_", "textInputDialog_", "ratingInputDialog_"};
+        QTRY_VERIFY(dialogNamed(harness, names[kind]));
+        QObject *dialog = dialogNamed(harness, names[kind]);
+        QRect shownAt;
+        QString shownBadge;
+        WhenShown user([dialog] { return dialog; }, [&](QObject *shown, QQuickWindow *window) {
+            shownAt = window->geometry();
+            shownBadge = partOf(shown, "dialogIconImage_")->property("source").toUrl().toString();
+            answer(shown, window, Answer::EscapeKey);
+        });
+        KDQMLHelper helper;
+        if (kind == KDQMLHelper::MessageDialog)
+            helper.execDialogForApplication("Report not created", "Report not created", "The folder is gone.",
+                                            QString(), QString(), QString(), "Close", warning);
+        else if (kind == KDQMLHelper::InputDialog)
+            helper.execInputForApplication("Save as Template", "Save as Template", "Name the template.", QString(),
+                                           QString(), "Cancel", "Save", "Garden");
+        else
+            helper.execRatingInputForApplication("Rate 4.9", "Rate 4.9", "Review (Optional)", QString(),
+                                                 "Email for Reply (Optional)", QString(), QString(), "Cancel",
+                                                 "Send Rating", "Store text", 5);
+        QVERIFY(user.acted);
+        QVERIFY(shownAt.isValid());
+        QVERIFY2(qAbs(shownAt.center().x() - main->geometry().center().x()) <= 1
+                     && qAbs(shownAt.center().y() - main->geometry().center().y()) <= 1,
+                 qPrintable(QStringLiteral("dialog at %1,%2").arg(shownAt.x()).arg(shownAt.y())));
+        QVERIFY2(shownBadge.contains(badge), qPrintable(shownBadge));
+    }
+
     // Hovering star 3 and leaving it changes nothing; a click on star 2
     // chooses two stars, which the helper reads as "2".
     void theRatingFollowsThePointer()

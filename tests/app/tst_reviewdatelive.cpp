@@ -120,8 +120,7 @@ private slots:
                         {kTask}).toInt(), 3);
         // The stored value came back: the footer names it on the local clock.
         QTRY_COMPARE(namedItem(popover, "footerLabel")->property("text").toString(),
-                     QStringLiteral("Reminder on ") + chosen.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                         + QStringLiteral(" +0530"));
+                     QStringLiteral("Reminder on ") + chosen.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
         QVERIFY(hourCell->property("selected").toBool());
 
         QVERIFY(clickOn(namedItem(popover, "removeLabel")));

@@ -40,6 +40,16 @@ ActionModel::NotificationEvent reminderEvent(const QString &name, const QTime &r
     made.reviewDate = QDateTime(QDate::currentDate(), review);
     return made;
 }
+
+// An event on the day by its start or due date alone.
+ActionModel::NotificationEvent datedEvent(const QString &name, QDateTime ActionModel::NotificationEvent::*date,
+                                          const QTime &time)
+{
+    ActionModel::NotificationEvent made;
+    made.name = name;
+    made.*date = QDateTime(QDate::currentDate(), time);
+    return made;
+}
 }
 
 class TestDailyBriefing : public QObject
@@ -90,6 +100,14 @@ private slots:
                 + tap;
         QTest::newRow("evening, one") << QTime(23, 59) << one << 1 << "You have one event today."
                                       << "Your first event is 'Plan' at 10:30. " + tap;
+        const Events byStart{datedEvent(QStringLiteral("Start"), &ActionModel::NotificationEvent::startDate,
+                                        QTime(9, 15))};
+        const Events byDue{datedEvent(QStringLiteral("Due"), &ActionModel::NotificationEvent::dueDate,
+                                      QTime(17, 45))};
+        QTest::newRow("due by its start date") << QTime(8, 0) << byStart << 0 << "You have one event today."
+                                               << "Your first event is 'Start' at 09:15. " + tap;
+        QTest::newRow("due by its due date") << QTime(8, 0) << byDue << 0 << "You have one event today."
+                                             << "Your first event is 'Due' at 17:45. " + tap;
     }
 
     void briefingIsComposed()

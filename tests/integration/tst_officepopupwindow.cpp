@@ -90,8 +90,9 @@ private slots:
                                            << QRect(1560, 950, 360, 80) << QRect(1560, 860, 360, 80);
         QTest::newRow("bar at the left") << QRect(60, 0, 1860, 1080) << QRect(0, 0, 60, 1080) << 0
                                          << QRect(60, 990, 360, 80) << QRect(60, 900, 360, 80);
+        // Below a bar at the top they go downwards, clear of the bar.
         QTest::newRow("bar at the top") << QRect(0, 40, 1920, 1040) << QRect(0, 0, 1920, 40) << 0
-                                        << QRect(1560, 30, 360, 80) << QRect(1560, -60, 360, 80);
+                                        << QRect(1560, 50, 360, 80) << QRect(1560, 140, 360, 80);
         QTest::newRow("bar at the right") << QRect(0, 0, 1860, 1080) << QRect(1860, 0, 60, 1080) << 0
                                           << QRect(1500, 990, 360, 80) << QRect(1500, 900, 360, 80);
         QTest::newRow("no bar") << QRect() << QRect() << 0 << QRect(corner - QPoint(360, 90), QSize(360, 80))
@@ -121,6 +122,44 @@ private slots:
         }
         QCOMPARE(QRect(popups[0]->anchorPoint() - QPoint(360, 80), QSize(360, 80)), first);
         QCOMPARE(QRect(popups[1]->anchorPoint() - QPoint(360, 80), QSize(360, 80)), second);
+    }
+
+    // A closed pop-up leaves no gap: the ones stacked beyond it move into
+    // its place, towards the bar.
+    void closingAPopupClosesItsGap_data()
+    {
+        QTest::addColumn<QRect>("workArea");
+        QTest::addColumn<QRect>("bar");
+        QTest::addColumn<QRect>("first");
+        QTest::addColumn<QRect>("second");
+        QTest::newRow("bar at the bottom") << QRect(0, 0, 1920, 1040) << QRect(0, 1040, 1920, 40)
+                                           << QRect(1560, 950, 360, 80) << QRect(1560, 860, 360, 80);
+        QTest::newRow("bar at the top") << QRect(0, 40, 1920, 1040) << QRect(0, 0, 1920, 40)
+                                        << QRect(1560, 50, 360, 80) << QRect(1560, 140, 360, 80);
+    }
+
+    void closingAPopupClosesItsGap()
+    {
+        QFETCH(QRect, workArea);
+        QFETCH(QRect, bar);
+        QFETCH(QRect, first);
+        QFETCH(QRect, second);
+        TaskbarLocator::setInstance(new FixedTaskbarLocator(workArea, bar));
+        KDOfficePopupWindow *closed = open(-1);
+        KDOfficePopupWindow *middle = open(-1);
+        KDOfficePopupWindow *last = open(-1);
+        ViewClock::advance(16 * 15);
+        QCOMPARE(middle->geometry(), second);
+
+        closed->closePopup();
+
+        QCOMPARE(middle->geometry(), first);
+        QCOMPARE(last->geometry(), second);
+        // The next one stacks after them, not into a gap.
+        KDOfficePopupWindow *next = open(-1);
+        ViewClock::advance(16 * 15);
+        QCOMPARE(next->geometry().left(), first.left());
+        QCOMPARE(next->geometry().top() - second.top(), second.top() - first.top());
     }
 
     void shownPopupFadesInAtItsPlaceAndOut()
@@ -207,9 +246,11 @@ private slots:
         QCOMPARE(clicked.count(), 0);
         KDOfficePopupWindow *later = open();
         QCOMPARE(later->geometry(), QRect(1260, 660, 360, 80));
+        // The later one moves into the place the dragged one leaves.
         popup->closePopup();
+        QCOMPARE(later->geometry(), QRect(1260, 750, 360, 80));
         KDOfficePopupWindow *third = open();
-        QCOMPARE(third->geometry(), QRect(1260, 740, 360, 80));
+        QCOMPARE(third->geometry(), QRect(1260, 660, 360, 80));
     }
 
     void pressInTheStripWithoutMovingIsAClick()

@@ -80,14 +80,12 @@ DocumentTestCase {
             if (control.visible)
                 shown.push(control)
         })
-        // Narrow at scale 1 the three buttons, their gap and the layout's
-        // spacing take a little more than the row: the first starts left
-        // of the area.
-        var lastLeft = -Infinity
+        var lastLeft = -0.5
         shown.forEach(function(control) {
             compare(control.width, minimum, control.objectName + " width")
             compare(control.height, 26 * s, control.objectName + " height")
-            verify(leftIn(area, control) > lastLeft, control.objectName + " stands after the one before")
+            verify(leftIn(area, control) > lastLeft,
+                   control.objectName + " stands inside the area after the one before")
             lastLeft = leftIn(area, control)
         })
         if (shown.length > 0) {
@@ -102,7 +100,12 @@ DocumentTestCase {
         }
         var gap = part(dialog.contentItem, "infoButtonSpacer")
         compare(gap.visible, data.labels[0] !== "", "the gap goes with the info button")
-        if (gap.visible)
+        // The gap gives way only where the buttons fill the area.
+        if (gap.visible && gap.width !== 32 * s) {
+            verify(gap.width > 0 && gap.width < 32 * s)
+            fuzzyCompare(leftIn(area, shown[0]), 0, 0.5, "the buttons fill the area")
+        }
+        if (gap.visible && data.wide)
             compare(gap.width, 32 * s)
         dialog.close()
     }
@@ -126,16 +129,25 @@ DocumentTestCase {
         var rows = []
         kinds.forEach(function(kind) {
             [{ s: 1, tag: "" }, { s: 1.09, tag: "" }, { s: 1.1, tag: "@2x" }, { s: 2, tag: "@2x" }].forEach(function(row) {
-                rows.push({ tag: kind.name + " @" + row.s, kind: kind, s: row.s, suffix: row.tag })
+                rows.push({ tag: kind.name + " @" + row.s, kind: kind, s: row.s, suffix: row.tag,
+                            picture: "CheckmarkWhite75px" })
             })
         })
+        // An error or a warning does not read as done.
+        rows.push({ tag: "message, warning @1", kind: kinds[0], s: 1, suffix: "", warning: true,
+                    picture: "WarningWhite75px" })
+        rows.push({ tag: "message, warning @2", kind: kinds[0], s: 2, suffix: "@2x", warning: true,
+                    picture: "WarningWhite75px" })
         return rows
     }
 
     function test_badgeTakesThePictureOfItsScale(data) {
-        var dialog = open(data.kind.component, { pixelScaleFactor: data.s })
+        var properties = { pixelScaleFactor: data.s }
+        if (data.warning)
+            properties.warning = true
+        var dialog = open(data.kind.component, properties)
         var image = part(dialog.contentItem, "dialogIconImage_")
-        compare(image.source.toString(), "qrc:/DialogAndEditorIcons/png/CheckmarkWhite75px" + data.suffix + ".png")
+        compare(image.source.toString(), "qrc:/DialogAndEditorIcons/png/" + data.picture + data.suffix + ".png")
         tryCompare(image, "status", Image.Ready)
         // The picture and its circle keep their logical size; the area grows.
         compare([image.width, image.height], [75, 75])

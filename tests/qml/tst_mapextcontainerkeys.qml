@@ -67,6 +67,7 @@ DocumentTestCase {
             { tag: "Enter", key: Qt.Key_Enter, mods: Qt.KeypadModifier, text: "\r", qt: ["keysEditPressed"] },
             { tag: "Delete", key: Qt.Key_Delete, qt: ["keysDeletePressed"] },
             { tag: "Escape", key: Qt.Key_Escape, qt: ["keysEscapePressed"] },
+            { tag: "End", key: Qt.Key_End, qt: ["keysEndPressed"] },
             { tag: "Ctrl+A", key: Qt.Key_A, mods: ctrl, text: "\u0001",
               qt: ["keysSelectAll", "regularKeyPressed(\u0001)"] },
             { tag: "Ctrl+Shift+C", key: Qt.Key_C, mods: ctrl | shift, app: ["viewToggleCompletedButtonTriggered"] },

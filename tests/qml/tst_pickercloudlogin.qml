@@ -148,6 +148,28 @@ DocumentTestCase {
         ]
     }
 
+    // The banner leaves the page's button free to press again, at any scale.
+    function test_bannerStandsAboveTheButton_data() {
+        var rows = []
+        ;[1, 1.5, 2].forEach(function(s) {
+            rows.push({ tag: "LOG IN @" + s, s: s, page: "LOGIN", button: "loginButton" })
+            rows.push({ tag: "REGISTER @" + s, s: s, page: "SIGNUP", button: "registerSignupButton" })
+        })
+        return rows
+    }
+
+    function test_bannerStandsAboveTheButton(data) {
+        var picker = createPicker({ pixelScaleFactor: data.s, width: 330 * data.s, height: 464 * data.s })
+        picker.showPage(data.page)
+        picker.showFormMessage("Email not valid.")
+        var alert = part(picker, "inputAlertRect")
+        var button = part(picker, data.button)
+        verify(alert.visible && button.visible)
+        var bannerBottom = alert.mapToItem(picker, 0, alert.height).y
+        var buttonTop = button.mapToItem(picker, 0, 0).y
+        verify(bannerBottom <= buttonTop, "the banner ends at " + bannerBottom + ", the button starts at " + buttonTop)
+    }
+
     function test_loginChecks(data) {
         var picker = createPicker({ baseToken: data.token })
         var sent = spyOn(picker, "loginButtonPressed")

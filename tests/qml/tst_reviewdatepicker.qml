@@ -238,15 +238,15 @@ DocumentTestCase {
     function test_pickedTextAndFooter_data() {
         return [
             { tag: "reminder, UTC", zone: "UTC", type: 0, stored: "2024-05-01 09:30:00", day: "xld06",
-              text: "2024-05-03 09:30:00 -0000", footer: "Reminder on 2024-05-03 09:30:00 -0000" },
+              text: "2024-05-03 09:30:00 -0000", footer: "Reminder on 2024-05-03 09:30" },
             { tag: "reminder, Kolkata", zone: "Asia/Kolkata", type: 0, stored: "2024-05-01 09:30:00",
-              day: "xld06", text: "2024-05-03 09:30:00 +0530", footer: "Reminder on 2024-05-03 09:30:00 +0530" },
+              day: "xld06", text: "2024-05-03 09:30:00 +0530", footer: "Reminder on 2024-05-03 09:30" },
             { tag: "start, Kolkata", zone: "Asia/Kolkata", type: 1, stored: "2024-05-01 09:00:00", day: "xld06",
               text: "2024-05-03 09:00:00 +0530", footer: "Start on 2024-05-03" },
             { tag: "due, St Johns winter", zone: "America/St_Johns", type: 2, stored: "2024-01-01 09:00:00",
               day: "xld31", text: "2024-01-21 09:00:00 -0330", footer: "Due on 2024-01-21" },
             { tag: "reminder, Berlin winter", zone: "Europe/Berlin", type: 0, stored: "2024-01-01 14:35:00",
-              day: "xld31", text: "2024-01-21 14:35:00 +0100", footer: "Reminder on 2024-01-21 14:35:00 +0100" },
+              day: "xld31", text: "2024-01-21 14:35:00 +0100", footer: "Reminder on 2024-01-21 14:35" },
             { tag: "May in Berlin has the summer offset", zone: "Europe/Berlin", type: 1, stored: "2024-05-01 09:00:00",
               day: "xld06", text: "2024-05-03 09:00:00 +0200", footer: "Start on 2024-05-03" }
         ]
@@ -261,6 +261,23 @@ DocumentTestCase {
         picker.initFromSQLDTS()
         compare(footerLabel.text, data.footer)
         compare(idsWhere(picker, dayIds, "selected"), [data.day])
+    }
+
+    // An hour picked before any time was chosen starts on the hour, not at
+    // the minute the picker opened; a chosen minute stays.
+    function test_anHourPickKeepsOnlyAChosenMinute_data() {
+        return [
+            { tag: "no reminder yet", stored: "", time: "13:00:00" },
+            { tag: "a day without a time", stored: "2024-05-01 00:00:00", time: "13:00:00" },
+            { tag: "a chosen time", stored: "2024-05-01 09:35:00", time: "13:35:00" }
+        ]
+    }
+
+    function test_anHourPickKeepsOnlyAChosenMinute(data) {
+        useZone("UTC")
+        var picker = loaded(data.stored, { pickerType_: 0, targetType: 0 })
+        mouseClick(part(picker, "xlt22"))
+        compare(picker.sqlDTS.substr(11, 8), data.time)
     }
 
     function test_footerWithoutDate_data() {
@@ -539,7 +556,7 @@ DocumentTestCase {
             { tag: "no reminder", type: 0, text: "", footer: "No Reminder" },
             { tag: "no start", type: 1, text: "", footer: "Start Date not set" },
             { tag: "no due", type: 2, text: "", footer: "Due Date not set" },
-            { tag: "a reminder", type: 0, text: "2024-05-03 09:30:00", footer: "Reminder on 2024-05-03 09:30:00" },
+            { tag: "a reminder", type: 0, text: "2024-05-03 09:30:00", footer: "Reminder on 2024-05-03 09:30" },
             { tag: "a start", type: 1, text: "2024-05-03 09:00:00", footer: "Start on 2024-05-03" }
         ]
     }
@@ -620,7 +637,7 @@ DocumentTestCase {
         compare(tab.itemSQLDTS, "2024-05-07 10:00:00 +0530")
         compare(tab.reloads, reloads + 1)
         compare(idsWhere(picker, dayIds, "selected"), ["xld13"], "the reload redrew the marks")
-        compare(footerLabel.text, "Reminder on 2024-05-07 10:00:00 +0530")
+        compare(footerLabel.text, "Reminder on 2024-05-07 10:00")
         mouseClick(part(picker, "xlt22"))
         compare(tab.itemSQLDTS, "2024-05-07 13:00:00 +0530")
         compare(idsWhere(picker, hourIds, "selected"), ["xlt22"])

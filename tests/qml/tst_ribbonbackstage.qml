@@ -506,6 +506,35 @@ DocumentTestCase {
         compare([page.anchors.leftMargin, backstage.selectedButton], [page.navLayoutWidth, 0])
     }
 
+    // On a short window a wheel notch over the section list, or over a
+    // panel's rows, scrolls by the desktop's lines, and back.
+    function test_settingsWheelStepsByTheDesktopsLines_data() {
+        return [
+            { tag: "section list", list: function(page) {
+                return part(column(page), "ribbonBackstageMenuScrollview") },
+              over: "settingsMenuLibraryButton" },
+            { tag: "panel rows", section: "TASKLIST", list: function(page) {
+                return part(part(page, "settingsPanelTasklist_"), "settingsMenuScrollview") } }
+        ]
+    }
+
+    function test_settingsWheelStepsByTheDesktopsLines(data) {
+        var host = makeHost("linux", 1000)
+        host.height = 260
+        var page = settingsPage(host.backstage)
+        if (data.section)
+            page.preselectSection(data.section)
+        var list = data.list(page)
+        tryCompare(list, "visible", true)
+        verify(list.contentHeight > list.height + 100, "the list is longer than the window")
+        var at = data.over ? part(page, data.over).mapToItem(list, 10, 10) : Qt.point(list.width / 2, 20)
+        mouseWheel(list, at.x, at.y, 0, -120)
+        compare(list.contentY, Qt.styleHints.wheelScrollLines * 20)
+        compare(host.wheels, 0)
+        mouseWheel(list, at.x, at.y, 0, 120)
+        compare(list.contentY, 0)
+    }
+
     // Another section asked for while a panel shows: the panel sliding out
     // leaves the new choice alone.
     function test_settingsPageSwitchKeepsTheNewSection() {

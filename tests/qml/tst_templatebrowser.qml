@@ -374,7 +374,7 @@ DocumentTestCase {
             { tag: "Select", key: Qt.Key_Select, row: 0, passed: false },
             { tag: "Right", key: Qt.Key_Right, row: 0, passed: false },
             { tag: "Left passes on", key: Qt.Key_Left, row: 0, passed: true },
-            { tag: "Escape passes on", key: Qt.Key_Escape, row: 0, passed: true }
+            { tag: "Escape cancels", key: Qt.Key_Escape, row: 0, passed: false, cancels: 1 }
         ]
     }
 
@@ -385,6 +385,7 @@ DocumentTestCase {
         qmlTestHarness.pressKey(list, data.key, Qt.NoModifier, "")
         compare(list.currentIndex, data.row)
         compare(passedKeys.indexOf(data.key) >= 0, data.passed)
+        compare(cancelSpy.count, data.cancels || 0)
         compare(includedSpy.count + udfSpy.count, 0)
         compare(part(browser, "root").showFocusHighlight, true)
     }

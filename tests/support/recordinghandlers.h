@@ -139,6 +139,7 @@ public:
     Q_INVOKABLE void keysEditPressed() { record(QStringLiteral("keysEditPressed")); }
     Q_INVOKABLE void keysDeletePressed() { record(QStringLiteral("keysDeletePressed")); }
     Q_INVOKABLE void keysEscapePressed() { record(QStringLiteral("keysEscapePressed")); }
+    Q_INVOKABLE void keysEndPressed() { record(QStringLiteral("keysEndPressed")); }
     Q_INVOKABLE void keysSelectAll() { record(QStringLiteral("keysSelectAll")); }
     Q_INVOKABLE void regularKeyPressed(const QString &text) { record(QStringLiteral("regularKeyPressed"), {text}); }
     Q_INVOKABLE void addContext() { record(QStringLiteral("addContext")); }

@@ -247,5 +247,5 @@ QString AIActionDockWidget::projectDisplayName(const QString &projectUID)
 
 void AIActionDockWidget::showExportMessage(const QString &title, const QString &reason) const
 {
-    m_mapWidget->askQuestion(title, title, reason, QString(), QString(), QString(), tr("Close"));
+    m_mapWidget->showWarning(title, title, reason);
 }

@@ -319,12 +319,15 @@ public:
     // A task may be changed unless its own project is a read-only shared
     // project, whatever list shows it. Every write path asks this first.
     bool taskIsWritable(const QString &taskUID) const;
-    // Seven texts in the dialog order; 0 cancel, 1 confirm, 2 help.
+    // Seven texts in the dialog order; 0 cancel, 1 confirm, 2 help. A
+    // warning shows the warning badge.
     int askQuestion(const QString &title, const QString &text, const QString &informativeText,
                     const QString &detailedText, const QString &infoButton, const QString &cancelButton,
-                    const QString &confirmButton) const;
+                    const QString &confirmButton, bool warning = false) const;
     // True, after telling the user the field's hint, when text is blank.
     bool refusedAsBlank(const QString &text, const QString &title, const QString &hint) const;
+    // An error or a warning with its reason and a Close button.
+    void showWarning(const QString &title, const QString &text, const QString &reason) const;
 
     // --- reaching the documents (aiactionmapwidget_documents.cpp) ---
     // Invokes function on item when it has one of that name and argument
@@ -897,6 +900,8 @@ public slots:
     void keysToggleCompletedPressed();
     void keysToggleQuickLook();
     void keysEscapePressed();
+    // Selects the list's last task, as Up does with nothing selected.
+    void keysEndPressed();
     void regularKeyPressed(const QString &text);
     int itemDoubleClickDefaultBehaviour() const;
     void toggleCompletedForIndex(const QModelIndex &itemindex);
@@ -1842,6 +1847,10 @@ private:
 
     // aiactionmapwidget_keys.cpp
     void keysMoved(bool up, bool extend);
+    // The first or last task of the scene, built-in rows left out.
+    QQuickItem *outermostTask(bool last) const;
+    // The target becomes the only selected task, scrolled into view.
+    void selectAlone(QItemSelectionModel *selection, QQuickItem *target);
     void moveInSwimLane(bool up);
 
     // pickers/aiactionmapwidget_inplace.cpp

@@ -185,8 +185,7 @@ void AIActionMapWidget::storeFileAttachment(const QString &file, const QString &
         return;
     const QString refusal = localFileRefusal(file);
     if (!refusal.isEmpty()) {
-        askQuestion(tr("Error adding attachment"), tr("Error adding attachment"), refusal, QString(), QString(),
-                    QString(), tr("Close"));
+        showWarning(tr("Error adding attachment"), tr("Error adding attachment"), refusal);
         return;
     }
     if (!model->addAttachmentToUID(file, uid)) {
@@ -215,8 +214,7 @@ QString AIActionMapWidget::localFileRefusal(const QString &file)
 // The model's reason, then the model forgets it.
 void AIActionMapWidget::showAttachmentError(ActionModel *model, const QString &title)
 {
-    askQuestion(title, title, KDHelper::htmlEscaped(model->lastErrorText()), QString(), QString(), QString(),
-                tr("Close"));
+    showWarning(title, title, KDHelper::htmlEscaped(model->lastErrorText()));
     model->setLastErrorText(QString());
 }
 
@@ -353,8 +351,7 @@ void AIActionMapWidget::_saveAttachmentsForSelectionWithPath(const QString &dir)
         return;
     const QString folder = LocalFileUrl::canonicalPath(dir);
     if (!QFileInfo(folder).isDir() || saveSelectedAttachmentsTo(folder, nullptr) > 0) {
-        askQuestion(tr("Save attachments"), tr("Error saving attachments"), saveAttachmentsErrorText(), QString(),
-                    QString(), QString(), tr("Close"));
+        showWarning(tr("Save attachments"), tr("Error saving attachments"), saveAttachmentsErrorText());
         return;
     }
     askQuestion(tr("Save attachments"), tr("Attachments saved"),

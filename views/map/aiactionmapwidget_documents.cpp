@@ -176,7 +176,7 @@ void AIActionMapWidget::setOnItem(const QString &itemName, const char *property,
 
 int AIActionMapWidget::askQuestion(const QString &title, const QString &text, const QString &informativeText,
                                    const QString &detailedText, const QString &infoButton,
-                                   const QString &cancelButton, const QString &confirmButton) const
+                                   const QString &cancelButton, const QString &confirmButton, bool warning) const
 {
     MessageDialogRequest request;
     request.windowTitle = title;
@@ -186,6 +186,7 @@ int AIActionMapWidget::askQuestion(const QString &title, const QString &text, co
     request.infoButton = infoButton;
     request.cancelButton = cancelButton;
     request.confirmButton = confirmButton;
+    request.warning = warning;
     return DialogService::instance()->execMessageDialog(request);
 }
 
@@ -195,6 +196,11 @@ bool AIActionMapWidget::refusedAsBlank(const QString &text, const QString &title
         return false;
     askQuestion(title, title, hint, QString(), QString(), QString(), tr("Close"));
     return true;
+}
+
+void AIActionMapWidget::showWarning(const QString &title, const QString &text, const QString &reason) const
+{
+    askQuestion(title, text, reason, QString(), QString(), QString(), tr("Close"), true);
 }
 
 bool AIActionMapWidget::taskIsWritable(const QString &taskUID) const

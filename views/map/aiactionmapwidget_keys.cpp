@@ -153,16 +153,38 @@ void AIActionMapWidget::keysMoved(bool up, bool extend)
             return;
         }
     } else {
-        const int found = up ? TaskSearch::previous(entries, entries.size(), panels) : TaskSearch::next(entries, 0, panels);
-        target = nodeAtPosition(found);
-        if (target && TaskSearch::isBuiltIn(target->property(TaskItem::kItemUID).toString()))
-            target = nullptr;
+        target = outermostTask(up);
     }
+    selectAlone(selection, target);
+}
+
+void AIActionMapWidget::selectAlone(QItemSelectionModel *selection, QQuickItem *target)
+{
     if (!target)
         return;
     selection->clear();
     selectItem(target);
     ensureVisible(target);
+}
+
+QQuickItem *AIActionMapWidget::outermostTask(bool last) const
+{
+    const QVector<TaskSearch::Entry> entries = keyEntries();
+    const bool panels = usesPanelSelection();
+    const int found = last ? TaskSearch::previous(entries, entries.size(), panels) : TaskSearch::next(entries, 0, panels);
+    QQuickItem *target = nodeAtPosition(found);
+    if (target && TaskSearch::isBuiltIn(target->property(TaskItem::kItemUID).toString()))
+        return nullptr;
+    return target;
+}
+
+void AIActionMapWidget::keysEndPressed()
+{
+    QItemSelectionModel *selection = selectionModelForCurrentPanel();
+    if (_nodemap.isEmpty() || !selection || _mapStyle == ViewStyle::Kanban)
+        return;
+    selectionWillChange();
+    selectAlone(selection, outermostTask(true));
 }
 
 // A card's neighbour in its own lane, made or not, wrapping inside the

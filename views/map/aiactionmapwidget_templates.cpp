@@ -92,7 +92,7 @@ void AIActionMapWidget::finishTemplateImport(bool imported, const QString &faile
     if (imported)
         deferToTwin(kReloadDelay, &AIActionMapWidget::_requestFullReload);
     else
-        askQuestion(failedTitle, failedTitle, failedText, QString(), QString(), QString(), tr("Close"));
+        showWarning(failedTitle, failedTitle, failedText);
 }
 
 void AIActionMapWidget::exportSelectedProject()
@@ -127,10 +127,9 @@ void AIActionMapWidget::_exportSelectedProject()
         UrlOpener::open(QUrl::fromLocalFile(folder));
         return;
     }
-    askQuestion(tr("Save as Template failed"), tr("Save as Template failed"),
+    showWarning(tr("Save as Template failed"), tr("Save as Template failed"),
                 tr("The selected project could not be saved as template. Please check your selection. ")
-                    + KDHelper::htmlEscaped(path),
-                QString(), QString(), QString(), tr("Close"));
+                    + KDHelper::htmlEscaped(path));
 }
 
 void AIActionMapWidget::_requestFullReload()

@@ -60,6 +60,11 @@ constexpr DocumentFunction kLoadTemplatePicker{"loadTemplatePicker"};
 constexpr DocumentProperty kMessageDialogHandler{"messageDialogHandler"};
 constexpr DocumentProperty kMessageInputHandler{"messageInputHandler"};
 constexpr DocumentProperty kMessageRatingInputHandler{"messageRatingInputHandler"};
+// The dialog objects themselves, once the window has made them.
+constexpr DocumentProperty kMessageDialog{"messageDialog_"};
+constexpr DocumentProperty kTextInputDialog{"textInputDialog_"};
+constexpr DocumentProperty kRatingInputDialog{"ratingInputDialog_"};
+constexpr DocumentProperty kMessageDialogWarning{"warning"};
 constexpr DocumentFunction kPrepMessageDialog{"prepMessageDialog"};
 constexpr DocumentFunction kShowMessageDialogWithButtons{"showMessageDialogWithButtons"};
 constexpr DocumentFunction kPrepInputDialog{"prepInputDialog"};

@@ -132,6 +132,11 @@ Item {
             return
         }
         var modifiers = event.modifiers
+        if (event.key === Qt.Key_End && !(modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.ShiftModifier))) {
+            QtHandler.keysEndPressed()
+            event.accepted = true
+            return
+        }
         if (modifiers & (Qt.ControlModifier | Qt.AltModifier)) {
             if (modifiers & Qt.ShiftModifier) {
                 runCtrlShiftShortcut(event.key)

@@ -427,12 +427,18 @@ void TstActionModelCreation::attachmentsOfDroppedFiles()
              QStringLiteral("FILE"));
 
     model->setLastErrorText(QStringLiteral("stale"));
+    const QString countTasks = QStringLiteral("select count(*) from aiitems");
+    const int tasks = TestDatabase::scalar(fx.db, countTasks).toInt();
     const QString tooBig = model->appendRowAsSibling(-1, QModelIndex(), -1, QString(),
                                                      QUrl::fromLocalFile(big.fileName()).toString(), QString(),
                                                      QString(), true);
-    // The task stays; the reason waits for the caller.
-    QVERIFY(model->indexForUID(tooBig).isValid());
+    // No task without its file; the reason waits for the caller.
+    QCOMPARE(tooBig, QString());
     QVERIFY(model->lastErrorText().contains(QStringLiteral("15 MB")));
+    QCOMPARE(model->appendRowAsChild(0, QModelIndex(), -1, QString(), QUrl::fromLocalFile(big.fileName()).toString(),
+                                     QString(), QString(), true),
+             QString());
+    QCOMPARE(TestDatabase::scalar(fx.db, countTasks).toInt(), tasks);
 
     const QString ok = model->appendRowAsSibling(-1, QModelIndex(), -1, QString(), dropped, QString(), QString(), true);
     QVERIFY(!ok.isEmpty());

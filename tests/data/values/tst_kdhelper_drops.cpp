@@ -133,8 +133,8 @@ private slots:
     void fileOnNextStepsIsAttachedOnce();
     void readOnlySharedProjectTakesNothing_data() { addEngineRows(); }
     void readOnlySharedProjectTakesNothing();
-    void attachmentErrorIsShownAndCleared_data() { addEngineRows(); }
-    void attachmentErrorIsShownAndCleared();
+    void refusedAttachmentMakesNoTaskAndSaysWhy_data();
+    void refusedAttachmentMakesNoTaskAndSaysWhy();
 };
 
 void TstKDHelperDrops::textOnEmptySpaceOfReviewLists_data()
@@ -480,9 +480,20 @@ void TstKDHelperDrops::readOnlySharedProjectTakesNothing()
     QCOMPARE(m_dialogs->shownMessages.first().windowTitle, QStringLiteral("Read Only Access"));
 }
 
-void TstKDHelperDrops::attachmentErrorIsShownAndCleared()
+void TstKDHelperDrops::refusedAttachmentMakesNoTaskAndSaysWhy_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("target");
+    for (const QString &engine : TestDatabase::engines()) {
+        engineRow(engine, "on a row") << QStringLiteral("B");
+        engineRow(engine, "on empty space") << QString();
+    }
+}
+
+void TstKDHelperDrops::refusedAttachmentMakesNoTaskAndSaysWhy()
 {
     QFETCH(QString, engine);
+    QFETCH(QString, target);
     TaskFixture fx(engine);
     addLists(fx);
     QTemporaryDir dir;
@@ -490,18 +501,25 @@ void TstKDHelperDrops::attachmentErrorIsShownAndCleared()
     QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(15 * 1024 * 1024 + 1));
     big.close();
     auto model = modelOf(listOf(P), fx.db);
+    const QStringList before = uidsOf(*model);
     const Drop drop(QString(), {QUrl::fromLocalFile(big.fileName())}, false);
+    int made = -1;
 
-    const QModelIndex made = KDHelper::processURLDropOnIndex(drop.event(), model->indexForUID(QStringLiteral("B")),
-                                                             OnTop, model.get(), P, model->currentLoadflag(),
-                                                             QDateTime(), QString());
+    const QModelIndex row = KDHelper::processURLDropOnIndex(drop.event(), model->indexForUID(target), OnTop,
+                                                            model.get(), P, model->currentLoadflag(), QDateTime(),
+                                                            QString(), &made);
 
-    QVERIFY(drop.acceptedAsCopy());
-    QCOMPARE(made.data().toString(), QStringLiteral("FILE: ") + big.fileName());
+    QVERIFY(!row.isValid());
+    QCOMPARE(made, 0);
+    QVERIFY(!drop.event()->isAccepted());
+    QCOMPARE(uidsOf(*model), before);
+    QVERIFY(uidNamed(fx, QStringLiteral("FILE: ") + big.fileName()).isEmpty());
     QCOMPARE(m_dialogs->shownMessages.size(), 1);
     const MessageDialogRequest shown = m_dialogs->shownMessages.first();
     QCOMPARE(shown.windowTitle, QStringLiteral("Error Processing Drop"));
-    QVERIFY(shown.detailedText.startsWith(QStringLiteral("File size for attachment exceeds file size limit of ")));
+    // The main window's dialog shows the text and the informative text alone.
+    QCOMPARE(shown.informativeText, QStringLiteral("File size for attachment exceeds file size limit of 15 MB"));
+    QVERIFY(shown.warning);
     QCOMPARE(model->lastErrorText(), QString());
 }
 

@@ -158,7 +158,9 @@ DocumentTestCase {
     // --------------------------------------------------------- layout
 
     // Sizes around every threshold; lengths unscaled. dock: the sidebar's
-    // width beside the content; side: its margins over the content.
+    // width beside the content; side: its margins over the content. Only
+    // beside the day's panels is the task list a column of 436; below them
+    // it fills the content, leaving no empty column.
     function test_layoutFollowsTheSizeClass_data() {
         return [
             { tag: "1: narrow below 420", s: 1, w: 419, h: 460, overlay: true, side: 8, left: 0,
@@ -166,25 +168,25 @@ DocumentTestCase {
             { tag: "1: narrow at 420", s: 1, w: 420, h: 460, overlay: true, side: 16, left: 0,
               cls: "narrow", quickTop: 12, task: 396, header: false },
             { tag: "1: narrow at 639", s: 1, w: 639, h: 600, overlay: true, side: 16, left: 0,
-              cls: "semi", quickTop: 12, task: 436, header: false },
+              cls: "semi", quickTop: 12, task: 615, header: false },
             { tag: "1: beside at 640", s: 1, w: 640, h: 476, overlay: false, dock: 240, left: 248,
               cls: "narrow", quickTop: 4, task: 376, header: false },
             { tag: "1: content 520", s: 1, w: 808, h: 477, overlay: false, dock: 280, left: 288,
-              cls: "narrow", quickTop: 4, task: 436, header: true },
+              cls: "narrow", quickTop: 4, task: 504, header: true },
             { tag: "1: content 521", s: 1, w: 809, h: 460, overlay: false, dock: 280, left: 288,
-              cls: "semi", quickTop: 12, task: 436, header: false },
+              cls: "semi", quickTop: 12, task: 505, header: false },
             { tag: "1: content 640", s: 1, w: 968, h: 600, overlay: false, dock: 320, left: 328,
-              cls: "semi", quickTop: 12, task: 436, header: true },
+              cls: "semi", quickTop: 12, task: 624, header: true },
             { tag: "1: content 641", s: 1, w: 969, h: 600, overlay: false, dock: 320, left: 328,
               cls: "wide", quickTop: 4, task: 436, header: true },
             { tag: "1: beside at 1121", s: 1, w: 1121, h: 700, overlay: false, dock: 380, left: 388,
               cls: "wide", quickTop: 4, task: 436, header: true },
             { tag: "2: narrow at 1279", s: 2, w: 1279, h: 920, overlay: true, side: 16, left: 0,
-              cls: "semi", quickTop: 12, task: 436, header: false },
+              cls: "semi", quickTop: 12, task: 615.5, header: false },
             { tag: "2: beside at 1280", s: 2, w: 1280, h: 920, overlay: false, dock: 240, left: 248,
               cls: "narrow", quickTop: 4, task: 376, header: false },
             { tag: "2: content 1280", s: 2, w: 1936, h: 1200, overlay: false, dock: 320, left: 328,
-              cls: "semi", quickTop: 12, task: 436, header: true },
+              cls: "semi", quickTop: 12, task: 624, header: true },
             { tag: "2: content 1282", s: 2, w: 1938, h: 1200, overlay: false, dock: 320, left: 328,
               cls: "wide", quickTop: 4, task: 436, header: true }
         ]

@@ -446,7 +446,7 @@ private slots:
         QCOMPARE(t.list->model()->getAttachmentCountForUID(uid), 0);
         QCOMPARE(m_dialogs->shownMessages.size(), 1);
         QCOMPARE(m_dialogs->shownMessages.first().windowTitle, QStringLiteral("Error adding attachment"));
-        QVERIFY(!m_dialogs->shownMessages.first().detailedText.isEmpty());
+        QVERIFY(!m_dialogs->shownMessages.first().informativeText.isEmpty());
         QCOMPARE(t.list->model()->lastErrorText(), QString());
     }
 

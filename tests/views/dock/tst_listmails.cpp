@@ -148,6 +148,7 @@ private slots:
         t.list->sendCurrentListByEmail();
         QCOMPARE(dialogs->shownMessages.size(), 1);
         QCOMPARE(dialogs->shownMessages.first().text, QStringLiteral("Mail not sent"));
+        QVERIFY(dialogs->shownMessages.first().warning);
         QCOMPARE(dialogs->shownMessages.first().confirmButton, QStringLiteral("Close"));
     }
 

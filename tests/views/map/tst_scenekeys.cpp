@@ -128,6 +128,33 @@ private slots:
         QCOMPARE(t.controller().currentUID(), QStringLiteral("c"));
     }
 
+    // From anywhere, End selects the last task alone and scrolls to it.
+    void endSelectsTheLastTask_data()
+    {
+        QTest::addColumn<QStringList>("selected");
+        QTest::newRow("nothing selected") << QStringList();
+        QTest::newRow("first task") << QStringList{"a"};
+        QTest::newRow("two tasks") << QStringList{"a", "b"};
+    }
+
+    void endSelectsTheLastTask()
+    {
+        QFETCH(QStringList, selected);
+        SceneTest t;
+        ActionModel *model = showList(t);
+        AIActionMapWidget &c = t.controller();
+        for (const QString &uid : selected)
+            click(t, model, uid, selected.size() > 1 ? int(Qt::ControlModifier) : 0);
+        t.stage.item("mapScrollView")->setProperty("contentY", 500);
+        t.stage.clearCalls();
+
+        c.keysEndPressed();
+
+        QCOMPARE(c.currentUID(), QStringLiteral("c"));
+        QCOMPARE(selectedUIDs(c), QStringList{"c"});
+        QCOMPARE(callsStartingWith(t.stage.calls(), "mapScrollView.mapSetY").size(), 1);
+    }
+
     void aListOfOnlyHeadersEndsTheSearchWithNothingSelected()
     {
         SceneTest t;
