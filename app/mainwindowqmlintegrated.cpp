@@ -608,9 +608,9 @@ void MainWindowQMLIntegrated::connectContextMenus()
     P *libraryMenu = m_actionDockWidget->libraryContextMenuProxy();
     connect(libraryMenu, &P::projectStatusChanged, this, qOverload<const QString &>(&M::projectDataChanged));
     connect(libraryMenu, &P::reloadAfterImportRequested, this, &M::reloadAfterSync);
-    connect(libraryMenu, &P::showInspector, this, &M::showCollectionDetailsEditor);
     connect(libraryMenu, &P::shareOnCloud, this, &M::shareCurrentListOnCloud);
     AIActionMapWidget *scene = sceneController();
+    connect(libraryMenu, &P::showInspector, scene, &AIActionMapWidget::showLibraryInspectorForUID);
     connect(libraryMenu, &P::editCurrentItem, scene, &AIActionMapWidget::editLibraryRow);
     connect(libraryMenu, &P::addProject, scene, [scene] { scene->addProject(); });
     connect(libraryMenu, &P::addProjectFromTemplate, scene, &AIActionMapWidget::addProjectFromTemplate);

@@ -2705,6 +2705,13 @@ Erhältlich unter </translation>
     </message>
 </context>
 <context>
+    <name>ItemViewTextInput</name>
+    <message>
+        <source>Names are limited to %1 characters.</source>
+        <translation>Namen sind auf %1 Zeichen beschränkt.</translation>
+    </message>
+</context>
+<context>
     <name>ItemViewTree</name>
     <message>
         <source>Undo</source>

@@ -2705,6 +2705,13 @@ Disponible sur </translation>
     </message>
 </context>
 <context>
+    <name>ItemViewTextInput</name>
+    <message>
+        <source>Names are limited to %1 characters.</source>
+        <translation>Les noms sont limités à %1 caractères.</translation>
+    </message>
+</context>
+<context>
     <name>ItemViewTree</name>
     <message>
         <source>Undo</source>

@@ -67,8 +67,11 @@ Rectangle {
         }
     }
 
-    // The subject's painted width holds while the action label replaces it.
-    width: pillText.paintedWidth + (pillType === "" ? 14 : 21) * pixelScaleFactor
+    // The subject's whole width, which holds while the action label
+    // replaces it; a line of chips may offer less (pillMaxWidth).
+    readonly property real naturalWidth: pillText.implicitWidth + _padding
+    readonly property real _padding: (pillType === "" ? 14 : 21) * pixelScaleFactor
+    width: parent && parent.pillMaxWidth > 0 ? Math.min(naturalWidth, parent.pillMaxWidth) : naturalWidth
     height: parent && parent.pillHeight ? parent.pillHeight : 13 * pixelScaleFactor
     color: pillLocked ? pillColorLocked : pillColorUnlocked
     radius: 2
@@ -96,9 +99,11 @@ Rectangle {
         objectName: "pillText"
         x: (pill.pillType === "" ? 6 : 14) * pill.pixelScaleFactor
         y: (pill.height - height) / 2 + pill._textOffset
+        width: pill.width - pill._padding
         visible: !actionLabel.visible
         text: pill.pillSubject
         textFormat: Text.PlainText
+        elide: Text.ElideRight
         color: pill.pillTextColor
         font: pill.layoutFont
         renderType: pill.fontRenderType

@@ -44,6 +44,10 @@ Item {
 
     // The input, null until first needed.
     property TextInput textField: null
+    // A name editor's note that the limit is reached, made with its input.
+    property Item _limitHint: null
+    readonly property bool _atNameLimit: holdsName && isActive && textField !== null
+                                         && textField.length >= textField.maximumLength
 
     // Layout an editor built on this one may change: the preview's lines,
     // and an input of a fixed number of lines standing at the frame's top.
@@ -75,8 +79,11 @@ Item {
     }
 
     function ensureField() {
-        if (!textField)
+        if (!textField) {
             textField = textFieldComponent.createObject(textFieldBorderRect)
+            if (holdsName)
+                _limitHint = limitHintComponent.createObject(textFieldBorderRect)
+        }
         return textField
     }
 
@@ -283,7 +290,10 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.leftMargin: rectangle.effectiveLeftInset
-            anchors.rightMargin: 2 * rectangle.pixelScaleFactor
+            // The text ends before the limit note.
+            anchors.rightMargin: rectangle._atNameLimit && rectangle._limitHint
+                                 ? rectangle._limitHint.width + 4 * rectangle.pixelScaleFactor
+                                 : 2 * rectangle.pixelScaleFactor
             y: rectangle._inputAtTop ? 0 : (parent.height - height) / 2
             height: rectangle._inputAtTop ? rectangle._fixedInputHeight : implicitHeight
             visible: false
@@ -364,6 +374,28 @@ Item {
                     rectangle.focusLost()
                 }
             }
+        }
+    }
+
+    // Said in the editor's own font and grey, at the end of the input's
+    // last line, while a name editor takes no more characters.
+    Component {
+        id: limitHintComponent
+
+        Text {
+            objectName: "nameLimitHint"
+            anchors.right: parent.right
+            anchors.rightMargin: 2 * rectangle.pixelScaleFactor
+            // A narrow editor keeps most of its width for the name.
+            width: Math.min(implicitWidth, parent.width * 0.6)
+            elide: Text.ElideRight
+            y: rectangle.textField ? rectangle.textField.y + rectangle.textField.height - height : 0
+            visible: rectangle._atNameLimit
+            text: qsTr("Names are limited to %1 characters.").arg(kdMostNameCharacters)
+            textFormat: Text.PlainText
+            color: rectangle.textColor
+            font: rectangle.font
+            renderType: rectangle._globalFontRenderType
         }
     }
 }

@@ -1170,7 +1170,7 @@ Rectangle {
                         }
                     }
                     // Its chips keep their own scale and height.
-                    Row {
+                    ChipRow {
                         id: extInspectorDefaultsContextPillRect
                         objectName: "extInspectorDefaultsContextPillRect"
                         anchors.top: extInspectorDefaultsContextLabelFrame.bottom

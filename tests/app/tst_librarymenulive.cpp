@@ -2,7 +2,8 @@
 // real right click on a row other than the open list opens the menu for
 // that row, and its Delete Project and Rename act on it, whether a project
 // or the Inbox is open; the open list keeps its name, its rows and its
-// selection.
+// selection. Its Properties... shows the settings of that row, not of the
+// open list.
 
 #include "platform/scriptedmenupresenter.h"
 #include "tests/app/deckfixture.h"
@@ -154,6 +155,33 @@ private slots:
         QTRY_COMPARE(storedName(kClicked), QStringLiteral("Pantry"));
         QCOMPARE(storedName(kOpen), QStringLiteral("Garden"));
         QCOMPARE(w.selectedUID(), open);
+        QVERIFY2(w.guard.isClean(), qPrintable(w.warnings()));
+    }
+
+    // The settings shown are the right-clicked project's, whichever list
+    // was open; its list opens with them, as a click on the row would.
+    void propertiesShowsTheRightClickedRowsSettings_data() { openLists_data(); }
+
+    void propertiesShowsTheRightClickedRowsSettings()
+    {
+        QFETCH(QString, open);
+        MenuWindow w;
+        QVERIFY(w.deck && w.open(open));
+        QQuickItem *root = settledContainer(w.harness);
+        QVERIFY(root);
+
+        QVERIFY(w.pickOnRow(kClicked, {QStringLiteral("Properties...")}));
+
+        QQuickItem *host = namedItem(root, "mapExtPSInspector");
+        QTRY_VERIFY(host && host->isVisible());
+        QQuickItem *details = namedItem(root, "mapExtPSInspectorDetails");
+        QVERIFY(details);
+        QTRY_COMPARE(details->property("projectUID").toString(), kClicked);
+        QCOMPARE(details->property("projectTitle").toString(), QStringLiteral("Kitchen"));
+        QCOMPARE(w.selectedUID(), kClicked);
+        QCOMPARE(storedName(kOpen), QStringLiteral("Garden"));
+        QVERIFY(window(w.harness)->grabWindow().save(
+            artefact(QStringLiteral("properties-%1.png").arg(QString::fromLatin1(QTest::currentDataTag())))));
         QVERIFY2(w.guard.isClean(), qPrintable(w.warnings()));
     }
 };

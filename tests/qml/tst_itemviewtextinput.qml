@@ -219,6 +219,44 @@ DocumentTestCase {
                 [data.limit, data.expect.length, data.expect])
     }
 
+    // The note shows only while a name editor is open at its limit, and the
+    // input ends before it; an edit that shortens the name hides it again.
+    function test_aNameEditorAtItsLimitSaysWhy_data() {
+        var a = function(count) { return new Array(count + 1).join("a") }
+        return [
+            { tag: "a name, typed to the limit", holdsName: true, text: a(254), typed: "bc", shown: true },
+            { tag: "a name, pasted past it", holdsName: true, text: "Feed", pasted: a(10000), shown: true },
+            { tag: "a name stored longer", holdsName: true, text: a(300), typed: "b", shown: true },
+            { tag: "a name under the limit", holdsName: true, text: a(100), typed: "b", shown: false },
+            { tag: "another field past 255", holdsName: false, text: a(254), typed: "bcd", shown: false }
+        ]
+    }
+
+    function test_aNameEditorAtItsLimitSaysWhy(data) {
+        var field = watched({ text: data.text, holdsName: data.holdsName, width: 400 })
+        field.activateControl(true)
+        keyClick(Qt.Key_End)
+        if (data.pasted)
+            field.pasteText(data.pasted)
+        for (var i = 0; data.typed && i < data.typed.length; ++i)
+            keyClick(data.typed[i])
+        var hint = findChild(frame(field), "nameLimitHint")
+        compare(hint !== null && hint.visible, data.shown)
+        if (!data.shown)
+            return
+        compare(hint.text, "Names are limited to 255 characters.")
+        compareColor(hint.color, field.textColor)
+        compare(hint.font.family, field.font.family)
+        verify(hint.x + hint.width <= frame(field).width, "inside the frame")
+        verify(field.textField.x + field.textField.width <= hint.x, "the input ends before the note")
+        keyClick(Qt.Key_Backspace)
+        verify(!hint.visible, "hidden once there is room again")
+        keyClick("z")
+        verify(hint.visible)
+        field.deactivateControl()
+        verify(!hint.visible, "hidden with the input")
+    }
+
     // A field never opened takes a paste too and shows it in its label.
     function test_aChangeWhileInactiveShowsInTheLabel() {
         var field = watched({ text: "abcde" })

@@ -16,6 +16,10 @@ InspectorRowsTestCase {
         }
     }
 
+    property var linkChip: Qt.createComponent("qrc:/QMLUI/Map/ItemContextPill.qml")
+    // A context name of the most characters a name may have.
+    readonly property string longestName: new Array(256).join("W")
+
     // Chips as the controller puts them into the chip line.
     function addChips(inspector, uids) {
         var line = part(inspector, "extInspectorContextPillRect")
@@ -63,6 +67,40 @@ InspectorRowsTestCase {
             compare(list.y, part(inspector, "extInspectorContextLabelFrame").height - 1, "under the label line")
         if (data.line && data.chips.length)
             compare(part(line, "C2").x, part(line, "C1").width + 4 * (data.scale || 1), "one line of chips")
+    }
+
+    function test_aLongChipIsElidedAndTheOthersStayInTheLine_data() {
+        var longest = testCase.longestName
+        return [
+            { tag: "long first", subjects: [longest, "Home", "Phone"], elided: [true, false, false] },
+            { tag: "long last", subjects: ["Home", "Phone", longest], elided: [false, false, true] },
+            { tag: "two long", subjects: [longest, "Home", longest], elided: [true, false, true] },
+            { tag: "all short", subjects: ["Home", "Phone", "Office"], elided: [false, false, false] },
+            { tag: "long at 1.5", scale: 1.5, subjects: ["Home", longest, "Phone"], elided: [false, true, false] }
+        ]
+    }
+
+    // Real link chips, one with a role letter: each ends inside the line
+    // and the inspector, the ones that fit keep their whole subject.
+    function test_aLongChipIsElidedAndTheOthersStayInTheLine(data) {
+        var inspector = inspectTask("windows", {}, { pixelScaleFactor: data.scale || 1 })
+        var line = part(inspector, "extInspectorContextPillRect")
+        var chips = data.subjects.map(function(subject, i) {
+            return createTemporaryObject(linkChip, line, { pillSubject: subject, pillUID: "C" + i,
+                                                           pillType: i === 1 ? "R" : "", itemUID: "T1" })
+        })
+        load(inspector, { contextPillCount: chips.length })
+        verify(waitForRendering(inspector))
+        chips.forEach(function(chip, i) {
+            var text = part(chip, "pillText")
+            verify(chip.x + chip.width <= line.width + 0.5, "chip " + i + " ends inside the line")
+            verify(chip.mapToItem(inspector, chip.width, 0).x <= inspector.width, "chip " + i + " inside the inspector")
+            compare(text.truncated, data.elided[i], "chip " + i + " elided")
+            if (!data.elided[i])
+                compare(chip.width, chip.naturalWidth, "chip " + i + " keeps its width")
+        })
+        if (data.tag === "two long")
+            compare(chips[0].width, chips[2].width, "the long ones share evenly")
     }
 
     function test_theAtButtonTogglesTheListAndOnlyTheOpeningResetsIt_data() {

@@ -1286,6 +1286,8 @@ public slots:
     void setItemCountInListChanged(const QString &updatedActionItemUID, const QString &sourceProjectUID);
     void setItemCountForContextUIDChanged(const QString &contextUID);
     void showLibraryInspector();
+    // Opens the row's list first when another one is shown.
+    void showLibraryInspectorForUID(const QString &uid);
     void hideLibraryInspector();
     void toggleLibraryInspector();
     bool isLibraryInspectorVisible() const;

@@ -91,13 +91,17 @@ void AIActionMapWidget::_deleteItem()
         deleteItemAtIndex(model->indexForUID(uid, QString()));
         return;
     }
-    const int answer = askQuestion(
-        tr("Undeleted subtasks found"), tr("Undeleted subtasks found"),
-        tr("There are still undeleted subtasks for the task you want to delete.<br><br>Click 'Auto-Delete' to "
-           "automatically delete all open subtasks. This action cannot be undone."),
-        QString(), QString(), tr("Cancel"), tr("Auto-Delete"));
-    if (answer != DialogService::Confirm || !model)
-        return;
+    // The question is about open subtasks: completed ones go with the task
+    // unasked, as Auto-Delete takes them.
+    if (model->hasOpenSubtasks(uid)) {
+        const int answer = askQuestion(
+            tr("Undeleted subtasks found"), tr("Undeleted subtasks found"),
+            tr("There are still undeleted subtasks for the task you want to delete.<br><br>Click 'Auto-Delete' to "
+               "automatically delete all open subtasks. This action cannot be undone."),
+            QString(), QString(), tr("Cancel"), tr("Auto-Delete"));
+        if (answer != DialogService::Confirm || !model)
+            return;
+    }
     reloadContextCountForContextUIDList(TaskDeletion(model).trashSubtree(uid).contexts);
     emit itemListNeedsReload();
     emit itemCountInListChanged(uid, QString());

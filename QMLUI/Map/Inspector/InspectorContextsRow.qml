@@ -106,7 +106,7 @@ Item {
             }
         }
     }
-    Row {
+    ChipRow {
         id: extInspectorContextPillRect
         objectName: "extInspectorContextPillRect"
         // The chips the controller puts here read these.

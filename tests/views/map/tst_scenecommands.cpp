@@ -498,6 +498,45 @@ private slots:
         QVERIFY(undo.records.isEmpty());
     }
 
+    void deletingAsksOnlyForOpenSubtasks_data()
+    {
+        QTest::addColumn<int>("open");
+        QTest::addColumn<int>("completed");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("an open subtask") << 1 << 0 << true;
+        QTest::newRow("an open and a completed subtask") << 1 << 1 << true;
+        QTest::newRow("a completed subtask only") << 0 << 1 << false;
+        QTest::newRow("no subtask") << 0 << 0 << false;
+    }
+
+    // Auto-Delete is confirmed where asked: the task and every subtask end
+    // in the Trash either way.
+    void deletingAsksOnlyForOpenSubtasks()
+    {
+        QFETCH(int, open);
+        QFETCH(int, completed);
+        QFETCH(bool, asked);
+        SceneTest t;
+        t.tasks.addProject(kProject, QStringLiteral("Project"));
+        t.tasks.addTask("p", kProject);
+        for (int i = 0; i < open + completed; ++i) {
+            QVariantMap fields{{"super_uid", "p"}};
+            if (i >= open)
+                fields.insert("completed_dt", kStoredDate);
+            t.tasks.addTask("p" + QString::number(i), kProject, fields);
+        }
+        t.controller().setReadOnly(false);
+        t.show(kProject, ListKind::Project, listOf(kProject));
+        m_dialogs->messageAnswers << DialogService::Confirm;
+
+        t.controller().deleteItem("p");
+
+        QTRY_COMPARE(t.tasks.count("select count(*) from aiitems where deleted_flag=1"), open + completed + 1);
+        QCOMPARE(m_dialogs->shownMessages.size(), asked ? 1 : 0);
+        if (asked)
+            QCOMPARE(m_dialogs->shownMessages.first().windowTitle, QStringLiteral("Undeleted subtasks found"));
+    }
+
     void threeSelectedTasksGoWithOneQuestion()
     {
         SceneTest t;

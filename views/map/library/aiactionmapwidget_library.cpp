@@ -316,6 +316,19 @@ void AIActionMapWidget::showLibraryInspector()
         invokeOnItem(_sceneRoot, MapExtContainer::kShowDashboardSettingsOverlay);
 }
 
+// The settings shown are those of the shown list, so a row's own settings
+// open its list first, as a click on the row does; the load is synchronous.
+void AIActionMapWidget::showLibraryInspectorForUID(const QString &uid)
+{
+    if (!uid.isEmpty() && uid != _currentProjectUID) {
+        if (contextModel() && contextModel()->indexForUID(uid).isValid())
+            contextSelectionChanged(uid);
+        else
+            projectSelectionChanged(uid);
+    }
+    showLibraryInspector();
+}
+
 void AIActionMapWidget::hideLibraryInspector()
 {
     if (_sceneRoot && itemWithName(BarStack::kTopBar))
