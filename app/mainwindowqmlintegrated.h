@@ -248,6 +248,7 @@ public slots:
     void taskListSettingsChanged();
     void reloadPrivateSyncConnectionRequested(int mergeType);
     void reloadAfterSync();
+    void reloadAfterReconnect();
     void displaySettingsChanged();
     void inspectorSettingsChanged();
     void calSidebarSettingsChanged();
@@ -556,6 +557,7 @@ protected:
     void customEvent(QEvent *event) override;
 
 private:
+    void reloadShownData(bool keepPlace);
     void connectPreferences();
     void connectDatabaseWatch();
     void connectCloudController();

@@ -5045,6 +5045,10 @@ Disponible sur </translation>
         <translation>Vous pouvez seulement lire cette base de données ; les modifications ne sont pas enregistrées.</translation>
     </message>
     <message>
+        <source>The database server cannot be reached; this list cannot be read until it is back.</source>
+        <translation>Le serveur de base de données est injoignable ; cette liste ne pourra être lue qu’à son retour.</translation>
+    </message>
+    <message>
         <source>Pick up Beamer</source>
         <translation>Récupérer le vidéoprojecteur</translation>
     </message>
