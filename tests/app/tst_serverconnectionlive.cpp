@@ -229,6 +229,31 @@ bool addFixture()
                      {QStringLiteral("IC-PHONE"), kTask, QStringLiteral("CTX-PHONE"), QString()});
 }
 
+// The window's parts the tests act on, once it shows the Inbox with the
+// fixture's task in the inspector; null where one did not come.
+struct ShownTask
+{
+    QQuickItem *root = nullptr;
+    AIActionMapWidget *scene = nullptr;
+    QQuickItem *inspector = nullptr;
+    QQuickItem *notice = nullptr;
+};
+
+ShownTask showTask(MainWindowHarness &harness)
+{
+    ShownTask shown;
+    shown.root = focusedContainer(harness);
+    if (!shown.root)
+        return shown;
+    shown.scene = harness.controller.sceneController();
+    AIActionMapWidget *scene = shown.scene;
+    if (!QTest::qWaitFor([scene] { return scene->nodeForUID(kOther) != nullptr; }, 10000))
+        return shown;
+    shown.notice = shown.root->window()->findChild<QQuickItem *>(QStringLiteral("databaseNotice"));
+    shown.inspector = selectForInspector(scene, shown.root, kTask);
+    return shown;
+}
+
 // A project with one task of its own, for a list switch.
 bool addOfficeProject()
 {
@@ -364,39 +389,33 @@ private slots:
         QVERIFY(store.start({{QStringLiteral("displayCommentEditorInplace"), 1}}));
         QVERIFY(addFixture());
         MainWindowHarness harness(mainDocument());
-        QQuickItem *root = focusedContainer(harness);
-        QVERIFY(root);
-        AIActionMapWidget *scene = harness.controller.sceneController();
-        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kOther), 10000);
-        QQuickItem *inspector = selectForInspector(scene, root, kTask);
-        QVERIFY(inspector);
-        auto *notice = root->window()->findChild<QQuickItem *>(QStringLiteral("databaseNotice"));
-        QVERIFY(notice);
+        const ShownTask shown = showTask(harness);
+        QVERIFY(shown.inspector && shown.notice);
 
         QPair<int, int> rows = store.changeRows(kTask);
         QVERIFY(store.endSession(restart));
-        QQuickItem *priority = namedItem(inspector, "extInspectorPriorityPicker");
+        QQuickItem *priority = namedItem(shown.inspector, "extInspectorPriorityPicker");
         QVERIFY(clickWhenSettled([priority] { return shownItem(priority, "priorityButton3"); }));
         QTRY_COMPARE(store.stored(QStringLiteral("select priority from aiitems where uid = ?"), {kTask}).toInt(), 3);
         QTRY_COMPARE(store.changeRows(kTask), qMakePair(rows.first + 1, rows.second + 1));
-        thePlaceIsKept(scene, inspector, notice);
+        thePlaceIsKept(shown.scene, shown.inspector, shown.notice);
 
         rows = store.changeRows(kTask);
         QVERIFY(store.endSession(restart));
-        aNoteIsTyped(harness, inspector, QStringLiteral("Ask for the big hall"));
+        aNoteIsTyped(harness, shown.inspector, QStringLiteral("Ask for the big hall"));
         QTRY_VERIFY(store.stored(QStringLiteral("select comment from aiitems where uid = ?"), {kTask})
                         .toString()
                         .contains(QLatin1String("Ask for the big hall")));
         QTRY_COMPARE(store.changeRows(kTask), qMakePair(rows.first + 1, rows.second + 1));
-        thePlaceIsKept(scene, inspector, notice);
+        thePlaceIsKept(shown.scene, shown.inspector, shown.notice);
 
         // The note panel took the keyboard: a click on the task's row gives
         // it back to the list.
-        QVERIFY(clickWhenSettled([scene] { return scene->nodeForUID(kTask); }));
-        QTRY_COMPARE(scene->currentUID(), kTask);
+        QVERIFY(clickWhenSettled([&shown] { return shown.scene->nodeForUID(kTask); }));
+        QTRY_COMPARE(shown.scene->currentUID(), kTask);
         QVERIFY(store.endSession(restart));
-        theNextAddIsStored(store, scene);
-        QVERIFY(!notice->isVisible());
+        theNextAddIsStored(store, shown.scene);
+        QVERIFY(!shown.notice->isVisible());
     }
 
     // Every edit is refused by the server and told in one notice that
@@ -412,24 +431,18 @@ private slots:
         ExpectedSqlWarnings refusals;
         QVERIFY(store.reopenAsReader());
         MainWindowHarness harness(mainDocument());
-        QQuickItem *root = focusedContainer(harness);
-        QVERIFY(root);
-        AIActionMapWidget *scene = harness.controller.sceneController();
-        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kOther), 10000);
-        QQuickItem *inspector = selectForInspector(scene, root, kTask);
-        QVERIFY(inspector);
-        auto *notice = root->window()->findChild<QQuickItem *>(QStringLiteral("databaseNotice"));
-        QVERIFY(notice);
+        const ShownTask shown = showTask(harness);
+        QVERIFY(shown.inspector && shown.notice);
         const QStringList names = store.storedNames();
         const int changes = store.stored(QStringLiteral("select count(*) from aisynclog")).toInt();
 
-        aRenameIsRefused(inspector, notice, kReadOnlyNotice);
+        aRenameIsRefused(shown.inspector, shown.notice, kReadOnlyNotice);
         QSignalSpy told(&harness.controller, &MainWindowQMLIntegrated::databaseNoticeChanged);
-        anAddIsRefused(scene, root);
-        QQuickItem *other = scene->nodeForUID(kOther);
+        anAddIsRefused(shown.scene, shown.root);
+        QQuickItem *other = shown.scene->nodeForUID(kOther);
         QVERIFY(other);
         QVERIFY(clickOn(other->findChild<QQuickItem *>(QStringLiteral("itemCompletedButton"))));
-        QTRY_COMPARE(noticeText(notice), kReadOnlyNotice);
+        QTRY_COMPARE(noticeText(shown.notice), kReadOnlyNotice);
         QCOMPARE(told.count(), 0);
         QCOMPARE(store.storedNames(), names);
         QVERIFY(store.stored(QStringLiteral("select completed_dt from aiitems where uid = ?"), {kOther})
@@ -451,46 +464,41 @@ private slots:
         watch->setRetryDelays(250, 2000);
         const auto restore = qScopeGuard([watch] { watch->setRetryDelays(1000, 30000); });
         MainWindowHarness harness(mainDocument());
-        QQuickItem *root = focusedContainer(harness);
-        QVERIFY(root);
-        AIActionMapWidget *scene = harness.controller.sceneController();
-        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kOther), 10000);
-        QQuickItem *inspector = selectForInspector(scene, root, kTask);
-        QVERIFY(inspector);
-        QCOMPARE(inspector->property("contextPillCount").toInt(), 1);
-        auto *notice = root->window()->findChild<QQuickItem *>(QStringLiteral("databaseNotice"));
-        const QStringList before = shownNames(scene->model());
+        const ShownTask shown = showTask(harness);
+        QVERIFY(shown.inspector && shown.notice);
+        QCOMPARE(shown.inspector->property("contextPillCount").toInt(), 1);
+        const QStringList before = shownNames(shown.scene->model());
 
         {
             ExpectedSqlWarnings outage;
             QVERIFY(store.takeAway());
             // Another task and back: the inspector shows the chips it read.
-            QVERIFY(selectForInspector(scene, root, kOther));
-            QVERIFY(selectForInspector(scene, root, kTask));
-            QTRY_COMPARE(noticeText(notice), kNotice);
-            QCOMPARE(inspector->property("contextPillCount").toInt(), 1);
-            QCOMPARE(rowPills(scene), 1);
+            QVERIFY(selectForInspector(shown.scene, shown.root, kOther));
+            QVERIFY(selectForInspector(shown.scene, shown.root, kTask));
+            QTRY_COMPARE(noticeText(shown.notice), kNotice);
+            QCOMPARE(shown.inspector->property("contextPillCount").toInt(), 1);
+            QCOMPARE(rowPills(shown.scene), 1);
             QSignalSpy back(watch, &ConnectionWatch::reconnected);
             QVERIFY(store.giveBack());
             QVERIFY(back.wait(10000));
         }
-        thePlaceIsKept(scene, inspector, notice);
-        QCOMPARE(shownNames(scene->model()), before);
+        thePlaceIsKept(shown.scene, shown.inspector, shown.notice);
+        QCOMPARE(shownNames(shown.scene->model()), before);
 
         ExpectedSqlWarnings outage;
         QVERIFY(store.takeAway());
         QVERIFY(showProjectList(harness, kOffice));
         const auto toldOrKept = [&] {
-            const QStringList shown = shownNames(scene->model());
-            return shown == before || (shown.isEmpty() && noticeText(notice) == kUnreadableNotice);
+            const QStringList names = shownNames(shown.scene->model());
+            return names == before || (names.isEmpty() && noticeText(shown.notice) == kUnreadableNotice);
         };
         QTRY_VERIFY(toldOrKept());
         QCOMPARE(libraryCount(harness.controller, kInbox), QStringLiteral("2"));
-        QVERIFY(nextFrame(root->window()));
-        QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("list-unreadable.png"))));
+        QVERIFY(nextFrame(shown.root->window()));
+        QVERIFY(shown.root->window()->grabWindow().save(artefact(QStringLiteral("list-unreadable.png"))));
         QVERIFY(store.giveBack());
-        QTRY_COMPARE_WITH_TIMEOUT(shownNames(scene->model()), QStringList{QStringLiteral("Order desks")}, 10000);
-        QTRY_VERIFY(!notice->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(shownNames(shown.scene->model()), QStringList{QStringLiteral("Order desks")}, 10000);
+        QTRY_VERIFY(!shown.notice->isVisible());
     }
 
 private:
