@@ -221,6 +221,8 @@ void MainWindowQMLIntegrated::createCollaborators()
     m_actionDockWidget->setPrivateCloudSyncController(m_cloudController);
     sceneController()->setPrivateCloudSyncController(m_cloudController);
     connect(m_actionDockWidget, &AIActionDockWidget::actionModelChanged, this, &MainWindowQMLIntegrated::changeModel);
+    connect(m_actionDockWidget, &AIActionDockWidget::listUnreadableChanged, this,
+            &MainWindowQMLIntegrated::databaseNoticeChanged);
 
     m_quickAddInspector = new AIQuickAddInspector(AIQuickAddInspector::StandAloneStyle);
     m_quickAddInspector->setObjectName(QStringLiteral("dialogQuickAddInspector"));

@@ -250,6 +250,7 @@ public slots:
     void taskListSettingsChanged();
     void reloadPrivateSyncConnectionRequested(int mergeType);
     void reloadAfterSync();
+    void reloadAfterReconnect();
     void displaySettingsChanged();
     void inspectorSettingsChanged();
     void calSidebarSettingsChanged();
@@ -561,6 +562,7 @@ protected:
     void customEvent(QEvent *event) override;
 
 private:
+    void reloadShownData(bool keepPlace);
     void connectPreferences();
     void connectDatabaseWatch();
     void connectCloudController();

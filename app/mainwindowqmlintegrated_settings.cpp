@@ -291,7 +291,7 @@ void MainWindowQMLIntegrated::connectDatabaseWatch()
     ConnectionWatch *watch = ConnectionWatch::instance();
     connect(watch, &ConnectionWatch::reachableChanged, this, &MainWindowQMLIntegrated::databaseNoticeChanged);
     connect(watch, &ConnectionWatch::writableChanged, this, &MainWindowQMLIntegrated::databaseNoticeChanged);
-    connect(watch, &ConnectionWatch::reconnected, this, &MainWindowQMLIntegrated::reloadAfterSync);
+    connect(watch, &ConnectionWatch::reconnected, this, &MainWindowQMLIntegrated::reloadAfterReconnect);
     // A write refused under a deleted project: the lists show what is left.
     LiveParents *parents = LiveParents::instance();
     connect(parents, &LiveParents::refusedChanged, this, &MainWindowQMLIntegrated::databaseNoticeChanged);
@@ -302,6 +302,9 @@ void MainWindowQMLIntegrated::connectDatabaseWatch()
 QString MainWindowQMLIntegrated::databaseNotice() const
 {
     const ConnectionWatch *watch = ConnectionWatch::instance();
+    const bool listUnread = m_actionDockWidget && m_actionDockWidget->isListUnreadable();
+    if (!watch->isReachable() && listUnread)
+        return tr("The database server cannot be reached; this list cannot be read until it is back.");
     if (!watch->isReachable())
         return tr("The database server cannot be reached; changes are not stored and lists may be out of date until "
                   "it is back.");
@@ -315,11 +318,25 @@ QString MainWindowQMLIntegrated::databaseNotice() const
 void MainWindowQMLIntegrated::reloadAfterSync()
 {
     kdDebug() << "MainWindowQMLIntegrated::reloadAfterSync";
+    reloadShownData(false);
+}
+
+// The user was not asked: what they had selected stays selected.
+void MainWindowQMLIntegrated::reloadAfterReconnect()
+{
+    kdDebug() << "MainWindowQMLIntegrated::reloadAfterReconnect";
+    reloadShownData(true);
+}
+
+void MainWindowQMLIntegrated::reloadShownData(bool keepPlace)
+{
     if (m_startingUp)
         return;
     if (AIActionMapWidget *scene = sceneController())
         scene->reloadLibrary();
-    if (m_actionDockWidget)
+    if (m_actionDockWidget && keepPlace)
+        m_actionDockWidget->reloadKeepingPlace();
+    else if (m_actionDockWidget)
         m_actionDockWidget->reloadWithFilterApplied(true, true);
     if (globalIsMyDayViewVisible())
         globalMyDayHandler()->reloadModelRequested(QString());

@@ -5092,6 +5092,10 @@ Erhältlich unter </translation>
         <translation>Dieses Projekt wurde an einem anderen Computer gelöscht.</translation>
     </message>
     <message>
+        <source>The database server cannot be reached; this list cannot be read until it is back.</source>
+        <translation>Der Datenbankserver ist nicht erreichbar; diese Liste kann erst gelesen werden, wenn er wieder da ist.</translation>
+    </message>
+    <message>
         <source>Pick up Beamer</source>
         <translation>Beamer abholen</translation>
     </message>

@@ -5092,6 +5092,10 @@ Disponible sur </translation>
         <translation>Ce projet a été supprimé sur un autre ordinateur.</translation>
     </message>
     <message>
+        <source>The database server cannot be reached; this list cannot be read until it is back.</source>
+        <translation>Le serveur de base de données est injoignable ; cette liste ne pourra être lue qu’à son retour.</translation>
+    </message>
+    <message>
         <source>Pick up Beamer</source>
         <translation>Récupérer le vidéoprojecteur</translation>
     </message>

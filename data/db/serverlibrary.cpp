@@ -58,8 +58,12 @@ bool ServerLibrary::sessionEnded(const QSqlDriver *driver)
     pollfd socket{library.socket(handle), POLLIN, 0};
     if (socket.fd < 0)
         return true;
-    // An idle session has nothing to read unless the server spoke last.
+    // An idle session has nothing to read unless the server spoke last, and
+    // with nothing listened to it speaks only to end the session. Its
+    // farewell often comes before the socket's end, so the status cannot
+    // yet tell.
     if (::poll(&socket, 1, 0) <= 0)
         return false;
-    return !library.consumeInput(handle) || library.status(handle) == CONNECTION_BAD;
+    library.consumeInput(handle);
+    return true;
 }

@@ -921,6 +921,9 @@ private:
 
     QString m_lastErrorText;
     QSqlDatabase m_db;
+    // A task's links as last read, by uid and role filter: what a read finds
+    // while the database cannot be reached.
+    mutable QHash<QString, QList<QStringList>> m_readItemLinks;
     ActionItem *m_rootItem = nullptr;
     SyncDispatcher *m_cloudController = nullptr;
     QString m_superUID;

@@ -1,6 +1,7 @@
 // Context links of tasks and projects with their role letters, and the
 // progress entries of tasks.
 
+#include "data/db/connectionwatch.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/treeitem.h"
 
@@ -133,7 +134,12 @@ QList<QStringList> ActionModel::contextLinks(const QString &table, const QString
 QList<QStringList> ActionModel::getContextRACIUIDListForItemUID(const QString &uid, const QString &contextType) const
 {
     QList<QStringList> links = contextLinks(kItemContext, QStringLiteral("itemuid"), uid, contextType, true);
+    const QString key = contextType + QLatin1Char('/') + uid;
+    // A task's chips stay as they were read while the server is away.
+    if (ConnectionWatch::isLost(m_db.connectionName()))
+        return m_readItemLinks.value(key);
     sortByRoleAndSubject(links);
+    m_readItemLinks.insert(key, links);
     return links;
 }
 

@@ -11,6 +11,14 @@
 // next add stores its row with one change-log and one push-queue row, and
 // the shown list is the one stored. Pictures of both moments are kept
 // under artefacts/serverconnection.
+//
+// On the server alone: the first priority click, add and note edit after
+// the server restarted, or after an administrator ended the program's
+// session, are each stored once, with the selection and the inspector
+// where they were; a user who may only read is told so once and stores
+// nothing; while the server is away the inspector keeps a task's chips,
+// a reconnect keeps the selection, and a list switch never shows an empty
+// list as if it were stored.
 
 #include "data/db/connectionwatch.h"
 #include "platform/secretstore.h"
@@ -36,6 +44,11 @@ const QString kOther = QStringLiteral("LIVE-HALL");
 const QString kDatabase = QStringLiteral("live");
 const QString kNotice =
     QStringLiteral("The database server cannot be reached; changes are not stored and lists may be out of date until it is back.");
+const QString kReadOnlyNotice = QStringLiteral("You may only read this database; changes are not stored.");
+const QString kUnreadableNotice =
+    QStringLiteral("The database server cannot be reached; this list cannot be read until it is back.");
+const QString kOffice = QStringLiteral("LIVE-P-OFFICE");
+const QString kReader = QStringLiteral("reader");
 
 // The database the window works on, and what the world does to it: the
 // test's own server stopped and started again, or the file overwritten
@@ -52,9 +65,9 @@ public:
     bool isServer() const { return TestDatabase::isPostgres(m_engine); }
 
     // Fresh stores and settings naming the database, as a user gives them.
-    bool start()
+    bool start(QVariantMap settings = {})
     {
-        const QVariantMap settings{{QStringLiteral("itemUIShowInspectorOnStartup"), 1}};
+        settings.insert(QStringLiteral("itemUIShowInspectorOnStartup"), 1);
         if (!isServer())
             return startOnNewDatabase(settings);
         if (!m_server.start() || !m_server.createDatabase(kDatabase))
@@ -91,6 +104,55 @@ public:
             return m_server.start();
         QFile file(m_file);
         return file.open(QIODevice::WriteOnly) && file.write(m_bytes) == m_bytes.size();
+    }
+
+    // The server's two ways of ending the program's session while it sits
+    // idle: a restart, or an administrator ending it.
+    bool endSession(bool restart)
+    {
+        if (restart)
+            return m_server.stop() && m_server.start();
+        return m_server.endSessionsOf(kDatabase) > 0;
+    }
+
+    // The program opens the database again as a user who may only read
+    // it; the password goes to the secret store.
+    bool reopenAsReader()
+    {
+        const QString password = QStringLiteral("reader-test");
+        const bool made = withOtherClient([&](QSqlDatabase db) {
+            QSqlQuery query(db);
+            return query.exec(QStringLiteral("create role %1 login password '%2'").arg(kReader, password))
+                && query.exec(QStringLiteral("grant select on all tables in schema public to %1").arg(kReader));
+        });
+        PreferencesHandler::storeSetting(QStringLiteral("prefDBLoginUser"), kReader);
+        SecretStore::instance()->write(QStringLiteral("prefDBLoginPassword"), password);
+        return made && DBHandler().createAndOpenMasterDBConnection()
+            && KDDBHelper::masterDatabase().userName() == kReader;
+    }
+
+    // The first value of a bound statement, read as another client.
+    QVariant stored(const QString &sql, const QVariantList &values = {})
+    {
+        QVariant value;
+        withOtherClient([&](QSqlDatabase db) {
+            QSqlQuery query(db);
+            query.prepare(sql);
+            for (const QVariant &bound : values)
+                query.addBindValue(bound);
+            if (!query.exec() || !query.next())
+                return false;
+            value = query.value(0);
+            return true;
+        });
+        return value;
+    }
+
+    // The change-log and push-queue rows stored for a record, so far.
+    QPair<int, int> changeRows(const QString &uid)
+    {
+        return {stored(QStringLiteral("select count(*) from aisynclog where uid = ?"), {uid}).toInt(),
+                stored(QStringLiteral("select count(*) from aisyncdispatch where uid = ?"), {uid}).toInt()};
     }
 
     // Sessions of the program on the server; on a file, whether its
@@ -167,12 +229,54 @@ bool addFixture()
                      {QStringLiteral("IC-PHONE"), kTask, QStringLiteral("CTX-PHONE"), QString()});
 }
 
-// The names of the tasks the list shows, top down.
-QStringList shownNames(const QAbstractItemModel *model)
+// The window's parts the tests act on, once it shows the Inbox with the
+// fixture's task in the inspector; null where one did not come.
+struct ShownTask
+{
+    QQuickItem *root = nullptr;
+    AIActionMapWidget *scene = nullptr;
+    QQuickItem *inspector = nullptr;
+    QQuickItem *notice = nullptr;
+};
+
+ShownTask showTask(MainWindowHarness &harness)
+{
+    ShownTask shown;
+    shown.root = focusedContainer(harness);
+    if (!shown.root)
+        return shown;
+    shown.scene = harness.controller.sceneController();
+    AIActionMapWidget *scene = shown.scene;
+    if (!QTest::qWaitFor([scene] { return scene->nodeForUID(kOther) != nullptr; }, 10000))
+        return shown;
+    shown.notice = shown.root->window()->findChild<QQuickItem *>(QStringLiteral("databaseNotice"));
+    shown.inspector = selectForInspector(scene, shown.root, kTask);
+    return shown;
+}
+
+// A project with one task of its own, for a list switch.
+bool addOfficeProject()
+{
+    return execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                     {kOffice, QStringLiteral("Office")})
+        && execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
+                     {QStringLiteral("LIVE-DESK"), QStringLiteral("Order desks"), kOffice});
+}
+
+QString noticeText(QQuickItem *notice)
+{
+    return notice->isVisible() ? namedItem(notice, "databaseNoticeText")->property("text").toString() : QString();
+}
+
+// The names of the tasks the list shows, top down, each subtask after its
+// parent.
+QStringList shownNames(const QAbstractItemModel *model, const QModelIndex &parent = QModelIndex())
 {
     QStringList names;
-    for (int row = 0; model && row < model->rowCount(); ++row)
-        names << model->index(row, ActionModel::NameColumn).data(Qt::EditRole).toString();
+    for (int row = 0; model && row < model->rowCount(parent); ++row) {
+        names << model->index(row, ActionModel::NameColumn, parent).data(Qt::EditRole).toString();
+        names << shownNames(model, model->index(row, 0, parent));
+    }
     return names;
 }
 
@@ -244,7 +348,7 @@ private slots:
         QSignalSpy back(watch, &ConnectionWatch::reconnected);
         std::optional<ExpectedSqlWarnings> outage(std::in_place);
         QVERIFY(store.takeAway());
-        aRenameIsRefused(inspector, notice);
+        aRenameIsRefused(inspector, notice, kNotice);
         QCOMPARE(rowPills(scene), 1);
         anAddIsRefused(scene, root);
         QCOMPARE(rowPills(scene), 1);
@@ -269,16 +373,173 @@ private slots:
         QVERIFY(window->grabWindow().save(artefact(engine + QStringLiteral("-back.png"))));
     }
 
+    void theFirstEditAfterTheSessionEndedIsStored_data()
+    {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("server restarted") << true;
+        QTest::newRow("session ended by an administrator") << false;
+    }
+    // Each edit is the first after the session ended.
+    void theFirstEditAfterTheSessionEndedIsStored()
+    {
+        QFETCH(bool, restart);
+        if (!TestDatabase::postgresConfigured())
+            QSKIP("no PostgreSQL server given");
+        Store store(TestDatabase::postgresql());
+        QVERIFY(store.start({{QStringLiteral("displayCommentEditorInplace"), 1}}));
+        QVERIFY(addFixture());
+        MainWindowHarness harness(mainDocument());
+        const ShownTask shown = showTask(harness);
+        QVERIFY(shown.inspector && shown.notice);
+
+        QPair<int, int> rows = store.changeRows(kTask);
+        QVERIFY(store.endSession(restart));
+        QQuickItem *priority = namedItem(shown.inspector, "extInspectorPriorityPicker");
+        QVERIFY(clickWhenSettled([priority] { return shownItem(priority, "priorityButton3"); }));
+        QTRY_COMPARE(store.stored(QStringLiteral("select priority from aiitems where uid = ?"), {kTask}).toInt(), 3);
+        QTRY_COMPARE(store.changeRows(kTask), qMakePair(rows.first + 1, rows.second + 1));
+        thePlaceIsKept(shown.scene, shown.inspector, shown.notice);
+
+        rows = store.changeRows(kTask);
+        QVERIFY(store.endSession(restart));
+        aNoteIsTyped(harness, shown.inspector, QStringLiteral("Ask for the big hall"));
+        QTRY_VERIFY(store.stored(QStringLiteral("select comment from aiitems where uid = ?"), {kTask})
+                        .toString()
+                        .contains(QLatin1String("Ask for the big hall")));
+        QTRY_COMPARE(store.changeRows(kTask), qMakePair(rows.first + 1, rows.second + 1));
+        thePlaceIsKept(shown.scene, shown.inspector, shown.notice);
+
+        // The note panel took the keyboard: a click on the task's row gives
+        // it back to the list.
+        QVERIFY(clickWhenSettled([&shown] { return shown.scene->nodeForUID(kTask); }));
+        QTRY_COMPARE(shown.scene->currentUID(), kTask);
+        QVERIFY(store.endSession(restart));
+        theNextAddIsStored(store, shown.scene);
+        QVERIFY(!shown.notice->isVisible());
+    }
+
+    // Every edit is refused by the server and told in one notice that
+    // stays; nothing of it is stored.
+    void aUserWhoMayOnlyReadIsTold()
+    {
+        if (!TestDatabase::postgresConfigured())
+            QSKIP("no PostgreSQL server given");
+        Store store(TestDatabase::postgresql());
+        QVERIFY(store.start());
+        QVERIFY(addFixture());
+        // The open's own upkeep of the schema is refused too.
+        ExpectedSqlWarnings refusals;
+        QVERIFY(store.reopenAsReader());
+        MainWindowHarness harness(mainDocument());
+        const ShownTask shown = showTask(harness);
+        QVERIFY(shown.inspector && shown.notice);
+        const QStringList names = store.storedNames();
+        const int changes = store.stored(QStringLiteral("select count(*) from aisynclog")).toInt();
+
+        aRenameIsRefused(shown.inspector, shown.notice, kReadOnlyNotice);
+        QSignalSpy told(&harness.controller, &MainWindowQMLIntegrated::databaseNoticeChanged);
+        anAddIsRefused(shown.scene, shown.root);
+        QQuickItem *other = shown.scene->nodeForUID(kOther);
+        QVERIFY(other);
+        QVERIFY(clickOn(other->findChild<QQuickItem *>(QStringLiteral("itemCompletedButton"))));
+        QTRY_COMPARE(noticeText(shown.notice), kReadOnlyNotice);
+        QCOMPARE(told.count(), 0);
+        QCOMPARE(store.storedNames(), names);
+        QVERIFY(store.stored(QStringLiteral("select completed_dt from aiitems where uid = ?"), {kOther})
+                    .toString()
+                    .isEmpty());
+        QCOMPARE(store.stored(QStringLiteral("select count(*) from aisynclog")).toInt(), changes);
+    }
+
+    // What the window read stays shown while the server is away, and the
+    // reconnect keeps the user's place.
+    void whatWasReadStaysWhileTheServerIsAway()
+    {
+        if (!TestDatabase::postgresConfigured())
+            QSKIP("no PostgreSQL server given");
+        Store store(TestDatabase::postgresql());
+        QVERIFY(store.start());
+        QVERIFY(addFixture() && addOfficeProject());
+        ConnectionWatch *watch = ConnectionWatch::instance();
+        watch->setRetryDelays(250, 2000);
+        const auto restore = qScopeGuard([watch] { watch->setRetryDelays(1000, 30000); });
+        MainWindowHarness harness(mainDocument());
+        const ShownTask shown = showTask(harness);
+        QVERIFY(shown.inspector && shown.notice);
+        QCOMPARE(shown.inspector->property("contextPillCount").toInt(), 1);
+        const QStringList before = shownNames(shown.scene->model());
+
+        {
+            ExpectedSqlWarnings outage;
+            QVERIFY(store.takeAway());
+            // Another task and back: the inspector shows the chips it read.
+            QVERIFY(selectForInspector(shown.scene, shown.root, kOther));
+            QVERIFY(selectForInspector(shown.scene, shown.root, kTask));
+            QTRY_COMPARE(noticeText(shown.notice), kNotice);
+            QCOMPARE(shown.inspector->property("contextPillCount").toInt(), 1);
+            QCOMPARE(rowPills(shown.scene), 1);
+            QSignalSpy back(watch, &ConnectionWatch::reconnected);
+            QVERIFY(store.giveBack());
+            QVERIFY(back.wait(10000));
+        }
+        thePlaceIsKept(shown.scene, shown.inspector, shown.notice);
+        QCOMPARE(shownNames(shown.scene->model()), before);
+
+        ExpectedSqlWarnings outage;
+        QVERIFY(store.takeAway());
+        QVERIFY(showProjectList(harness, kOffice));
+        const auto toldOrKept = [&] {
+            const QStringList names = shownNames(shown.scene->model());
+            return names == before || (names.isEmpty() && noticeText(shown.notice) == kUnreadableNotice);
+        };
+        QTRY_VERIFY(toldOrKept());
+        QCOMPARE(libraryCount(harness.controller, kInbox), QStringLiteral("2"));
+        QVERIFY(nextFrame(shown.root->window()));
+        QVERIFY(shown.root->window()->grabWindow().save(artefact(QStringLiteral("list-unreadable.png"))));
+        QVERIFY(store.giveBack());
+        QTRY_COMPARE_WITH_TIMEOUT(shownNames(shown.scene->model()), QStringList{QStringLiteral("Order desks")}, 10000);
+        QTRY_VERIFY(!shown.notice->isVisible());
+    }
+
 private:
+    // The task stays selected, current and in the inspector; no notice.
+    void thePlaceIsKept(AIActionMapWidget *scene, QQuickItem *inspector, QQuickItem *notice)
+    {
+        QTRY_COMPARE(scene->currentUID(), kTask);
+        QCOMPARE(scene->selectedUIDs(), QStringList{kTask});
+        QTRY_COMPARE(inspector->property("itemUID").toString(), kTask);
+        QVERIFY(inspector->isVisible());
+        QCOMPARE(inspector->property("contextPillCount").toInt(), 1);
+        QVERIFY(!notice->isVisible());
+    }
+
+    // Typed at the end of the task's note in the window's own note panel,
+    // which stores it as it closes.
+    void aNoteIsTyped(MainWindowHarness &harness, QQuickItem *inspector, const QString &text)
+    {
+        QVERIFY(clickWhenSettled([inspector] { return namedItem(inspector, "extInspectorNotePicker"); }));
+        QQuickWindow *window = inspector->window();
+        QQuickItem *area = nullptr;
+        QTRY_VERIFY((area = shownItem(window->contentItem(), "textArea")) && area->isVisible());
+        QVERIFY(clickWhenSettled([area] { return area; }));
+        QTRY_VERIFY(area->hasActiveFocus());
+        QVERIFY(key("ctrl+End"));
+        QVERIFY(typeText(text));
+        auto *host = harness.root->findChild<QObject *>(QStringLiteral("applicationCommentInspector_"));
+        QQuickItem *note = host ? host->property("item").value<QQuickItem *>() : nullptr;
+        QVERIFY(note);
+        QVERIFY(clickOn(namedItem(note, "titlebarCloseFrame")));
+    }
+
     // The inspector goes back to the stored title; the window says why.
-    void aRenameIsRefused(QQuickItem *inspector, QQuickItem *notice)
+    void aRenameIsRefused(QQuickItem *inspector, QQuickItem *notice, const QString &told)
     {
         QVERIFY(clickInspectorTitle(inspector));
         QVERIFY(key("End"));
         QVERIFY(typeText(QStringLiteral(" today")));
         QVERIFY(key("Return"));
         QTRY_VERIFY(notice->isVisible());
-        QCOMPARE(namedItem(notice, "databaseNoticeText")->property("text").toString(), kNotice);
+        QCOMPARE(noticeText(notice), told);
         QTRY_VERIFY(!inspector->property("isEditing").toBool());
         QTRY_COMPARE(inspectorTitle(inspector), QStringLiteral("Plan the fair"));
         QCOMPARE(inspector->property("contextPillCount").toInt(), 1);
@@ -325,12 +586,12 @@ private:
                         {added})
                      .toInt(),
                  1);
-        const auto sameAsStored = [&] {
+        const auto shownSorted = [&] {
             QStringList shown = shownNames(scene->model());
             shown.sort();
-            return shown == store.storedNames();
+            return shown;
         };
-        QTRY_VERIFY(sameAsStored());
+        QTRY_COMPARE(shownSorted(), store.storedNames());
     }
 };
 

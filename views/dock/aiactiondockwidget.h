@@ -110,6 +110,9 @@ public:
     // While held back, filter and order changes are kept and the list is not
     // reloaded: the start-up applies the stored settings before its first list.
     void holdBackReloads(bool holdBack) { m_reloadsHeldBack = holdBack; }
+    // True while the shown list was asked for when the database could not
+    // be read: its rows are not the stored ones.
+    bool isListUnreadable() const { return m_listUnreadable; }
 
 public slots:
     // --- reloads (_reload.cpp) ---
@@ -118,6 +121,7 @@ public slots:
     void reloadWithFilterApplied();
     void reloadAndRebuildFilter();
     void reloadWithFilterAppliedSavePosition();
+    void reloadKeepingPlace();
     void scopebarFilterChanged();
     void scopebarSelectionChanged();
     void updateTopView();
@@ -299,6 +303,7 @@ signals:
     void deactivateFirstRun();
     void undoableActionTriggered(UndoRedoObject *event);
     void actionModelChanged(ActionModel *model);
+    void listUnreadableChanged();
     void actionModelInvalidated();
     void closeInputPickerRequested();
     void toggleViewLibrary();
@@ -309,6 +314,8 @@ private:
     // Makes model the current one; the one it replaces goes once the
     // announcement of its successor has run.
     void replaceModel(ActionModel *model);
+    bool keepsShownRows(const ListModelRequest &shown, ActionModel *built);
+    void setListUnreadable(bool unreadable);
     ListModelRequest composeModelRequest() const;
     void viewInStyle(ViewStyle style, int previewLines);
     bool displaysIn(ViewStyle style, bool withPreview) const;
@@ -420,6 +427,7 @@ private:
     bool m_shareListMenuEnabled = false;
     bool m_shareProjectMenuEnabled = false;
     bool m_reloadsHeldBack = false;
+    bool m_listUnreadable = false;
     int m_rescheduleDisplayBarType = 0;
     QSqlDatabase m_db;
     ListModelRequest m_lastRequest;

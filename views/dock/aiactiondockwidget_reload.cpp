@@ -1,5 +1,6 @@
 #include "views/dock/aiactiondockwidget.h"
 
+#include "data/db/connectionwatch.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "sync/kdprivatecloudsynccontroller.h"
@@ -21,8 +22,11 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
                  m_endfilter, m_durationstartfilter, m_durationendfilter);
     updateHistoryStatus();
 
+    const ListModelRequest shown = m_lastRequest;
     m_lastRequest = composeModelRequest();
     ActionModel *model = m_lastRequest.build(m_db);
+    if (keepsShownRows(shown, model))
+        return;
     model->setPrivateCloudSyncController(m_cloudController.data());
     m_projectPublishFlag = model->getProjectJoinedPublishFlagForProjectUID(m_lastRequest.list);
     scene->setMembershipState(m_projectPublishFlag);
@@ -50,6 +54,39 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
     replaceModel(replaced);
     if (!m_selectAfterReload.isEmpty())
         scene->selectItemByUID(std::exchange(m_selectAfterReload, QString()), false);
+}
+
+// A list read while the database cannot be reached holds nothing of what
+// is stored: the list already shown keeps the rows it shows, and another
+// one is told as unreadable rather than shown as an empty list.
+bool AIActionDockWidget::keepsShownRows(const ListModelRequest &shown, ActionModel *built)
+{
+    const bool lost = ConnectionWatch::isLost(m_db.connectionName());
+    if (lost && m_model && shown.list == m_lastRequest.list && shown.loadflag == m_lastRequest.loadflag) {
+        m_lastRequest = shown;
+        built->deleteLater();
+        return true;
+    }
+    setListUnreadable(lost);
+    return false;
+}
+
+void AIActionDockWidget::setListUnreadable(bool unreadable)
+{
+    if (m_listUnreadable == unreadable)
+        return;
+    m_listUnreadable = unreadable;
+    emit listUnreadableChanged();
+}
+
+// A reload the user did not ask for, once the database is back: the same
+// rows stay selected and current, and the inspector on its task, so the
+// next click or key lands where the user left off.
+void AIActionDockWidget::reloadKeepingPlace()
+{
+    const QStringList selected = m_mapWidget->selectedUIDs();
+    reloadWithFilterApplied(true, true);
+    m_mapWidget->selectItemsByUID(selected);
 }
 
 // Every list builds a new model (Everything holds some 50 MB): the one it

@@ -362,6 +362,11 @@ public:
     void selectIndex(const QModelIndex &index);
     void selectItem(QQuickItem *item);
     void selectItemByUID(const QString &uid, bool allowPanelChange);
+    // The uids of the selected rows, the current one last.
+    QStringList selectedUIDs() const;
+    // Those rows of the shown model selected again, the last one current;
+    // rows no longer shown are left out.
+    void selectItemsByUID(const QStringList &uids);
     void selectAll();
     int selectionCount() const;
     QModelIndex currentIndex() const;

@@ -222,6 +222,46 @@ void AIActionMapWidget::selectItemByUID(const QString &uid, bool allowPanelChang
     selectIndex(model && !allowPanelChange ? model->indexForUID(uid) : QModelIndex());
 }
 
+QStringList AIActionMapWidget::selectedUIDs() const
+{
+    QStringList uids;
+    const QString current = currentUID();
+    if (_mapStyle != ViewStyle::Kanban) {
+        for (const QModelIndex &index : RowSelection::rows(selectionModelForCurrentPanel())) {
+            const QString uid = uidOf(index);
+            if (uid != current)
+                uids << uid;
+        }
+    }
+    if (!current.isEmpty())
+        uids << current;
+    return uids;
+}
+
+void AIActionMapWidget::selectItemsByUID(const QStringList &uids)
+{
+    if (uids.isEmpty())
+        return;
+    ActionModel *model = usesPanelSelection() ? modelForCurrentPanel() : _model.data();
+    QItemSelectionModel *selection = selectionModelForCurrentPanel();
+    if (_mapStyle == ViewStyle::Kanban || !model || !selection || uids.size() == 1) {
+        selectItemByUID(uids.constLast(), false);
+        return;
+    }
+    QList<QModelIndex> rows;
+    for (const QString &uid : uids)
+        rows << model->indexForUID(uid);
+    selectionWillChange();
+    selection->select(RowSelection::ofRows(rows), kRangeMember);
+    const QModelIndex current = rows.constLast();
+    if (current.isValid())
+        selection->setCurrentIndex(current, kPlain);
+    _lastSelectionUID = uidOf(current);
+    syncDisplayWithSelectionModel();
+    // As a click that adds a row to the selection tells it.
+    emit selectionChanged(QModelIndex());
+}
+
 void AIActionMapWidget::selectAll()
 {
     selectionWillChange();
