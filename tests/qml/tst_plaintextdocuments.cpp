@@ -19,7 +19,11 @@
 //   text item (`property alias p: label.text`, or `text: p` inside) makes
 //   the usage `Type { p: model.name }` count as that inner item's binding.
 // - Such an item must be plain text. kRichOnPurpose names the few that
-//   render rich text on purpose, each with its reason.
+//   render rich text on purpose, kFixedTexts the few whose data-like
+//   property only ever holds the program's own labels, each with a reason.
+// The walk reads names, not values: a text that reaches an item through a
+// script variable of another name, or from C++ under a generic name, is
+// only caught where its property is named for what it holds.
 
 #include "tests/support/shippeddocuments.h"
 
@@ -37,7 +41,7 @@ namespace {
 // text. Matched against each identifier of a binding, without case.
 const QRegularExpression kUserDataNames(
     QStringLiteral("(name|title|subject|note|notepreview|comment|quote|author|sender|invitedby|member|"
-                   "person|owner|e?mail|lane|project|context|taskname)$"),
+                   "person|owner|e?mail|address|processor|processedby|lane|project|context|tagtext|taskname)$"),
     QRegularExpression::CaseInsensitiveOption);
 
 // Identifiers the vocabulary matches that carry no user text.
@@ -50,14 +54,14 @@ const QStringList kNotUserData = {
     QStringLiteral("levelName"),
 };
 
-struct RichOnPurpose
+struct Listed
 {
     const char *document; // the "qrc:" address
     const char *item;     // the text item's id, or its objectName
     const char *reason;
 };
 
-const RichOnPurpose kRichOnPurpose[] = {
+const Listed kRichOnPurpose[] = {
     {"qrc:/QMLUI/Map/Inspector/InspectorNoteRow.qml", "extInspectorNotePreview",
      "the note preview shows the note's own formatting, its pictures held back by the note model"},
     {"qrc:/QMLUI/Map/MapExtProjectSettingsInspector.qml", "extInspectorNotePreview",
@@ -65,6 +69,16 @@ const RichOnPurpose kRichOnPurpose[] = {
     {"qrc:/QMLUI/Map/MapExtContextSettingsInspector.qml", "extInspectorNotePreview",
      "the context note's preview shows the note's own formatting"},
     {"qrc:/QMLUI/Map/HTMLEditorItem.qml", "textArea", "the note editor edits the note's own formatting"},
+};
+
+// Text items that show a property of their document whose name sounds
+// like data, where every usage gives a fixed label: what the usages give is
+// checked all the same, as it reaches the item.
+const Listed kFixedTexts[] = {
+    {"qrc:/QMLUI/Map/ActionBarButton.qml", "barButtonTitle", "the action bar's buttons are titled by the bar"},
+    {"qrc:/QMLUI/Map/Container/SettingsInspectorHost.qml", "settingsHost.partNames + NavigationBarLabel",
+     "the settings panels' names"},
+    {"qrc:/QMLUI/Map/RibbonBarBackstageButton.qml", "ribbonTabSublabel", "the backstage's own line under a page"},
 };
 
 enum class Format { None, Plain, Rich };
@@ -597,14 +611,17 @@ private:
         return targets;
     }
 
-    static bool richOnPurpose(const Document &doc, const QmlObject &object)
+    template<size_t N>
+    static bool listed(const Listed (&list)[N], const Document &doc, const QmlObject &object)
     {
-        for (const RichOnPurpose &entry : kRichOnPurpose)
+        for (const Listed &entry : list)
             if (doc.url == QLatin1String(entry.document)
                 && (object.id == QLatin1String(entry.item) || object.objectName == QLatin1String(entry.item)))
                 return true;
         return false;
     }
+    static bool richOnPurpose(const Document &doc, const QmlObject &object) { return listed(kRichOnPurpose, doc, object); }
+    static bool fixedText(const Document &doc, const QmlObject &object) { return listed(kFixedTexts, doc, object); }
 
     void check(const Document &doc, std::vector<Offender> &found) const
     {
@@ -613,21 +630,6 @@ private:
             if (!object->id.isEmpty())
                 byId.insert(object->id, object);
 
-        // A text item that shows a property of the document's root is
-        // judged where that property is given its value (in the usages,
-        // or in its own declaration), not by the property's name.
-        QStringList ownProperties = doc.root->declared;
-        ownProperties.append(doc.root->aliases.keys());
-        for (QString &name : ownProperties)
-            name = QRegularExpression::escape(name);
-        const QString rootId = QRegularExpression::escape(doc.root->id);
-        const QRegularExpression ownReference(
-            QStringLiteral("(?<![\\w$.])(?:%1\\.)?(?:%2)(?![\\w$])")
-                .arg(rootId.isEmpty() ? QStringLiteral("\\b\\B") : rootId, ownProperties.join(QLatin1Char('|'))));
-        auto withoutOwn = [&](QString expression) {
-            return ownProperties.isEmpty() ? expression : expression.replace(ownReference, QStringLiteral("_"));
-        };
-
         // The value a property of the object receives: shown by the object
         // itself, or by the inner text items of its type it reaches.
         auto receives = [&](const QmlObject &object, const QString &property, int line, const QString &expression) {
@@ -635,7 +637,7 @@ private:
                 return;
             Format format = Format::None;
             if (property == QLatin1String("text") && showsText(object, doc, &format)) {
-                if (format != Format::Plain && !richOnPurpose(doc, object) && readsUserData(withoutOwn(expression)))
+                if (format != Format::Plain && !richOnPurpose(doc, object) && !fixedText(doc, object))
                     found.push_back({doc.url, line, object.type + QLatin1Char(' ') + object.key(),
                                      expression.simplified()});
                 return;
@@ -789,12 +791,13 @@ void tst_PlainTextDocuments::walkFollowsOurOwnTypes_data()
     QTest::newRow("an inner text that is plain")
         << QStringLiteral("Item {\n    property string caption\n    Text { text: caption; textFormat: Text.PlainText }\n}\n")
         << usage << QStringList{};
-    QTest::newRow("a fixed text given to an inner text")
-        << QStringLiteral("Item {\n    property string title\n    Text { text: title }\n}\n")
-        << QStringLiteral("Item {\n    Wrapper { title: qsTr(\"Settings\") }\n}\n") << QStringList{};
+    QTest::newRow("a document's own property is judged by its name")
+        << QStringLiteral("Item {\n    property string itemTitle\n    Text { text: itemTitle }\n}\n")
+        << QStringLiteral("Item {\n}\n") << QStringList{QStringLiteral("qrc:/a/Wrapper.qml:3")};
     QTest::newRow("a wrapper that gives its own property a name")
         << QStringLiteral("Item {\n    id: box\n    property string title: model.name\n    Text { text: box.title }\n}\n")
-        << QStringLiteral("Item {\n    Wrapper {}\n}\n") << QStringList{QStringLiteral("qrc:/a/Wrapper.qml:3")};
+        << QStringLiteral("Item {\n    Wrapper {}\n}\n")
+        << QStringList{QStringLiteral("qrc:/a/Wrapper.qml:3"), QStringLiteral("qrc:/a/Wrapper.qml:4")};
     QTest::newRow("another object's property of that name")
         << QStringLiteral("Item {\n    property string caption\n    Text { text: other.caption }\n}\n") << usage
         << QStringList{};
@@ -856,7 +859,9 @@ void tst_PlainTextDocuments::userTextsAreShownAsPlainText()
 void tst_PlainTextDocuments::everyRichTextEntryIsInUse()
 {
     const QMap<QString, QString> sources = ShippedDocuments::bundledSources();
-    for (const RichOnPurpose &entry : kRichOnPurpose) {
+    std::vector<Listed> entries(std::begin(kRichOnPurpose), std::end(kRichOnPurpose));
+    entries.insert(entries.end(), std::begin(kFixedTexts), std::end(kFixedTexts));
+    for (const Listed &entry : entries) {
         const QString url = QLatin1String(entry.document);
         QVERIFY2(sources.contains(url), entry.document);
         QFile file(sources.value(url));
