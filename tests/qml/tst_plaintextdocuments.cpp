@@ -721,39 +721,46 @@ void tst_PlainTextDocuments::walkFindsWhatItShould_data()
 {
     QTest::addColumn<QString>("document");
     QTest::addColumn<QList<int>>("lines");
+    const auto row = [](const char *tag, const char *document, const QList<int> &lines) {
+        QTest::newRow(tag) << QString::fromUtf8(document) << lines;
+    };
 
-    QTest::newRow("a model's name in a Text") << QStringLiteral("import QtQuick 2.15\nItem {\n    Text { text: model.name }\n}\n")
-                                              << QList<int>{3};
-    QTest::newRow("plain text is fine")
-        << QStringLiteral("Item {\n    Text {\n        text: itemTitle\n        textFormat: Text.PlainText\n    }\n}\n")
-        << QList<int>{};
-    QTest::newRow("styled text is not plain")
-        << QStringLiteral("Item {\n    Text {\n        textFormat: Text.StyledText\n        text: itemProjectName\n    }\n}\n")
-        << QList<int>{4};
-    QTest::newRow("a translated fixed text")
-        << QStringLiteral("Item {\n    Text { text: qsTr(\"Project name\") }\n}\n") << QList<int>{};
-    QTest::newRow("a literal with a data word")
-        << QStringLiteral("Item {\n    Text { text: \"title\" }\n}\n") << QList<int>{};
-    QTest::newRow("a continued binding")
-        << QStringLiteral("Item {\n    Text {\n        text: hasDate\n              ? qsTr(\"x\")\n              : taskName\n    }\n}\n")
-        << QList<int>{3};
-    QTest::newRow("a TextEdit is plain unless told")
-        << QStringLiteral("Item {\n    TextEdit { text: comment }\n    TextEdit { text: comment; textFormat: TextEdit.RichText }\n}\n")
-        << QList<int>{3};
-    QTest::newRow("a nested object's binding is its own")
-        << QStringLiteral("Text {\n    textFormat: Text.PlainText\n    Text { text: model.title }\n}\n") << QList<int>{3};
-    QTest::newRow("an assignment by id")
-        << QStringLiteral("Item {\n    function f() {\n        label.text = inspector.itemContextName\n    }\n    Text { id: label }\n}\n")
-        << QList<int>{3};
-    QTest::newRow("a state's change")
-        << QStringLiteral("Item {\n    Text { id: label }\n    states: [\n        State {\n            PropertyChanges { target: label; text: laneName }\n        }\n    ]\n}\n")
-        << QList<int>{5};
-    QTest::newRow("an object-valued binding")
-        << QStringLiteral("Item {\n    property Item tip: Text {\n        text: senderAddress + model.email\n    }\n}\n")
-        << QList<int>{3};
-    QTest::newRow("comments and strings are not read")
-        << QStringLiteral("Item {\n    // Text { text: name }\n    Text { text: \"{ name\" + qsTr(\"}\") }\n    /* text: title */\n}\n")
-        << QList<int>{};
+    row("a model's name in a Text",
+        "import QtQuick 2.15\nItem {\n    Text { text: model.name }\n}\n",
+        {3});
+    row("plain text is fine",
+        "Item {\n    Text {\n        text: itemTitle\n        textFormat: Text.PlainText\n    }\n}\n",
+        {});
+    row("styled text is not plain",
+        "Item {\n    Text {\n        textFormat: Text.StyledText\n        text: itemProjectName\n    }\n}\n",
+        {4});
+    row("a translated fixed text",
+        "Item {\n    Text { text: qsTr(\"Project name\") }\n}\n",
+        {});
+    row("a literal with a data word",
+        "Item {\n    Text { text: \"title\" }\n}\n",
+        {});
+    row("a continued binding",
+        "Item {\n    Text {\n        text: hasDate\n              ? qsTr(\"x\")\n              : taskName\n    }\n}\n",
+        {3});
+    row("a TextEdit is plain unless told",
+        "Item {\n    TextEdit { text: comment }\n    TextEdit { text: comment; textFormat: TextEdit.RichText }\n}\n",
+        {3});
+    row("a nested object's binding is its own",
+        "Text {\n    textFormat: Text.PlainText\n    Text { text: model.title }\n}\n",
+        {3});
+    row("an assignment by id",
+        "Item {\n    function f() {\n        label.text = inspector.itemContextName\n    }\n    Text { id: label }\n}\n",
+        {3});
+    row("a state's change",
+        "Item {\n    Text { id: label }\n    states: [\n        State {\n            PropertyChanges { target: label; text: laneName }\n        }\n    ]\n}\n",
+        {5});
+    row("an object-valued binding",
+        "Item {\n    property Item tip: Text {\n        text: senderAddress + model.email\n    }\n}\n",
+        {3});
+    row("comments and strings are not read",
+        "Item {\n    // Text { text: name }\n    Text { text: \"{ name\" + qsTr(\"}\") }\n    /* text: title */\n}\n",
+        {});
 }
 
 void tst_PlainTextDocuments::walkFindsWhatItShould()
