@@ -484,4 +484,20 @@ DocumentTestCase {
         compare(card.itemIsDragable, data.dragable)
         compare(part(card, "itemLeftInternalDragMouseArea_").visible, data.dragable)
     }
+
+    Component { id: plainText; Text { textFormat: Text.PlainText } }
+
+    // A card's title with markup shows its characters as typed: laid out
+    // as the same characters in plain text, nothing bold, no picture.
+    function test_titleShowsMarkupAsTyped() {
+        var markup = "<b>x</b><img src=\"file:///etc/hosts\">"
+        var card = createCard()
+        card.setTitle(markup)
+        var title = part(card, "textPreview")
+        compare(title.text, markup)
+        var typed = createItem(plainText, { text: markup, font: title.font, width: title.width,
+                                            wrapMode: title.wrapMode, renderType: title.renderType })
+        compare(title.contentWidth, typed.contentWidth)
+        compare(title.lineCount, typed.lineCount)
+    }
 }

@@ -684,4 +684,18 @@ DocumentTestCase {
         compare([part(view, "deleteFrame_").visible, part(view, "moveFrame_").visible], [!data.flag, !data.flag])
         compare(calls(), [])
     }
+
+    Component { id: plainText; Text { textFormat: Text.PlainText } }
+
+    // A synced project's name with markup shows its characters as typed:
+    // as wide as the same characters in plain text, nothing bold, no picture.
+    function test_titleShowsMarkupAsTyped() {
+        var markup = "<b>x</b><img src=\"file:///etc/hosts\">"
+        var title = part(createRow({ name: markup }).item, "menu_item_title_")
+        compare(title.text, markup)
+        // Laid out in the same room, elided alike.
+        var typed = createTemporaryObject(plainText, testCase, { text: markup, font: title.font, width: title.width,
+                                                                  elide: title.elide, renderType: title.renderType })
+        compare(title.contentWidth, typed.contentWidth)
+    }
 }

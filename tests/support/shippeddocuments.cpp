@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -23,10 +24,11 @@ QStringList urls()
     return found;
 }
 
-// A file is served under its prefix and its alias, or else its own path.
-static QStringList documentsOfBundle(const QString &path)
+// A file is served under its prefix and its alias, or else its own path;
+// the address maps to the file's path in the source tree.
+static QMap<QString, QString> documentsOfBundle(const QString &path)
 {
-    QStringList found;
+    QMap<QString, QString> found;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return found;
@@ -42,20 +44,25 @@ static QStringList documentsOfBundle(const QString &path)
             const QString name = reader.readElementText();
             const QString served = alias.isEmpty() ? name : alias;
             if (served.endsWith(QLatin1String(".qml")))
-                found << QStringLiteral("qrc:") + QDir::cleanPath(prefix + QLatin1Char('/') + served);
+                found.insert(QStringLiteral("qrc:") + QDir::cleanPath(prefix + QLatin1Char('/') + served),
+                             QDir::cleanPath(QFileInfo(path).absolutePath() + QLatin1Char('/') + name));
         }
     }
     return found;
 }
 
-QStringList bundledUrls()
+QMap<QString, QString> bundledSources()
 {
-    QStringList found;
+    QMap<QString, QString> found;
     const QDir folder(QStringLiteral(TOLLIBAR_SOURCE_DIR "/QMLUI"));
     for (const QString &bundle : folder.entryList({QStringLiteral("*.qrc")}, QDir::Files))
-        found << documentsOfBundle(folder.filePath(bundle));
-    found.sort();
+        found.insert(documentsOfBundle(folder.filePath(bundle)));
     return found;
+}
+
+QStringList bundledUrls()
+{
+    return bundledSources().keys();
 }
 
 QStringList outsideUrls()

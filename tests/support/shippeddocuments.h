@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QStringList>
 
 // The documents compiled into the program, read from the resource tree at
@@ -16,4 +17,7 @@ QStringList outsideUrls();
 // The ".qml" files that the program's bundles (QMLUI/*.qrc in the source
 // tree) name, as the "qrc:" addresses they are served under, sorted.
 QStringList bundledUrls();
+// The same documents as their source files in the source tree, keyed by
+// the "qrc:" address each is served under.
+QMap<QString, QString> bundledSources();
 }
