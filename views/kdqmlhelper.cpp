@@ -123,7 +123,7 @@ int KDQMLHelper::execDialogForApplication(const QString &title, const QString &t
     return waitForDialog(MessageDialog, MainWindow::kPrepMessageDialog, {title, text, informativeText, detailedText},
                          MainWindow::kShowMessageDialogWithButtons,
                          {infoButtonLabel, cancelButtonLabel, confirmButtonLabel},
-                         {{QLatin1String(MainWindow::kMessageDialogWarning), warning}});
+                         {{QLatin1String(MapDocuments::KDDialog::kWarning), warning}});
 }
 
 int KDQMLHelper::execInputForApplication(const QString &title, const QString &text, const QString &informativeText,

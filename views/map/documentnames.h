@@ -64,7 +64,6 @@ constexpr DocumentProperty kMessageRatingInputHandler{"messageRatingInputHandler
 constexpr DocumentProperty kMessageDialog{"messageDialog_"};
 constexpr DocumentProperty kTextInputDialog{"textInputDialog_"};
 constexpr DocumentProperty kRatingInputDialog{"ratingInputDialog_"};
-constexpr DocumentProperty kMessageDialogWarning{"warning"};
 constexpr DocumentFunction kPrepMessageDialog{"prepMessageDialog"};
 constexpr DocumentFunction kShowMessageDialogWithButtons{"showMessageDialogWithButtons"};
 constexpr DocumentFunction kPrepInputDialog{"prepInputDialog"};
@@ -98,6 +97,12 @@ constexpr char kDocument[] = "qrc:/QMLUI/FileBrowser/FileBrowser.qml";
 constexpr DocumentProperty kItemUID{"itemUID"};
 constexpr DocumentProperty kOperationMode{"operationMode"};
 constexpr DocumentFunction kShow{"show"};
+}
+
+// The main window's message dialog: what its badge shows.
+namespace MapDocuments::KDDialog {
+constexpr char kDocument[] = "qrc:/QMLUI/KDDialog.qml";
+constexpr DocumentProperty kWarning{"warning"};
 }
 
 // The template picker the main window loads.
