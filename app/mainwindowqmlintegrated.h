@@ -563,6 +563,8 @@ protected:
 private:
     void connectPreferences();
     void connectDatabaseWatch();
+    void databaseIsBack();
+    QString lostTitlesNotice(bool reachable) const;
     void connectCloudController();
     void publishControllers();
     void createCollaborators();
