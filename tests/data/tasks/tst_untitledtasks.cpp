@@ -33,6 +33,26 @@ QString addBlank(ActionModel &model)
     return TaskAdds(&model).addBeside(request).uid();
 }
 
+// Project P with task A, its list shown with a new blank task, its changes
+// handed to sync.
+struct ShownGarden
+{
+    explicit ShownGarden(const QString &engine)
+        : fx(engine)
+    {
+        fx.addProject(P, QStringLiteral("Garden"));
+        fx.addTask(QStringLiteral("A"), P);
+        model = modelOf(listOf(P), fx.db);
+        model->setPrivateCloudSyncController(&sync);
+        blank = addBlank(*model);
+    }
+
+    TaskFixture fx;
+    RecordingDispatcher sync;
+    std::unique_ptr<ActionModel> model;
+    QString blank; // added as the add command adds
+};
+
 bool writeTitle(ActionModel &model, const QString &uid, const QString &title)
 {
     const QModelIndex row = model.indexForUID(uid);
@@ -87,17 +107,13 @@ void TstUntitledTasks::aStoredTitleMakesOneTask_data()
 void TstUntitledTasks::aStoredTitleMakesOneTask()
 {
     QFETCH(QString, engine);
-    TaskFixture fx(engine);
-    fx.addProject(P, QStringLiteral("Garden"));
-    fx.addTask(QStringLiteral("A"), P);
-    auto model = modelOf(listOf(P), fx.db);
-    RecordingDispatcher sync;
-    model->setPrivateCloudSyncController(&sync);
+    ShownGarden garden(engine);
+    TaskFixture &fx = garden.fx;
     UntitledTasks *untitled = UntitledTasks::instance();
 
-    const QString uid = addBlank(*model);
+    const QString uid = garden.blank;
     QVERIFY(untitled->isUntitled(uid));
-    QVERIFY(writeTitle(*model, uid, kTitle));
+    QVERIFY(writeTitle(*garden.model, uid, kTitle));
 
     QVERIFY(!untitled->isUntitled(uid));
     QCOMPARE(fx.count(QStringLiteral("select count(*) from aiitems where uid <> 'A'")), 1);
@@ -105,7 +121,7 @@ void TstUntitledTasks::aStoredTitleMakesOneTask()
     const QStringList log{QStringLiteral("INSERT|aiitems|T"), QStringLiteral("UPDATE|aiitems|T")};
     QCOMPARE(shaped(fx.logRows(), uid), log);
     QCOMPARE(shaped(fx.queueRows(), uid), log);
-    QVERIFY(untitled->removeLeft(model.get()));
+    QVERIFY(untitled->removeLeft(garden.model.get()));
     QCOMPARE(storedState(fx, uid), kTitle + QStringLiteral("|0"));
     QCOMPARE(shaped(fx.logRows(), uid), log);
 }
@@ -140,14 +156,10 @@ void TstUntitledTasks::aBlankRowLeftIsPurgedUnlessReachedMeanwhile()
     QFETCH(QString, state);
     QFETCH(QStringList, log);
     QFETCH(bool, stillLeft);
-    TaskFixture fx(engine);
-    fx.addProject(P, QStringLiteral("Garden"));
-    fx.addTask(QStringLiteral("A"), P);
-    auto model = modelOf(listOf(P), fx.db);
-    RecordingDispatcher sync;
-    model->setPrivateCloudSyncController(&sync);
+    ShownGarden garden(engine);
+    TaskFixture &fx = garden.fx;
     UntitledTasks *untitled = UntitledTasks::instance();
-    const QString uid = addBlank(*model);
+    const QString uid = garden.blank;
     QVERIFY(untitled->titleLost(uid, kTitle));
     const char *change = nullptr;
     switch (Meanwhile(meanwhile)) {
@@ -171,7 +183,7 @@ void TstUntitledTasks::aBlankRowLeftIsPurgedUnlessReachedMeanwhile()
     const QStringList before = fx.logRows();
     QSignalSpy changed(untitled, &UntitledTasks::changed);
 
-    QCOMPARE(untitled->removeLeft(model.get()), !stillLeft);
+    QCOMPARE(untitled->removeLeft(garden.model.get()), !stillLeft);
 
     QCOMPARE(storedState(fx, uid), state);
     QCOMPARE(shaped(fx.logRows().mid(before.size()), uid), log);
@@ -195,17 +207,13 @@ void TstUntitledTasks::aTitleLostWithTheDatabaseLeavesNoBlankTask_data()
 void TstUntitledTasks::aTitleLostWithTheDatabaseLeavesNoBlankTask()
 {
     QFETCH(QString, engine);
-    TaskFixture fx(engine);
-    fx.addProject(P, QStringLiteral("Garden"));
-    fx.addTask(QStringLiteral("A"), P);
-    auto model = modelOf(listOf(P), fx.db);
-    RecordingDispatcher sync;
-    model->setPrivateCloudSyncController(&sync);
+    ShownGarden garden(engine);
+    TaskFixture &fx = garden.fx;
     ConnectionWatch *watch = ConnectionWatch::instance();
     watch->setRetryDelays(50, 200);
     const auto restore = qScopeGuard([watch] { watch->setRetryDelays(1000, 30000); });
     UntitledTasks *untitled = UntitledTasks::instance();
-    const QString uid = addBlank(*model);
+    const QString uid = garden.blank;
     QByteArray file;
     if (fx.isPostgres()) {
         TestDatabase::run(fx.db, QStringLiteral("create function end_session() returns trigger as $$ begin "
@@ -221,7 +229,7 @@ void TstUntitledTasks::aTitleLostWithTheDatabaseLeavesNoBlankTask()
     }
     QSignalSpy back(watch, &ConnectionWatch::reconnected);
 
-    QVERIFY(!writeTitle(*model, uid, kTitle));
+    QVERIFY(!writeTitle(*garden.model, uid, kTitle));
 
     QVERIFY(!watch->isReachable());
     QCOMPARE(untitled->left(), QStringList{uid});
@@ -231,7 +239,7 @@ void TstUntitledTasks::aTitleLostWithTheDatabaseLeavesNoBlankTask()
         QVERIFY(stored.open(QIODevice::WriteOnly) && stored.write(file) == file.size());
     }
     QVERIFY(back.wait(10000));
-    QVERIFY(untitled->removeLeft(model.get()));
+    QVERIFY(untitled->removeLeft(garden.model.get()));
     QCOMPARE(storedState(fx, uid), QStringLiteral("|2"));
     const QStringList log{QStringLiteral("INSERT|aiitems|T"), QStringLiteral("UPDATE|aiitems|T")};
     QCOMPARE(shaped(fx.logRows(), uid), log);
