@@ -565,6 +565,8 @@ private:
     void reloadShownData(bool keepPlace);
     void connectPreferences();
     void connectDatabaseWatch();
+    void databaseIsBack();
+    QString lostTitlesNotice(bool reachable) const;
     void connectCloudController();
     void publishControllers();
     void createCollaborators();

@@ -6,6 +6,7 @@
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
 #include "data/tasks/liveparents.h"
+#include "data/tasks/untitledtasks.h"
 #include "data/values/kdhelper.h"
 #include "sync/aibonjourbrowser.h"
 #include "sync/aibonjourregistrar.h"
@@ -291,11 +292,21 @@ void MainWindowQMLIntegrated::connectDatabaseWatch()
     ConnectionWatch *watch = ConnectionWatch::instance();
     connect(watch, &ConnectionWatch::reachableChanged, this, &MainWindowQMLIntegrated::databaseNoticeChanged);
     connect(watch, &ConnectionWatch::writableChanged, this, &MainWindowQMLIntegrated::databaseNoticeChanged);
-    connect(watch, &ConnectionWatch::reconnected, this, &MainWindowQMLIntegrated::reloadAfterReconnect);
+    connect(watch, &ConnectionWatch::reconnected, this, &MainWindowQMLIntegrated::databaseIsBack);
+    connect(UntitledTasks::instance(), &UntitledTasks::changed, this, &MainWindowQMLIntegrated::databaseNoticeChanged);
     // A write refused under a deleted project: the lists show what is left.
     LiveParents *parents = LiveParents::instance();
     connect(parents, &LiveParents::refusedChanged, this, &MainWindowQMLIntegrated::databaseNoticeChanged);
     connect(parents, &LiveParents::refused, this, &MainWindowQMLIntegrated::reloadAfterSync);
+}
+
+// A new task whose title was lost goes before the lists are read again,
+// so that no blank row is shown or left behind.
+void MainWindowQMLIntegrated::databaseIsBack()
+{
+    if (m_actionDockWidget)
+        UntitledTasks::instance()->removeLeft(m_actionDockWidget->model());
+    reloadAfterReconnect();
 }
 
 // A write refused for rights stays refused: told once, for as long as the database is open.
@@ -307,12 +318,26 @@ QString MainWindowQMLIntegrated::databaseNotice() const
         return tr("The database server cannot be reached; this list cannot be read until it is back.");
     if (!watch->isReachable())
         return tr("The database server cannot be reached; changes are not stored and lists may be out of date until "
-                  "it is back.");
+                  "it is back.")
+            + lostTitlesNotice(false);
     if (!watch->isWritable())
         return tr("You may only read this database; changes are not stored.");
     if (LiveParents::instance()->hasRefused())
         return tr("This project was deleted on another computer.");
-    return QString();
+    return lostTitlesNotice(true).trimmed();
+}
+
+// The typed titles, so that the user can add them again.
+QString MainWindowQMLIntegrated::lostTitlesNotice(bool reachable) const
+{
+    QString notice;
+    for (const QString &title : UntitledTasks::instance()->lostTitles()) {
+        notice += QLatin1Char(' ')
+            + (reachable ? tr("The new task \"%1\" was not stored while the database server could not be reached.")
+                         : tr("The new task \"%1\" is not stored."))
+                  .arg(title);
+    }
+    return notice;
 }
 
 void MainWindowQMLIntegrated::reloadAfterSync()

@@ -5084,6 +5084,14 @@ Erhältlich unter </translation>
         <translation>Der Datenbankserver ist nicht erreichbar; Änderungen werden nicht gespeichert und Listen sind womöglich veraltet, bis er wieder da ist.</translation>
     </message>
     <message>
+        <source>The new task &quot;%1&quot; is not stored.</source>
+        <translation>Die neue Aufgabe „%1“ ist nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The new task &quot;%1&quot; was not stored while the database server could not be reached.</source>
+        <translation>Die neue Aufgabe „%1“ wurde nicht gespeichert, solange der Datenbankserver nicht erreichbar war.</translation>
+    </message>
+    <message>
         <source>You may only read this database; changes are not stored.</source>
         <translation>Sie dürfen diese Datenbank nur lesen; Änderungen werden nicht gespeichert.</translation>
     </message>

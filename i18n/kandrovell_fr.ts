@@ -5084,6 +5084,14 @@ Disponible sur </translation>
         <translation>Le serveur de base de données est injoignable ; les modifications ne sont pas enregistrées et les listes peuvent être périmées jusqu’à son retour.</translation>
     </message>
     <message>
+        <source>The new task &quot;%1&quot; is not stored.</source>
+        <translation>La nouvelle tâche « %1 » n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>The new task &quot;%1&quot; was not stored while the database server could not be reached.</source>
+        <translation>La nouvelle tâche « %1 » n&apos;a pas été enregistrée pendant que le serveur de base de données était injoignable.</translation>
+    </message>
+    <message>
         <source>You may only read this database; changes are not stored.</source>
         <translation>Vous pouvez seulement lire cette base de données ; les modifications ne sont pas enregistrées.</translation>
     </message>

@@ -7,6 +7,7 @@
 #include "data/db/kddebugstream.h"
 #include "data/db/sqldialect.h"
 #include "data/tasks/liveparents.h"
+#include "data/tasks/untitledtasks.h"
 #include "platform/dialogservice.h"
 #include "platform/privatefiles.h"
 #include "platform/secretstore.h"
@@ -148,6 +149,7 @@ void dropMasterConnection()
     const QString name = KDDBHelper::masterConnectionName();
     ConnectionWatch::instance()->databaseReplaced();
     LiveParents::instance()->clear();
+    UntitledTasks::instance()->clear();
     if (!QSqlDatabase::contains(name))
         return;
     QSqlDatabase::database(name, false).close();

@@ -280,6 +280,9 @@ public:
     bool uncompleteItem(const QString &uid);
     bool checkAndMarkAsDeleted(const QString &uid);
     bool undeleteItem(const QString &uid);
+    // The tasks that are still live without a name or a note are purged,
+    // in one write; false when it failed.
+    bool purgeBlankTasks(const QStringList &uids);
     QString getItemNameForUID(const QString &uid) const;
     QString getCreatedDTSForUID(const QString &uid) const;
     QString getDueDateForUID(const QString &uid) const;

@@ -8,6 +8,8 @@
 #include "data/db/namelimit.h"
 #include "data/values/kdhelper.h"
 #include "data/tasks/speciallists.h"
+#include "data/tasks/untitledtasks.h"
+#include "data/db/sqltransaction.h"
 
 #include <QSqlQuery>
 
@@ -270,7 +272,13 @@ bool ActionModel::insertNewTask(const NewTask &task)
         columns << QStringLiteral("review_dt");
         values << task.review;
     }
-    return insertTaskRow(columns, values, task.uid);
+    if (!insertTaskRow(columns, values, task.uid))
+        return false;
+    if (task.name.isEmpty()) {
+        const QString uid = task.uid;
+        SqlTransaction::afterCommit(m_db, [uid] { UntitledTasks::instance()->added(uid); });
+    }
+    return true;
 }
 
 // Until the row is reloaded the node shows only what the insert knew.

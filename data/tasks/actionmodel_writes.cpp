@@ -6,9 +6,11 @@
 #include "data/db/kddbhelper.h"
 #include "data/values/kdhelper.h"
 #include "data/db/changelog.h"
+#include "data/db/connectionwatch.h"
 #include "data/db/namelimit.h"
 #include "data/db/sqltransaction.h"
 #include "data/tasks/liveparents.h"
+#include "data/tasks/untitledtasks.h"
 
 #include <QSqlQuery>
 
@@ -356,8 +358,13 @@ bool ActionModel::setData(const QModelIndex &index, const QVariant &value, int r
     TreeItem *node = nodeOf(index);
     const QString uid = node->data(UIDColumn).toString();
     QVariant stored;
-    if (!storedValue(column, value, stored) || !writeFields(kItems, {{column, stored}}, {uid}))
+    if (!storedValue(column, value, stored) || !writeFields(kItems, {{column, stored}}, {uid})) {
+        if (index.column() == NameColumn && ConnectionWatch::isLost(m_db.connectionName()))
+            UntitledTasks::instance()->titleLost(uid, value.toString());
         return false;
+    }
+    if (index.column() == NameColumn && !value.toString().isEmpty())
+        UntitledTasks::instance()->named(uid);
     if (index.column() == NameColumn && !NameLimit::fits(value.toString())) {
         // As stored: the name cut, its whole text in the note.
         node->setData(NameColumn, NameLimit::cut(value.toString()));
@@ -580,6 +587,16 @@ bool ActionModel::checkAndMarkAsDeleted(const QString &uid)
     return writeFields(
         kItems, {{QStringLiteral("deleted_flag"), QStringLiteral("1")}, {QStringLiteral("deleted_dt"), nowStored()}},
         {uid}, live);
+}
+
+// Purged (2) as an emptied trash leaves them: a name or a note stored
+// meanwhile, by this program or another, keeps the task.
+bool ActionModel::purgeBlankTasks(const QStringList &uids)
+{
+    SqlStatement blank;
+    blank.add(QStringLiteral("coalesce(name, '') = '' and coalesce(comment, '') = '' and coalesce(deleted_flag, 0) = 0"));
+    return writeFields(
+        kItems, {{QStringLiteral("deleted_flag"), 2}, {QStringLiteral("deleted_dt"), nowStored()}}, uids, blank);
 }
 
 bool ActionModel::undeleteItem(const QString &uid)

@@ -9,8 +9,10 @@
 // session of its own), the notice is gone, the list and the library are
 // read again once (showing another client's task added meanwhile), the
 // next add stores its row with one change-log and one push-queue row, and
-// the shown list is the one stored. Pictures of both moments are kept
-// under artefacts/serverconnection.
+// the shown list is the one stored. A title typed into a new task as the
+// database goes is named in the notice, and the blank row the add stored
+// is gone once it is back. Pictures of both moments are kept under
+// artefacts/serverconnection.
 //
 // On the server alone: the first priority click, add and note edit after
 // the server restarted, or after an administrator ended the program's
@@ -21,6 +23,7 @@
 // list as if it were stored.
 
 #include "data/db/connectionwatch.h"
+#include "data/tasks/untitledtasks.h"
 #include "platform/secretstore.h"
 #include "tests/app/livefixture.h"
 #include "tests/support/privatepgserver.h"
@@ -190,6 +193,22 @@ public:
             return true;
         });
         return names;
+    }
+
+    // The uids of the live tasks stored without a name.
+    QStringList blankTasks()
+    {
+        QStringList uids;
+        withOtherClient([&](QSqlDatabase db) {
+            QSqlQuery query(db);
+            if (!query.exec(QStringLiteral("select uid from aiitems where coalesce(name, '') = '' "
+                                           "and coalesce(deleted_flag, 0) = 0")))
+                return false;
+            while (query.next())
+                uids << query.value(0).toString();
+            return true;
+        });
+        return uids;
     }
 
 private:
@@ -499,6 +518,57 @@ private slots:
         QVERIFY(store.giveBack());
         QTRY_COMPARE_WITH_TIMEOUT(shownNames(shown.scene->model()), QStringList{QStringLiteral("Order desks")}, 10000);
         QTRY_VERIFY(!shown.notice->isVisible());
+    }
+
+    void aTitleTypedAsTheDatabaseGoesLeavesNoBlankTask_data() { theDatabaseGoesAwayAndComesBack_data(); }
+    void aTitleTypedAsTheDatabaseGoesLeavesNoBlankTask()
+    {
+        QFETCH(QString, engine);
+        Store store(engine);
+        QVERIFY(store.start());
+        QVERIFY(addFixture());
+        ConnectionWatch *watch = ConnectionWatch::instance();
+        watch->setRetryDelays(250, 2000);
+        const auto restore = qScopeGuard([watch] { watch->setRetryDelays(1000, 30000); });
+
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = focusedContainer(harness);
+        QVERIFY(root);
+        QQuickWindow *window = root->window();
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(kOther), 10000);
+        auto *notice = window->findChild<QQuickItem *>(QStringLiteral("databaseNotice"));
+        QVERIFY(notice && !notice->isVisible());
+        const auto noticeText = [notice] { return namedItem(notice, "databaseNoticeText")->property("text").toString(); };
+
+        const QString inboxCount = libraryCount(harness.controller, kInbox);
+
+        // The add stores its row at once, before a title is typed.
+        QVERIFY(key("ctrl+n"));
+        QTRY_VERIFY(scene->isEditing());
+        QCOMPARE(store.blankTasks().size(), 1);
+        QVERIFY(typeText(QStringLiteral("Buy paint")));
+        std::optional<ExpectedSqlWarnings> outage(std::in_place);
+        QVERIFY(store.takeAway());
+        QVERIFY(key("Return"));
+        QTRY_COMPARE(noticeText(), kNotice + QStringLiteral(" The new task \"Buy paint\" is not stored."));
+        QVERIFY(notice->isVisible());
+        QVERIFY(nextFrame(window));
+        QVERIFY(window->grabWindow().save(artefact(engine + QStringLiteral("-title-gone.png"))));
+
+        QVERIFY(store.giveBack());
+        QTRY_VERIFY_WITH_TIMEOUT(watch->isReachable(), 10000);
+        outage.reset();
+        // The program's removal first: on a file, another client reading at
+        // the moment of the write would make it fail.
+        QTRY_VERIFY(UntitledTasks::instance()->left().isEmpty());
+        QCOMPARE(store.blankTasks(), QStringList());
+        QTRY_VERIFY(!shownNames(scene->model()).contains(QString()));
+        QTRY_COMPARE(libraryCount(harness.controller, kInbox), inboxCount);
+        QCOMPARE(noticeText(), QStringLiteral("The new task \"Buy paint\" was not stored while the database server "
+                                              "could not be reached."));
+        theNextAddIsStored(store, scene);
+        QTRY_VERIFY(!notice->isVisible());
     }
 
 private:

@@ -1,0 +1,64 @@
+#include "data/tasks/untitledtasks.h"
+
+#include "data/tasks/actionmodel.h"
+
+UntitledTasks *UntitledTasks::instance()
+{
+    static UntitledTasks *tasks = new UntitledTasks;
+    return tasks;
+}
+
+// The user goes on: what was lost before is no longer news.
+void UntitledTasks::added(const QString &uid)
+{
+    if (uid.isEmpty())
+        return;
+    m_untitled.insert(uid);
+    forgetLostTitles();
+}
+
+void UntitledTasks::named(const QString &uid)
+{
+    m_untitled.remove(uid);
+    m_left.removeAll(uid);
+    forgetLostTitles();
+}
+
+bool UntitledTasks::titleLost(const QString &uid, const QString &title)
+{
+    if (!m_untitled.contains(uid) || title.isEmpty())
+        return false;
+    if (!m_left.contains(uid))
+        m_left << uid;
+    m_lostTitles << title;
+    emit changed();
+    return true;
+}
+
+bool UntitledTasks::removeLeft(ActionModel *model)
+{
+    if (m_left.isEmpty())
+        return true;
+    if (!model || !model->purgeBlankTasks(m_left))
+        return false;
+    for (const QString &uid : qAsConst(m_left))
+        m_untitled.remove(uid);
+    m_left.clear();
+    emit changed();
+    return true;
+}
+
+void UntitledTasks::clear()
+{
+    m_untitled.clear();
+    m_left.clear();
+    forgetLostTitles();
+}
+
+void UntitledTasks::forgetLostTitles()
+{
+    if (m_lostTitles.isEmpty())
+        return;
+    m_lostTitles.clear();
+    emit changed();
+}
