@@ -116,11 +116,23 @@ struct Fixture
         return rows;
     }
 
-    // Pushes until the queue holds no row still to send and no push is in flight.
+    // Pushes until the push run has ended: the queue holds no row still to
+    // send, no push is in flight, and the chain's last step, the one that
+    // finds the queue empty and ends the run, has run. That step is still
+    // due when the last row is confirmed; run later, it would mark a change
+    // list asked for meanwhile as over before its reply has arrived.
     bool drain()
     {
+        bool ended = false;
+        const QMetaObject::Connection runEnd =
+            QObject::connect(cloud.get(), &KDPrivateCloudSyncController::cloudSyncCompleted, [this, &ended] {
+                ended = ended || (!cloud->isPushOngoing() && cloud->syncBacklogCount() == 0);
+            });
         cloud->dispatchProcessNextPushRequest();
-        return waitFor([this] { return !cloud->isPushOngoing() && cloud->syncBacklogCount() == 0; });
+        const bool drained =
+            waitFor([this, &ended] { return ended && !cloud->isPushOngoing() && cloud->syncBacklogCount() == 0; });
+        QObject::disconnect(runEnd);
+        return drained;
     }
 
     QJsonArray log() { return standIn.control().log(); }
