@@ -174,9 +174,13 @@ DocumentTestCase {
         return createRendered(pickerComponent)
     }
 
+    // Until the page transition ends: the wait ends on busy's change, not
+    // on the next look of a poll, since the tests push the page some 150 times.
     function settle(picker) {
         var stack = part(picker, "stack")
-        tryCompare(stack, "busy", false)
+        for (var i = 0; stack.busy && i < 10; ++i)
+            qmlTestHarness.waitForSignal(stack, "busyChanged", 5000)
+        compare(stack.busy, false)
         return stack
     }
 
@@ -213,7 +217,7 @@ DocumentTestCase {
     // Scrolls the page until the item's bottom edge is in view.
     function scrollTo(page, item) {
         for (var column = item; column && column !== page; column = column.parent)
-            tryVerify(function() { return !isPolishScheduled(column) })
+            verify(waitForItemPolished(column), "the page's columns are laid out")
         var bottom = item.mapToItem(page.contentItem, 0, item.height).y
         page.contentY = Math.max(0, bottom - page.height)
     }

@@ -17,6 +17,7 @@
 #include <QQmlEngine>
 #include <QSettings>
 #include <QtQuickTest>
+#include <private/qabstractanimation_p.h>
 
 // The filter bar's entry sets as the scene controller makes them, for the
 // tests to publish: create(0) the date entries of now, create(1) the
@@ -145,6 +146,15 @@ public slots:
         // hide the lines that matter; TOLLIBAR_QML_DEBUG=1 shows them.
         if (qEnvironmentVariableIsEmpty("TOLLIBAR_QML_DEBUG"))
             DocumentTrace::applyRules(QStringLiteral("qml.debug=false\njs.debug=false"));
+        // A document whose test opens its pages many times waits out each
+        // transition; TOLLIBAR_QML_ANIMATION_SPEED=n runs the animation clock
+        // n times as fast. Every animation still runs to its end and the
+        // tests still wait for it; timers keep their real intervals.
+        const int speed = qEnvironmentVariableIntValue("TOLLIBAR_QML_ANIMATION_SPEED");
+        if (speed > 1) {
+            QUnifiedTimer::instance()->setSlowModeEnabled(true);
+            QUnifiedTimer::instance()->setSlowdownFactor(1.0 / speed);
+        }
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QSignalSpy>
 #include <ctime>
 
 namespace {
@@ -253,4 +254,20 @@ QStringList QmlTestHarness::takeWarnings()
 bool QmlTestHarness::isItem(QObject *object) const
 {
     return qobject_cast<QQuickItem *>(object) != nullptr;
+}
+
+bool QmlTestHarness::waitForSignal(QObject *object, const QString &signal, int timeout)
+{
+    if (!object)
+        return false;
+    const QMetaObject *meta = object->metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() == QMetaMethod::Signal && QString::fromLatin1(method.name()) == signal) {
+            QSignalSpy spy(object, method);
+            return spy.wait(timeout);
+        }
+    }
+    qWarning("QmlTestHarness::waitForSignal: no signal %s", qPrintable(signal));
+    return false;
 }

@@ -79,6 +79,11 @@ public:
     // The warnings the engine reported since the last call.
     Q_INVOKABLE QStringList takeWarnings();
     Q_INVOKABLE bool isItem(QObject *object) const;
+    // Waits until the object emits the signal (its name, as in
+    // "busyChanged"); false when it did not within the timeout. Unlike
+    // TestCase's tryCompare and SignalSpy.wait, which look every 50 ms, this
+    // returns as soon as the signal comes.
+    Q_INVOKABLE bool waitForSignal(QObject *object, const QString &signal, int timeout);
 
     RecordingQtHandler *qtHandler() const { return m_qtHandler; }
     RecordingWindowHandler *windowHandler() const { return m_windowHandler; }
