@@ -141,7 +141,9 @@ Rectangle {
         id: commentInput
         objectName: "commentInput"
 
-        property int lrInset: kdPlatformOS === "windows" ? 5 : 4
+        // The ribbon reaches 3 × scale past the editor's sides; the inset
+        // keeps it inside the window at every scale.
+        property int lrInset: Math.max(kdPlatformOS === "windows" ? 5 : 4, Math.ceil(3 * maincomponent.pixelScaleFactor))
 
         anchors.top: kdWindowTitleBar.visible ? kdWindowTitleBar.bottom : parent.top
         anchors.bottom: bottombarRect.visible ? bottombarRect.top : parent.bottom

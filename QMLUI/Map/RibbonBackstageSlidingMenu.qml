@@ -26,12 +26,16 @@ Item {
     // Sent first at every change of visible, before the layout follows.
     signal aboutToLayOut()
 
-    // What the back button does.
+    // What the back button does. A menu shown in the wide layout and left
+    // after the window turned narrow has no slide to end, so it asks at once.
     function leave() {
-        if (wideLayoutMode)
+        if (wideLayoutMode || state !== "expanded") {
+            if (!wideLayoutMode)
+                state = "collapsed"
             hideBackstage()
-        else
+        } else {
             state = "collapsed"
+        }
     }
 
     onVisibleChanged: {

@@ -225,6 +225,7 @@ Item {
                     objectName: "ribbonPanelStartRow"
                     anchors.fill: parent
                     fitWhileHidden: false
+                    fitScale: ribbonForNotesLayoutItem.pixelScaleFactor
 
                     RibbonNotesButton {
                         ribbon: ribbonForNotesLayoutItem
@@ -275,6 +276,7 @@ Item {
                     objectName: "ribbonPanelInsertRow"
                     anchors.fill: parent
                     fitWhileHidden: false
+                    fitScale: ribbonForNotesLayoutItem.pixelScaleFactor
 
                     RibbonNotesButton {
                         ribbon: ribbonForNotesLayoutItem
@@ -305,6 +307,7 @@ Item {
                     objectName: "ribbonPanelClipboardRow"
                     anchors.fill: parent
                     fitWhileHidden: false
+                    fitScale: ribbonForNotesLayoutItem.pixelScaleFactor
 
                     RibbonNotesButton {
                         ribbon: ribbonForNotesLayoutItem
@@ -355,6 +358,7 @@ Item {
                     objectName: "ribbonPanelTextRow"
                     anchors.fill: parent
                     fitWhileHidden: false
+                    fitScale: ribbonForNotesLayoutItem.pixelScaleFactor
 
                     RibbonNotesButton {
                         id: ribbonButtonFontFamily

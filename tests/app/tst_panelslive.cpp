@@ -41,6 +41,7 @@
 #include "platform/fixturecalendargateway.h"
 #include "platform/secretstore.h"
 #include "sync/aicloudlogininspectorhandler.h"
+#include "sync/kdprivatecloudsynccontroller.h"
 #include "tests/app/appfixture.h"
 #include "tests/app/dialogfixture.h"
 #include "tests/app/livefixture.h"
@@ -1181,6 +1182,45 @@ private slots:
         QVERIFY(part(picker, "page4")->property("text").toString().contains(QLatin1String("NOT LOGGED IN")));
         QVERIFY(nextFrame(window));
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-share-logged-out.png"))));
+    }
+
+    // A log-out on the account panel takes the shared projects out of the
+    // database, and the library, read again at once, no longer lists the
+    // one it showed; a project of the user's own stays.
+    void loggingOutTakesTheSharedProjectOffTheLibrary()
+    {
+        const QString email = QStringLiteral("sharer@example.org");
+        const QString shared = QStringLiteral("LIVE-SHARED");
+        const QString own = QStringLiteral("LIVE-OWN");
+        CloudStandIn standIn;
+        QVERIFY(startWithCloudUser(standIn, email));
+        QVERIFY(execBound(QStringLiteral("insert into aiprojects (uid, name, informonprogress) values (?, ?, ?)"),
+                          {shared, QStringLiteral("Shared garden"), QStringLiteral("host@example.org")}));
+        QVERIFY(execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                          {own, QStringLiteral("Own garden")}));
+
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = focusedWindowContainer(harness);
+        QVERIFY(root);
+        QVERIFY(signIn(harness, root, email));
+        // The sign-in's own exchange over first: its end reads the library
+        // again too.
+        const KDPrivateCloudSyncController *sync = harness.controller.cloudController();
+        QTRY_VERIFY_WITH_TIMEOUT(!sync->isPushOngoing() && !sync->isCheckOngoing() && !sync->isUpdateOngoing()
+                                     && !sync->isPullOngoing(),
+                                 CloudStandIn::kWaitMs);
+        QVERIFY(libraryCount(harness.controller, shared) != QStringLiteral("no row"));
+        QVERIFY(libraryCount(harness.controller, own) != QStringLiteral("no row"));
+
+        QQuickItem *cloud = openStatusPage(root);
+        QVERIFY(cloud);
+        QVERIFY(answerQuestion(harness, [cloud] { return clickOn(part(cloud, "logoutButton")); }));
+        // The log-out reads the library again in the same step that drops
+        // the token, not only when the emptied backlog reports later.
+        QTRY_VERIFY(SecretStore::instance()->read(QStringLiteral("prefPrivateCloudToken")).isEmpty());
+        QCOMPARE(libraryCount(harness.controller, shared), QStringLiteral("no row"));
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aiprojects where uid = ?"), {shared}).toInt(), 0);
+        QVERIFY(libraryCount(harness.controller, own) != QStringLiteral("no row"));
     }
 
 private:

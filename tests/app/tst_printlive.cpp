@@ -9,13 +9,16 @@
 #include "integration/kdprintmanager.h"
 #include "integration/print/scriptedprintdialogpresenter.h"
 #include "platform/scripteddialogservice.h"
+#include "tests/app/dialogfixture.h"
 #include "tests/app/livefixture.h"
 #include "tests/app/mainwindowharness.h"
 #include "tests/support/urlrecorder.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPrintPreviewWidget>
 #include <QQuickItem>
@@ -156,14 +159,9 @@ private slots:
         QVERIFY(addProject());
         QTemporaryDir dir;
         MainWindowHarness harness(mainDocument());
-        QVERIFY(focusedContainer(harness));
-        QVERIFY(showProjectList(harness, "PRINT"));
         UrlRecorder files(QStringLiteral("file"));
-        emit harness.controller.sceneController()->exportAsReportButtonPressed();
-
-        KDExportManager *manager = shownDialog<KDExportManager>();
+        KDExportManager *manager = openReportManager(harness);
         QVERIFY(manager);
-        QVERIFY(QTest::qWaitForWindowExposed(manager));
         QCOMPARE(manager->templateList()->count(), 4);
         QVERIFY(!manager->windowIcon().pixmap(16).isNull());
         QVERIFY(!manager->findChild<QLabel *>("viewModeLabel2")->pixmap()->isNull());
@@ -187,7 +185,81 @@ private slots:
         QVERIFY(html.contains("Action Table w RACI") || html.contains("<table"));
     }
 
+    // The report manager's message that no report was made, in the real
+    // dialog over the manager: it takes the keyboard itself, so Escape
+    // closes it as its Close button does, and nothing is handed on.
+    void reportNotCreatedClosesOnEscapeAsOnClose_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("Close") << false;
+    }
+
+    void reportNotCreatedClosesOnEscapeAsOnClose()
+    {
+        QFETCH(bool, escape);
+        DialogService::setInstance(nullptr);
+        QVERIFY(startOnNewDatabase({}));
+        QVERIFY(addProject());
+        MainWindowHarness harness(mainDocument());
+        UrlRecorder files(QStringLiteral("file"));
+        KDExportManager *manager = openReportManager(harness);
+        QVERIFY(manager);
+        // A file where the folder should be: the folder cannot be made.
+        QTemporaryDir dir;
+        const QString blocked = dir.filePath(QStringLiteral("not-a-folder"));
+        QFile file(blocked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        manager->findChild<QLineEdit *>()->setText(blocked);
+        manager->templateList()->setCurrentRow(2);
+
+        QObject *message = dialogNamed(harness, "messageDialog_");
+        QVERIFY(message);
+        QString shownText;
+        bool answered = false;
+        QTimer user;
+        const QDeadlineTimer deadline(10000);
+        connect(&user, &QTimer::timeout, this, [&] {
+            QQuickWindow *window = shownWindowOf(message);
+            // A dialog that never takes the keyboard is closed unanswered,
+            // so the nested loop ends and the test fails.
+            if (deadline.hasExpired()) {
+                user.stop();
+                QMetaObject::invokeMethod(message, "reject");
+                return;
+            }
+            // The dialog's window holds the keyboard without the test's help.
+            if (answered || !window || !window->isActive())
+                return;
+            answered = true;
+            user.stop();
+            shownText = message->property("text").toString();
+            if (escape)
+                pressKey("Escape");
+            else
+                clickOn(partOf(message, "confirmButton"));
+        });
+        user.start(50);
+        manager->exportList();
+        QVERIFY(answered);
+        QCOMPARE(shownText, QStringLiteral("Report not created"));
+        QTRY_VERIFY(!message->property("visible").toBool());
+        QVERIFY(files.opened.isEmpty());
+    }
+
 private:
+    // The report manager opened on the fixture project's list, once it
+    // shows; null otherwise.
+    KDExportManager *openReportManager(MainWindowHarness &harness)
+    {
+        if (!focusedContainer(harness) || !showProjectList(harness, "PRINT"))
+            return nullptr;
+        emit harness.controller.sceneController()->exportAsReportButtonPressed();
+        KDExportManager *manager = shownDialog<KDExportManager>();
+        return manager && QTest::qWaitForWindowExposed(manager) ? manager : nullptr;
+    }
+
     ScriptedDialogService *m_dialogs = nullptr;
     ScriptedPrintDialogPresenter *m_printDialogs = nullptr;
 };

@@ -1,3 +1,4 @@
+#include "app/fontsubstitutions.h"
 #include "app/qmltypes.h"
 #include "data/pickers/calendarbarlist.h"
 #include "data/values/kdhelper.h"
@@ -142,6 +143,12 @@ public slots:
     void applicationAvailable()
     {
         QmlTypes::registerAll();
+        // Text widths as the program has them, for the documents whose fit
+        // depends on them; the others keep the fonts they were written for.
+        if (!qEnvironmentVariableIsEmpty("TOLLIBAR_QML_PROGRAM_FONTS")) {
+            FontSubstitutions::install();
+            FontSubstitutions::chooseAppFontFamily();
+        }
         // The documents' debug lines would fill Qt Test's message budget and
         // hide the lines that matter; TOLLIBAR_QML_DEBUG=1 shows them.
         if (qEnvironmentVariableIsEmpty("TOLLIBAR_QML_DEBUG"))

@@ -405,6 +405,49 @@ DocumentTestCase {
         compare([panel.visible, hideSpy.count], [false, 0])
     }
 
+    // In the backstage itself, narrow as on Windows, in a small window or
+    // in one made narrow while the print panel shows: the print panel's
+    // back uncovers the print menu, whose back brings the backstage's list
+    // back, as the wide layout's do.
+    function test_printPanelBackInTheBackstage_data() {
+        return [
+            { tag: "windows", platform: "windows", width: 800 },
+            { tag: "osx narrow", platform: "osx", width: 500 },
+            { tag: "osx narrow @1.5", platform: "osx", width: 1100, scale: 1.5 },
+            { tag: "osx made narrow", platform: "osx", width: 1000, narrowedTo: 500 },
+            { tag: "osx made narrow by the scale", platform: "osx", width: 1000, scaledTo: 1.5 }
+        ]
+    }
+
+    function test_printPanelBackInTheBackstage(data) {
+        var host = makeHost(data.platform, data.width, data.scale)
+        var backstage = host.backstage
+        mouseClick(part(column(backstage), "ribbonBackstagePrintButton"))
+        tryCompare(backstage, "selectedButton", 2, 1000)
+        var menu = backstage.sectionPrint
+        tryCompare(menu.anchors, "leftMargin", 0, 1000)
+        var panel = part(menu, "settingsMenuGeneral")
+        mouseClick(part(menu, "printMenuToPrinterButton"))
+        tryCompare(menu, "selectedButton", 1, 1000)
+        tryCompare(panel.anchors, "leftMargin", 0, 1000)
+        compare(panel.visible, true)
+        if (data.narrowedTo)
+            host.width = data.narrowedTo
+        if (data.scaledTo)
+            backstage.pixelScaleFactor = data.scaledTo
+        compare(backstage.wideLayoutMode, false)
+
+        mouseClick(part(panel, "ribbonBackstagePanelBackButton"))
+        tryCompare(menu, "selectedButton", 0, 1000)
+        compare([panel.visible, menu.visible, backstage.selectedButton], [false, true, 2])
+
+        mouseClick(part(column(menu), "ribbonBackstageBackButton"))
+        tryCompare(backstage, "selectedButton", 0, 1000)
+        compare([menu.visible, part(backstage, "ribbonBackstageActionArea").visible, hideSpy.count],
+                [false, false, 0])
+        verify(part(column(backstage), "ribbonBackstagePrintButton").visible)
+    }
+
     function test_rateStaysOpen() {
         var holder = makeMenu(infoMenuComponent, false, true)
         choose(holder.menu, "infoMenuRateButton")
