@@ -236,6 +236,23 @@ Window {
         text: applicationWindow.applicationHandler ? applicationWindow.applicationHandler.databaseNotice : ""
     }
 
+    // Above the database notice while that shows.
+    LongWorkProgress {
+        id: longWorkProgress_
+        readonly property var work: applicationWindow.applicationHandler
+                                    ? applicationWindow.applicationHandler.longWork : null
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 88 * applicationWindow.pixelScaleFactor
+                              + (databaseNotice_.visible ? databaseNotice_.height + databaseNotice_.margin : 0)
+        anchors.horizontalCenter: parent.horizontalCenter
+        pixelScaleFactor: applicationWindow.pixelScaleFactor
+        running: work ? work.running : false
+        title: work ? work.title : ""
+        done: work ? work.done : 0
+        total: work ? work.total : 0
+        onCancelClicked: if (work) work.cancel()
+    }
+
     Rectangle {
         id: inactiveUIOverlay_
         objectName: "inactiveUIOverlay_"
