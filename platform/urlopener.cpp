@@ -6,12 +6,13 @@
 namespace {
 
 QtMessageHandler g_previousHandler = nullptr;
+QString g_opening;
 
-// Qt's launcher warns with the whole address, which may hold a list's task
-// names; the caller tells the user that nothing opened.
-void withoutLaunchFailures(QtMsgType type, const QMessageLogContext &context, const QString &message)
+// Qt's launcher and platform plugins warn with the whole address, which may
+// hold a list's task names; the caller tells the user that nothing opened.
+void withoutTheAddress(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("Launch failed")))
+    if (message.contains(g_opening))
         return;
     g_previousHandler(type, context, message);
 }
@@ -22,8 +23,10 @@ bool UrlOpener::open(const QUrl &url)
 {
     if (url.isEmpty() || !url.isValid() || url.scheme().isEmpty())
         return false;
-    g_previousHandler = qInstallMessageHandler(withoutLaunchFailures);
+    g_opening = url.scheme() + QLatin1Char(':');
+    g_previousHandler = qInstallMessageHandler(withoutTheAddress);
     const bool opened = QDesktopServices::openUrl(url);
     qInstallMessageHandler(g_previousHandler);
+    g_opening.clear();
     return opened;
 }
