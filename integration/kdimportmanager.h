@@ -100,7 +100,9 @@ private:
     // Reads on a thread of its own while the window shows it; false when
     // read said so or the user cancelled (then cancelled is set).
     bool readBeside(const QString &fileName, const std::function<bool()> &read, bool &cancelled);
-    QString writeCSVRecords(const TaskImports::Records &records, int unread);
+    // Reads the header's fields into columns and the rows after it.
+    using ReadFile = std::function<bool(LongWork &, QStringList &columns, QList<QStringList> &rows)>;
+    QString importCSV(const QString &fileName, const Layout &layout, const ReadFile &readFile);
     // The task of an ACTION row; a date that does not read goes to its
     // note under the column's name and counts in unread.
     static TaskImports::Task taskOfRow(const QStringList &row, const QStringList &header, const Layout &layout,

@@ -143,25 +143,17 @@ QString KDImportManager::processCSVFile(const QString &fileName)
     static const Layout layout{2, 4, 5, 6, 7, 8, 9, 10, 11};
     static const QStringList header{QStringLiteral("Task ID"), QStringLiteral("Type"), QStringLiteral("Name"),
                                     QStringLiteral("Status"),  QStringLiteral("Project"), QStringLiteral("Context")};
-    LongWork &work = longWork();
-    TaskImports::Records records;
-    int unread = 0;
-    bool cancelled = false;
-    const bool read = readBeside(fileName, [&] {
+    return importCSV(fileName, layout, [&](LongWork &work, QStringList &columns, QList<QStringList> &rows) {
         QString text;
         if (!readText(fileName, kMostFileBytes, text, [](const QByteArray &bytes) { return CsvReader::decode(bytes); }))
             return false;
-        QList<QStringList> rows;
         const int position = CsvReader::parseRows(text, 0, 1, rows);
         if (rows.isEmpty() || !hasHeader(rows.constFirst(), 12, header))
             return false;
-        const QStringList columns = rows.takeFirst();
+        columns = rows.takeFirst();
         readRows(text, position, work, [&](int at) { return CsvReader::parseRows(text, at, 1, rows); });
-        return recordsOfRows(QFileInfo(fileName).fileName(), columns, rows, layout, work, records, unread);
-    }, cancelled);
-    if (!read)
-        return cancelled ? QString() : refuse(notATaskList());
-    return writeCSVRecords(records, unread);
+        return true;
+    });
 }
 
 QString KDImportManager::processOmniFocusCSVFile(const QString &fileName)
@@ -169,30 +161,43 @@ QString KDImportManager::processOmniFocusCSVFile(const QString &fileName)
     static const Layout layout{2, 3, 4, 5, 6, 7, 8, 9, 10};
     static const QStringList header{QStringLiteral("Task ID"), QStringLiteral("Type"), QStringLiteral("Task"),
                                     QStringLiteral("Project"), QStringLiteral("Context")};
-    LongWork &work = longWork();
-    TaskImports::Records records;
-    int unread = 0;
-    bool cancelled = false;
-    const bool read = readBeside(fileName, [&] {
+    return importCSV(fileName, layout, [&](LongWork &work, QStringList &columns, QList<QStringList> &rows) {
         QString text;
         if (!readText(fileName, kMostFileBytes, text, [](const QByteArray &bytes) {
                 return QTextCodec::codecForUtfText(bytes, QTextCodec::codecForLocale())->toUnicode(bytes);
             }))
             return false;
         int position = 0;
-        const QStringList columns = processCSVLine(text, position);
+        columns = processCSVLine(text, position);
         if (!hasHeader(columns, 11, header))
             return false;
-        QList<QStringList> rows;
         readRows(text, position, work, [&](int at) {
             rows << processCSVLine(text, at);
             return at;
         });
-        return recordsOfRows(QFileInfo(fileName).fileName(), columns, rows, layout, work, records, unread);
+        return true;
+    });
+}
+
+// The file is read and its records made on a thread of their own.
+QString KDImportManager::importCSV(const QString &fileName, const Layout &layout, const ReadFile &readFile)
+{
+    LongWork &work = longWork();
+    TaskImports::Records records;
+    int unread = 0;
+    bool cancelled = false;
+    const bool read = readBeside(fileName, [&] {
+        QStringList columns;
+        QList<QStringList> rows;
+        return readFile(work, columns, rows)
+            && recordsOfRows(QFileInfo(fileName).fileName(), columns, rows, layout, work, records, unread);
     }, cancelled);
     if (!read)
         return cancelled ? QString() : refuse(notATaskList());
-    return writeCSVRecords(records, unread);
+    const QString root = write(records, true);
+    if (!root.isEmpty() && unread > 0)
+        showMessage(tr("Import"), tr("Values not read as dates: %1. Each is kept in the note of its task.").arg(unread));
+    return root;
 }
 
 QStringList KDImportManager::processCSVLine(const QString &text, int &position)
@@ -291,14 +296,6 @@ bool KDImportManager::recordsOfRows(const QString &fileName, const QStringList &
             entries.insert(row.at(0), entry);
     }
     return true;
-}
-
-QString KDImportManager::writeCSVRecords(const TaskImports::Records &records, int unread)
-{
-    const QString root = write(records, true);
-    if (!root.isEmpty() && unread > 0)
-        showMessage(tr("Import"), tr("Values not read as dates: %1. Each is kept in the note of its task.").arg(unread));
-    return root;
 }
 
 TaskImports::Task KDImportManager::taskOfRow(const QStringList &row, const QStringList &header, const Layout &layout,
