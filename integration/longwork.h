@@ -31,7 +31,7 @@ public:
 
     // A step's share of one turn; drawing a frame takes the rest of the
     // 100 ms the window may wait.
-    static const int kSliceMilliseconds = 30;
+    static const int kSliceMilliseconds = 70;
 
     explicit LongWork(QObject *parent = nullptr);
 
