@@ -253,6 +253,14 @@ Window {
         onCancelClicked: if (work) work.cancel()
     }
 
+    // While long work runs, the window takes the pointer on its line alone.
+    Binding {
+        target: longWorkProgress_.work
+        property: "inputArea"
+        value: Qt.rect(longWorkProgress_.x, longWorkProgress_.y, longWorkProgress_.width, longWorkProgress_.height)
+        when: longWorkProgress_.work !== null
+    }
+
     Rectangle {
         id: inactiveUIOverlay_
         objectName: "inactiveUIOverlay_"

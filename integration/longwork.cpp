@@ -1,6 +1,9 @@
 #include "integration/longwork.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QThread>
 #include <QTimer>
 
@@ -43,9 +46,52 @@ LongWork::Outcome LongWork::run(const QString &title, qint64 total, const StepFu
         }
     });
     turn.start();
+    m_holdingInput = true;
+    QCoreApplication::instance()->installEventFilter(this);
     loop.exec();
+    QCoreApplication::instance()->removeEventFilter(this);
+    m_holdingInput = false;
     end();
     return outcome;
+}
+
+void LongWork::setInputArea(const QRectF &area)
+{
+    if (m_inputArea == area)
+        return;
+    m_inputArea = area;
+    emit inputAreaChanged();
+}
+
+bool LongWork::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_holdingInput)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return !m_inputArea.contains(static_cast<QMouseEvent *>(event)->windowPos());
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            cancel();
+        return true;
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
 }
 
 LongWork::Outcome LongWork::runBeside(const QString &title, qint64 total, const std::function<bool()> &work)

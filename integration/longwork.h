@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QRectF>
 #include <QString>
 
 #include <atomic>
@@ -15,7 +16,10 @@
 // far it got with setDone(). runBeside() runs work that only reads (a
 // file, its own database connection) on a thread of its own instead.
 // One piece of work runs at a time; the main
-// window shows it as a progress line with Cancel.
+// window shows it as a progress line with Cancel. While run() steps, the
+// window takes no input but a pointer on the progress line and Escape,
+// which cancels: no edit may join the transaction a step holds open, nor
+// change what it walks.
 class LongWork : public QObject
 {
     Q_OBJECT
@@ -23,6 +27,8 @@ class LongWork : public QObject
     Q_PROPERTY(QString title READ title NOTIFY runningChanged)
     Q_PROPERTY(double done READ done NOTIFY progressChanged)
     Q_PROPERTY(double total READ total NOTIFY progressChanged)
+    // Where the progress line lies in its window's coordinates.
+    Q_PROPERTY(QRectF inputArea READ inputArea WRITE setInputArea NOTIFY inputAreaChanged)
 
 public:
     enum Step { More, Finished, Failed };
@@ -57,9 +63,16 @@ public:
 
     Q_INVOKABLE void cancel();
 
+    QRectF inputArea() const { return m_inputArea; }
+    void setInputArea(const QRectF &area);
+
 signals:
     void runningChanged();
     void progressChanged();
+    void inputAreaChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool begin(const QString &title, qint64 total);
@@ -75,4 +88,6 @@ private:
     qint64 m_toldDone = -1;
     qint64 m_toldTotal = -1;
     QElapsedTimer m_slice;
+    QRectF m_inputArea;
+    bool m_holdingInput = false;
 };
