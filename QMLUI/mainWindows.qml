@@ -239,7 +239,7 @@ Window {
     // Above the database notice while that shows.
     LongWorkProgress {
         id: longWorkProgress_
-        readonly property var work: applicationWindow.applicationHandler
+        readonly property var work: applicationWindow.applicationHandler && applicationWindow.applicationHandler.longWork
                                     ? applicationWindow.applicationHandler.longWork : null
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 88 * applicationWindow.pixelScaleFactor
@@ -255,7 +255,7 @@ Window {
 
     // While long work runs, the window takes the pointer on its line alone.
     Binding {
-        target: longWorkProgress_.work
+        target: longWorkProgress_.work ? longWorkProgress_.work : null
         property: "inputArea"
         value: Qt.rect(longWorkProgress_.x, longWorkProgress_.y, longWorkProgress_.width, longWorkProgress_.height)
         when: longWorkProgress_.work !== null
