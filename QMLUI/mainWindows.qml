@@ -237,6 +237,31 @@ Window {
         text: applicationWindow.applicationHandler ? applicationWindow.applicationHandler.databaseNotice : ""
     }
 
+    // Above the database notice while that shows.
+    LongWorkProgress {
+        id: longWorkProgress_
+        readonly property var work: applicationWindow.applicationHandler && applicationWindow.applicationHandler.longWork
+                                    ? applicationWindow.applicationHandler.longWork : null
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 88 * applicationWindow.pixelScaleFactor
+                              + (databaseNotice_.visible ? databaseNotice_.height + databaseNotice_.margin : 0)
+        anchors.horizontalCenter: parent.horizontalCenter
+        pixelScaleFactor: applicationWindow.pixelScaleFactor
+        running: work ? work.running : false
+        title: work ? work.title : ""
+        done: work ? work.done : 0
+        total: work ? work.total : 0
+        onCancelClicked: if (work) work.cancel()
+    }
+
+    // While long work runs, the window takes the pointer on its line alone.
+    Binding {
+        target: longWorkProgress_.work ? longWorkProgress_.work : null
+        property: "inputArea"
+        value: Qt.rect(longWorkProgress_.x, longWorkProgress_.y, longWorkProgress_.width, longWorkProgress_.height)
+        when: longWorkProgress_.work !== null
+    }
+
     Rectangle {
         id: inactiveUIOverlay_
         objectName: "inactiveUIOverlay_"

@@ -13,6 +13,7 @@
 #include "data/values/kdhelper.h"
 #include "integration/google/kdgoogletasksimportmanager.h"
 #include "integration/kdimportmanager.h"
+#include "integration/longwork.h"
 #include "integration/reminders/kdloadremindersfromdatabase.h"
 #include "integration/kdprintmanager.h"
 #include "integration/kdwinsupport.h"
@@ -68,6 +69,7 @@ MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
     : QObject(parent)
     , m_windowTopInset(windowTopInset())
     , m_commentHandler(new AICommentInspectorHandler())
+    , m_longWork(new LongWork(this))
 {
     connectPreferences();
     connectDatabaseWatch();
@@ -219,6 +221,7 @@ void MainWindowQMLIntegrated::createCollaborators()
     rememberOpenDatabase();
     m_actionDockWidget = new AIActionDockWidget(KDDBHelper::masterDatabase(), this);
     m_actionDockWidget->setPrivateCloudSyncController(m_cloudController);
+    m_actionDockWidget->setLongWork(m_longWork);
     sceneController()->setPrivateCloudSyncController(m_cloudController);
     connect(m_actionDockWidget, &AIActionDockWidget::actionModelChanged, this, &MainWindowQMLIntegrated::changeModel);
     connect(m_actionDockWidget, &AIActionDockWidget::listUnreadableChanged, this,
@@ -247,6 +250,7 @@ void MainWindowQMLIntegrated::createCollaborators()
     m_updateManager->autocheckForUpdates();
     m_importManager = new KDImportManager();
     m_importManager->setPrivateCloudSyncController(m_cloudController);
+    m_importManager->setLongWork(m_longWork);
     connect(m_importManager, &KDImportManager::importCompleted, this, &MainWindowQMLIntegrated::reloadAfterSync);
     m_tutorialManager = new KDTutorialManager();
     m_tutorialManager->setPrivateCloudSyncController(m_cloudController);

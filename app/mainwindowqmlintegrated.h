@@ -22,6 +22,7 @@
 #include "sync/aibonjourrecord.h"
 #include "views/aicommentinspector.h"
 #include "views/undoredoobject.h"
+#include "integration/longwork.h"
 
 class AIActionDockWidget;
 class StartupContainerLoader;
@@ -36,6 +37,7 @@ class AIQuickAddInspector;
 class ActionModel;
 class KDGoogleTasksImportManager;
 class KDImportManager;
+class LongWork;
 class KDLoadRemindersFromDatabase;
 class KDMyDayHandler;
 class KDPrintManager;
@@ -66,6 +68,8 @@ class MainWindowQMLIntegrated : public QObject
     // What the window tells while the database cannot be reached; empty
     // while it can.
     Q_PROPERTY(QString databaseNotice READ databaseNotice NOTIFY databaseNoticeChanged)
+    // The long work that runs (an import, an export), shown with Cancel.
+    Q_PROPERTY(QObject *longWork READ longWork CONSTANT)
 
 public:
     // The catalogue rows the controller reads or changes, by their place in
@@ -165,6 +169,7 @@ public:
     // The fading notice; null until the first notice.
     AIDesktopInfoViewer *noticeWindow() const { return m_infoViewer; }
     QString databaseNotice() const;
+    LongWork *longWork() const { return m_longWork; }
     // The save dialog's filter for an attachment's link and the entry it
     // preselects: "Default (*.<text after the last dot>)" first.
     static QStringList attachmentSaveFilter(const QString &link);
@@ -652,6 +657,7 @@ private:
     KDUpdateManager *m_updateManager = nullptr;
     KDWinSupport *m_winSupport = nullptr;
     KDImportManager *m_importManager = nullptr;
+    LongWork *m_longWork = nullptr;
     KDTutorialManager *m_tutorialManager = nullptr;
     KDPrintManager *m_printManager = nullptr;
     KDGoogleTasksImportManager *m_googleTasksImportManager = nullptr;

@@ -405,6 +405,18 @@
 <context>
     <name>AIActionDockWidget</name>
     <message>
+        <source>Saving the list as CSV</source>
+        <translation>Die Liste wird als CSV gespeichert</translation>
+    </message>
+    <message>
+        <source>the list changed while it was saved</source>
+        <translation>die Liste hat sich beim Speichern geändert</translation>
+    </message>
+    <message>
+        <source>This list is too long to send as mail text; export it as CSV or a report instead.</source>
+        <translation>Diese Liste ist zu lang, um als Mailtext gesendet zu werden; exportieren Sie sie stattdessen als CSV oder als Bericht.</translation>
+    </message>
+    <message>
         <source>The file could not be attached: %1</source>
         <translation>Die Datei konnte nicht angehängt werden: %1</translation>
     </message>
@@ -3160,6 +3172,14 @@ Erhältlich unter </translation>
 </context>
 <context>
     <name>KDImportManager</name>
+    <message>
+        <source>Importing tasks</source>
+        <translation>Aufgaben werden importiert</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>%1 wird gelesen</translation>
+    </message>
     <message>
         <source>Import</source>
         <translation>Importieren</translation>
@@ -8968,6 +8988,17 @@ Erhältlich unter </translation>
     <message>
         <source>Notes</source>
         <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>LongWorkProgress</name>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

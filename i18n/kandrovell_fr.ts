@@ -405,6 +405,18 @@
 <context>
     <name>AIActionDockWidget</name>
     <message>
+        <source>Saving the list as CSV</source>
+        <translation>Enregistrement de la liste en CSV</translation>
+    </message>
+    <message>
+        <source>the list changed while it was saved</source>
+        <translation>la liste a changé pendant son enregistrement</translation>
+    </message>
+    <message>
+        <source>This list is too long to send as mail text; export it as CSV or a report instead.</source>
+        <translation>Cette liste est trop longue pour être envoyée comme texte d’e-mail ; exportez-la plutôt en CSV ou en rapport.</translation>
+    </message>
+    <message>
         <source>The file could not be attached: %1</source>
         <translation>Le fichier n&apos;a pas pu être joint : %1</translation>
     </message>
@@ -3160,6 +3172,14 @@ Disponible sur </translation>
 </context>
 <context>
     <name>KDImportManager</name>
+    <message>
+        <source>Importing tasks</source>
+        <translation>Importation des tâches</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Lecture de %1</translation>
+    </message>
     <message>
         <source>Import</source>
         <translation>Importer</translation>
@@ -8968,6 +8988,17 @@ Disponible sur </translation>
     <message>
         <source>Notes</source>
         <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>LongWorkProgress</name>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1 : %2 %</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

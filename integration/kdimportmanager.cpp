@@ -4,6 +4,7 @@
 #include "data/db/kddebugstream.h"
 #include "platform/dialogservice.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -93,13 +94,34 @@ QString KDImportManager::write(const TaskImports::Records &records, bool announc
     std::function<void()> committed;
     if (announce)
         committed = [this] { emit importCompleted(); };
-    const TaskImports::Outcome outcome =
-        TaskImports(KDDBHelper::masterDatabase(), m_dispatcher).write(records, committed);
+    TaskImports imports(KDDBHelper::masterDatabase(), m_dispatcher);
+    LongWork &work = longWork();
+    LongWork::Outcome ran = LongWork::Broken;
+    if (imports.begin(records)) {
+        ran = work.run(tr("Importing tasks"), imports.rowCount(), [&imports, &work] {
+            if (!imports.writeSome([&work] { return work.sliceLeft(); }))
+                return LongWork::Failed;
+            work.setDone(imports.rowsWritten());
+            return imports.hasRowsLeft() ? LongWork::More : LongWork::Finished;
+        });
+    }
+    // Cancelled: the open transaction is rolled back as imports ends.
+    if (ran == LongWork::Cancelled || ran == LongWork::Busy)
+        return QString();
+    const TaskImports::Outcome outcome = imports.finish(committed);
     if (!outcome.written) {
         showError(outcome.error);
         return QString();
     }
     return outcome.root;
+}
+
+bool KDImportManager::readBeside(const QString &fileName, const std::function<bool()> &read, bool &cancelled)
+{
+    const LongWork::Outcome ran =
+        longWork().runBeside(tr("Reading %1").arg(QFileInfo(fileName).fileName()), 0, read);
+    cancelled = ran == LongWork::Cancelled || ran == LongWork::Busy;
+    return ran == LongWork::Completed;
 }
 
 void KDImportManager::showError(const QString &informativeText)

@@ -2,8 +2,11 @@
 
 #include "data/tasks/taskimports.h"
 
+#include "integration/longwork.h"
+
 #include <QDomElement>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +19,10 @@ class SyncDispatcher;
 // file, imports it and gives the uid of the project at the top of what it
 // imported, or an empty text when nothing was imported. The readers only
 // read; every import is written by one call into the data layer, all of
-// it or nothing. Tests put their own start operation in place of one.
+// it or nothing. A file is read on a thread of its own and written in
+// steps inside the one transaction, the window showing the work with
+// Cancel; a cancelled import stores nothing. Tests put their own start
+// operation in place of one.
 class KDImportManager : public QObject
 {
     Q_OBJECT
@@ -38,6 +44,9 @@ public:
     // Hears of the imported records after their commit; without one they
     // are queued for the next push all the same.
     void setPrivateCloudSyncController(SyncDispatcher *dispatcher) { m_dispatcher = dispatcher; }
+    // Where the window shows the work; without one it runs all the same.
+    void setLongWork(LongWork *work) { m_shownWork = work; }
+    LongWork &longWork() { return m_shownWork ? *m_shownWork : m_ownWork; }
 
 signals:
     void importCompleted();
@@ -83,8 +92,17 @@ private:
     QString start(Format format);
     QString askAndImport(Format format);
     QString importFile(Format format, const QString &path);
-    QString importRows(const QString &fileName, const QStringList &header, const QList<QStringList> &rows,
-                       const Layout &layout);
+    // The records of the rows after the header; unread counts the dates
+    // kept in notes. False once the work is cancelled.
+    static bool recordsOfRows(const QString &fileName, const QStringList &header, const QList<QStringList> &rows,
+                              const Layout &layout, const LongWork &work, TaskImports::Records &records,
+                              int &unread);
+    // Reads on a thread of its own while the window shows it; false when
+    // read said so or the user cancelled (then cancelled is set).
+    bool readBeside(const QString &fileName, const std::function<bool()> &read, bool &cancelled);
+    // Reads the header's fields into columns and the rows after it.
+    using ReadFile = std::function<bool(LongWork &, QStringList &columns, QList<QStringList> &rows)>;
+    QString importCSV(const QString &fileName, const Layout &layout, const ReadFile &readFile);
     // The task of an ACTION row; a date that does not read goes to its
     // note under the column's name and counts in unread.
     static TaskImports::Task taskOfRow(const QStringList &row, const QStringList &header, const Layout &layout,
@@ -100,4 +118,6 @@ private:
 
     StartOperation m_operations[4];
     SyncDispatcher *m_dispatcher = nullptr;
+    QPointer<LongWork> m_shownWork;
+    LongWork m_ownWork;
 };

@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QTextCodec>
 
+#include <functional>
+
 namespace {
 
 const QChar kQuote = QLatin1Char('"');
@@ -99,6 +101,41 @@ QString parentIdOf(const QString &id)
     return dot < 0 ? id : id.left(dot);
 }
 
+// How many rows go between two looks at whether the user cancelled.
+const int kRowsBetweenLooks = 1024;
+
+// The file's text as decode makes it; false when it cannot be read or is
+// larger than mostBytes.
+bool readText(const QString &path, qint64 mostBytes, QString &text,
+              const std::function<QString(const QByteArray &)> &decode)
+{
+    QFile file(path);
+    if (file.size() > mostBytes || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.read(mostBytes + 1);
+    if (bytes.size() > mostBytes)
+        return false;
+    text = decode(bytes);
+    return true;
+}
+
+// The rows from position on, readRow reading one and giving the position
+// after it, until the text ends or the user cancels.
+void readRows(const QString &text, int position, LongWork &work, const std::function<int(int)> &readRow)
+{
+    work.setTotal(text.size());
+    int made = 0;
+    while (position < text.size()) {
+        if (++made % kRowsBetweenLooks == 0) {
+            if (work.isCancelled())
+                return;
+            work.setDone(position);
+        }
+        position = readRow(position);
+    }
+    work.setDone(text.size());
+}
+
 } // namespace
 
 QString KDImportManager::processCSVFile(const QString &fileName)
@@ -106,11 +143,17 @@ QString KDImportManager::processCSVFile(const QString &fileName)
     static const Layout layout{2, 4, 5, 6, 7, 8, 9, 10, 11};
     static const QStringList header{QStringLiteral("Task ID"), QStringLiteral("Type"), QStringLiteral("Name"),
                                     QStringLiteral("Status"),  QStringLiteral("Project"), QStringLiteral("Context")};
-    QList<QStringList> rows = CsvReader::read(fileName, kMostFileBytes);
-    if (rows.isEmpty() || !hasHeader(rows.constFirst(), 12, header))
-        return refuse(notATaskList());
-    const QStringList columns = rows.takeFirst();
-    return importRows(QFileInfo(fileName).fileName(), columns, rows, layout);
+    return importCSV(fileName, layout, [&](LongWork &work, QStringList &columns, QList<QStringList> &rows) {
+        QString text;
+        if (!readText(fileName, kMostFileBytes, text, [](const QByteArray &bytes) { return CsvReader::decode(bytes); }))
+            return false;
+        const int position = CsvReader::parseRows(text, 0, 1, rows);
+        if (rows.isEmpty() || !hasHeader(rows.constFirst(), 12, header))
+            return false;
+        columns = rows.takeFirst();
+        readRows(text, position, work, [&](int at) { return CsvReader::parseRows(text, at, 1, rows); });
+        return true;
+    });
 }
 
 QString KDImportManager::processOmniFocusCSVFile(const QString &fileName)
@@ -118,21 +161,43 @@ QString KDImportManager::processOmniFocusCSVFile(const QString &fileName)
     static const Layout layout{2, 3, 4, 5, 6, 7, 8, 9, 10};
     static const QStringList header{QStringLiteral("Task ID"), QStringLiteral("Type"), QStringLiteral("Task"),
                                     QStringLiteral("Project"), QStringLiteral("Context")};
-    QFile file(fileName);
-    if (file.size() > kMostFileBytes || !file.open(QIODevice::ReadOnly))
-        return refuse(notATaskList());
-    const QByteArray bytes = file.read(kMostFileBytes + 1);
-    if (bytes.size() > kMostFileBytes)
-        return refuse(notATaskList());
-    const QString text = QTextCodec::codecForUtfText(bytes, QTextCodec::codecForLocale())->toUnicode(bytes);
-    int position = 0;
-    const QStringList columns = processCSVLine(text, position);
-    if (!hasHeader(columns, 11, header))
-        return refuse(notATaskList());
-    QList<QStringList> rows;
-    while (position < text.size())
-        rows << processCSVLine(text, position);
-    return importRows(QFileInfo(fileName).fileName(), columns, rows, layout);
+    return importCSV(fileName, layout, [&](LongWork &work, QStringList &columns, QList<QStringList> &rows) {
+        QString text;
+        if (!readText(fileName, kMostFileBytes, text, [](const QByteArray &bytes) {
+                return QTextCodec::codecForUtfText(bytes, QTextCodec::codecForLocale())->toUnicode(bytes);
+            }))
+            return false;
+        int position = 0;
+        columns = processCSVLine(text, position);
+        if (!hasHeader(columns, 11, header))
+            return false;
+        readRows(text, position, work, [&](int at) {
+            rows << processCSVLine(text, at);
+            return at;
+        });
+        return true;
+    });
+}
+
+// The file is read and its records made on a thread of their own.
+QString KDImportManager::importCSV(const QString &fileName, const Layout &layout, const ReadFile &readFile)
+{
+    LongWork &work = longWork();
+    TaskImports::Records records;
+    int unread = 0;
+    bool cancelled = false;
+    const bool read = readBeside(fileName, [&] {
+        QStringList columns;
+        QList<QStringList> rows;
+        return readFile(work, columns, rows)
+            && recordsOfRows(QFileInfo(fileName).fileName(), columns, rows, layout, work, records, unread);
+    }, cancelled);
+    if (!read)
+        return cancelled ? QString() : refuse(notATaskList());
+    const QString root = write(records, true);
+    if (!root.isEmpty() && unread > 0)
+        showMessage(tr("Import"), tr("Values not read as dates: %1. Each is kept in the note of its task.").arg(unread));
+    return root;
 }
 
 QStringList KDImportManager::processCSVLine(const QString &text, int &position)
@@ -182,8 +247,9 @@ QStringList KDImportManager::processCSVLine(const QString &text, int &position)
 // The rows after the header: a collection pass for the names, the records
 // of the import projects and contexts, then one entry per row, the uid of
 // its task or empty.
-QString KDImportManager::importRows(const QString &fileName, const QStringList &header, const QList<QStringList> &rows,
-                                    const Layout &layout)
+bool KDImportManager::recordsOfRows(const QString &fileName, const QStringList &header,
+                                    const QList<QStringList> &rows, const Layout &layout, const LongWork &work,
+                                    TaskImports::Records &records, int &unread)
 {
     NameList projects;
     NameList contexts;
@@ -191,7 +257,6 @@ QString KDImportManager::importRows(const QString &fileName, const QStringList &
         projects.collect(textField(row, layout.project));
         contexts.collect(textField(row, layout.context));
     }
-    TaskImports::Records records;
     const QString rootName = QStringLiteral("CSV Import - ") + fileName;
     records.root = records.newUid();
     records.projects << TaskImports::Project{records.root, rootName, QString()};
@@ -207,10 +272,12 @@ QString KDImportManager::importRows(const QString &fileName, const QStringList &
         contexts.addUid(uid);
         records.contexts << TaskImports::Context{uid, name, rootContext};
     }
-    int unread = 0;
     // The latest entry of each outline number among the rows read so far.
     QHash<QString, QString> entries;
+    int made = 0;
     for (const QStringList &row : rows) {
+        if (++made % kRowsBetweenLooks == 0 && work.isCancelled())
+            return false;
         QString entry;
         if (row.size() >= 2 && row.at(1).toUpper() == QLatin1String("ACTION")) {
             TaskImports::Task task = taskOfRow(row, header, layout, records, unread);
@@ -228,10 +295,7 @@ QString KDImportManager::importRows(const QString &fileName, const QStringList &
         if (row.size() >= 3)
             entries.insert(row.at(0), entry);
     }
-    const QString root = write(records, true);
-    if (!root.isEmpty() && unread > 0)
-        showMessage(tr("Import"), tr("Values not read as dates: %1. Each is kept in the note of its task.").arg(unread));
-    return root;
+    return true;
 }
 
 TaskImports::Task KDImportManager::taskOfRow(const QStringList &row, const QStringList &header, const Layout &layout,

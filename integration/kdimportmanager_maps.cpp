@@ -142,15 +142,17 @@ QString KDImportManager::processMindManagerMapFile(const QString &fileName)
     if (QFile(fileName).size() > kMostFileBytes)
         return refuse(unreadableMap());
     TaskImports::Records records;
-    {
+    bool cancelled = false;
+    const bool read = readBeside(fileName, [&] {
         // The document is gone before the records are written.
         QDomDocument document;
         const QDomElement root = documentElementOf(
             ZipEntryReader::read(fileName, QStringLiteral("Document.xml"), kMostMapDocumentBytes),
             QStringLiteral("ap:Map"), kMostMapDepth, document);
-        if (root.isNull() || processMindManagerMapTree(root, QString(), QString(), records).isEmpty())
-            return refuse(unreadableMap());
-    }
+        return !root.isNull() && !processMindManagerMapTree(root, QString(), QString(), records).isEmpty();
+    }, cancelled);
+    if (!read)
+        return cancelled ? QString() : refuse(unreadableMap());
     return write(records, false);
 }
 
@@ -226,14 +228,16 @@ QString KDImportManager::processMindMapFile(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         return refuse(file.errorString());
     TaskImports::Records records;
-    {
+    bool cancelled = false;
+    const bool read = readBeside(fileName, [&] {
         // The document is gone before the records are written.
         QDomDocument document;
         const QDomElement root = documentElementOf(file.readAll(), QStringLiteral("map"), kMostMapDepth, document);
         file.close();
-        if (root.isNull() || processMindMapTree(root, QString(), QString(), records).isEmpty())
-            return refuse(unreadableMap());
-    }
+        return !root.isNull() && !processMindMapTree(root, QString(), QString(), records).isEmpty();
+    }, cancelled);
+    if (!read)
+        return cancelled ? QString() : refuse(unreadableMap());
     return write(records, false);
 }
 

@@ -51,8 +51,20 @@ QUrl KDSendMessage::mailtoUrl() const
     return QUrl::fromEncoded(encoded, QUrl::StrictMode);
 }
 
+int KDSendMessage::encodedSize(const QString &text)
+{
+    return encodedField(text).size();
+}
+
+bool KDSendMessage::fitsLauncher() const
+{
+    return mailtoUrl().toEncoded().size() < kMostAddressBytes;
+}
+
 bool KDSendMessage::submit()
 {
+    if (!fitsLauncher())
+        return false;
     const bool opened = UrlOpener::open(mailtoUrl());
     if (!opened)
         kdDebug() << "KDSendMessage::submit: no mail client took the message";

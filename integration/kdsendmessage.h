@@ -18,9 +18,17 @@ public:
     void setSubject(const QString &subject);
     void setText(const QString &text);
 
+    // A program takes one argument of at most 128 KiB, its end included;
+    // a longer address cannot reach the mail client.
+    static const int kMostAddressBytes = 128 * 1024;
+    // What a text takes in the address.
+    static int encodedSize(const QString &text);
+
     // The address submit() opens.
     QUrl mailtoUrl() const;
-    // False when the desktop took no mail client.
+    bool fitsLauncher() const;
+    // False when the address does not fit a launcher or the desktop took
+    // no mail client.
     bool submit();
 
 private:

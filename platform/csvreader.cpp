@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <limits>
+
 namespace {
 
 const QChar kQuote = QLatin1Char('"');
@@ -49,17 +51,31 @@ QString CsvReader::textOfCell(const QString &cell)
 
 QList<QStringList> CsvReader::parse(const QByteArray &bytes)
 {
+    return parse(decode(bytes));
+}
+
+QString CsvReader::decode(const QByteArray &bytes)
+{
     const bool marked = bytes.startsWith("\xEF\xBB\xBF");
-    return parse(QString::fromUtf8(marked ? bytes.mid(3) : bytes));
+    return QString::fromUtf8(marked ? bytes.mid(3) : bytes);
 }
 
 QList<QStringList> CsvReader::parse(const QString &text)
 {
     QList<QStringList> rows;
+    parseRows(text, 0, std::numeric_limits<int>::max(), rows);
+    return rows;
+}
+
+int CsvReader::parseRows(const QString &text, int from, int mostRows, QList<QStringList> &rows)
+{
+    if (from >= text.size())
+        return text.size();
     QStringList row;
     QString field;
-    int at = 0;
-    while (at < text.size()) {
+    int at = from;
+    int made = 0;
+    while (at < text.size() && made < mostRows) {
         const QChar c = text.at(at);
         if (c == kQuote && field.isEmpty()) {
             at = readQuoted(text, at, field);
@@ -72,6 +88,7 @@ QList<QStringList> CsvReader::parse(const QString &text)
             field.clear();
             rows << row;
             row.clear();
+            ++made;
             at += c == kReturn ? 2 : 1;
         } else {
             field += c;
@@ -79,11 +96,11 @@ QList<QStringList> CsvReader::parse(const QString &text)
         }
     }
     // The last row without a line end.
-    if (!row.isEmpty() || !field.isEmpty() || (!text.isEmpty() && !isLineEndAt(text, text.size() - 1))) {
+    if (at >= text.size() && (!row.isEmpty() || !field.isEmpty() || !isLineEndAt(text, text.size() - 1))) {
         row << field;
         rows << row;
     }
-    return rows;
+    return at;
 }
 
 QList<QStringList> CsvReader::read(const QString &path, qint64 mostBytes)

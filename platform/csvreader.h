@@ -24,6 +24,12 @@ public:
     static QString textOfCell(const QString &cell);
     static QList<QStringList> parse(const QByteArray &bytes);
     static QList<QStringList> parse(const QString &text);
+    // The text of a file's bytes: UTF-8, without its byte-order mark.
+    static QString decode(const QByteArray &bytes);
+    // Appends at most mostRows rows read from position from on; gives the
+    // position after them (the text's size at its end). Reading on from
+    // there gives the rows parse() gives.
+    static int parseRows(const QString &text, int from, int mostRows, QList<QStringList> &rows);
     // No rows for a file that cannot be read or is larger than mostBytes.
     static QList<QStringList> read(const QString &path, qint64 mostBytes = kMostFileBytes);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -7,7 +8,9 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
+class SqlTransaction;
 class SyncDispatcher;
 
 // The records of one file import (projects, contexts, tasks, their context
@@ -15,6 +18,9 @@ class SyncDispatcher;
 // and push-queue rows: all of them or, when a statement fails, none. Names
 // too long for their columns are cut with their whole text in the note;
 // HTML notes come from outside and are cleaned before they are stored.
+// A large import is written in steps inside its one transaction: begin(),
+// writeSome() until nothing is left, then finish(); an import that ends
+// before finish() is rolled back whole.
 class TaskImports
 {
 public:
@@ -83,18 +89,50 @@ public:
 
     // Without a dispatcher the changes are queued for the next push all the same.
     explicit TaskImports(QSqlDatabase db, SyncDispatcher *dispatcher = nullptr);
+    ~TaskImports();
+    TaskImports(const TaskImports &) = delete;
+    TaskImports &operator=(const TaskImports &) = delete;
 
     // committed runs once the rows are committed, never after a rollback.
     Outcome write(const Records &records, const std::function<void()> &committed = {});
 
+    // Opens the transaction; the records must outlive the writing.
+    bool begin(const Records &records);
+    // Writes rows while keepGoing() says so, at least one statement's worth;
+    // false when a statement failed (finish() then writes nothing).
+    bool writeSome(const std::function<bool()> &keepGoing);
+    bool hasRowsLeft() const { return m_table < m_tables.size(); }
+    int rowsWritten() const { return m_written; }
+    int rowCount() const { return m_rowCount; }
+    // Commits what was written, or rolls it back after a failure.
+    Outcome finish(const std::function<void()> &committed = {});
+
 private:
-    bool writeRows(const Records &records);
-    bool insertLogged(const QString &table, const QString &insertHead, const QVector<QVariantList> &rows,
-                      const QStringList &uids);
-    QVector<QVariantList> taskRows(const Records &records) const;
-    QVector<QVariantList> webLinkRows(const Records &records) const;
+    // The rows of one table, made one at a time as they are written.
+    struct Table
+    {
+        QString name;
+        QString insertHead;
+        int count;
+        std::function<QVariantList(int)> row;
+        std::function<QString(int)> uid;
+    };
+
+    QVector<Table> tablesOf(const Records &records);
+    bool writeNextRows(Table &table);
+    QVariantList taskRow(const Task &task) const;
 
     QSqlDatabase m_db;
     SyncDispatcher *m_dispatcher;
     QString m_now;
+    const Records *m_records = nullptr;
+    std::unique_ptr<SqlTransaction> m_transaction;
+    QVector<Table> m_tables;
+    QHash<QString, QStringList> m_longLinks;
+    QVector<int> m_storedLinks;
+    int m_table = 0;
+    int m_nextRow = 0;
+    int m_written = 0;
+    int m_rowCount = 0;
+    bool m_failed = false;
 };

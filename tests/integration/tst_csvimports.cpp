@@ -69,6 +69,50 @@ private slots:
         TestDatabase::closeAll();
     }
 
+    // Cancel while the file is read or while its rows are written: every
+    // import table is as it was, nothing is announced or said.
+    void cancelledImportStoresNothing_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("phase");
+        for (const QString &engine : TestDatabase::engines()) {
+            engineRow(engine, "while reading") << QStringLiteral("Reading");
+            engineRow(engine, "while writing") << QStringLiteral("Importing");
+        }
+    }
+
+    void cancelledImportStoresNothing()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, phase);
+        TaskFixture fx(engine);
+        QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+        Rows rows;
+        for (int i = 0; i < 2000; ++i)
+            rows << action(QStringLiteral("1.%1").arg(i + 1), QStringLiteral("Task %1").arg(i), "Garden", "Phone");
+        const QString path = file(csv12(rows));
+        const QStringList before = tableDump(fx);
+        KDImportManager manager;
+        LongWork shown;
+        manager.setLongWork(&shown);
+        QStringList titles;
+        connect(&shown, &LongWork::runningChanged, &shown, [&] {
+            titles << shown.title();
+            if (shown.title().startsWith(phase))
+                shown.cancel();
+        });
+        QSignalSpy completed(&manager, &KDImportManager::importCompleted);
+        QCOMPARE(manager.processCSVFile(path), QString());
+        QVERIFY2(titles.contains("Reading tasks.csv"), qPrintable(titles.join('|')));
+        QCOMPARE(tableDump(fx), before);
+        QCOMPARE(completed.count(), 0);
+        QVERIFY(dialogs->shownMessages.isEmpty());
+        // The next import of the file is whole.
+        manager.setLongWork(nullptr);
+        QVERIFY(!manager.processCSVFile(path).isEmpty());
+        QCOMPARE(fx.rows("select count(*) from aiitems where created_dt is not null"), QStringList{"2000"});
+    }
+
     void twelveColumnsBecomeATree_data() { addEngineRows(); }
 
     void twelveColumnsBecomeATree()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tasks/listmodelrequest.h"
+#include "integration/longwork.h"
 #include "views/map/aiactionmapwidget.h"
 
 #include <QDateTime>
@@ -56,6 +57,9 @@ public:
 
     void setPrivateCloudSyncController(KDPrivateCloudSyncController *controller);
     void setWinSupport(KDWinSupport *winSupport) { m_winSupport = winSupport; }
+    // Where the window shows long work; without one it runs all the same.
+    void setLongWork(LongWork *work) { m_shownWork = work; }
+    LongWork &longWork() { return m_shownWork ? *m_shownWork : m_ownWork; }
 
     // --- filter state ---
     QString lastSelectionUID() const { return m_lastSelectionUID; }
@@ -254,7 +258,7 @@ public slots:
     // written; an existing file then stays as it was.
     bool grabCSVToFile(const QString &fileName);
     QList<QStringList> composeCSVList();
-    QList<QStringList> _composeCSVParseTree(const QModelIndex &index, const QString &prefix);
+    QList<QStringList> csvHeadRows();
     // Empty for a header row.
     QStringList _composeCSVForItem(const QModelIndex &index, const QString &prefix);
 
@@ -386,7 +390,8 @@ private:
     // Mails (_mail.cpp).
     QString listMailSubject() const;
     // The node and its descendants as "- ", "-- " ... lines.
-    QString composeTextOutline(const QModelIndex &index, int depth) const;
+    bool composeTextOutline(int room, QString &text) const;
+    void showListTooLong() const;
     QString taskMailTimeline(const QString &uid) const;
     QString taskMailProgress(const QString &uid) const;
     void sendMail(const QString &subject, const QString &body) const;
@@ -403,6 +408,8 @@ private:
     QList<HistoryObject *> m_projectUIDHistory;
     QList<HistoryObject *> m_projectUIDForwardHistory;
     QPointer<KDPrivateCloudSyncController> m_cloudController;
+    QPointer<LongWork> m_shownWork;
+    LongWork m_ownWork;
     int m_completedFilter = 1;
     int m_taskStructureFilter = 0;
     int m_inPlaceSubfoldersFilter = 3;

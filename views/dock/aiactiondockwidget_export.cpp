@@ -4,6 +4,8 @@
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
+#include "views/dock/outlinewalk.h"
+#include "platform/atomicfile.h"
 #include "platform/csvwriter.h"
 #include "platform/dialogservice.h"
 
@@ -136,10 +138,31 @@ void AIActionDockWidget::exportCurrentListAsJSON()
     exportCurrentListAsJSON(0);
 }
 
+// The rows are made and written a slice at a time while the window shows
+// the work; the file appears whole at the end, or not at all.
 bool AIActionDockWidget::grabCSVToFile(const QString &fileName)
 {
-    QString reason;
-    if (CsvWriter::write(fileName, composeCSVList(), &reason))
+    ExportScope scope(this);
+    QList<QStringList> rows = csvHeadRows();
+    QByteArray bytes;
+    OutlineWalk walk(m_model, QStringLiteral("1"), isRecentlyCompletedGroup);
+    LongWork &work = longWork();
+    const LongWork::Outcome ran = work.run(tr("Saving the list as CSV"), walk.topRowCount(), [&] {
+        while (!walk.atEnd() && work.sliceLeft())
+            walk.next([&](const QModelIndex &index, const QString &number, int) {
+                rows << _composeCSVForItem(index, number);
+            });
+        bytes += CsvWriter::compose(rows);
+        rows.clear();
+        work.setDone(walk.topRowsDone());
+        if (walk.isBroken())
+            return LongWork::Failed;
+        return walk.atEnd() ? LongWork::Finished : LongWork::More;
+    });
+    if (ran == LongWork::Cancelled || ran == LongWork::Busy)
+        return false;
+    QString reason = tr("the list changed while it was saved");
+    if (ran == LongWork::Completed && AtomicFile::write(fileName, bytes, &reason))
         return true;
     showExportMessage(tr("Export failed"), tr("The file \"%1\" could not be written: %2")
                                           .arg(KDHelper::htmlEscaped(fileName), KDHelper::htmlEscaped(reason)));
@@ -148,32 +171,24 @@ bool AIActionDockWidget::grabCSVToFile(const QString &fileName)
 
 QList<QStringList> AIActionDockWidget::composeCSVList()
 {
+    ExportScope scope(this);
+    QList<QStringList> rows = csvHeadRows();
+    OutlineWalk walk(m_model, QStringLiteral("1"), isRecentlyCompletedGroup);
+    while (!walk.atEnd())
+        walk.next([&](const QModelIndex &index, const QString &number, int) { rows << _composeCSVForItem(index, number); });
+    return rows;
+}
+
+// The header, and the row of the list itself when one is shown.
+QList<QStringList> AIActionDockWidget::csvHeadRows()
+{
     QList<QStringList> rows{csvHeader()};
     if (!m_model)
         return rows;
-    ExportScope scope(this);
     rows << QStringList{QStringLiteral("1"), QStringLiteral("PROJECT"),
                         CsvWriter::textCell(projectDisplayName(m_model->currentProjectUID())),
                         QString(), QString(), QString(), QString(), QString(), QString(), QString(),
                         QStringLiteral("0"), QString()};
-    for (int i = 0; i < m_model->rowCount(); ++i) {
-        const QModelIndex row = m_model->index(i, 0);
-        if (isRecentlyCompletedGroup(row))
-            break;
-        rows << _composeCSVParseTree(row, QStringLiteral("1.") + QString::number(i + 1));
-    }
-    return rows;
-}
-
-QList<QStringList> AIActionDockWidget::_composeCSVParseTree(const QModelIndex &index, const QString &prefix)
-{
-    QList<QStringList> rows{_composeCSVForItem(index, prefix)};
-    const QModelIndex node = index.sibling(index.row(), 0);
-    for (int j = 0; j < m_model->rowCount(node); ++j) {
-        const QModelIndex child = m_model->index(j, 0, node);
-        if (child.isValid() && !isRecentlyCompletedGroup(child))
-            rows << _composeCSVParseTree(child, prefix + QLatin1Char('.') + QString::number(j + 1));
-    }
     return rows;
 }
 

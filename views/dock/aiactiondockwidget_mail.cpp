@@ -6,6 +6,7 @@
 #include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
 #include "integration/kdsendmessage.h"
+#include "views/dock/outlinewalk.h"
 
 #include <QUrl>
 
@@ -54,11 +55,22 @@ void AIActionDockWidget::sendCurrentListByEmail()
 {
     if (!m_model)
         return;
+    const QString subject = listMailSubject();
+    const QString footer = tr("\n\n\nTasks forwarded from Kandrovell\nGet it from ") + KDHelper::makerWebAddress();
     QString body;
-    for (int i = 0; i < m_model->rowCount(); ++i)
-        body += composeTextOutline(m_model->index(i, 0), 0);
-    body += tr("\n\n\nTasks forwarded from Kandrovell\nGet it from ") + KDHelper::makerWebAddress();
-    sendMail(listMailSubject(), body);
+    const int room = KDSendMessage::kMostAddressBytes - KDSendMessage::encodedSize(subject)
+        - KDSendMessage::encodedSize(footer);
+    if (!composeTextOutline(room, body)) {
+        showListTooLong();
+        return;
+    }
+    sendMail(subject, body + footer);
+}
+
+void AIActionDockWidget::showListTooLong() const
+{
+    showExportMessage(tr("Mail not sent"),
+                      tr("This list is too long to send as mail text; export it as CSV or a report instead."));
 }
 
 QString AIActionDockWidget::listMailSubject() const
@@ -75,17 +87,22 @@ QString AIActionDockWidget::listMailSubject() const
     return tr("Your tasks for ") + m_model->getProjectNameForProjectUID(m_lastSelectionUID, true);
 }
 
-QString AIActionDockWidget::composeTextOutline(const QModelIndex &index, int depth) const
+// A line per task, indented by its depth; false, with the text left
+// unfinished, once the text would take more than room in the address: a
+// list far too long is not read to its end.
+bool AIActionDockWidget::composeTextOutline(int room, QString &text) const
 {
-    const QModelIndex node = index.sibling(index.row(), 0);
-    QString text = QString(depth, QLatin1Char('-')) + QStringLiteral("- ") + cell(node, ActionModel::NameColumn)
-        + QLatin1Char('\n');
-    for (int j = 0; j < m_model->rowCount(node); ++j) {
-        const QModelIndex child = m_model->index(j, 0, node);
-        if (child.isValid())
-            text += composeTextOutline(child, depth + 1);
+    OutlineWalk walk(m_model, QString(), [](const QModelIndex &) { return false; });
+    int used = 0;
+    while (!walk.atEnd() && used <= room) {
+        walk.next([&](const QModelIndex &index, const QString &, int depth) {
+            const QString line = QString(depth, QLatin1Char('-')) + QStringLiteral("- ")
+                + cell(index, ActionModel::NameColumn) + QLatin1Char('\n');
+            used += KDSendMessage::encodedSize(line);
+            text += line;
+        });
     }
-    return text;
+    return used <= room;
 }
 
 void AIActionDockWidget::sendCurrentTaskByEmail()
@@ -138,6 +155,10 @@ void AIActionDockWidget::sendMail(const QString &subject, const QString &body) c
     KDSendMessage message;
     message.setSubject(subject);
     message.setText(body);
+    if (!message.fitsLauncher()) {
+        showListTooLong();
+        return;
+    }
     if (!message.submit())
         showExportMessage(tr("Mail not sent"),
                           tr("The mail program did not take the message. A very long list can be more than "

@@ -75,6 +75,36 @@ private slots:
 
     void cleanup() { DialogService::setInstance(nullptr); }
 
+    // Cancel on the progress line as the export starts: no file, old or new
+    // name, is left, and nothing is said.
+    void cancelledExportLeavesNoFile()
+    {
+        ListControllerTest t;
+        t.choose("P1");
+        LongWork shown;
+        t.list->setLongWork(&shown);
+        connect(&shown, &LongWork::runningChanged, &shown, [&shown] { shown.cancel(); });
+        QCOMPARE(exportedCSV(t), QByteArray("(missing)"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+        QVERIFY(dialogs->shownMessages.isEmpty());
+        QVERIFY(!shown.isRunning());
+    }
+
+    // The same bytes whether the progress line shows the work or not.
+    void shownExportWritesTheSameFile()
+    {
+        ListControllerTest t;
+        t.tasks.addTask("T7", "P1", {{"name", "Sub"}, {"super_uid", "T1"}});
+        t.choose("P1");
+        const QByteArray alone = exportedCSV(t);
+        LongWork shown;
+        t.list->setLongWork(&shown);
+        QSignalSpy progress(&shown, &LongWork::progressChanged);
+        QCOMPARE(exportedCSV(t), alone);
+        QVERIFY(alone.contains("\"1.1.1\",\"ACTION\",\"Sub\""));
+        QVERIFY(!progress.isEmpty());
+    }
+
     void writerQuotesEveryFieldAndEndsRowsWithCRLF()
     {
         const QList<QStringList> rows{{"a", "", "1"}, {}, {"say \"hi\"", "x,y", "two\nlines", "é"}};

@@ -8,6 +8,7 @@
 #include "tests/views/dock/addingfixture.h"
 
 #include <QUrlQuery>
+#include <memory>
 #include <QtTest>
 
 namespace {
@@ -150,6 +151,54 @@ private slots:
         QCOMPARE(dialogs->shownMessages.first().text, QStringLiteral("Mail not sent"));
         QVERIFY(dialogs->shownMessages.first().warning);
         QCOMPARE(dialogs->shownMessages.first().confirmButton, QStringLiteral("Close"));
+    }
+
+    // Whatever the outcome, the terminal hears no task name; a list whose
+    // address would not fit a launcher is refused before anything opens.
+    void listMailOutcomes_data()
+    {
+        QTest::addColumn<int>("tasks");
+        QTest::addColumn<bool>("mailClient");
+        QTest::addColumn<int>("opened");
+        QTest::addColumn<QString>("told");
+        const QString tooLong =
+            QStringLiteral("This list is too long to send as mail text; export it as CSV or a report instead.");
+        QTest::newRow("short, mail client") << 3 << true << 1 << QString();
+        QTest::newRow("short, no mail client") << 3 << false << 0 << QStringLiteral("The mail program did not take");
+        QTest::newRow("too long, mail client") << 800 << true << 0 << tooLong;
+        QTest::newRow("too long, no mail client") << 800 << false << 0 << tooLong;
+    }
+
+    void listMailOutcomes()
+    {
+        QFETCH(int, tasks);
+        QFETCH(bool, mailClient);
+        QFETCH(int, opened);
+        QFETCH(QString, told);
+        ListControllerTest t;
+        // Each name takes some 600 bytes in the address: 800 pass 128 KiB.
+        const QString name = QStringLiteral("Sehr langer Aufgabenname ").repeated(8);
+        for (int i = 0; i < tasks; ++i)
+            t.tasks.addTask(QStringLiteral("L%1").arg(i), QStringLiteral("P1"), {{"name", name + QString::number(i)}});
+        t.choose("P1");
+        std::unique_ptr<UrlRecorder> mails(mailClient ? new UrlRecorder(QStringLiteral("mailto")) : nullptr);
+        static QStringList printed;
+        printed.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &message) { printed << message; });
+        t.list->sendCurrentListByEmail();
+        qInstallMessageHandler(previous);
+        for (const QString &line : qAsConst(printed))
+            QVERIFY2(!line.contains(QLatin1String("Aufgabenname")), qPrintable(line.left(200)));
+        QCOMPARE(mails ? mails->opened.size() : 0, opened);
+        if (told.isEmpty()) {
+            QVERIFY(dialogs->shownMessages.isEmpty());
+        } else {
+            QCOMPARE(dialogs->shownMessages.size(), 1);
+            QCOMPARE(dialogs->shownMessages.first().text, QStringLiteral("Mail not sent"));
+            QVERIFY2(dialogs->shownMessages.first().informativeText.startsWith(told),
+                     qPrintable(dialogs->shownMessages.first().informativeText));
+        }
     }
 
     void taskWithoutDatesNoteOrProgress()

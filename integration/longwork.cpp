@@ -1,0 +1,175 @@
+#include "integration/longwork.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// How often the line shows what a worker thread got done.
+const int kProgressPollMilliseconds = 50;
+
+} // namespace
+
+LongWork::LongWork(QObject *parent)
+    : QObject(parent)
+{
+}
+
+LongWork::Outcome LongWork::run(const QString &title, qint64 total, const StepFunction &step)
+{
+    if (!begin(title, total))
+        return Busy;
+    Outcome outcome = Completed;
+    QEventLoop loop;
+    QTimer turn;
+    // A zero timer fires once the loop has handled what waits, a frame to
+    // draw among it; so the line shows before the first step.
+    turn.setInterval(0);
+    connect(&turn, &QTimer::timeout, &loop, [&] {
+        if (m_cancelled) {
+            outcome = Cancelled;
+            loop.quit();
+            return;
+        }
+        m_slice.start();
+        const Step result = step();
+        tellProgress();
+        if (result != More) {
+            outcome = result == Finished ? Completed : Broken;
+            loop.quit();
+        }
+    });
+    turn.start();
+    m_holdingInput = true;
+    QCoreApplication::instance()->installEventFilter(this);
+    loop.exec();
+    QCoreApplication::instance()->removeEventFilter(this);
+    m_holdingInput = false;
+    end();
+    return outcome;
+}
+
+void LongWork::setInputArea(const QRectF &area)
+{
+    if (m_inputArea == area)
+        return;
+    m_inputArea = area;
+    emit inputAreaChanged();
+}
+
+bool LongWork::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_holdingInput)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return !m_inputArea.contains(static_cast<QMouseEvent *>(event)->windowPos());
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            cancel();
+        return true;
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
+
+LongWork::Outcome LongWork::runBeside(const QString &title, qint64 total, const std::function<bool()> &work)
+{
+    if (!begin(title, total))
+        return Busy;
+    bool worked = false;
+    std::unique_ptr<QThread> thread(QThread::create([&] { worked = work(); }));
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(kProgressPollMilliseconds);
+    connect(&poll, &QTimer::timeout, this, &LongWork::tellProgress);
+    // Queued: it reaches the loop even when the work ends before it runs.
+    connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    poll.start();
+    thread->start();
+    loop.exec();
+    thread->wait();
+    tellProgress();
+    const bool cancelled = m_cancelled;
+    end();
+    if (cancelled)
+        return Cancelled;
+    return worked ? Completed : Broken;
+}
+
+bool LongWork::begin(const QString &title, qint64 total)
+{
+    if (m_running)
+        return false;
+    m_done = 0;
+    m_total = total;
+    m_cancelled = false;
+    m_slice.invalidate();
+    setRunning(true, title);
+    tellProgress();
+    return true;
+}
+
+void LongWork::end()
+{
+    m_slice.invalidate();
+    setRunning(false, QString());
+}
+
+bool LongWork::sliceLeft() const
+{
+    return !m_slice.isValid() || m_slice.elapsed() < kSliceMilliseconds;
+}
+
+void LongWork::setDone(qint64 done)
+{
+    m_done = done;
+}
+
+void LongWork::setTotal(qint64 total)
+{
+    m_total = total;
+}
+
+void LongWork::cancel()
+{
+    if (m_running)
+        m_cancelled = true;
+}
+
+void LongWork::setRunning(bool running, const QString &title)
+{
+    m_running = running;
+    m_title = title;
+    emit runningChanged();
+}
+
+void LongWork::tellProgress()
+{
+    if (m_done == m_toldDone && m_total == m_toldTotal)
+        return;
+    m_toldDone = m_done;
+    m_toldTotal = m_total;
+    emit progressChanged();
+}
