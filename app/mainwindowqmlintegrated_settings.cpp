@@ -191,8 +191,9 @@ void MainWindowQMLIntegrated::deregisterBonjourService()
         return;
     }
     m_bonjourRegistrar->deregisterService();
-    if (m_syncServer && m_syncServer->isListening())
-        m_syncServer->close();
+    // An open exchange ends with the server: off means off.
+    if (m_syncServer)
+        m_syncServer->stop();
     delete m_bonjourRegistrar;
     m_bonjourRegistrar = nullptr;
 }
@@ -233,6 +234,12 @@ void MainWindowQMLIntegrated::closeSyncConnection()
 {
     kdDebug() << "MainWindowQMLIntegrated::closeSyncConnection";
     reloadAfterSync();
+}
+
+// Told once for each time the address is turned away.
+void MainWindowQMLIntegrated::syncStrangerRefused(const QString &address)
+{
+    infoViewer()->showToFade(tr("A device at %1 tried to synchronise without being paired.").arg(address));
 }
 
 void MainWindowQMLIntegrated::reviewSettingsChanged()

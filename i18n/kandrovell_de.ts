@@ -5096,6 +5096,10 @@ Erhältlich unter </translation>
         <source>Prepare Tax Review</source>
         <translation>Steuerprüfung vorbereiten</translation>
     </message>
+    <message>
+        <source>A device at %1 tried to synchronise without being paired.</source>
+        <translation>Ein Gerät unter %1 hat versucht, ohne Kopplung zu synchronisieren.</translation>
+    </message>
 </context>
 <context>
     <name>MapExtContextSettingsInspector</name>

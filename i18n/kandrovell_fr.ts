@@ -5096,6 +5096,10 @@ Disponible sur </translation>
         <source>Prepare Tax Review</source>
         <translation>Préparer le contrôle fiscal</translation>
     </message>
+    <message>
+        <source>A device at %1 tried to synchronise without being paired.</source>
+        <translation>Un appareil à l’adresse %1 a tenté de se synchroniser sans être associé.</translation>
+    </message>
 </context>
 <context>
     <name>MapExtContextSettingsInspector</name>

@@ -52,7 +52,10 @@ SyncServer::PushOutcome SyncServer::processPushedSyncDocument(const QString &par
     reader.setNamespaceProcessing(false);
     ArrivingRows rows(m_db, {SyncDocumentTables::writableTables(), SyncDocumentTables::nullableColumns()});
     QStringList listed;
+    m_pushOverLimit = false;
     if (!readDocument(reader, rows, &listed)) {
+        if (m_pushOverLimit)
+            return PushOutcome::TooLarge;
         kdDebug() << "Error parsing pushed message - no valid sync document.";
         kdDebug() << QStringLiteral("Line: %1 Column: %2").arg(reader.lineNumber()).arg(reader.columnNumber());
         return PushOutcome::Malformed;
@@ -122,6 +125,10 @@ bool SyncServer::readTable(QXmlStreamReader &reader, int *depth, const QString &
         if (!attributes.hasAttribute(QStringLiteral("uid")))
             continue;
         const QString uid = attributes.value(QStringLiteral("uid")).toString();
+        if (rows.recordCount() >= kPushRecordLimit) {
+            m_pushOverLimit = true;
+            return false;
+        }
         if (section == QLatin1String("INSERT_UPDATE")) {
             ArrivingRows::Values values;
             for (const QXmlStreamAttribute &attribute : attributes)
