@@ -410,5 +410,11 @@ void MainWindowQMLIntegrated::showInboxAfterMaintenance()
 void MainWindowQMLIntegrated::resetSyncWithPartnerRequested(const QString &syncPartnerUID)
 {
     kdDebug() << "MainWindowQMLIntegrated::resetSyncWithPartnerRequested";
-    DBHandler().resetSyncWithPartner(KDDBHelper::masterDatabase(), syncPartnerUID);
+    // Its secret goes with its state, and an open exchange of it ends.
+    if (m_syncServer) {
+        m_syncServer->setDatabase(KDDBHelper::masterDatabase());
+        m_syncServer->removePartner(syncPartnerUID);
+    } else {
+        DBHandler().resetSyncWithPartner(KDDBHelper::masterDatabase(), syncPartnerUID);
+    }
 }

@@ -8955,4 +8955,19 @@ Erhältlich unter </translation>
         <translation>Notizen</translation>
     </message>
 </context>
+<context>
+    <name>SettingsOptionNetworkSyncDevice</name>
+    <message>
+        <source>%1 (last exchange: %2)</source>
+        <translation>%1 (letzter Abgleich: %2)</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
 </TS>

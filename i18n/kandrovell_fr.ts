@@ -8955,4 +8955,19 @@ Disponible sur </translation>
         <translation>Notes</translation>
     </message>
 </context>
+<context>
+    <name>SettingsOptionNetworkSyncDevice</name>
+    <message>
+        <source>%1 (last exchange: %2)</source>
+        <translation>%1 (dernier échange : %2)</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
 </TS>
