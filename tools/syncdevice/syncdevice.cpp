@@ -59,15 +59,18 @@ void SyncDevice::send(const QByteArray &bytes, int pieces)
 QByteArray SyncDevice::readUntil(const QByteArray &marker, int limitMs)
 {
     QDeadlineTimer deadline(limitMs);
+    // Only what arrived since the last look is searched again.
+    int searched = 0;
     while (!deadline.hasExpired()) {
         take();
-        const int at = m_received.indexOf(marker);
+        const int at = m_received.indexOf(marker, qMax(0, searched - marker.size()));
         const int end = at < 0 ? -1 : m_received.indexOf('\n', at);
         if (end >= 0) {
             const QByteArray part = m_received.left(end + 1);
             m_received.remove(0, end + 1);
             return part;
         }
+        searched = m_received.size();
         if (m_socket.state() == QAbstractSocket::UnconnectedState)
             return QByteArray();
         waitEvent(5);
