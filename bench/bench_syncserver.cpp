@@ -104,6 +104,15 @@ void BM_Apply10000PushedRecords(benchmark::State &state)
 }
 BENCHMARK(BM_Apply10000PushedRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The server on loopback with one paired partner: its secret.
+QByteArray listenWithPartner(SyncServer &server, QSqlDatabase db, const QString &partner)
+{
+    SyncPartners::pair(db, partner);
+    server.setDatabase(db);
+    server.listen(QHostAddress::LocalHost, 0);
+    return SyncPartnerKeys::pair(partner);
+}
+
 // The document of a first exchange on a plain loopback connection, read
 // by the device up to its end line: what the server did before TLS.
 void BM_FirstExchangePlainTcp(benchmark::State &state)
@@ -146,11 +155,8 @@ void BM_FirstExchangeTls(benchmark::State &state)
 {
     QSqlDatabase db = database();
     BenchDatabase::exec(db, QStringLiteral("delete from aisync"));
-    SyncPartners::pair(db, QStringLiteral("new device"));
-    const QByteArray secret = SyncPartnerKeys::pair(QStringLiteral("new device"));
     SyncServer server;
-    server.setDatabase(db);
-    server.listen(QHostAddress::LocalHost, 0);
+    const QByteArray secret = listenWithPartner(server, db, QStringLiteral("new device"));
     qint64 bytes = 0;
     for (auto _ : state) {
         SyncDevice device;
@@ -174,12 +180,8 @@ BENCHMARK(BM_FirstExchangeTls)->Unit(benchmark::kMillisecond)->Iterations(3);
 // not draw.
 void BM_Push100000RecordsLongestPause(benchmark::State &state)
 {
-    QSqlDatabase db = database();
-    SyncPartners::pair(db, QStringLiteral("pusher"));
-    const QByteArray secret = SyncPartnerKeys::pair(QStringLiteral("pusher"));
     SyncServer server;
-    server.setDatabase(db);
-    server.listen(QHostAddress::LocalHost, 0);
+    const QByteArray secret = listenWithPartner(server, database(), QStringLiteral("pusher"));
     double longest = 0;
     int run = 0;
     for (auto _ : state) {

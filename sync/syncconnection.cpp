@@ -20,7 +20,9 @@ bool SyncConnection::readArrived(int limit)
     if (!m_socket->isEncrypted())
         return true;
     const QByteArray arrived = m_socket->readAll();
-    if (!arrived.isEmpty())
+    // Before its proof a connection must finish lines to stay: a byte now
+    // and then keeps no stranger's connection open.
+    if (paired ? !arrived.isEmpty() : arrived.contains('\n'))
         m_silence.start();
     // Taken lines leave the buffer in one move, not one by one.
     m_buffer.remove(0, m_taken);

@@ -13,7 +13,7 @@ class QSslSocket;
 // it has reached: the name it claims and the nonce it must answer, whether
 // it proved its secret, whether a push is being received and what of it
 // has arrived, the attachments still to send. A connection silent for the
-// limit closes itself.
+// limit closes itself; before its proof only whole lines count as speech.
 class SyncConnection : public QObject
 {
     Q_OBJECT

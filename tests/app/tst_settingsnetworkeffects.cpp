@@ -6,6 +6,7 @@
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
+#include "views/aidesktopinfoviewer.h"
 #include "data/db/dbhandler.h"
 #include "platform/documenttrace.h"
 #include "platform/scripteddialogservice.h"
@@ -21,6 +22,7 @@
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPointer>
 #include <QQuickItem>
 #include <QtTest>
@@ -275,6 +277,28 @@ private slots:
         QVERIFY(waiting.waitClosed());
         qInfo("the exchange ended %lld ms after the switch", clock.elapsed());
         QVERIFY(!device.unread().contains("<SYNC"));
+    }
+
+    // An address that keeps failing its proofs is told once in the main
+    // window's notice.
+    void strangerIsToldInTheNotice()
+    {
+        openMaster();
+        Started s;
+        QTRY_VERIFY(s.finished());
+        SyncServer *server = s.controller.syncServer();
+        choose(s.makeSettingsRow("SettingsOptionNetworkWiFiServer"), "_inlinePicker", 1);
+        QVERIFY(!pairDevice(server, QStringLiteral("tablet")).isEmpty());
+        for (int i = 0; i < 5; ++i) {
+            SyncDevice guesser;
+            QVERIFY(guesser.connectTo(server->serverPort(), server->certificateFingerprint(),
+                                      QHostAddress(QStringLiteral("127.0.0.9"))));
+            QVERIFY(guesser.getSync(QStringLiteral("tablet"), QByteArray(32, 'x')).isEmpty());
+        }
+        QVERIFY(s.controller.noticeWindow());
+        QLabel *label = s.controller.noticeWindow()->findChild<QLabel *>();
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("A device at 127.0.0.9 tried to synchronise without being paired."));
     }
 
     // Each paired device has its row below the switch; Remove takes it

@@ -105,6 +105,16 @@ class TestSyncServer : public QObject
 
     QByteArray pin() { return m_server->certificateFingerprint(); }
 
+    // A push of one task answered, then the exchange's end.
+    static bool pushAndEnd(ScriptedPeer &peer, const QString &uid)
+    {
+        peer.send("+PUSH SYNC\n" + pushOf(QStringLiteral("<RECORD uid=\"%1\"/>").arg(uid)) + "-PUSH SYNC\n");
+        if (peer.readUntil("-REQUEST ATTACHMENTS") != QByteArray("-REQUEST ATTACHMENTS\n"))
+            return false;
+        peer.send("-PUSH ATTACHMENTS\n");
+        return peer.waitClosed();
+    }
+
     int partnerRows() { return TestDatabase::scalar(m_db, QStringLiteral("select count(*) from aisync")).toInt(); }
 
     void addAttachment(const QString &uid)
@@ -434,10 +444,7 @@ private slots:
         {
             ScriptedPeer peer;
             QVERIFY(connectPaired(peer, &secret));
-            peer.send("+PUSH SYNC\n" + pushOf(QStringLiteral("<RECORD uid=\"x\"/>")) + "-PUSH SYNC\n");
-            QVERIFY(!peer.readUntil("-REQUEST ATTACHMENTS").isEmpty());
-            peer.send("-PUSH ATTACHMENTS\n");
-            QVERIFY(peer.waitClosed());
+            QVERIFY(pushAndEnd(peer, QStringLiteral("x")));
         }
         ScriptedPeer again;
         QVERIFY(again.connectTo(m_server->serverPort(), pin()));
@@ -498,6 +505,21 @@ private slots:
         QCOMPARE(peer.receivedTotal(), 0);
     }
 
+    // Before its proof, a line trickled in a byte at a time does not keep
+    // a connection open past the limit.
+    void tricklingPeerIsClosed()
+    {
+        m_server->setUnprovedSilenceLimit(300);
+        ScriptedPeer peer;
+        QVERIFY(peer.connectTo(m_server->serverPort(), pin()));
+        QTimer trickle;
+        trickle.setInterval(50);
+        connect(&trickle, &QTimer::timeout, [&peer] { peer.socket().write("x"); });
+        trickle.start();
+        QVERIFY(peer.waitClosed());
+        QCOMPARE(peer.receivedTotal(), 0);
+    }
+
     // The main window hears of each device through newConnection: the
     // server's own handling of the socket does not keep it from coming.
     void everyConnectionIsAnnounced()
@@ -524,10 +546,7 @@ private slots:
         QVERIFY(connectPaired(first, &secret));
         ScriptedPeer second;
         QVERIFY(!second.connectTo(m_server->serverPort(), pin()));
-        first.send("+PUSH SYNC\n" + pushOf(QStringLiteral("<RECORD uid=\"kept\"/>")) + "-PUSH SYNC\n");
-        QCOMPARE(first.readUntil("-REQUEST ATTACHMENTS"), QByteArray("-REQUEST ATTACHMENTS\n"));
-        first.send("-PUSH ATTACHMENTS\n");
-        QVERIFY(first.waitClosed());
+        QVERIFY(pushAndEnd(first, QStringLiteral("kept")));
         QCOMPARE(TestDatabase::scalar(m_db, QStringLiteral("select count(*) from aiitems where uid = 'kept'")).toInt(), 1);
         ScriptedPeer next;
         QVERIFY(next.connectTo(m_server->serverPort(), pin()));
