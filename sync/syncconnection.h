@@ -47,7 +47,8 @@ public:
     QString claimed;
     QByteArray nonce;
     bool receiving = false;
-    // Read no line while the user is asked about this device.
+    // Read no line while the user is asked about this device, or while
+    // its push is written.
     bool asking = false;
     QString transferBuffer;
     QStringList attachmentQueue;

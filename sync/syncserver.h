@@ -79,6 +79,11 @@ public:
     PushOutcome processPushedSyncDocument(const QString &partner, const QString &document,
                                           QStringList *attachmentQueue, const QDateTime &exchangeTime);
     bool completeSyncWithPartner(const QString &partner, const QDateTime &time);
+    // The same on any connection, on the thread that owns it: the uids of
+    // the document's attachment list come back in listed once committed.
+    static PushOutcome applyDocument(QSqlDatabase db, const QString &partner, const QString &document,
+                                     const QDateTime &exchangeTime, QStringList *listed);
+    static void dropListed(QStringList *attachmentQueue, const QStringList &listed);
 
 signals:
     void closeConnection();
@@ -104,6 +109,8 @@ private:
     void serveDocument(SyncConnection *connection);
     void getAttachments(SyncConnection *connection);
     bool applyPush(SyncConnection *connection, const QByteArray &reply);
+    void pushApplied(SyncConnection *connection, const QByteArray &reply, PushOutcome outcome,
+                     const QStringList &listed);
     void refusePush(SyncConnection *connection);
     void endExchange(SyncConnection *connection);
     void dropConnection(SyncConnection *connection);
@@ -128,10 +135,11 @@ private:
     void writeRecords(QXmlStreamWriter &writer, const QString &sql, const QVariantList &values);
 
     // --- applying (syncserver_apply.cpp) ---
-    bool readDocument(QXmlStreamReader &reader, ArrivingRows &rows, QStringList *listed);
-    bool readSection(QXmlStreamReader &reader, int *depth, ArrivingRows &rows, QStringList *listed);
-    bool readTable(QXmlStreamReader &reader, int *depth, const QString &section, ArrivingRows &rows,
-                   QStringList *listed);
+    static bool readDocument(QXmlStreamReader &reader, ArrivingRows &rows, QStringList *listed, bool *overLimit);
+    static bool readSection(QXmlStreamReader &reader, int *depth, ArrivingRows &rows, QStringList *listed,
+                            bool *overLimit);
+    static bool readTable(QXmlStreamReader &reader, int *depth, const QString &section, ArrivingRows &rows,
+                          QStringList *listed, bool *overLimit);
 
     QSqlDatabase m_db;
     // Every open connection; at most one of them proved its secret.
@@ -151,6 +159,4 @@ private:
     QString m_pairingCode;
     QDeadlineTimer m_pairingDeadline;
     int m_pairingMisses = 0;
-    // The push being read holds more records than one push may.
-    bool m_pushOverLimit = false;
 };

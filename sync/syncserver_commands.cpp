@@ -2,7 +2,9 @@
 
 #include "platform/alertpresenter.h"
 #include "sync/syncconnection.h"
+#include "sync/syncpushworker.h"
 
+#include <QPointer>
 #include <QSslSocket>
 
 namespace {
@@ -116,22 +118,47 @@ void SyncServer::getAttachments(SyncConnection *connection)
     connection->send(getChangedAttachment(uid).toUtf8() + QByteArrayLiteral("-GETNEXT ATTACHMENT\n"));
 }
 
+// A push is written off this thread where the database allows it; no
+// line of the device is read until it is.
 bool SyncServer::applyPush(SyncConnection *connection, const QByteArray &reply)
 {
     const QString document = connection->transferBuffer;
     connection->transferBuffer.clear();
-    const PushOutcome outcome = processPushedSyncDocument(connection->partner, document,
-                                                          &connection->attachmentQueue, connection->exchangeTime);
+    if (!SyncPushWorker::canRunApart(m_db)) {
+        QStringList listed;
+        const PushOutcome outcome = applyDocument(m_db, connection->partner, document, connection->exchangeTime, &listed);
+        pushApplied(connection, reply, outcome, listed);
+        return outcome == PushOutcome::Applied || outcome == PushOutcome::Malformed;
+    }
+    connection->asking = true;
+    auto *worker = new SyncPushWorker();
+    const QPointer<SyncConnection> alive = connection;
+    connect(worker, &SyncPushWorker::done, this, [this, worker, alive, reply](PushOutcome outcome, const QStringList &listed) {
+        worker->deleteLater();
+        if (!alive)
+            return;
+        alive->asking = false;
+        pushApplied(alive, reply, outcome, listed);
+        if (alive && (outcome == PushOutcome::Applied || outcome == PushOutcome::Malformed))
+            readFrom(alive);
+    });
+    worker->start(m_db, connection->partner, document, connection->exchangeTime);
+    return true;
+}
+
+void SyncServer::pushApplied(SyncConnection *connection, const QByteArray &reply, PushOutcome outcome,
+                             const QStringList &listed)
+{
     if (outcome == PushOutcome::TooLarge) {
         refusePush(connection);
-        return false;
+        return;
     }
     if (outcome == PushOutcome::Failed) {
         dropConnection(connection);
-        return false;
+        return;
     }
+    dropListed(&connection->attachmentQueue, listed);
     connection->send(reply);
-    return true;
 }
 
 // Over the limits nothing is stored, and the device hears why before the

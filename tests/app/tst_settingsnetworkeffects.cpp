@@ -71,6 +71,13 @@ class TestSettingsNetworkEffects : public QObject
         DBHandler().createSQLiteTablesOnConnection(db);
     }
 
+    // The server switched on from its row, as the user does.
+    static SyncServer *switchedOn(Started &s)
+    {
+        choose(s.makeSettingsRow("SettingsOptionNetworkWiFiServer"), "_inlinePicker", 1);
+        return s.controller.syncServer();
+    }
+
     // A device paired through the code and Allow, its secret.
     QByteArray pairDevice(SyncServer *server, const QString &name)
     {
@@ -286,8 +293,7 @@ private slots:
         openMaster();
         Started s;
         QTRY_VERIFY(s.finished());
-        SyncServer *server = s.controller.syncServer();
-        choose(s.makeSettingsRow("SettingsOptionNetworkWiFiServer"), "_inlinePicker", 1);
+        SyncServer *server = switchedOn(s);
         QVERIFY(!pairDevice(server, QStringLiteral("tablet")).isEmpty());
         for (int i = 0; i < 5; ++i) {
             SyncDevice guesser;
@@ -309,8 +315,7 @@ private slots:
         openMaster();
         Started s;
         QTRY_VERIFY(s.finished());
-        SyncServer *server = s.controller.syncServer();
-        choose(s.makeSettingsRow("SettingsOptionNetworkWiFiServer"), "_inlinePicker", 1);
+        SyncServer *server = switchedOn(s);
         const QByteArray tablet = pairDevice(server, QStringLiteral("tablet"));
         const QByteArray phone = pairDevice(server, QStringLiteral("phone"));
         QVERIFY(!tablet.isEmpty() && !phone.isEmpty());

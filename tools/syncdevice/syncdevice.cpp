@@ -66,8 +66,14 @@ QByteArray SyncDevice::readUntil(const QByteArray &marker, int limitMs)
         const int at = m_received.indexOf(marker, qMax(0, searched - marker.size()));
         const int end = at < 0 ? -1 : m_received.indexOf('\n', at);
         if (end >= 0) {
-            const QByteArray part = m_received.left(end + 1);
-            m_received.remove(0, end + 1);
+            // A whole document is handed over, not copied.
+            QByteArray part;
+            if (end + 1 == m_received.size()) {
+                part.swap(m_received);
+            } else {
+                part = m_received.left(end + 1);
+                m_received.remove(0, end + 1);
+            }
             return part;
         }
         searched = m_received.size();
