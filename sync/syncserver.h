@@ -61,6 +61,8 @@ public:
 
     // Stops listening and ends every open connection at once.
     void stop();
+    // A pushed document is still being written.
+    bool isApplying() const { return m_applying > 0; }
     // A paired device forgotten: its secret and its exchange state.
     bool removePartner(const QString &partner);
 
@@ -159,4 +161,5 @@ private:
     QString m_pairingCode;
     QDeadlineTimer m_pairingDeadline;
     int m_pairingMisses = 0;
+    int m_applying = 0;
 };

@@ -131,10 +131,12 @@ bool SyncServer::applyPush(SyncConnection *connection, const QByteArray &reply)
         return outcome == PushOutcome::Applied || outcome == PushOutcome::Malformed;
     }
     connection->asking = true;
+    ++m_applying;
     auto *worker = new SyncPushWorker();
     const QPointer<SyncConnection> alive = connection;
     connect(worker, &SyncPushWorker::done, this, [this, worker, alive, reply](PushOutcome outcome, const QStringList &listed) {
         worker->deleteLater();
+        --m_applying;
         if (!alive)
             return;
         alive->asking = false;

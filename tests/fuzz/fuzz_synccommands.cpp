@@ -20,9 +20,9 @@ namespace {
 
 // Runs the event loop a bounded number of rounds, until done() holds.
 template<typename Done>
-void pump(Done done)
+void pump(Done done, int rounds = 400)
 {
-    for (int round = 0; round < 400 && !done(); ++round) {
+    for (int round = 0; round < rounds && !done(); ++round) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QThread::usleep(50);
     }
@@ -69,6 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     pump([&] { return device.state() == QAbstractSocket::UnconnectedState; });
     device.abort();
     pump([] { return false; });
+    // A push still being written lands before the next input looks.
+    pump([] { return !server.isApplying(); }, 100000);
     if (!paired && SyncFuzz::reachableRows(db) != 0)
         std::abort();
     SyncFuzz::clearReachable(db);
