@@ -10,6 +10,7 @@
 #include "platform/scripteddialogservice.h"
 #include "platform/secretstore.h"
 #include "sync/syncattempts.h"
+#include "sync/synccertificate.h"
 #include "sync/syncpartnerkeys.h"
 #include "sync/syncpeercheck.h"
 #include "sync/syncserver.h"
@@ -18,6 +19,8 @@
 #include "tests/support/otheruserlistener.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -146,6 +149,35 @@ private slots:
         DialogService::setInstance(nullptr);
         m_db = QSqlDatabase();
         TestDatabase::closeAll();
+    }
+
+    // The key pair is made once, readable by the user alone, and kept for
+    // every later server; made again on request, a device that pinned the
+    // old certificate no longer connects.
+    void certificateIsKeptAndPinned()
+    {
+        const QString folder = SyncCertificate::defaultFolder();
+        const QByteArray pinned = pin();
+        QCOMPARE(pinned.size(), 32);
+        const QFileInfo file(QDir(folder).filePath(QStringLiteral("syncserver.pem")));
+        QVERIFY(file.exists());
+        QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                                       | QFileDevice::WriteOther),
+                 QFileDevice::Permissions());
+        const SyncCertificate kept = SyncCertificate::loadOrMake(folder);
+        QCOMPARE(kept.fingerprint(), pinned);
+        QCOMPARE(kept.key().algorithm(), QSsl::Ec);
+        QCOMPARE(kept.key().length(), 256);
+        SyncServer another;
+        QCOMPARE(another.certificateFingerprint(), pinned);
+
+        m_server->remakeCertificate();
+        QVERIFY(pin() != pinned);
+        ScriptedPeer old;
+        QVERIFY(!old.connectTo(m_server->serverPort(), pinned));
+        QCOMPARE(old.receivedTotal(), 0);
+        ScriptedPeer fresh;
+        QVERIFY(fresh.connectTo(m_server->serverPort(), pin()));
     }
 
     // The code goes to the device and to the alert, four digits; the code
