@@ -262,6 +262,7 @@ void MainWindowQMLIntegrated::createCollaborators()
     m_syncServer = new SyncServer();
     connect(m_syncServer, &QTcpServer::newConnection, this, &MainWindowQMLIntegrated::newSyncConnection);
     connect(m_syncServer, &SyncServer::closeConnection, this, &MainWindowQMLIntegrated::closeSyncConnection);
+    connect(m_syncServer, &SyncServer::strangerRefused, this, &MainWindowQMLIntegrated::syncStrangerRefused);
     m_bonjourRegistrar = nullptr;
     m_bonjourBrowser = nullptr;
     reloadWiFiSettings();

@@ -251,6 +251,7 @@ public slots:
     void updateBonjourBrowserRecords(const QList<AIBonjourRecord> &records);
     void newSyncConnection();
     void closeSyncConnection();
+    void syncStrangerRefused(const QString &address);
     void reviewSettingsChanged();
     void taskListSettingsChanged();
     void reloadPrivateSyncConnectionRequested(int mergeType);

@@ -193,8 +193,9 @@ void MainWindowQMLIntegrated::deregisterBonjourService()
         return;
     }
     m_bonjourRegistrar->deregisterService();
-    if (m_syncServer && m_syncServer->isListening())
-        m_syncServer->close();
+    // An open exchange ends with the server: off means off.
+    if (m_syncServer)
+        m_syncServer->stop();
     delete m_bonjourRegistrar;
     m_bonjourRegistrar = nullptr;
 }
@@ -235,6 +236,12 @@ void MainWindowQMLIntegrated::closeSyncConnection()
 {
     kdDebug() << "MainWindowQMLIntegrated::closeSyncConnection";
     reloadAfterSync();
+}
+
+// Told once for each time the address is turned away.
+void MainWindowQMLIntegrated::syncStrangerRefused(const QString &address)
+{
+    infoViewer()->showToFade(tr("A device at %1 tried to synchronise without being paired.").arg(address));
 }
 
 void MainWindowQMLIntegrated::reviewSettingsChanged()
@@ -454,5 +461,11 @@ void MainWindowQMLIntegrated::showInboxAfterMaintenance()
 void MainWindowQMLIntegrated::resetSyncWithPartnerRequested(const QString &syncPartnerUID)
 {
     kdDebug() << "MainWindowQMLIntegrated::resetSyncWithPartnerRequested";
-    DBHandler().resetSyncWithPartner(KDDBHelper::masterDatabase(), syncPartnerUID);
+    // Its secret goes with its state, and an open exchange of it ends.
+    if (m_syncServer) {
+        m_syncServer->setDatabase(KDDBHelper::masterDatabase());
+        m_syncServer->removePartner(syncPartnerUID);
+    } else {
+        DBHandler().resetSyncWithPartner(KDDBHelper::masterDatabase(), syncPartnerUID);
+    }
 }

@@ -59,6 +59,10 @@ public:
     // Applies the default preset once per settings store; true when it did.
     static bool applyDefaultThemeOnFirstStart();
 
+    // The paired devices of the local-network sync: name and the shown
+    // time of the last exchange (empty before the first).
+    Q_INVOKABLE QVariantList pairedSyncDevices() const;
+
     // --- protection-level passwords ---
     Q_INVOKABLE void setPasswordForLevel(const QString &password, int level);
     Q_INVOKABLE bool authenticatePasswordForLevel(const QString &password, int level) const;
@@ -112,6 +116,7 @@ signals:
     void resetAllTablesRequested();
     void runTourRequested();
     void resetSyncWithPartnerRequested(const QString &syncPartnerUID);
+    void pairedSyncDevicesChanged();
     void reloadPrivateSyncConnectionRequested(int mergeType);
     void fullPushSyncWithCloudRequested();
     void syncNowWithCloudRequested();

@@ -3,6 +3,7 @@
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
+#include "data/db/syncpartners.h"
 #include "data/values/kdhelper.h"
 #include "data/db/preferencesdbhandlerlocal.h"
 #include "data/pickers/kdcalendarmodel.h"
@@ -10,6 +11,7 @@
 #include "platform/dialogservice.h"
 
 #include "platform/urlopener.h"
+#include <QLocale>
 #include <QFileInfo>
 #include <QQmlEngine>
 #include <QTimer>
@@ -195,4 +197,16 @@ void PreferencesHandler::setEventStore(void *eventStore)
     if (!eventStore)
         kdDebug() << "CLEAR EVENT STORE";
     m_eventStore = eventStore;
+}
+
+QVariantList PreferencesHandler::pairedSyncDevices() const
+{
+    QVariantList devices;
+    for (const SyncPartners::Partner &partner : SyncPartners::all(KDDBHelper::masterDatabase())) {
+        const QString shown = partner.lastSync.isValid()
+            ? QLocale().toString(partner.lastSync.toLocalTime(), QLocale::ShortFormat)
+            : QString();
+        devices.append(QVariantMap{{QStringLiteral("name"), partner.name}, {QStringLiteral("lastExchange"), shown}});
+    }
+    return devices;
 }

@@ -271,6 +271,7 @@ void PreferencesHandler::defaultResetSyncWithPartnerRequested(const QString &syn
 {
     kdDebug() << "defaultResetSyncWithPartnerRequested " << syncPartnerUID;
     emit resetSyncWithPartnerRequested(syncPartnerUID);
+    emit pairedSyncDevicesChanged();
 }
 
 void PreferencesHandler::defaultFullPushSyncWithCloudRequested()

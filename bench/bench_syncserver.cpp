@@ -1,14 +1,25 @@
 // The local-network sync server's documents on the heavy user's database:
 // - the change document for a partner with 100 rows changed since its push;
 // - the first exchange's document, every row, with the memory it takes;
-// - a pushed document of 10,000 new tasks applied in one transaction.
+// - a pushed document of 10,000 new tasks applied in one transaction;
+// - a first exchange over loopback: the document written on plain TCP as
+//   the server did before it spoke TLS, and the whole start of an exchange
+//   with our device (TLS handshake, nonce, proof, document);
+// - a push of 100,000 records through the server, with the longest pause
+//   of the event loop while it is taken (the window draws in that loop).
 
 #include "bench/heavylists.h"
 #include "data/db/syncpartners.h"
+#include "sync/syncpartnerkeys.h"
 #include "sync/syncserver.h"
+#include "tools/syncdevice/syncdevice.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -92,6 +103,120 @@ void BM_Apply10000PushedRecords(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kPushedRecords);
 }
 BENCHMARK(BM_Apply10000PushedRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The server on loopback with one paired partner: its secret.
+QByteArray listenWithPartner(SyncServer &server, QSqlDatabase db, const QString &partner)
+{
+    SyncPartners::pair(db, partner);
+    server.setDatabase(db);
+    server.listen(QHostAddress::LocalHost, 0);
+    return SyncPartnerKeys::pair(partner);
+}
+
+// The document of a first exchange on a plain loopback connection, read
+// by the device up to its end line: what the server did before TLS.
+void BM_FirstExchangePlainTcp(benchmark::State &state)
+{
+    QSqlDatabase db = database();
+    BenchDatabase::exec(db, QStringLiteral("delete from aisync"));
+    SyncServer builder;
+    builder.setDatabase(db);
+    QTcpServer listener;
+    listener.listen(QHostAddress::LocalHost, 0);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QTcpSocket device;
+        QEventLoop loop;
+        QByteArray received;
+        QObject::connect(&listener, &QTcpServer::newConnection, &loop, [&] {
+            QTcpSocket *served = listener.nextPendingConnection();
+            const QString document = builder.getChangesForSyncPartner(QStringLiteral("new device"));
+            builder.getAttachmentListForSyncPartner(QStringLiteral("new device"));
+            served->write(document.toUtf8() + QByteArrayLiteral("\n-GET SYNC\n"));
+        });
+        QObject::connect(&device, &QTcpSocket::readyRead, &loop, [&] {
+            received += device.readAll();
+            if (received.endsWith("-GET SYNC\n"))
+                loop.quit();
+        });
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+        device.connectToHost(QHostAddress::LocalHost, listener.serverPort());
+        loop.exec();
+        listener.disconnect(&loop);
+        bytes = received.size();
+    }
+    state.counters["documentBytes"] = double(bytes);
+}
+BENCHMARK(BM_FirstExchangePlainTcp)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same first exchange with the real server and our device: TLS with
+// the pinned certificate, the nonce and the proof, then the document.
+void BM_FirstExchangeTls(benchmark::State &state)
+{
+    QSqlDatabase db = database();
+    BenchDatabase::exec(db, QStringLiteral("delete from aisync"));
+    SyncServer server;
+    const QByteArray secret = listenWithPartner(server, db, QStringLiteral("new device"));
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        SyncDevice device;
+        if (!device.connectTo(server.serverPort(), server.certificateFingerprint()))
+            state.SkipWithError("no TLS connection");
+        const QByteArray document = device.getSync(QStringLiteral("new device"), secret);
+        if (document.isEmpty())
+            state.SkipWithError("refused");
+        bytes = document.size();
+        state.PauseTiming();
+        device.send("-PUSH ATTACHMENTS\n");
+        device.waitClosed();
+        state.ResumeTiming();
+    }
+    state.counters["documentBytes"] = double(bytes);
+}
+BENCHMARK(BM_FirstExchangeTls)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// 100,000 pushed records through the server; the longest gap between two
+// ticks of a 10 ms timer in the same event loop is when the window could
+// not draw.
+void BM_Push100000RecordsLongestPause(benchmark::State &state)
+{
+    SyncServer server;
+    const QByteArray secret = listenWithPartner(server, database(), QStringLiteral("pusher"));
+    double longest = 0;
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SyncDevice device;
+        device.connectTo(server.serverPort(), server.certificateFingerprint());
+        device.getSync(QStringLiteral("pusher"), secret);
+        QByteArray push = "+PUSH SYNC\n<SYNC Sender=\"ME\" Version=\"1.1\"><INSERT_UPDATE><aiitems>\n";
+        for (int i = 0; i < SyncServer::kPushRecordLimit; ++i)
+            push += QStringLiteral("<RECORD uid=\"big-%1-%2\" name=\"Pushed %2\"/>\n").arg(run).arg(i).toUtf8();
+        push += "</aiitems></INSERT_UPDATE></SYNC>\n-PUSH SYNC\n";
+        ++run;
+        QElapsedTimer clock;
+        qint64 last = 0;
+        QTimer ticks;
+        ticks.setInterval(10);
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            longest = qMax(longest, double(clock.elapsed() - last));
+            last = clock.elapsed();
+        });
+        state.ResumeTiming();
+        clock.start();
+        ticks.start();
+        device.send(push);
+        if (device.readUntil("-REQUEST ATTACHMENTS", 600000).isEmpty())
+            state.SkipWithError("not taken");
+        ticks.stop();
+        state.PauseTiming();
+        device.send("-PUSH ATTACHMENTS\n");
+        device.waitClosed();
+        state.ResumeTiming();
+    }
+    state.counters["longestPauseMs"] = longest;
+}
+BENCHMARK(BM_Push100000RecordsLongestPause)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -5135,6 +5135,10 @@ Erhältlich unter </translation>
         <source>Prepare Tax Review</source>
         <translation>Steuerprüfung vorbereiten</translation>
     </message>
+    <message>
+        <source>A device at %1 tried to synchronise without being paired.</source>
+        <translation>Ein Gerät unter %1 hat versucht, ohne Kopplung zu synchronisieren.</translation>
+    </message>
 </context>
 <context>
     <name>MapExtContextSettingsInspector</name>
@@ -8999,6 +9003,21 @@ Erhältlich unter </translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionNetworkSyncDevice</name>
+    <message>
+        <source>%1 (last exchange: %2)</source>
+        <translation>%1 (letzter Abgleich: %2)</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
     </message>
 </context>
 </TS>

@@ -5135,6 +5135,10 @@ Disponible sur </translation>
         <source>Prepare Tax Review</source>
         <translation>Préparer le contrôle fiscal</translation>
     </message>
+    <message>
+        <source>A device at %1 tried to synchronise without being paired.</source>
+        <translation>Un appareil à l’adresse %1 a tenté de se synchroniser sans être associé.</translation>
+    </message>
 </context>
 <context>
     <name>MapExtContextSettingsInspector</name>
@@ -8999,6 +9003,21 @@ Disponible sur </translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionNetworkSyncDevice</name>
+    <message>
+        <source>%1 (last exchange: %2)</source>
+        <translation>%1 (dernier échange : %2)</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 </TS>

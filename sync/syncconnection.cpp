@@ -1,8 +1,8 @@
 #include "sync/syncconnection.h"
 
-#include <QTcpSocket>
+#include <QSslSocket>
 
-SyncConnection::SyncConnection(QTcpSocket *socket, int silenceLimitMs, QObject *parent)
+SyncConnection::SyncConnection(QSslSocket *socket, int silenceLimitMs, QObject *parent)
     : QObject(parent)
     , m_socket(socket)
 {
@@ -17,9 +17,16 @@ SyncConnection::~SyncConnection() = default;
 
 bool SyncConnection::readArrived(int limit)
 {
+    if (!m_socket->isEncrypted())
+        return true;
     const QByteArray arrived = m_socket->readAll();
-    if (!arrived.isEmpty())
+    // Before its proof a connection must finish lines to stay: a byte now
+    // and then keeps no stranger's connection open.
+    if (paired ? !arrived.isEmpty() : arrived.contains('\n'))
         m_silence.start();
+    // Taken lines leave the buffer in one move, not one by one.
+    m_buffer.remove(0, m_taken);
+    m_taken = 0;
     m_buffer += arrived;
     const int end = m_buffer.lastIndexOf('\n');
     return m_buffer.size() - (end + 1) <= limit;
@@ -27,21 +34,23 @@ bool SyncConnection::readArrived(int limit)
 
 bool SyncConnection::takeLine(QString *line, int *bytes)
 {
-    const int end = m_buffer.indexOf('\n');
+    const int end = m_buffer.indexOf('\n', m_taken);
     if (end < 0)
         return false;
-    int length = end;
-    if (length > 0 && m_buffer.at(length - 1) == '\r')
+    int length = end - m_taken;
+    if (length > 0 && m_buffer.at(end - 1) == '\r')
         --length;
-    *line = QString::fromUtf8(m_buffer.constData(), length);
+    *line = QString::fromUtf8(m_buffer.constData() + m_taken, length);
     if (bytes)
         *bytes = length;
-    m_buffer.remove(0, end + 1);
+    m_taken = end + 1;
     return true;
 }
 
 bool SyncConnection::takeRemainder(QString *line)
 {
+    m_buffer.remove(0, m_taken);
+    m_taken = 0;
     if (m_buffer.isEmpty())
         return false;
     if (m_buffer.endsWith('\r'))
@@ -72,4 +81,10 @@ void SyncConnection::drop()
 bool SyncConnection::isOpen() const
 {
     return m_socket->state() == QAbstractSocket::ConnectedState;
+}
+
+void SyncConnection::setSilenceLimit(int ms)
+{
+    m_silence.setInterval(ms);
+    m_silence.start();
 }

@@ -7,21 +7,22 @@
 #include <QStringList>
 #include <QTimer>
 
-class QTcpSocket;
+class QSslSocket;
 
-// One device's connection to the sync server and what the exchange on it
-// has reached: its partner name, whether a push is being received and what
-// of it has arrived, the attachments still to send. A connection silent
-// for the limit closes itself.
+// One device's TLS connection to the sync server and what the exchange on
+// it has reached: the name it claims and the nonce it must answer, whether
+// it proved its secret, whether a push is being received and what of it
+// has arrived, the attachments still to send. A connection silent for the
+// limit closes itself; before its proof only whole lines count as speech.
 class SyncConnection : public QObject
 {
     Q_OBJECT
 
 public:
-    SyncConnection(QTcpSocket *socket, int silenceLimitMs, QObject *parent = nullptr);
+    SyncConnection(QSslSocket *socket, int silenceLimitMs, QObject *parent = nullptr);
     ~SyncConnection() override;
 
-    QTcpSocket *socket() const { return m_socket; }
+    QSslSocket *socket() const { return m_socket; }
 
     // Moves what arrived into the line buffer; false when the unfinished
     // line is longer than limit bytes.
@@ -37,11 +38,17 @@ public:
     // Ends it at once, sending nothing more.
     void drop();
     bool isOpen() const;
+    void setSilenceLimit(int ms);
 
     QString partner;
+    // Proved the partner's secret: the exchange may run.
     bool paired = false;
+    // The name of "+GET SYNC" and the nonce sent for it, used once.
+    QString claimed;
+    QByteArray nonce;
     bool receiving = false;
-    // Read no line while the user is asked about this device.
+    // Read no line while the user is asked about this device, or while
+    // its push is written.
     bool asking = false;
     QString transferBuffer;
     QStringList attachmentQueue;
@@ -53,7 +60,9 @@ signals:
     void silent();
 
 private:
-    QTcpSocket *m_socket;
+    QSslSocket *m_socket;
     QByteArray m_buffer;
+    // Bytes at the buffer's start already taken as lines.
+    int m_taken = 0;
     QTimer m_silence;
 };

@@ -48,24 +48,39 @@ SyncServer::PushOutcome SyncServer::processPushedSyncDocument(const QString &par
                                                               QStringList *attachmentQueue,
                                                               const QDateTime &exchangeTime)
 {
+    QStringList listed;
+    const PushOutcome outcome = applyDocument(m_db, partner, document, exchangeTime, &listed);
+    if (outcome == PushOutcome::Applied)
+        dropListed(attachmentQueue, listed);
+    return outcome;
+}
+
+void SyncServer::dropListed(QStringList *attachmentQueue, const QStringList &listed)
+{
+    for (const QString &uid : listed) {
+        attachmentQueue->removeAll(uid);
+        attachmentQueue->removeAll(decodeBase64(uid));
+    }
+}
+
+SyncServer::PushOutcome SyncServer::applyDocument(QSqlDatabase db, const QString &partner, const QString &document,
+                                                  const QDateTime &exchangeTime, QStringList *listed)
+{
     QXmlStreamReader reader(document);
     reader.setNamespaceProcessing(false);
-    ArrivingRows rows(m_db, {SyncDocumentTables::writableTables(), SyncDocumentTables::nullableColumns()});
-    QStringList listed;
-    if (!readDocument(reader, rows, &listed)) {
+    ArrivingRows rows(db, {SyncDocumentTables::writableTables(), SyncDocumentTables::nullableColumns()});
+    bool overLimit = false;
+    if (!readDocument(reader, rows, listed, &overLimit)) {
+        listed->clear();
+        if (overLimit)
+            return PushOutcome::TooLarge;
         kdDebug() << "Error parsing pushed message - no valid sync document.";
         kdDebug() << QStringLiteral("Line: %1 Column: %2").arg(reader.lineNumber()).arg(reader.columnNumber());
         return PushOutcome::Malformed;
     }
-    const auto record = [&] { return !exchangeTime.isValid() || completeSyncWithPartner(partner, exchangeTime); };
-    const auto dropListed = [&] {
-        for (const QString &uid : qAsConst(listed)) {
-            attachmentQueue->removeAll(uid);
-            attachmentQueue->removeAll(decodeBase64(uid));
-        }
-    };
+    const auto record = [&] { return !exchangeTime.isValid() || SyncPartners::complete(db, partner, exchangeTime); };
     const int records = rows.recordCount();
-    if (rows.write(record, dropListed) == ArrivingRows::Result::Failed)
+    if (rows.write(record) == ArrivingRows::Result::Failed)
         return PushOutcome::Failed;
     kdDebug() << "SyncServer: applied the pushed document of" << partner << "-" << records << "records,"
               << rows.refusedCount() << "refused";
@@ -77,7 +92,7 @@ bool SyncServer::completeSyncWithPartner(const QString &partner, const QDateTime
     return SyncPartners::complete(m_db, partner, time);
 }
 
-bool SyncServer::readDocument(QXmlStreamReader &reader, ArrivingRows &rows, QStringList *listed)
+bool SyncServer::readDocument(QXmlStreamReader &reader, ArrivingRows &rows, QStringList *listed, bool *overLimit)
 {
     int depth = 0;
     if (!nextElement(reader, &depth) || !reader.isStartElement())
@@ -89,7 +104,7 @@ bool SyncServer::readDocument(QXmlStreamReader &reader, ArrivingRows &rows, QStr
     while (nextElement(reader, &depth)) {
         if (depth == 0)
             break;
-        if (!reader.isStartElement() || !readSection(reader, &depth, rows, listed))
+        if (!reader.isStartElement() || !readSection(reader, &depth, rows, listed, overLimit))
             return false;
     }
     if (depth != 0)
@@ -101,13 +116,14 @@ bool SyncServer::readDocument(QXmlStreamReader &reader, ArrivingRows &rows, QStr
 }
 
 // One child of the root, from its start to its end.
-bool SyncServer::readSection(QXmlStreamReader &reader, int *depth, ArrivingRows &rows, QStringList *listed)
+bool SyncServer::readSection(QXmlStreamReader &reader, int *depth, ArrivingRows &rows, QStringList *listed,
+                             bool *overLimit)
 {
     const QString section = reader.name().toString();
     while (nextElement(reader, depth)) {
         if (*depth == 1)
             return true;
-        if (*depth == 3 && reader.isStartElement() && !readTable(reader, depth, section, rows, listed))
+        if (*depth == 3 && reader.isStartElement() && !readTable(reader, depth, section, rows, listed, overLimit))
             return false;
     }
     return false;
@@ -115,7 +131,7 @@ bool SyncServer::readSection(QXmlStreamReader &reader, int *depth, ArrivingRows 
 
 // One table element of a section: its records, then its end.
 bool SyncServer::readTable(QXmlStreamReader &reader, int *depth, const QString &section, ArrivingRows &rows,
-                           QStringList *listed)
+                           QStringList *listed, bool *overLimit)
 {
     const QString table = reader.name().toString();
     while (nextElement(reader, depth)) {
@@ -127,6 +143,10 @@ bool SyncServer::readTable(QXmlStreamReader &reader, int *depth, const QString &
         if (!attributes.hasAttribute(QStringLiteral("uid")))
             continue;
         const QString uid = attributes.value(QStringLiteral("uid")).toString();
+        if (rows.recordCount() >= kPushRecordLimit) {
+            *overLimit = true;
+            return false;
+        }
         if (section == QLatin1String("INSERT_UPDATE")) {
             ArrivingRows::Values values;
             for (const QXmlStreamAttribute &attribute : attributes)

@@ -1,20 +1,18 @@
 #include "sync/syncserver.h"
 
-#include "data/db/kddebugstream.h"
-#include "data/db/syncpartners.h"
-#include "data/values/kdhelper.h"
 #include "platform/alertpresenter.h"
-#include "platform/dialogservice.h"
 #include "sync/syncconnection.h"
-#include "sync/syncpeercheck.h"
+#include "sync/syncpushworker.h"
 
-#include <QRandomGenerator>
-#include <QTcpSocket>
+#include <QPointer>
+#include <QSslSocket>
 
 namespace {
 
 const QString kFirstSync = QStringLiteral("+FIRST SYNC");
+const QString kPair = QStringLiteral("+PAIR ");
 const QString kGetSync = QStringLiteral("+GET SYNC");
+const QString kProof = QStringLiteral("+PROOF ");
 const QString kPushSync = QStringLiteral("+PUSH SYNC");
 const QString kPushSyncEnd = QStringLiteral("-PUSH SYNC");
 const QString kGetAttachments = QStringLiteral("+GET ATTACHMENTS");
@@ -23,23 +21,30 @@ const QString kPushAttachmentsEnd = QStringLiteral("-PUSH ATTACHMENTS");
 
 } // namespace
 
+// Before its proof a connection may only pair or prove; any other line
+// ends it with nothing sent.
 bool SyncServer::handleLine(SyncConnection *connection, const QString &line)
 {
+    if (connection->paired)
+        return handlePaired(connection, line);
     if (line == kFirstSync) {
         firstSync(connection);
         return true;
     }
+    if (line.startsWith(kPair))
+        return pairDevice(connection, line);
     if (line.startsWith(kGetSync))
         return getSync(connection, line);
-    if (!connection->paired) {
-        dropConnection(connection);
-        return false;
-    }
-    return handlePaired(connection, line);
+    if (line.startsWith(kProof))
+        return proveSecret(connection, line);
+    dropConnection(connection);
+    return false;
 }
 
 bool SyncServer::handlePaired(SyncConnection *connection, const QString &line)
 {
+    if (line.startsWith(kGetSync) && !connection->receiving)
+        return getSync(connection, line);
     if (line == kPushSync) {
         connection->receiving = true;
         connection->transferBuffer.clear();
@@ -55,69 +60,50 @@ bool SyncServer::handlePaired(SyncConnection *connection, const QString &line)
         return false;
     } else if (connection->receiving) {
         if (connection->transferBuffer.size() + line.size() + 1 > kPushLimit) {
+            refusePush(connection);
+            return false;
+        }
+        receiveLine(connection, line);
+    }
+    return true;
+}
+
+void SyncServer::receiveLine(SyncConnection *connection, const QString &line)
+{
+    if (!connection->transferBuffer.isEmpty())
+        connection->transferBuffer += QLatin1Char('\n');
+    connection->transferBuffer += line;
+}
+
+// Unproved, the name is held and a nonce sent; proved, the partner's
+// document is built again on the same connection.
+bool SyncServer::getSync(SyncConnection *connection, const QString &line)
+{
+    const QString partner = line.size() > 10 ? line.mid(10) : connection->partner;
+    if (connection->paired) {
+        if (partner != connection->partner) {
             dropConnection(connection);
             return false;
         }
-        if (!connection->transferBuffer.isEmpty())
-            connection->transferBuffer += QLatin1Char('\n');
-        connection->transferBuffer += line;
+        serveDocument(connection);
+        return true;
     }
+    if (partner.isEmpty() || !connection->nonce.isEmpty()) {
+        dropConnection(connection);
+        return false;
+    }
+    connection->claimed = partner;
+    sendNonce(connection);
     return true;
 }
 
-void SyncServer::firstSync(SyncConnection *connection)
-{
-    const int code = int(QRandomGenerator::system()->bounded(10000));
-    m_pairingCode = QString::asprintf("%04d", code);
-    m_pairingAddress = SyncPeerCheck::plain(connection->socket()->peerAddress());
-    m_pairingDeadline = QDeadlineTimer(m_pairingWindowMs);
-    m_alert->showAlertWithMessage(
-        tr("New Sync Partner"),
-        QStringLiteral("To authorize the new sync partner enter the confirmation code: %1").arg(m_pairingCode));
-    connection->send(QStringLiteral("\n-FIRST SYNC %1\n").arg(m_pairingCode).toUtf8());
-}
-
-bool SyncServer::getSync(SyncConnection *connection, const QString &line)
+void SyncServer::serveDocument(SyncConnection *connection)
 {
     m_alert->hideAlert();
-    const QString partner = line.size() > 10 ? line.mid(10) : connection->partner;
-    const bool known = connection->paired && partner == connection->partner;
-    const QPointer<SyncConnection> alive = connection;
-    if (partner.isEmpty() || (!known && !SyncPartners::isPaired(m_db, partner) && !allowPairing(connection, partner))) {
-        if (alive && alive == m_current)
-            dropConnection(connection);
-        return false;
-    }
-    connection->partner = partner;
-    connection->paired = true;
     connection->exchangeTime = QDateTime::currentDateTimeUtc();
-    const QString document = getChangesForSyncPartner(partner);
-    connection->attachmentQueue = getAttachmentListForSyncPartner(partner);
+    const QString document = getChangesForSyncPartner(connection->partner);
+    connection->attachmentQueue = getAttachmentListForSyncPartner(connection->partner);
     connection->send(document.toUtf8() + QByteArrayLiteral("\n-GET SYNC\n"));
-    return true;
-}
-
-bool SyncServer::allowPairing(SyncConnection *connection, const QString &partner)
-{
-    const QHostAddress peer = SyncPeerCheck::plain(connection->socket()->peerAddress());
-    if (m_pairingCode.isEmpty() || m_pairingDeadline.hasExpired() || peer != m_pairingAddress)
-        return false;
-    const QString code = m_pairingCode;
-    m_pairingCode.clear();
-    MessageDialogRequest request;
-    request.windowTitle = tr("New Sync Partner");
-    request.text = request.windowTitle;
-    request.informativeText = tr("Allow the device %1 at %2 to synchronise with this database? Code: %3")
-                                  .arg(KDHelper::htmlEscaped(partner), peer.toString(), code);
-    request.confirmButton = tr("Allow");
-    request.cancelButton = tr("Cancel");
-    const QPointer<SyncConnection> alive = connection;
-    connection->asking = true;
-    const int answer = DialogService::instance()->execMessageDialog(request);
-    if (!alive || alive != m_current)
-        return false;
-    connection->asking = false;
-    return answer == DialogService::Confirm && SyncPartners::pair(m_db, partner);
 }
 
 void SyncServer::getAttachments(SyncConnection *connection)
@@ -132,25 +118,69 @@ void SyncServer::getAttachments(SyncConnection *connection)
     connection->send(getChangedAttachment(uid).toUtf8() + QByteArrayLiteral("-GETNEXT ATTACHMENT\n"));
 }
 
+// A push is written off this thread where the database allows it; no
+// line of the device is read until it is.
 bool SyncServer::applyPush(SyncConnection *connection, const QByteArray &reply)
 {
     const QString document = connection->transferBuffer;
     connection->transferBuffer.clear();
-    const PushOutcome outcome = processPushedSyncDocument(connection->partner, document,
-                                                          &connection->attachmentQueue, connection->exchangeTime);
+    if (!SyncPushWorker::canRunApart(m_db)) {
+        QStringList listed;
+        const PushOutcome outcome = applyDocument(m_db, connection->partner, document, connection->exchangeTime, &listed);
+        pushApplied(connection, reply, outcome, listed);
+        return outcome == PushOutcome::Applied || outcome == PushOutcome::Malformed;
+    }
+    connection->asking = true;
+    ++m_applying;
+    auto *worker = new SyncPushWorker();
+    const QPointer<SyncConnection> alive = connection;
+    connect(worker, &SyncPushWorker::done, this, [this, worker, alive, reply](PushOutcome outcome, const QStringList &listed) {
+        worker->deleteLater();
+        --m_applying;
+        if (!alive)
+            return;
+        alive->asking = false;
+        pushApplied(alive, reply, outcome, listed);
+        if (alive && (outcome == PushOutcome::Applied || outcome == PushOutcome::Malformed))
+            readFrom(alive);
+    });
+    worker->start(m_db, connection->partner, document, connection->exchangeTime);
+    return true;
+}
+
+void SyncServer::pushApplied(SyncConnection *connection, const QByteArray &reply, PushOutcome outcome,
+                             const QStringList &listed)
+{
+    if (outcome == PushOutcome::TooLarge) {
+        refusePush(connection);
+        return;
+    }
     if (outcome == PushOutcome::Failed) {
         dropConnection(connection);
-        return false;
+        return;
     }
+    dropListed(&connection->attachmentQueue, listed);
     connection->send(reply);
-    return true;
+}
+
+// Over the limits nothing is stored, and the device hears why before the
+// connection ends.
+void SyncServer::refusePush(SyncConnection *connection)
+{
+    connection->transferBuffer.clear();
+    connection->receiving = false;
+    forget(connection);
+    connection->disconnect(this);
+    connection->socket()->disconnect(this);
+    connect(connection->socket(), &QAbstractSocket::disconnected, connection, &QObject::deleteLater);
+    connection->send(QByteArrayLiteral("-PUSH REFUSED\n"));
+    connection->finish();
 }
 
 void SyncServer::endExchange(SyncConnection *connection)
 {
     connection->receiving = false;
-    if (connection == m_current)
-        m_current = nullptr;
+    forget(connection);
     connection->finish();
     emit closeConnection();
 }

@@ -79,3 +79,21 @@ bool SyncPartners::complete(QSqlDatabase db, const QString &partner, const QDate
                                 : insertRow(db, partner, timeText(time));
     return written && transaction.commit();
 }
+
+QVector<SyncPartners::Partner> SyncPartners::all(QSqlDatabase db)
+{
+    QVector<Partner> partners;
+    QSqlQuery query(db);
+    if (!SqlDialect::execBound(query,
+                               QStringLiteral("select distinct syncpartner from aisync where success = ? order by syncpartner"),
+                               {kYes}))
+        return partners;
+    while (query.next()) {
+        const QString name = query.value(0).toString();
+        if (!name.isEmpty())
+            partners.append({name, QDateTime()});
+    }
+    for (Partner &partner : partners)
+        partner.lastSync = lastSync(db, partner.name);
+    return partners;
+}

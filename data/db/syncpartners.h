@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVector>
 
 // The paired devices of the local-network sync, one `aisync` row each with
 // 'YES': the time of the device's last applied push, empty until its first.
@@ -22,4 +23,13 @@ public:
     static bool complete(QSqlDatabase db, const QString &partner, const QDateTime &time);
 
     static QString timeText(const QDateTime &time);
+
+    struct Partner
+    {
+        QString name;
+        // Null before its first applied push.
+        QDateTime lastSync;
+    };
+    // Every paired partner, by name.
+    static QVector<Partner> all(QSqlDatabase db);
 };

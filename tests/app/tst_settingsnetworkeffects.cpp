@@ -1,11 +1,13 @@
 // What a Network row does to the running program: the row documents made
 // in the main window's own engine, their edits ended as a user ends them,
 // and the real main window controller applying the proxy and driving the
-// local-network server.
+// local-network server and its paired devices, with our own device.
 
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
+#include "views/aidesktopinfoviewer.h"
+#include "data/db/dbhandler.h"
 #include "platform/documenttrace.h"
 #include "platform/scripteddialogservice.h"
 #include "platform/secretstore.h"
@@ -15,10 +17,14 @@
 #include "tests/app/mainwindowharness.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/tracecapture.h"
+#include "tools/syncdevice/syncdevice.h"
 
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QPointer>
+#include <QQuickItem>
 #include <QtTest>
 
 namespace {
@@ -56,13 +62,60 @@ class TestSettingsNetworkEffects : public QObject
 {
     Q_OBJECT
 
+    ScriptedDialogService *m_dialogs = nullptr;
+
+    // The program's own database, with its tables.
+    static void openMaster()
+    {
+        QSqlDatabase db = TestDatabase::openEmpty(QStringLiteral("sqlite"));
+        DBHandler().createSQLiteTablesOnConnection(db);
+    }
+
+    // The server switched on from its row, as the user does.
+    static SyncServer *switchedOn(Started &s)
+    {
+        choose(s.makeSettingsRow("SettingsOptionNetworkWiFiServer"), "_inlinePicker", 1);
+        return s.controller.syncServer();
+    }
+
+    // A device paired through the code and Allow, its secret.
+    QByteArray pairDevice(SyncServer *server, const QString &name)
+    {
+        SyncDevice device;
+        if (!device.connectTo(server->serverPort(), server->certificateFingerprint()))
+            return QByteArray();
+        const QByteArray code = device.askCode();
+        m_dialogs->messageAnswers.enqueue(DialogService::Confirm);
+        return device.sendCode(name, code);
+    }
+
+    static QList<QQuickItem *> deviceRows(QObject *list)
+    {
+        QList<QQuickItem *> rows;
+        for (QQuickItem *row : qobject_cast<QQuickItem *>(list)->childItems()) {
+            if (!row->property("deviceName").toString().isEmpty())
+                rows << row;
+        }
+        return rows;
+    }
+
+    static QStringList devicesShown(QObject *list)
+    {
+        QStringList shown;
+        for (QQuickItem *row : deviceRows(list))
+            shown << row->property("label").toString();
+        shown.sort();
+        return shown;
+    }
+
 private slots:
     void initTestCase() { QmlTypes::registerAll(); }
 
     void init()
     {
         resetStoresPastFirstRun();
-        DialogService::setInstance(new ScriptedDialogService());
+        m_dialogs = new ScriptedDialogService();
+        DialogService::setInstance(m_dialogs);
     }
 
     void cleanup()
@@ -205,6 +258,88 @@ private slots:
         QVERIFY(!server->isListening());
         QVERIFY(registrar.isNull());
         QVERIFY(!s.controller.bonjourRegistrar());
+    }
+
+    // "Disabled" while a paired device's exchange runs ends it there and
+    // then, and a device still proving itself with it.
+    void switchingOffEndsTheExchange()
+    {
+        openMaster();
+        Started s;
+        QTRY_VERIFY(s.finished());
+        SyncServer *server = s.controller.syncServer();
+        QObject *row = s.makeSettingsRow("SettingsOptionNetworkWiFiServer");
+        choose(row, "_inlinePicker", 1);
+        const QByteArray secret = pairDevice(server, QStringLiteral("tablet"));
+        QVERIFY(!secret.isEmpty());
+        SyncDevice waiting;
+        QVERIFY(waiting.connectTo(server->serverPort(), server->certificateFingerprint()));
+        SyncDevice device;
+        QVERIFY(device.connectTo(server->serverPort(), server->certificateFingerprint()));
+        QVERIFY(device.getSync(QStringLiteral("tablet"), secret).contains("<SYNC"));
+        QElapsedTimer clock;
+        clock.start();
+        choose(row, "_inlinePicker", 0);
+        QVERIFY(device.waitClosed());
+        QVERIFY(waiting.waitClosed());
+        qInfo("the exchange ended %lld ms after the switch", clock.elapsed());
+        QVERIFY(!device.unread().contains("<SYNC"));
+    }
+
+    // An address that keeps failing its proofs is told once in the main
+    // window's notice.
+    void strangerIsToldInTheNotice()
+    {
+        openMaster();
+        Started s;
+        QTRY_VERIFY(s.finished());
+        SyncServer *server = switchedOn(s);
+        QVERIFY(!pairDevice(server, QStringLiteral("tablet")).isEmpty());
+        for (int i = 0; i < 5; ++i) {
+            SyncDevice guesser;
+            QVERIFY(guesser.connectTo(server->serverPort(), server->certificateFingerprint(),
+                                      QHostAddress(QStringLiteral("127.0.0.9"))));
+            QVERIFY(guesser.getSync(QStringLiteral("tablet"), QByteArray(32, 'x')).isEmpty());
+        }
+        QVERIFY(s.controller.noticeWindow());
+        QLabel *label = s.controller.noticeWindow()->findChild<QLabel *>();
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("A device at 127.0.0.9 tried to synchronise without being paired."));
+    }
+
+    // Each paired device has its row below the switch; Remove takes it
+    // off the list, and its next exchange is refused while another
+    // device's goes on.
+    void pairedDevicesAreListedAndRemovable()
+    {
+        openMaster();
+        Started s;
+        QTRY_VERIFY(s.finished());
+        SyncServer *server = switchedOn(s);
+        const QByteArray tablet = pairDevice(server, QStringLiteral("tablet"));
+        const QByteArray phone = pairDevice(server, QStringLiteral("phone"));
+        QVERIFY(!tablet.isEmpty() && !phone.isEmpty());
+        QObject *list = s.makeSettingsRow("SettingsOptionNetworkSyncDevices");
+        QVERIFY(list);
+        QTRY_COMPARE(devicesShown(list), (QStringList{QStringLiteral("phone (last exchange: never)"),
+                                                      QStringLiteral("tablet (last exchange: never)")}));
+        QObject *tabletRow = nullptr;
+        for (QQuickItem *row : deviceRows(list)) {
+            if (row->property("deviceName").toString() == QLatin1String("tablet"))
+                tabletRow = row;
+        }
+        QVERIFY(tabletRow);
+        QObject *remove = tabletRow->findChild<QObject *>(QStringLiteral("removeButton"));
+        QVERIFY(remove);
+        QVERIFY(QMetaObject::invokeMethod(remove, "triggered", Q_ARG(int, 0)));
+        QTRY_COMPARE(devicesShown(list), QStringList{QStringLiteral("phone (last exchange: never)")});
+
+        SyncDevice removed;
+        QVERIFY(removed.connectTo(server->serverPort(), server->certificateFingerprint()));
+        QVERIFY(removed.getSync(QStringLiteral("tablet"), tablet).isEmpty());
+        SyncDevice kept;
+        QVERIFY(kept.connectTo(server->serverPort(), server->certificateFingerprint()));
+        QVERIFY(kept.getSync(QStringLiteral("phone"), phone).contains("<SYNC"));
     }
 };
 

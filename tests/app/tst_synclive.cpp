@@ -1,8 +1,9 @@
 // The local-network sync in the real main window under Xvfb, in a network
-// namespace of its own, with a scripted device on loopback: "+FIRST SYNC"
-// shows the code in the alert window, the program's own question is
-// answered with a real click on Allow, the device's push is in the
-// database and in the reloaded list. Pictures are kept under artefacts/sync.
+// namespace of its own, with our device over TLS on loopback: "+FIRST
+// SYNC" shows the code in the alert window, the code the device sends back
+// brings the program's own question, answered with a real click on Allow,
+// the secret it gives is proved, the device's push is in the database and
+// in the reloaded list. Pictures are kept under artefacts/sync.
 
 #include "app/preferenceshandler.h"
 #include "app/startupglobals.h"
@@ -42,11 +43,9 @@ private slots:
         QVERIFY(server->isListening());
 
         ScriptedPeer peer;
-        QVERIFY(peer.connectTo(server->serverPort()));
-        peer.send("+FIRST SYNC\n");
-        const QByteArray reply = peer.readUntil("-FIRST SYNC");
-        QCOMPARE(reply.size(), 18);
-        const QString code = QString::fromLatin1(reply.mid(13, 4));
+        QVERIFY(peer.connectTo(server->serverPort(), server->certificateFingerprint()));
+        const QByteArray code = peer.askCode();
+        QCOMPARE(code.size(), 4);
         QTest::qWait(300);
         QGuiApplication::primaryScreen()->grabWindow(0).save(artefact(QStringLiteral("code.png")));
 
@@ -58,10 +57,13 @@ private slots:
             window->grabWindow().save(artefact(QStringLiteral("ask.png")));
             clickOn(partOf(shown, "confirmButton"));
         });
-        peer.send("+GET SYNC tablet\n");
-        QVERIFY(peer.readUntil("-GET SYNC").contains("<SYNC"));
+        const QByteArray secret = peer.sendCode(QStringLiteral("tablet"), code);
+        QVERIFY(!secret.isEmpty());
         QVERIFY(user.acted);
-        QVERIFY2(asked.contains(QStringLiteral("tablet")) && asked.contains(code), qPrintable(asked));
+        QVERIFY2(asked.contains(QStringLiteral("tablet")) && asked.contains(QString::fromLatin1(code))
+                     && asked.contains(QStringLiteral("127.0.0.1")),
+                 qPrintable(asked));
+        QVERIFY(peer.getSync(QStringLiteral("tablet"), secret).contains("<SYNC"));
 
         peer.send("+PUSH SYNC\n<!DOCTYPE SYNC>\n<SYNC Sender=\"ME\" Version=\"1.1\"><INSERT_UPDATE><aiitems>\n"
                   "<RECORD uid=\"live-1\" name=\"Pushed from the tablet\" aiprojects_uid=\"GLOBAL INBOX\"/>\n"

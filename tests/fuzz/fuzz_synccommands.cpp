@@ -1,30 +1,29 @@
-// Command streams of any bytes from a device on loopback, unpaired or
-// paired (the first byte's low bit): no crash, and an unpaired device
-// leaves no row behind.
+// Command streams of any bytes from our device over TLS on loopback,
+// unproved or with its secret proved (the first byte's low bit): no crash,
+// and an unproved device leaves no row behind.
 #include "data/db/kddbhelper.h"
 #include "sync/syncconnection.h"
+#include "sync/syncpartnerkeys.h"
 #include "sync/syncserver.h"
 #include "tests/fuzz/importdatabase.h"
 #include "tests/fuzz/syncfuzz.h"
+#include "tools/syncdevice/syncdevice.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
-#include <QTcpSocket>
 #include <QThread>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
-#include <sys/socket.h>
-
 namespace {
 
 // Runs the event loop until done() holds, a bounded number of rounds.
 template<typename Done>
-void pump(Done done)
+void pump(Done done, int rounds = 4000)
 {
-    for (int round = 0; round < 4000 && !done(); ++round) {
+    for (int round = 0; round < rounds && !done(); ++round) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!done())
@@ -37,14 +36,17 @@ bool serverHoldsConnection(const SyncServer &server)
     return server.findChild<SyncConnection *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
 }
 
-void pairTablet(QSqlDatabase db)
+// The tablet's secret, made once.
+QByteArray pairTablet(QSqlDatabase db)
 {
+    static const QByteArray secret = SyncPartnerKeys::pair(QStringLiteral("tablet"));
     QSqlQuery query(db);
     query.prepare(QStringLiteral("insert into aisync (syncpartner, lastsync, success) values (?, ?, ?)"));
     query.addBindValue(QStringLiteral("tablet"));
     query.addBindValue(QStringLiteral(""));
     query.addBindValue(QStringLiteral("YES"));
     query.exec();
+    return secret;
 }
 
 }
@@ -63,21 +65,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool paired = size > 0 && (data[0] & 1);
     QByteArray stream(reinterpret_cast<const char *>(data), int(size));
     stream.remove(0, qMin(1, stream.size()));
-    if (paired) {
-        pairTablet(db);
-        stream.prepend("+GET SYNC tablet\n");
-    }
-    QTcpSocket device;
-    device.connectToHost(QHostAddress::LocalHost, server.serverPort());
-    pump([&] { return device.state() == QAbstractSocket::ConnectedState && serverHoldsConnection(server); });
+    SyncDevice peer;
+    // Streams of failed proofs turn loopback away for a while: so be it.
+    if (!peer.connectTo(server.serverPort(), server.certificateFingerprint()))
+        return 0;
+    if (paired && peer.getSync(QStringLiteral("tablet"), pairTablet(db)).isEmpty())
+        std::abort();
+    QSslSocket &device = peer.socket();
     device.write(stream);
     pump([&] { return device.state() == QAbstractSocket::UnconnectedState || device.bytesToWrite() == 0; });
     // The end of the stream: the server reads every line before it sees the
     // device go, and its connection is gone once it has handled them.
-    if (device.state() == QAbstractSocket::ConnectedState)
-        ::shutdown(int(device.socketDescriptor()), SHUT_WR);
+    device.disconnectFromHost();
     pump([&] { return !serverHoldsConnection(server); });
     device.abort();
+    // A push still being written lands before the next input looks.
+    pump([] { return !server.isApplying(); }, 100000);
     if (!paired && SyncFuzz::reachableRows(db) != 0)
         std::abort();
     SyncFuzz::clearReachable(db);

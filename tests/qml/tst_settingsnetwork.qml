@@ -123,7 +123,8 @@ DocumentTestCase {
                       "SettingsOptionNetworkProxyConfigIPAddress", "SettingsOptionNetworkProxyConfigIPPort",
                       "SettingsOptionNetworkProxyConfigLoginSelector"]
         var login = ["SettingsOptionNetworkProxyConfigLoginUser", "SettingsOptionNetworkProxyConfigLoginPassword"]
-        var sync = ["SettingsOptionSectionSpacer", "Local Network Sync", "SettingsOptionNetworkWiFiServer"]
+        var sync = ["SettingsOptionSectionSpacer", "Local Network Sync", "SettingsOptionNetworkWiFiServer",
+                    "SettingsOptionNetworkSyncDevices"]
         // Headers and spacers 32, rows 48 at scale 1 in the wide layout.
         var closed = 32 + 48 + 32 + 32 + 48
         return [
@@ -181,11 +182,11 @@ DocumentTestCase {
         compare(seen, [[2, -1, false, false], [2, 1, true, false]])
         compare([fieldOf(panel, "user").text, fieldOf(panel, "password").text], ["ada", "pw"])
         compare(part(fieldOf(panel, "password"), "textPreview").text, "\u2022\u2022")
-        compare(shownRows(panel).length, 13)
+        compare(shownRows(panel).length, 14)
 
         // Away from manual: the values stay stored and come back.
         choose(panel, "SettingsOptionNetworkProxySelector", 1)
-        compare(shownRows(panel).length, 5)
+        compare(shownRows(panel).length, 6)
         choose(panel, "SettingsOptionNetworkProxySelector", 2)
         compare([fieldOf(panel, "address").text, fieldOf(panel, "user").text], ["proxy.lan", "ada"])
         compare(appliedSpy.count, 4)

@@ -1,11 +1,17 @@
-// The sync server's line protocol with a scripted device on loopback:
-// pairing through the code and the user's answer, a whole exchange sent
-// whole or byte by byte, every unpaired sequence closed with nothing sent,
-// silent and replaced connections, and which peers are served at all.
+// The sync server's line protocol with our device over TLS on loopback:
+// pairing through the code the device sends back and the user's answer,
+// the secret proved on every exchange, a whole exchange sent whole or byte
+// by byte, every unproved sequence closed with nothing sent, replayed and
+// plain connections, one exchange at a time, and which peers are served.
 #include "data/db/dbhandler.h"
+#include "data/db/syncpartners.h"
 #include "platform/alertpresenter.h"
 #include "platform/dialogservice.h"
 #include "platform/scripteddialogservice.h"
+#include "platform/secretstore.h"
+#include "sync/syncattempts.h"
+#include "sync/synccertificate.h"
+#include "sync/syncpartnerkeys.h"
 #include "sync/syncpeercheck.h"
 #include "sync/syncserver.h"
 #include "tests/sync/scriptedpeer.h"
@@ -13,12 +19,16 @@
 #include "tests/support/otheruserlistener.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 using namespace SyncFixture;
@@ -79,15 +89,33 @@ class TestSyncServer : public QObject
     SyncServer *m_server = nullptr;
     ScriptedDialogService *m_dialogs = nullptr;
 
-    // Pairs "tablet" from loopback, answered with Allow; the code shown.
-    QString pair(ScriptedPeer &peer, const QString &partner = QStringLiteral("tablet"))
+    // Pairs "tablet" on the peer's connection, answered with Allow: the secret.
+    QByteArray pair(ScriptedPeer &peer, const QString &partner = QStringLiteral("tablet"))
     {
-        peer.send("+FIRST SYNC\n");
-        const QByteArray reply = peer.readUntil("-FIRST SYNC");
+        const QByteArray code = peer.askCode();
         m_dialogs->messageAnswers.enqueue(DialogService::Confirm);
-        peer.send(QStringLiteral("+GET SYNC %1\n").arg(partner).toUtf8());
-        const QByteArray document = peer.readUntil("-GET SYNC");
-        return document.isEmpty() ? QString() : QString::fromLatin1(reply.trimmed().mid(12));
+        return peer.sendCode(partner, code);
+    }
+
+    // A paired device's connection that fetched its document.
+    bool connectPaired(ScriptedPeer &peer, QByteArray *secret)
+    {
+        if (!peer.connectTo(m_server->serverPort(), pin()))
+            return false;
+        *secret = pair(peer);
+        return !secret->isEmpty() && peer.getSync(QStringLiteral("tablet"), *secret).contains("<SYNC");
+    }
+
+    QByteArray pin() { return m_server->certificateFingerprint(); }
+
+    // A push of one task answered, then the exchange's end.
+    static bool pushAndEnd(ScriptedPeer &peer, const QString &uid)
+    {
+        peer.send("+PUSH SYNC\n" + pushOf(QStringLiteral("<RECORD uid=\"%1\"/>").arg(uid)) + "-PUSH SYNC\n");
+        if (peer.readUntil("-REQUEST ATTACHMENTS") != QByteArray("-REQUEST ATTACHMENTS\n"))
+            return false;
+        peer.send("-PUSH ATTACHMENTS\n");
+        return peer.waitClosed();
     }
 
     int partnerRows() { return TestDatabase::scalar(m_db, QStringLiteral("select count(*) from aisync")).toInt(); }
@@ -123,13 +151,43 @@ private slots:
         TestDatabase::closeAll();
     }
 
-    // The code goes to the device and to the alert, four digits; the user
-    // is asked with the name, the address and the code; "+GET SYNC" hides
-    // the alert, and the partner is stored with no time yet.
+    // The key pair is made once, readable by the user alone, and kept for
+    // every later server; made again on request, a device that pinned the
+    // old certificate no longer connects.
+    void certificateIsKeptAndPinned()
+    {
+        const QString folder = SyncCertificate::defaultFolder();
+        const QByteArray pinned = pin();
+        QCOMPARE(pinned.size(), 32);
+        const QFileInfo file(QDir(folder).filePath(QStringLiteral("syncserver.pem")));
+        QVERIFY(file.exists());
+        QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                                       | QFileDevice::WriteOther),
+                 QFileDevice::Permissions());
+        const SyncCertificate kept = SyncCertificate::loadOrMake(folder);
+        QCOMPARE(kept.fingerprint(), pinned);
+        QCOMPARE(kept.key().algorithm(), QSsl::Ec);
+        QCOMPARE(kept.key().length(), 256);
+        SyncServer another;
+        QCOMPARE(another.certificateFingerprint(), pinned);
+
+        m_server->remakeCertificate();
+        QVERIFY(pin() != pinned);
+        ScriptedPeer old;
+        QVERIFY(!old.connectTo(m_server->serverPort(), pinned));
+        QCOMPARE(old.receivedTotal(), 0);
+        ScriptedPeer fresh;
+        QVERIFY(fresh.connectTo(m_server->serverPort(), pin()));
+    }
+
+    // The code goes to the device and to the alert, four digits; the code
+    // the device sends back asks the user with the name, the connection's
+    // address and the code; Allow gives the device a secret once, stores
+    // the partner with no time yet and keeps only a digest of the secret.
     void pairingAsksTheUser()
     {
         ScriptedPeer peer;
-        QVERIFY(peer.connectTo(m_server->serverPort()));
+        QVERIFY(peer.connectTo(m_server->serverPort(), pin()));
         peer.send("+FIRST SYNC\n");
         const QByteArray reply = peer.readUntil("-FIRST SYNC");
         QVERIFY(QRegularExpression(QStringLiteral("^\\n-FIRST SYNC \\d{4}\\n$")).match(QString::fromLatin1(reply)).hasMatch());
@@ -137,9 +195,10 @@ private slots:
         QCOMPARE(alerts().shown,
                  QStringList{QStringLiteral("New Sync Partner|To authorize the new sync partner enter the "
                                             "confirmation code: %1").arg(code)});
+        QVERIFY(m_dialogs->shownMessages.isEmpty());
         m_dialogs->messageAnswers.enqueue(DialogService::Confirm);
-        peer.send("+GET SYNC tablet\n");
-        QVERIFY(peer.readUntil("-GET SYNC").contains("<SYNC"));
+        const QByteArray secret = peer.sendCode(QStringLiteral("tablet"), code.toLatin1());
+        QCOMPARE(secret.size(), SyncPartnerKeys::kSecretBytes);
         QCOMPARE(alerts().hidden, 1);
         QCOMPARE(m_dialogs->shownMessages.size(), 1);
         const MessageDialogRequest asked = m_dialogs->shownMessages.first();
@@ -154,6 +213,60 @@ private slots:
         QCOMPARE(row.value(0).toString(), QStringLiteral("tablet"));
         QCOMPARE(row.value(1).toString(), QString());
         QCOMPARE(row.value(2).toString(), QStringLiteral("YES"));
+        const QString kept = SecretStore::instance()->read(QStringLiteral("syncPartnerKey/") + QString::fromLatin1(QByteArray("tablet").toHex()));
+        QVERIFY(!kept.isEmpty());
+        QVERIFY(!kept.contains(QString::fromLatin1(secret.toHex()), Qt::CaseInsensitive));
+        QVERIFY(peer.getSync(QStringLiteral("tablet"), secret).contains("<SYNC"));
+    }
+
+    // The code only counts from the connection that was given it, while
+    // no other pairing waits, three tries at most; a cancelled pairing
+    // stores nothing.
+    void pairingRefusals_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("second code while one is pending") << QStringLiteral("second");
+        QTest::newRow("code from another connection") << QStringLiteral("other");
+        QTest::newRow("three wrong codes") << QStringLiteral("wrong");
+        QTest::newRow("cancelled") << QStringLiteral("cancel");
+        QTest::newRow("expired") << QStringLiteral("expired");
+    }
+    void pairingRefusals()
+    {
+        QFETCH(QString, kind);
+        if (kind == QLatin1String("expired"))
+            m_server->setPairingWindow(0);
+        ScriptedPeer asker;
+        QVERIFY(asker.connectTo(m_server->serverPort(), pin()));
+        const QByteArray code = asker.askCode();
+        QCOMPARE(code.size(), 4);
+        ScriptedPeer other;
+        QVERIFY(other.connectTo(m_server->serverPort(), pin()));
+        m_dialogs->messageAnswers.enqueue(kind == QLatin1String("cancel") ? DialogService::Cancel : DialogService::Confirm);
+        if (kind == QLatin1String("second")) {
+            other.send("+FIRST SYNC\n");
+            QVERIFY(other.waitClosed());
+            QVERIFY(!other.unread().contains("-FIRST SYNC"));
+            QCOMPARE(alerts().shown.size(), 1);
+            QVERIFY(!asker.sendCode(QStringLiteral("tablet"), code).isEmpty());
+            return;
+        }
+        if (kind == QLatin1String("other")) {
+            QVERIFY(other.sendCode(QStringLiteral("tablet"), code).isEmpty());
+            QVERIFY(other.waitClosed());
+        } else if (kind == QLatin1String("wrong")) {
+            const QByteArray wrong = QByteArray::number((code.toInt() + 1) % 10000).rightJustified(4, '0');
+            for (int i = 0; i < SyncServer::kPairingTries; ++i)
+                QVERIFY(asker.sendCode(QStringLiteral("tablet"), wrong).isEmpty());
+            QVERIFY(asker.waitClosed());
+            // The pairing ended: the next device may ask for a code.
+            QCOMPARE(other.askCode().size(), 4);
+        } else {
+            QVERIFY(asker.sendCode(QStringLiteral("tablet"), code).isEmpty());
+            QVERIFY(asker.waitClosed());
+        }
+        QVERIFY(m_dialogs->shownMessages.size() == (kind == QLatin1String("cancel") ? 1 : 0));
+        QCOMPARE(partnerRows(), 0);
     }
 
     // A whole exchange: the push's lines stay apart (a line break inside a
@@ -173,8 +286,8 @@ private slots:
         for (const QString &uid : {QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3")})
             addAttachment(uid);
         ScriptedPeer peer;
-        QVERIFY(peer.connectTo(m_server->serverPort()));
-        QVERIFY(!pair(peer).isEmpty());
+        QByteArray secret;
+        QVERIFY(connectPaired(peer, &secret));
         QSignalSpy closed(m_server, &SyncServer::closeConnection);
         const auto send = [&](QByteArray bytes) {
             if (pieces < 0)
@@ -215,84 +328,169 @@ private slots:
         QVERIFY(!TestDatabase::scalar(m_db, QStringLiteral("select lastsync from aisync")).toString().isEmpty());
     }
 
-    // Nothing of the database reaches an unpaired device and nothing of
-    // its goes in: every sequence ends closed with no document sent.
-    void unpairedSequencesAreClosed_data()
+    // Nothing of the database reaches a device that does not prove the
+    // secret, and nothing of its goes in, even with a paired name: every
+    // sequence ends closed with no document sent.
+    void unprovedSequencesAreClosed_data()
     {
         QTest::addColumn<QByteArray>("script");
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<int>("pairingWindowMs");
         const QByteArray push = "+PUSH SYNC\n" + pushOf(QStringLiteral("<RECORD uid=\"x\"/>")) + "-PUSH SYNC\n";
-        const QString here = QStringLiteral("127.0.0.1");
-        const int window = SyncServer::kPairingWindowMs;
-        QTest::newRow("unknown name") << QByteArray("+GET SYNC stranger\n") << 1 << here << window;
-        QTest::newRow("empty name") << QByteArray("+FIRST SYNC\n+GET SYNC\n") << 1 << here << window;
-        QTest::newRow("empty name after blank") << QByteArray("+FIRST SYNC\n+GET SYNC \n") << 1 << here << window;
-        QTest::newRow("foreign name") << QByteArray("+GET SYNC Phone\n") << 1 << here << window;
-        QTest::newRow("push without get") << push << 1 << here << window;
-        QTest::newRow("attachments without get") << QByteArray("+GET ATTACHMENTS\n") << 1 << here << window;
-        QTest::newRow("attachment push") << QByteArray("<SYNC/>\n-PUSHNEXT ATTACHMENT\n") << 1 << here << window;
-        QTest::newRow("end without get") << QByteArray("-PUSH ATTACHMENTS\n") << 1 << here << window;
-        QTest::newRow("oversized line") << QByteArray(5000, 'x') << 1 << here << window;
-        QTest::newRow("oversized command") << "+GET SYNC " + QByteArray(5000, 'x') + "\n" << 1 << here << window;
-        QTest::newRow("cancel") << QByteArray("+FIRST SYNC\n+GET SYNC tablet\n") << 0 << here << window;
-        QTest::newRow("expired pairing") << QByteArray("+FIRST SYNC\n+GET SYNC tablet\n") << 1 << here << 0;
-        QTest::newRow("another address") << QByteArray("+GET SYNC tablet\n") << 1 << QStringLiteral("127.0.0.2")
-                                         << window;
+        const QByteArray zeros = "+PROOF " + QByteArray(64, '0') + "\n";
+        QTest::newRow("unknown name") << "+GET SYNC stranger\n" + zeros;
+        QTest::newRow("paired name, no proof") << "+GET SYNC phone\n" + push;
+        QTest::newRow("paired name, wrong proof") << "+GET SYNC phone\n" + zeros;
+        QTest::newRow("paired name, empty proof") << QByteArray("+GET SYNC phone\n+PROOF \n");
+        QTest::newRow("proof without get") << zeros;
+        QTest::newRow("two gets") << QByteArray("+GET SYNC phone\n+GET SYNC phone\n");
+        QTest::newRow("empty name") << QByteArray("+FIRST SYNC\n+GET SYNC\n");
+        QTest::newRow("empty name after blank") << QByteArray("+FIRST SYNC\n+GET SYNC \n");
+        QTest::newRow("foreign name") << "+GET SYNC Phone\n" + zeros;
+        QTest::newRow("code without asking") << QByteArray("+PAIR phone 1234\n");
+        QTest::newRow("push without get") << push;
+        QTest::newRow("attachments without get") << QByteArray("+GET ATTACHMENTS\n");
+        QTest::newRow("attachment push") << QByteArray("<SYNC/>\n-PUSHNEXT ATTACHMENT\n");
+        QTest::newRow("end without get") << QByteArray("-PUSH ATTACHMENTS\n");
+        QTest::newRow("oversized line") << QByteArray(5000, 'x');
+        QTest::newRow("oversized command") << "+GET SYNC " + QByteArray(5000, 'x') + "\n";
     }
-    void unpairedSequencesAreClosed()
+    void unprovedSequencesAreClosed()
     {
         QFETCH(QByteArray, script);
-        QFETCH(int, answer);
-        QFETCH(QString, from);
-        QFETCH(int, pairingWindowMs);
-        TestDatabase::run(m_db, QStringLiteral("insert into aisync (syncpartner, lastsync, success) values (?, ?, ?)"),
-                          {QStringLiteral("phone"), QString(""), QStringLiteral("YES")});
+        QVERIFY(SyncPartners::pair(m_db, QStringLiteral("phone")));
+        QVERIFY(!SyncPartnerKeys::pair(QStringLiteral("phone")).isEmpty());
         TestDatabase::run(m_db, QStringLiteral("insert into aiitems (uid, name) values ('secret', 'secret')"));
-        m_server->setPairingWindow(pairingWindowMs);
         const QStringList before = contents(m_db);
-        if (from != QStringLiteral("127.0.0.1")) {
-            ScriptedPeer asker;
-            QVERIFY(asker.connectTo(m_server->serverPort()));
-            asker.send("+FIRST SYNC\n");
-            QVERIFY(!asker.readUntil("-FIRST SYNC").isEmpty());
-        }
-        m_dialogs->messageAnswers.enqueue(answer);
         ScriptedPeer peer;
-        QVERIFY(peer.connectTo(m_server->serverPort(), QHostAddress(from)));
-        QTest::qWait(pairingWindowMs == 0 ? 5 : 0);
+        QVERIFY(peer.connectTo(m_server->serverPort(), pin()));
         peer.send(script);
         QVERIFY(peer.waitClosed());
         const QByteArray received = peer.unread();
         QVERIFY2(!received.contains("<SYNC") && !received.contains("-GET SYNC") && !received.contains("REQUEST"),
                  received.constData());
         QCOMPARE(contents(m_db), before);
+        QVERIFY(m_dialogs->shownMessages.isEmpty());
     }
 
-    // A paired name on a new connection is served without asking; a reset
-    // partner must pair again.
-    void pairedNamesStayPairedUntilReset()
+    // Five failed proofs from one address in a minute: it is turned away
+    // on arrival, even with the right secret, and the main window hears
+    // of it once.
+    void failedProofsTurnTheAddressAway()
     {
+        ScriptedPeer device;
+        QVERIFY(device.connectTo(m_server->serverPort(), pin()));
+        const QByteArray secret = pair(device);
+        QVERIFY(!secret.isEmpty());
+        device.send("-PUSH ATTACHMENTS\n");
+        QSignalSpy refused(m_server, &SyncServer::strangerRefused);
+        for (int i = 0; i < SyncAttempts::kFailuresToBlock; ++i) {
+            ScriptedPeer guesser;
+            QVERIFY(guesser.connectTo(m_server->serverPort(), pin(), QHostAddress(QStringLiteral("127.0.0.3"))));
+            QVERIFY(guesser.getSync(QStringLiteral("tablet"), SyncPartnerKeys::randomBytes(32)).isEmpty());
+        }
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.first().first().toString(), QStringLiteral("127.0.0.3"));
+        ScriptedPeer blocked;
+        QVERIFY(!blocked.connectTo(m_server->serverPort(), pin(), QHostAddress(QStringLiteral("127.0.0.3"))));
+        QCOMPARE(blocked.receivedTotal(), 0);
+        ScriptedPeer elsewhere;
+        QVERIFY(elsewhere.connectTo(m_server->serverPort(), pin()));
+        QVERIFY(elsewhere.getSync(QStringLiteral("tablet"), secret).contains("<SYNC"));
+        QCOMPARE(refused.count(), 1);
+    }
+
+    // A paired device's bytes recorded off the wire are worth nothing
+    // later: sent again on plain TCP they reach no line, and its lines
+    // sent again on a new TLS connection meet a new nonce.
+    void replayedExchangeIsRefused()
+    {
+        QTcpServer relay;
+        QVERIFY(relay.listen(QHostAddress::LocalHost, 0));
+        QByteArray recorded;
+        QTcpSocket upstream;
+        QTcpSocket *downstream = nullptr;
+        connect(&relay, &QTcpServer::newConnection, [&] {
+            downstream = relay.nextPendingConnection();
+            upstream.connectToHost(QHostAddress::LocalHost, m_server->serverPort());
+            connect(downstream, &QTcpSocket::readyRead, [&] {
+                const QByteArray bytes = downstream->readAll();
+                recorded += bytes;
+                upstream.write(bytes);
+            });
+            connect(&upstream, &QTcpSocket::readyRead, [&] { downstream->write(upstream.readAll()); });
+            connect(&upstream, &QTcpSocket::disconnected, downstream, &QTcpSocket::disconnectFromHost);
+        });
+        ScriptedPeer setup;
+        QVERIFY(setup.connectTo(m_server->serverPort(), pin()));
+        const QByteArray secret = pair(setup);
+        setup.send("-PUSH ATTACHMENTS\n");
+        QVERIFY(setup.waitClosed());
+        ScriptedPeer device;
+        QVERIFY(device.connectTo(relay.serverPort(), pin()));
+        const QByteArray pushedTask = "+PUSH SYNC\n" + pushOf(QStringLiteral("<RECORD uid=\"r1\" name=\"first\"/>")) + "-PUSH SYNC\n";
+        QVERIFY(device.getSync(QStringLiteral("tablet"), secret).contains("<SYNC"));
+        device.send(pushedTask);
+        QVERIFY(!device.readUntil("-REQUEST ATTACHMENTS").isEmpty());
+        device.send("-PUSH ATTACHMENTS\n");
+        QVERIFY(device.waitClosed());
+        QVERIFY(recorded.size() > 100);
+        TestDatabase::run(m_db, QStringLiteral("update aiitems set name = 'newer' where uid = 'r1'"));
+        const QStringList before = contents(m_db);
+
+        QTcpSocket replay;
+        replay.connectToHost(QHostAddress::LocalHost, m_server->serverPort());
+        QVERIFY(replay.waitForConnected(ScriptedPeer::kLimitMs));
+        replay.write(recorded);
+        QTRY_VERIFY_WITH_TIMEOUT(replay.state() != QAbstractSocket::ConnectedState, ScriptedPeer::kLimitMs);
+        const QByteArray answered = replay.readAll();
+        QVERIFY(!answered.contains("SYNC") && !answered.contains("NONCE"));
+
+        ScriptedPeer again;
+        QVERIFY(again.connectTo(m_server->serverPort(), pin()));
+        again.send("+GET SYNC tablet\n");
+        QVERIFY(!again.readUntil("+NONCE").isEmpty());
+        const QByteArray oldNonce = SyncPartnerKeys::randomBytes(SyncPartnerKeys::kNonceBytes);
+        again.send("+PROOF " + SyncPartnerKeys::proofOf(secret, oldNonce).toHex() + "\n" + pushedTask);
+        QVERIFY(again.waitClosed());
+        QVERIFY(!again.unread().contains("<SYNC"));
+        QCOMPARE(contents(m_db), before);
+    }
+
+    // Without TLS a connection gets no byte of data, whatever it sends.
+    void plainConnectionGetsNothing()
+    {
+        QVERIFY(SyncPartners::pair(m_db, QStringLiteral("tablet")));
+        QTcpSocket plain;
+        plain.connectToHost(QHostAddress::LocalHost, m_server->serverPort());
+        QVERIFY(plain.waitForConnected(ScriptedPeer::kLimitMs));
+        plain.write("+FIRST SYNC\n+GET SYNC tablet\n");
+        QTRY_VERIFY_WITH_TIMEOUT(plain.state() != QAbstractSocket::ConnectedState, ScriptedPeer::kLimitMs);
+        const QByteArray answered = plain.readAll();
+        QVERIFY2(!answered.contains("SYNC") && answered.size() < 16, answered.toHex().constData());
+        QVERIFY(alerts().shown.isEmpty());
+    }
+
+    // A removed partner's secret is gone: its next exchange fails.
+    void removedPartnerIsRefused()
+    {
+        QByteArray secret;
         {
             ScriptedPeer peer;
-            QVERIFY(peer.connectTo(m_server->serverPort()));
-            QVERIFY(!pair(peer).isEmpty());
+            QVERIFY(connectPaired(peer, &secret));
+            QVERIFY(pushAndEnd(peer, QStringLiteral("x")));
         }
         ScriptedPeer again;
-        QVERIFY(again.connectTo(m_server->serverPort()));
-        again.send("+GET SYNC tablet\n");
-        QVERIFY(again.readUntil("-GET SYNC").contains("<SYNC"));
+        QVERIFY(again.connectTo(m_server->serverPort(), pin()));
+        QVERIFY(again.getSync(QStringLiteral("tablet"), secret).contains("<SYNC"));
+        again.send("-PUSH ATTACHMENTS\n");
+        QVERIFY(again.waitClosed());
         QCOMPARE(m_dialogs->shownMessages.size(), 1);
 
-        m_dialogs->messageAnswers.enqueue(DialogService::Confirm);
-        DBHandler().resetSyncWithPartner(m_db, QStringLiteral("tablet"));
+        QVERIFY(m_server->removePartner(QStringLiteral("tablet")));
         QCOMPARE(partnerRows(), 0);
-        ScriptedPeer afterReset;
-        QVERIFY(afterReset.connectTo(m_server->serverPort()));
-        afterReset.send("+GET SYNC tablet\n");
-        QVERIFY(afterReset.waitClosed());
-        QVERIFY(!afterReset.unread().contains("<SYNC"));
+        ScriptedPeer afterRemoval;
+        QVERIFY(afterRemoval.connectTo(m_server->serverPort(), pin()));
+        QVERIFY(afterRemoval.getSync(QStringLiteral("tablet"), secret).isEmpty());
+        QVERIFY(!afterRemoval.unread().contains("<SYNC"));
     }
 
     // A push the database refuses is rolled back and answered by nothing:
@@ -302,8 +500,8 @@ private slots:
         TestDatabase::run(m_db, QStringLiteral("create trigger refuse before insert on aiitems "
                                                "begin select raise(abort, 'refused'); end"));
         ScriptedPeer peer;
-        QVERIFY(peer.connectTo(m_server->serverPort()));
-        QVERIFY(!pair(peer).isEmpty());
+        QByteArray secret;
+        QVERIFY(connectPaired(peer, &secret));
         const QStringList before = contents(m_db);
         peer.send("+PUSH SYNC\n" + pushOf(QStringLiteral("<RECORD uid=\"x\"/>")) + "-PUSH SYNC\n");
         QVERIFY(peer.waitClosed());
@@ -315,27 +513,42 @@ private slots:
     void malformedPushIsAnswered()
     {
         ScriptedPeer peer;
-        QVERIFY(peer.connectTo(m_server->serverPort()));
-        QVERIFY(!pair(peer).isEmpty());
+        QByteArray secret;
+        QVERIFY(connectPaired(peer, &secret));
         peer.send("+PUSH SYNC\n<SYNC><INSERT_UPDATE>\n-PUSH SYNC\n");
         QCOMPARE(peer.readUntil("-REQUEST ATTACHMENTS"), QByteArray("-REQUEST ATTACHMENTS\n"));
         QCOMPARE(TestDatabase::scalar(m_db, QStringLiteral("select lastsync from aisync")).toString(), QString());
     }
 
-    // A silent device holds nothing up: the event loop runs on, and the
-    // connection closes at the limit.
+    // A device that says nothing before its proof holds nothing up: the
+    // event loop runs on, and the connection closes at the limit.
     void silentPeerIsClosed()
     {
-        m_server->setSilenceLimit(200);
+        m_server->setUnprovedSilenceLimit(200);
         int ticks = 0;
         QTimer timer;
         timer.setInterval(10);
         connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
         timer.start();
         ScriptedPeer peer;
-        QVERIFY(peer.connectTo(m_server->serverPort()));
+        QVERIFY(peer.connectTo(m_server->serverPort(), pin()));
         QVERIFY(peer.waitClosed());
         QVERIFY(ticks > 0);
+        QCOMPARE(peer.receivedTotal(), 0);
+    }
+
+    // Before its proof, a line trickled in a byte at a time does not keep
+    // a connection open past the limit.
+    void tricklingPeerIsClosed()
+    {
+        m_server->setUnprovedSilenceLimit(300);
+        ScriptedPeer peer;
+        QVERIFY(peer.connectTo(m_server->serverPort(), pin()));
+        QTimer trickle;
+        trickle.setInterval(50);
+        connect(&trickle, &QTimer::timeout, [&peer] { peer.socket().write("x"); });
+        trickle.start();
+        QVERIFY(peer.waitClosed());
         QCOMPARE(peer.receivedTotal(), 0);
     }
 
@@ -345,46 +558,105 @@ private slots:
     {
         QSignalSpy announced(m_server, &QTcpServer::newConnection);
         ScriptedPeer first;
-        QVERIFY(first.connectTo(m_server->serverPort()));
+        QVERIFY(first.connectTo(m_server->serverPort(), pin()));
         QTRY_COMPARE_WITH_TIMEOUT(announced.count(), 1, ScriptedPeer::kLimitMs);
         ScriptedPeer second;
-        QVERIFY(second.connectTo(m_server->serverPort()));
+        QVERIFY(second.connectTo(m_server->serverPort(), pin()));
         QTRY_COMPARE_WITH_TIMEOUT(announced.count(), 2, ScriptedPeer::kLimitMs);
         QVERIFY(!m_server->hasPendingConnections());
     }
 
-    // A second device becomes the current connection; the first is closed.
-    void secondConnectionBecomesCurrent()
+    // While a paired device's exchange runs, a newcomer is turned away and
+    // the exchange goes on; a stranger waiting before its proof keeps no
+    // device out.
+    void oneExchangeAtATime()
     {
+        ScriptedPeer stranger;
+        QVERIFY(stranger.connectTo(m_server->serverPort(), pin()));
         ScriptedPeer first;
-        QVERIFY(first.connectTo(m_server->serverPort()));
-        QVERIFY(!pair(first).isEmpty());
+        QByteArray secret;
+        QVERIFY(connectPaired(first, &secret));
         ScriptedPeer second;
-        QVERIFY(second.connectTo(m_server->serverPort()));
-        QVERIFY(first.waitClosed());
-        second.send("+GET SYNC tablet\n");
-        QVERIFY(second.readUntil("-GET SYNC").contains("<SYNC"));
+        QVERIFY(!second.connectTo(m_server->serverPort(), pin()));
+        QVERIFY(pushAndEnd(first, QStringLiteral("kept")));
+        QCOMPARE(TestDatabase::scalar(m_db, QStringLiteral("select count(*) from aiitems where uid = 'kept'")).toInt(), 1);
+        ScriptedPeer next;
+        QVERIFY(next.connectTo(m_server->serverPort(), pin()));
+        QVERIFY(next.getSync(QStringLiteral("tablet"), secret).contains("<SYNC"));
     }
 
-    // Pushed over 64 MiB closes the connection with nothing applied.
+    // Switching the server off ends the running exchange and every
+    // waiting connection at once.
+    void stoppingEndsTheExchange()
+    {
+        ScriptedPeer waiting;
+        QVERIFY(waiting.connectTo(m_server->serverPort(), pin()));
+        ScriptedPeer peer;
+        QByteArray secret;
+        QVERIFY(connectPaired(peer, &secret));
+        m_server->stop();
+        QVERIFY(!m_server->isListening());
+        QVERIFY(peer.waitClosed());
+        QVERIFY(waiting.waitClosed());
+        peer.send("+GET SYNC tablet\n");
+        QVERIFY(!peer.unread().contains("<SYNC"));
+    }
+
+    // Over 64 MiB, or over 100,000 records, a push is refused whole: the
+    // device is told and nothing is stored; 100,000 records are taken.
+    void pushLimits_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("at the record limit") << SyncServer::kPushRecordLimit << true;
+        QTest::newRow("150,000 records") << 150000 << false;
+    }
+    void pushLimits()
+    {
+        QFETCH(int, records);
+        QFETCH(bool, taken);
+        ScriptedPeer peer;
+        QByteArray secret;
+        QVERIFY(connectPaired(peer, &secret));
+        const QStringList before = contents(m_db);
+        QByteArray push = "+PUSH SYNC\n<SYNC Sender=\"ME\" Version=\"1.1\"><INSERT_UPDATE><aiitems>\n";
+        for (int i = 0; i < records; ++i)
+            push += "<RECORD uid=\"n" + QByteArray::number(i) + "\"/>\n";
+        peer.send(push + "</aiitems></INSERT_UPDATE></SYNC>\n-PUSH SYNC\n");
+        // A large push takes its time on a loaded machine.
+        const QByteArray answer = peer.readUntil("\n", 10 * ScriptedPeer::kLimitMs);
+        const int stored = TestDatabase::scalar(m_db, QStringLiteral("select count(*) from aiitems where uid like 'n%'")).toInt();
+        if (taken) {
+            QCOMPARE(answer, QByteArray("-REQUEST ATTACHMENTS\n"));
+            QCOMPARE(stored, records);
+        } else {
+            QCOMPARE(answer, QByteArray("-PUSH REFUSED\n"));
+            QVERIFY(peer.waitClosed());
+            QCOMPARE(contents(m_db), before);
+        }
+    }
+
+    // Over 64 MiB it is refused before its end line.
     void oversizedPushIsClosed()
     {
         ScriptedPeer peer;
-        QVERIFY(peer.connectTo(m_server->serverPort()));
-        QVERIFY(!pair(peer).isEmpty());
+        QByteArray secret;
+        QVERIFY(connectPaired(peer, &secret));
         const QStringList before = contents(m_db);
         const QByteArray line(1024 * 1024 - 1, 'x');
         peer.send("+PUSH SYNC\n");
-        for (int i = 0; i <= 64 && peer.receivedTotal() >= 0; ++i)
+        for (int i = 0; i <= 64 && peer.socket().state() == QAbstractSocket::ConnectedState; ++i)
             peer.send(line + "\n");
         peer.send("-PUSH SYNC\n");
         QVERIFY(peer.waitClosed());
         QVERIFY(!peer.unread().contains("REQUEST"));
+        QVERIFY(peer.unread().contains("-PUSH REFUSED"));
         QCOMPARE(contents(m_db), before);
     }
 
-    // Another user of the machine is a device like any other: unpaired, it
-    // gets nothing, whatever it sends.
+    // Another user of the machine is a device like any other: with the
+    // paired name but not the secret it gets nothing, and plain TCP gets
+    // no byte of data, whatever it sends.
     void otherUserOnLoopbackGetsNothing()
     {
         const QString reason = OtherUserListener::unavailableReason();
@@ -393,44 +665,68 @@ private slots:
         const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
         if (setpriv.isEmpty())
             QSKIP("setpriv is missing");
+        QVERIFY(SyncPartners::pair(m_db, QStringLiteral("tablet")));
+        QVERIFY(!SyncPartnerKeys::pair(QStringLiteral("tablet")).isEmpty());
         TestDatabase::run(m_db, QStringLiteral("insert into aiitems (uid, name) values ('secret', 'secret')"));
         const QStringList before = contents(m_db);
-        const QString script = QStringLiteral(
+        const QString port = QString::number(m_server->serverPort());
+        const QString plain = QStringLiteral(
             "exec 3<>/dev/tcp/127.0.0.1/%1 && printf '+GET SYNC tablet\\n+PUSH SYNC\\n<SYNC/>\\n-PUSH SYNC\\n' >&3 "
-            "&& cat <&3 | wc -c").arg(m_server->serverPort());
-        QProcess other;
-        other.start(setpriv, {QStringLiteral("--reuid=%1").arg(OtherUserListener::userId()),
-                              QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"),
-                              QStringLiteral("bash"), QStringLiteral("-c"), script});
-        QDeadlineTimer deadline(ScriptedPeer::kLimitMs);
-        while (other.state() != QProcess::NotRunning && !deadline.hasExpired())
-            QTest::qWait(5);
-        QCOMPARE(other.exitCode(), 0);
-        QCOMPARE(other.readAllStandardOutput().trimmed(), QByteArray("0"));
+            "&& (timeout 10 cat <&3 | grep -c -a -e SYNC -e NONCE || true)").arg(port);
+        const QStringList asOther{QStringLiteral("--reuid=%1").arg(OtherUserListener::userId()),
+                                  QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups")};
+        const auto run = [&](const QStringList &command, int *exitCode) {
+            QProcess other;
+            other.start(setpriv, asOther + command);
+            QDeadlineTimer deadline(ScriptedPeer::kLimitMs);
+            while (other.state() != QProcess::NotRunning && !deadline.hasExpired())
+                QTest::qWait(5);
+            *exitCode = other.exitCode();
+            return other.readAllStandardOutput();
+        };
+        int exitCode = -1;
+        QCOMPARE(run({QStringLiteral("bash"), QStringLiteral("-c"), plain}, &exitCode).trimmed(), QByteArray("0"));
+        const QByteArray device = run({QStringLiteral(TOLLIBAR_SYNCDEVICE), QStringLiteral("127.0.0.1"), port,
+                                       QString::fromLatin1(pin().toHex()), QStringLiteral("tablet"),
+                                       QString::fromLatin1(SyncPartnerKeys::randomBytes(32).toHex())},
+                                      &exitCode);
+        QCOMPARE(exitCode, 1);
+        QVERIFY(!device.contains("<SYNC"));
         QCOMPARE(contents(m_db), before);
     }
 
-    // For real, across a veth pair to a namespace the test makes: a device
-    // inside the subnet is served, one routed in from another subnet is
+    // For real, across a veth pair to a namespace the test makes: our
+    // device inside the subnet with the secret is served; with the paired
+    // name but not the secret, or routed in from another subnet, it is
     // closed with nothing sent.
     void peersAcrossAVethPair_data()
     {
         QTest::addColumn<QString>("deviceAddress");
         QTest::addColumn<QString>("deviceRoute");
+        QTest::addColumn<bool>("knowsSecret");
         QTest::addColumn<bool>("served");
-        QTest::newRow("same subnet") << QStringLiteral("10.155.0.2/24") << QString() << true;
+        QTest::newRow("same subnet") << QStringLiteral("10.155.0.2/24") << QString() << true << true;
+        QTest::newRow("same subnet, no secret") << QStringLiteral("10.155.0.2/24") << QString() << false << false;
         QTest::newRow("routed from another subnet") << QStringLiteral("10.156.0.2/24")
-                                                    << QStringLiteral("10.155.0.1/32") << false;
+                                                    << QStringLiteral("10.155.0.1/32") << true << false;
     }
     void peersAcrossAVethPair()
     {
         QFETCH(QString, deviceAddress);
         QFETCH(QString, deviceRoute);
+        QFETCH(bool, knowsSecret);
         QFETCH(bool, served);
         if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("--net"), QStringLiteral("true")}) != 0)
             QSKIP("no network namespace can be made here (root is needed)");
-        TestDatabase::run(m_db, QStringLiteral("insert into aisync (syncpartner, lastsync, success) values (?, ?, ?)"),
-                          {QStringLiteral("tablet"), QString(""), QStringLiteral("YES")});
+        QByteArray secret;
+        {
+            ScriptedPeer pairing;
+            QVERIFY(pairing.connectTo(m_server->serverPort(), pin()));
+            secret = pair(pairing);
+            QVERIFY(!secret.isEmpty());
+        }
+        TestDatabase::run(m_db, QStringLiteral("insert into aiitems (uid, name) values ('secret', 'secret')"));
+        const QStringList before = contents(m_db);
         QProcess device;
         device.start(QStringLiteral("unshare"), {QStringLiteral("--net"), QStringLiteral("sleep"), QStringLiteral("60")});
         QVERIFY(device.waitForStarted());
@@ -450,20 +746,23 @@ private slots:
         QVERIFY(there({"link", "set", "syncv1", "up"}));
         if (!deviceRoute.isEmpty())
             QVERIFY(there({"route", "add", deviceRoute, "dev", "syncv1"}));
-        const QString script = QStringLiteral("exec 3<>/dev/tcp/10.155.0.1/%1 && printf '+GET SYNC tablet\\n' >&3 "
-                                              "&& timeout 10 cat <&3 | head -c 100000 | grep -c -- '-GET SYNC'")
-                                   .arg(m_server->serverPort());
+        const QByteArray proved = knowsSecret ? secret : SyncPartnerKeys::randomBytes(32);
         QProcess peer;
-        peer.start(QStringLiteral("nsenter"), {QStringLiteral("-t"), pid, QStringLiteral("-n"), QStringLiteral("bash"),
-                                              QStringLiteral("-c"), script});
+        peer.start(QStringLiteral("nsenter"),
+                   {QStringLiteral("-t"), pid, QStringLiteral("-n"), QStringLiteral(TOLLIBAR_SYNCDEVICE),
+                    QStringLiteral("10.155.0.1"), QString::number(m_server->serverPort()),
+                    QString::fromLatin1(pin().toHex()), QStringLiteral("tablet"), QString::fromLatin1(proved.toHex())});
         QDeadlineTimer deadline(ScriptedPeer::kLimitMs);
         while (peer.state() != QProcess::NotRunning && !deadline.hasExpired())
             QTest::qWait(5);
-        const QByteArray found = peer.readAllStandardOutput().trimmed();
+        const QByteArray found = peer.readAllStandardOutput();
         ip({"link", "del", "syncv0"});
         device.kill();
         device.waitForFinished();
-        QCOMPARE(found, served ? QByteArray("1") : QByteArray("0"));
+        QCOMPARE(found.contains("-GET SYNC"), served);
+        QCOMPARE(peer.exitCode(), served ? 0 : (deviceRoute.isEmpty() ? 1 : 2));
+        if (!served)
+            QCOMPARE(contents(m_db), before);
     }
 
     void peerCheck_data()

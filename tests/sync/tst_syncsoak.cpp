@@ -1,7 +1,8 @@
 // Repeated exchanges with a mirroring device: random edits on both sides
 // (each side edits the tasks it made), some of the desktop's made while an
 // exchange runs, leave the device's copy equal to the desktop's, nothing
-// lost or doubled; a push sent again adds nothing. TOLLIBAR_SOAK_EDITS
+// lost or doubled; a push sent again adds nothing. Every exchange runs
+// over TLS with the secret the device was given at pairing proved. TOLLIBAR_SOAK_EDITS
 // sets the number of edits (CTest runs a short form).
 #include "data/db/kddbhelper.h"
 #include "platform/alertpresenter.h"
@@ -109,15 +110,29 @@ class TestSyncSoak : public QObject
     Q_OBJECT
 
     QByteArray m_lastPush;
+    QByteArray m_secret;
+    ScriptedDialogService *m_dialogs = nullptr;
 
-    // One exchange on a new connection; the desktop edits while it runs.
+    // The device pairs once, through the code and the user's Allow.
+    bool pair(SyncServer &server)
+    {
+        ScriptedPeer peer;
+        if (!peer.connectTo(server.serverPort(), server.certificateFingerprint()))
+            return false;
+        const QByteArray code = peer.askCode();
+        m_dialogs->messageAnswers.enqueue(DialogService::Confirm);
+        m_secret = peer.sendCode(QStringLiteral("tablet"), code);
+        return !m_secret.isEmpty();
+    }
+
+    // One exchange on a new connection, the secret proved; the desktop
+    // edits while it runs.
     bool exchange(SyncServer &server, Side &desktop, Side &device, QRandomGenerator &random, const QByteArray &push)
     {
         ScriptedPeer peer;
-        if (!peer.connectTo(server.serverPort()))
+        if (!peer.connectTo(server.serverPort(), server.certificateFingerprint()))
             return false;
-        peer.send("+GET SYNC tablet\n");
-        const QByteArray document = peer.readUntil("-GET SYNC");
+        const QByteArray document = peer.getSync(QStringLiteral("tablet"), m_secret);
         if (document.isEmpty() || !ScriptedPeer::mirror(document.left(document.lastIndexOf("-GET SYNC")), device.db))
             return false;
         desktop.edit(random, true);
@@ -135,7 +150,8 @@ private slots:
     void initTestCase()
     {
         AlertPresenter::setFactory([] { return std::make_unique<RecordingAlert>(); });
-        DialogService::setInstance(new ScriptedDialogService());
+        m_dialogs = new ScriptedDialogService();
+        DialogService::setInstance(m_dialogs);
     }
 
     void editsOnBothSidesConverge()
@@ -147,12 +163,10 @@ private slots:
         QSqlDatabase deviceDb = TestDatabase::openEmpty(QStringLiteral("sqlite"), QStringLiteral("DEVICE"));
         DBHandler().createSQLiteTablesOnConnection(deviceDb);
         Side device{deviceDb, QStringLiteral("tab")};
-        TestDatabase::run(desktop.db,
-                          QStringLiteral("insert into aisync (syncpartner, lastsync, success) values (?, ?, ?)"),
-                          {QStringLiteral("tablet"), QString(""), QStringLiteral("YES")});
         SyncServer server;
         server.setDatabase(desktop.db);
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        QVERIFY(pair(server));
         QRandomGenerator random(155);
         const QDeadlineTimer deadline(kSoakLimitMs);
         int made = 0;
@@ -169,9 +183,8 @@ private slots:
         QVERIFY(!deadline.hasExpired());
         // The desktop's edit made during the last exchange comes with the next document.
         ScriptedPeer last;
-        QVERIFY(last.connectTo(server.serverPort()));
-        last.send("+GET SYNC tablet\n");
-        const QByteArray document = last.readUntil("-GET SYNC");
+        QVERIFY(last.connectTo(server.serverPort(), server.certificateFingerprint()));
+        const QByteArray document = last.getSync(QStringLiteral("tablet"), m_secret);
         QVERIFY(ScriptedPeer::mirror(document.left(document.lastIndexOf("-GET SYNC")), device.db));
         QCOMPARE(tasksOf(device.db), tasksOf(desktop.db));
         QStringList mine = desktop.own + device.own;

@@ -3,7 +3,7 @@ import ".."
 
 // The Network section: no proxy, the system's proxy configuration or a
 // manual HTTP or SOCKS5 proxy with or without a login, and the
-// local-network sync server. Each row stores and applies its own value;
+// local-network sync server with its paired devices. Each row stores and applies its own value;
 // the panel only shows the manual rows while the two choices above them
 // ask for them, and a hidden row takes no room.
 SettingsPanelFrame {
@@ -51,5 +51,7 @@ SettingsPanelFrame {
         label: qsTr("Local Network Sync")
     }
     SettingsOptionNetworkWiFiServer {
+    }
+    SettingsOptionNetworkSyncDevices {
     }
 }

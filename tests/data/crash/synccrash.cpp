@@ -7,14 +7,19 @@
 //   tst_synccrash_helper --rounds N FILE  serves N exchanges, then ends
 //   tst_synccrash_helper --check FILE     exit 0 when the file is sound
 //   tst_synccrash_helper --breaks         what the checker must refuse
-//   tst_synccrash_helper --peer PORT FILE [N]   the device (own process)
+//   tst_synccrash_helper --peer PORT PIN SECRET FILE [N]   the device (own
+//                                          process; PIN and SECRET in hex)
+//
+// The device is ours: TLS with the pinned certificate, the secret proved.
 //
 // The device writes the uids of every answered push to a file beside FILE; it
 // outlives the server's kill and ends when its connection does.
 
 #include "data/db/kddbhelper.h"
 #include "data/db/syncpartners.h"
+#include "sync/syncpartnerkeys.h"
 #include "sync/syncserver.h"
+#include "tools/syncdevice/syncdevice.h"
 #include "tests/data/crash/crashdatabase.h"
 
 #include <QCoreApplication>
@@ -23,7 +28,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlQuery>
-#include <QTcpSocket>
 #include <QThread>
 
 #include <csignal>
@@ -55,31 +59,21 @@ QString peerPath(const QString &database)
     return QFileInfo(database).dir().filePath(QStringLiteral("device-pid"));
 }
 
-bool readUntil(QTcpSocket &socket, QByteArray *buffer, const QByteArray &marker)
+struct Device
 {
-    for (int waits = 0; waits < 100 && !buffer->contains(marker); ++waits) {
-        if (!socket.waitForReadyRead(kWaitMs / 100) && socket.state() != QAbstractSocket::ConnectedState)
-            return false;
-        *buffer += socket.readAll();
-    }
-    const int at = buffer->indexOf(marker);
-    if (at < 0)
-        return false;
-    buffer->remove(0, at + marker.size());
-    return true;
-}
+    quint16 port;
+    QByteArray pin;
+    QByteArray secret;
+};
 
 // One whole exchange with a push of new tasks; their uids are kept once
 // the push is answered.
-bool exchange(quint16 port, const QString &database, int *made)
+bool exchange(const Device &device, const QString &database, int *made)
 {
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!socket.waitForConnected(kWaitMs))
+    SyncDevice socket;
+    if (!socket.connectTo(device.port, device.pin))
         return false;
-    QByteArray buffer;
-    socket.write("+GET SYNC tablet\n");
-    if (!readUntil(socket, &buffer, "-GET SYNC\n"))
+    if (socket.getSync(kPartner, device.secret).isEmpty())
         return false;
     QStringList uids;
     QByteArray push = "+PUSH SYNC\n<SYNC Sender=\"ME\" Version=\"1.1\"><INSERT_UPDATE><aiitems>\n";
@@ -87,31 +81,32 @@ bool exchange(quint16 port, const QString &database, int *made)
         uids << QStringLiteral("crash-%1-%2").arg(QCoreApplication::applicationPid()).arg((*made)++);
         push += QStringLiteral("<RECORD uid=\"%1\" name=\"pushed %1\"/>\n").arg(uids.last()).toUtf8();
     }
-    socket.write(push + "</aiitems></INSERT_UPDATE></SYNC>\n-PUSH SYNC\n");
-    if (!readUntil(socket, &buffer, "-REQUEST ATTACHMENTS\n"))
+    socket.send(push + "</aiitems></INSERT_UPDATE></SYNC>\n-PUSH SYNC\n");
+    if (socket.readUntil("-REQUEST ATTACHMENTS\n", kWaitMs).isEmpty())
         return false;
     QFile answered(answeredPath(database));
     if (!answered.open(QIODevice::Append) || answered.write((uids.join('\n') + '\n').toUtf8()) <= 0)
         return false;
     answered.close();
-    socket.write("+GET ATTACHMENTS\n");
-    if (!readUntil(socket, &buffer, "+PUSH ATTACHMENTS\n"))
+    socket.send("+GET ATTACHMENTS\n");
+    if (socket.readUntil("+PUSH ATTACHMENTS\n", kWaitMs).isEmpty())
         return false;
-    socket.write("-PUSH ATTACHMENTS\n");
-    return socket.state() != QAbstractSocket::ConnectedState || socket.waitForDisconnected(kWaitMs);
+    socket.send("-PUSH ATTACHMENTS\n");
+    return socket.waitClosed();
 }
 
 int runPeer(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    if (arguments.size() < 4)
+    if (arguments.size() < 6)
         return Usage;
-    const quint16 port = quint16(arguments.at(2).toUInt());
-    const int rounds = arguments.size() > 4 ? arguments.at(4).toInt() : -1;
+    const Device device{quint16(arguments.at(2).toUInt()), QByteArray::fromHex(arguments.at(3).toLatin1()),
+                        QByteArray::fromHex(arguments.at(4).toLatin1())};
+    const int rounds = arguments.size() > 6 ? arguments.at(6).toInt() : -1;
     int made = 0;
     for (int round = 0; rounds < 0 || round < rounds; ++round) {
-        if (!exchange(port, arguments.at(3), &made))
+        if (!exchange(device, arguments.at(5), &made))
             return rounds < 0 ? Sound : NotWritten;
     }
     return Sound;
@@ -124,15 +119,18 @@ int serve(const QString &path, int rounds)
     if (!openAsTheProgramDoes(path))
         return NotOpened;
     QSqlDatabase db = KDDBHelper::masterDatabase();
-    if (!SyncPartners::pair(db, kPartner))
+    const QByteArray secret = SyncPartnerKeys::pair(kPartner);
+    if (secret.isEmpty() || !SyncPartners::pair(db, kPartner))
         return NotWritten;
     SyncServer server;
     server.setDatabase(db);
-    if (!server.listen(QHostAddress::LocalHost, 0))
+    if (!server.listen(QHostAddress::LocalHost, 0) || server.certificateFingerprint().isEmpty())
         return NotWritten;
     QProcess peer;
     peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QStringList arguments{QStringLiteral("--peer"), QString::number(server.serverPort()), path};
+    QStringList arguments{QStringLiteral("--peer"), QString::number(server.serverPort()),
+                          QString::fromLatin1(server.certificateFingerprint().toHex()),
+                          QString::fromLatin1(secret.toHex()), path};
     if (rounds >= 0)
         arguments << QString::number(rounds);
     qint64 pid = 0;

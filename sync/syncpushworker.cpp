@@ -1,0 +1,54 @@
+#include "sync/syncpushworker.h"
+
+#include "data/db/sqldialect.h"
+
+#include <QAtomicInt>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+struct Result
+{
+    SyncServer::PushOutcome outcome = SyncServer::PushOutcome::Failed;
+    QStringList listed;
+};
+
+QString nextConnectionName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("SYNCPUSH-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+} // namespace
+
+bool SyncPushWorker::canRunApart(const QSqlDatabase &db)
+{
+    if (!db.isOpen())
+        return false;
+    if (SqlDialect::engineOf(db) == SqlDialect::PostgreSQL)
+        return true;
+    const QString name = db.databaseName();
+    return !name.isEmpty() && name != QLatin1String(":memory:") && !name.startsWith(QLatin1String("file::memory:"));
+}
+
+void SyncPushWorker::start(const QSqlDatabase &db, const QString &partner, const QString &document,
+                           const QDateTime &exchangeTime)
+{
+    const auto result = std::make_shared<Result>();
+    const QString source = db.connectionName();
+    QThread *thread = QThread::create([result, source, partner, document, exchangeTime] {
+        const QString name = nextConnectionName();
+        {
+            QSqlDatabase own = QSqlDatabase::cloneDatabase(source, name);
+            if (own.open())
+                result->outcome = SyncServer::applyDocument(own, partner, document, exchangeTime, &result->listed);
+            own.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    connect(thread, &QThread::finished, this, [this, result] { emit done(result->outcome, result->listed); });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
