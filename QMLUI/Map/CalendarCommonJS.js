@@ -62,10 +62,14 @@ function calendarDate() {
 
 // The time of day a switch of the time selection gives: the hour now with
 // the minutes of time rounded down to five, or midnight.
-function switchedTime(time, enabled) {
+function switchedTime(time, enabled, now) {
     if (enabled !== true)
         return "00:00:00"
-    return clockTime().substr(0, 2) + ":" + zeroPad(Math.floor(parseInt(time.substr(3, 2), 10) / 5) * 5, 2) + ":00"
+    var switched = clockTimeOf(now || new Date()).substr(0, 2) + ":"
+        + zeroPad(Math.floor(parseInt(time.substr(3, 2), 10) / 5) * 5, 2) + ":00"
+    // Midnight is stored as "no time": switched on just after it, the time
+    // takes the clock's next step so that it stays on.
+    return switched === "00:00:00" ? "00:05:00" : switched
 }
 
 // The chosen day at the time given ("HH:mm..."), as stored text with the

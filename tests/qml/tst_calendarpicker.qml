@@ -1,6 +1,7 @@
 import QtQuick 2.10
 import QtTest 1.2
 import "qrc:/QMLUI"
+import "qrc:/QMLUI/Map/CalendarCommonJS.js" as KDCalCommon
 
 DocumentTestCase {
     id: testCase
@@ -207,6 +208,22 @@ DocumentTestCase {
         compareColor(onOff.color, "green")
         verify(shows(made, "timePickerRightOnMarker"))
         compare(onOff.radius, 0)
+    }
+
+    // Switching the time on takes the clock's hour and the shown minutes in
+    // fives; just after midnight that would read as no time at all.
+    function test_switchedTimeStaysOn_data() {
+        return [
+            { tag: "afternoon", time: "20:17:00", hour: 14, expected: "14:15:00" },
+            { tag: "just after midnight", time: "20:00:00", hour: 0, expected: "00:05:00" },
+            { tag: "midnight hour, later minutes", time: "20:40:00", hour: 0, expected: "00:40:00" },
+            { tag: "switched off", time: "20:40:00", hour: 14, off: true, expected: "00:00:00" }
+        ]
+    }
+
+    function test_switchedTimeStaysOn(data) {
+        var now = new Date(2026, 11, 31, data.hour, 30)
+        compare(KDCalCommon.switchedTime(data.time, !data.off, now), data.expected)
     }
 
     function test_tabLabelsByLanguage_data() {
