@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <benchmark/benchmark.h>
 
@@ -260,7 +261,10 @@ bool showFolderOf(Window &w, benchmark::State &state, int count)
     return false;
 }
 
-void BM_FileBrowserFolder(benchmark::State &state)
+// The file browser shown in the run's folder until shown() holds and a
+// frame is drawn, timed; each time the list is settled (the whole folder
+// listed, so that no reading lingers into the next run) and closed.
+void timeFolderShown(benchmark::State &state, const std::function<bool(Window &, int)> &shown)
 {
     Window &w = shared();
     const int count = int(state.range(0));
@@ -270,15 +274,15 @@ void BM_FileBrowserFolder(benchmark::State &state)
     QVector<double> drawn;
     for (auto _ : state) {
         const qint64 drawnAt
-            = w.listedAndDrawn([&w, &folder] { w.showFiles(folder); }, [&w, count] { return w.filesListed(count); });
+            = w.listedAndDrawn([&w, &folder] { w.showFiles(folder); }, [&] { return shown(w, count); });
         if (drawnAt < 0) {
-            state.SkipWithError("the folder was not listed and drawn");
+            state.SkipWithError("the folder was not shown and drawn");
             break;
         }
         state.SetIterationTime(drawnAt / 1000.0);
         drawn << double(drawnAt);
         state.PauseTiming();
-        // Counted once the list has settled.
+        waitFor([&w, count] { return w.filesListed(count); }, 60000);
         w.nextFrame();
         state.counters["rowsMade"] = rowsMade(w.fileList());
         w.closeFiles();
@@ -288,34 +292,15 @@ void BM_FileBrowserFolder(benchmark::State &state)
     state.counters["drawnMs"] = medianOf(drawn);
 }
 
-// The file browser shown in that folder until its first screen is drawn.
+void BM_FileBrowserFolder(benchmark::State &state)
+{
+    timeFolderShown(state, [](Window &w, int count) { return w.filesListed(count); });
+}
+
+// Until the first screen of rows is there.
 void BM_FileBrowserFirstScreen(benchmark::State &state)
 {
-    Window &w = shared();
-    const int count = int(state.range(0));
-    const QString folder = folderOf(w, state, count);
-    if (folder.isEmpty())
-        return;
-    QVector<double> drawn;
-    for (auto _ : state) {
-        const qint64 drawnAt = w.listedAndDrawn([&w, &folder] { w.showFiles(folder); },
-                                                [&w, count] { return w.firstScreenListed(count); });
-        if (drawnAt < 0) {
-            state.SkipWithError("the folder's first screen was not drawn");
-            break;
-        }
-        state.SetIterationTime(drawnAt / 1000.0);
-        drawn << double(drawnAt);
-        state.PauseTiming();
-        // Closed once the whole folder is listed, so that no reading of
-        // this run lingers into the next.
-        waitFor([&w, count] { return w.filesListed(count); }, 60000);
-        w.nextFrame();
-        w.closeFiles();
-        state.ResumeTiming();
-    }
-    state.counters["entries"] = count;
-    state.counters["drawnMs"] = medianOf(drawn);
+    timeFolderShown(state, [](Window &w, int count) { return w.firstScreenListed(count); });
 }
 
 // One frame of the slide: both lists a step further, as the animation
