@@ -13,6 +13,7 @@
 #include "data/pickers/pickeractionobject.h"
 #include "data/pickers/pickermodel.h"
 #include "data/pickers/templatemodel.h"
+#include "views/folders/folderentriesmodel.h"
 #include "views/kdgraphicslineitem.h"
 #include "views/kdmydayhandler.h"
 #include "views/items/dropformats.h"
@@ -70,6 +71,7 @@ void registerAll()
     registerCreatable<TemplateModel>("TemplateModel");
     registerCreatable<PickerActionObject>("PickerActionObject");
     registerCreatable<PickerModel>("PickerModel");
+    registerCreatable<FolderEntriesModel>("FolderEntriesModel");
     // The main window document imports the window-composition features under
     // the module name they have on Windows.
     qmlRegisterType<DwmFeatures>("QtWinExtras", 1, 0, "DwmFeatures");

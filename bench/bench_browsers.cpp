@@ -7,7 +7,9 @@
 // under 100 ms. 2,000 template files of the user's folder, listed and
 // drawn as the folder changes: under 500 ms. The file browser shown in a
 // folder of 500, 5,000 or 50,000 entries until the list is full and drawn:
-// under 500 ms, with the rows made (rowsMade) the same at each size. One
+// under 500 ms, with the rows made (rowsMade) the same at each size; the
+// same until its first screen of rows is there and drawn: under 500 ms at
+// 50,000 entries. One
 // frame of the slide to the next folder and one scroll step of a list:
 // under 16 ms. Create on a built-in template until the new project is in
 // the library (the import and the library's reload): under 1 s.
@@ -25,6 +27,10 @@
 #include <QQuickItem>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include <benchmark/benchmark.h>
 
@@ -131,8 +137,19 @@ struct Window : RealMainWindow
         return list && list->property("count").toInt() == count;
     }
 
+    // The shown list holds the rows that fill it, or all of the folder's.
+    bool firstScreenListed(int count) const
+    {
+        QQuickItem *list = fileList();
+        const qreal rowHeight = files ? files->property("itemHeight").toReal() : 0;
+        if (!list || list->height() <= 0 || rowHeight <= 0)
+            return false;
+        const int screen = std::max(1, int(std::ceil(list->height() / rowHeight)));
+        return list->property("count").toInt() >= std::min(count, screen);
+    }
+
     // The time from the step's start until the first frame drawn once
-    // listed() holds (the folder models list on their own thread); -1 when
+    // listed() holds (the folder models read on a worker thread); -1 when
     // it never holds or no frame comes.
     qint64 listedAndDrawn(const std::function<void()> &step, const std::function<bool()> &listed)
     {
@@ -244,7 +261,10 @@ bool showFolderOf(Window &w, benchmark::State &state, int count)
     return false;
 }
 
-void BM_FileBrowserFolder(benchmark::State &state)
+// The file browser shown in the run's folder until shown() holds and a
+// frame is drawn, timed; each time the list is settled (the whole folder
+// listed, so that no reading lingers into the next run) and closed.
+void timeFolderShown(benchmark::State &state, const std::function<bool(Window &, int)> &shown)
 {
     Window &w = shared();
     const int count = int(state.range(0));
@@ -254,15 +274,15 @@ void BM_FileBrowserFolder(benchmark::State &state)
     QVector<double> drawn;
     for (auto _ : state) {
         const qint64 drawnAt
-            = w.listedAndDrawn([&w, &folder] { w.showFiles(folder); }, [&w, count] { return w.filesListed(count); });
+            = w.listedAndDrawn([&w, &folder] { w.showFiles(folder); }, [&] { return shown(w, count); });
         if (drawnAt < 0) {
-            state.SkipWithError("the folder was not listed and drawn");
+            state.SkipWithError("the folder was not shown and drawn");
             break;
         }
         state.SetIterationTime(drawnAt / 1000.0);
         drawn << double(drawnAt);
         state.PauseTiming();
-        // Counted once the list has settled.
+        waitFor([&w, count] { return w.filesListed(count); }, 60000);
         w.nextFrame();
         state.counters["rowsMade"] = rowsMade(w.fileList());
         w.closeFiles();
@@ -270,6 +290,17 @@ void BM_FileBrowserFolder(benchmark::State &state)
     }
     state.counters["entries"] = count;
     state.counters["drawnMs"] = medianOf(drawn);
+}
+
+void BM_FileBrowserFolder(benchmark::State &state)
+{
+    timeFolderShown(state, [](Window &w, int count) { return w.filesListed(count); });
+}
+
+// Until the first screen of rows is there.
+void BM_FileBrowserFirstScreen(benchmark::State &state)
+{
+    timeFolderShown(state, [](Window &w, int count) { return w.firstScreenListed(count); });
 }
 
 // One frame of the slide: both lists a step further, as the animation
@@ -373,6 +404,12 @@ BENCHMARK(BM_TemplateBrowserUserFolder)->Arg(2000)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_FileBrowserFolder)
     ->Arg(500)
     ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+BENCHMARK(BM_FileBrowserFirstScreen)
+    ->Arg(500)
     ->Arg(50000)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()

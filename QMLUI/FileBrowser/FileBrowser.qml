@@ -53,7 +53,7 @@ Rectangle {
                                                            + navigationBarBottomInset)
 
     // A remembered folder that is gone opens the home folder as an empty
-    // one does; the folder model would list the working directory.
+    // one does.
     function show() {
         loader.sourceComponent = undefined
         var start = kdGlobalsHandler.localFilePath(folder)
@@ -249,11 +249,10 @@ Rectangle {
                 startPath: fileBrowser.startFolder_
             }
 
-            // Starts where the first does, so it never lists the working
-            // directory while it waits to be used.
+            // Lists nothing until the lists swap and it is given a folder,
+            // so a large folder is read once at opening.
             FileBrowserFolders {
                 id: folders2
-                startPath: fileBrowser.startFolder_
             }
 
             FileBrowserList {

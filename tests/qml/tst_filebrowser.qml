@@ -1,6 +1,7 @@
 import QtQuick 2.10
 import QtTest 1.2
 import Qt.labs.folderlistmodel 2.1
+import com.kandrovell.FolderEntriesModel 1.0
 import "qrc:/QMLUI/FileBrowser"
 
 // The in-window file browser on the real registered types over real
@@ -28,6 +29,11 @@ DocumentTestCase {
             }
         }
     }
+
+    // The toolkit's folder model, which listed the browser's folders before
+    // ours, and ours, on the same folder.
+    Component { id: toolkitFolders; FolderListModel {} }
+    Component { id: ourFolders; FolderEntriesModel {} }
 
     SignalSpy { id: fileSpy; signalName: "fileSelected" }
     SignalSpy { id: folderSpy; signalName: "saveToFolderSelected" }
@@ -78,7 +84,7 @@ DocumentTestCase {
         var root = content(browser)
         var real = JSON.stringify(qmlFixtureFiles.entryNames(root.currentPath).sort())
         tryVerify(function() {
-            return root.folders.status === FolderListModel.Ready && root.view.count === root.folders.count
+            return root.folders.status === FolderEntriesModel.Ready && root.view.count === root.folders.count
                    && JSON.stringify(listedNames(browser).sort()) === real
         }, 5000, "the shown list is not " + real)
         for (var i = 0; i < root.folders.count; ++i) {
@@ -490,5 +496,48 @@ DocumentTestCase {
         row.launch()
         compare(fileSpy.count, 1)
         compare(fileSpy.signalArguments[0][0], file)
+    }
+
+    // The rows of a folder model: name, path and kind, in its order.
+    function rowsOf(model) {
+        var rows = []
+        for (var i = 0; i < model.count; ++i)
+            rows.push([model.get(i, "fileName"), model.get(i, "filePath"), model.get(i, "fileIsDir")])
+        return JSON.stringify(rows)
+    }
+
+    // Our folder model lists the rows of the toolkit's in its order, with
+    // the settings the browser leaves at their defaults and with the others.
+    function test_rowsAndOrderAsTheToolkitListedThem_data() {
+        var mixed = ["b.txt", "B.txt", "a10.txt", "a2.txt", "A1.txt", "_x", "~y", "z/", "Y/", "m/"]
+        return [
+            { tag: "case and digits", entries: mixed },
+            { tag: "folders among files", entries: ["m/", "a.txt", "Z/", "n.txt", "b/", "N.txt"] },
+            { tag: "accents, symbols and blanks",
+              entries: ["\u00e9.txt", "e.txt", "f.txt", "\u00c4/", "#1", "1#", " lead", "\u00df", "%20", "a b"] },
+            { tag: "hidden entries left out", entries: [".hidden", ".dir/", "seen.txt", "sub/"] },
+            { tag: "empty folder", entries: [] },
+            { tag: "folders first", entries: mixed, dirsFirst: true },
+            { tag: "reversed", entries: mixed, reversed: true },
+            { tag: "folders first, reversed", entries: mixed, dirsFirst: true, reversed: true }
+        ]
+    }
+
+    function test_rowsAndOrderAsTheToolkitListedThem(data) {
+        var folder = qmlFixtureFiles.canonicalPath(folderWith(data.entries))
+        var shown = data.entries.filter(function(name) { return name.charAt(0) !== "." }).length
+        var dirsFirst = data.dirsFirst === true
+        var reversed = data.reversed === true
+        // Given their folder as they are made, so that neither lists another first.
+        var toolkit = createTemporaryObject(toolkitFolders, testCase, {
+            showDirsFirst: dirsFirst, sortReversed: reversed, folder: kdGlobalsHandler.folderListUrl(folder) })
+        var ours = createTemporaryObject(ourFolders, testCase, {
+            showDirsFirst: dirsFirst, sortReversed: reversed, folder: folder })
+        tryVerify(function() {
+            return toolkit.status === FolderListModel.Ready && toolkit.count === shown
+                   && ours.status === FolderEntriesModel.Ready
+        }, 5000, "the folder was not listed")
+        compare(ours.count, shown)
+        compare(rowsOf(ours), rowsOf(toolkit))
     }
 }
