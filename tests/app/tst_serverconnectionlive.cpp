@@ -25,6 +25,7 @@
 #include "data/db/connectionwatch.h"
 #include "data/tasks/untitledtasks.h"
 #include "platform/secretstore.h"
+#include "tests/support/shortretries.h"
 #include "tests/app/livefixture.h"
 #include "tests/support/privatepgserver.h"
 #include "tests/support/testdatabase.h"
@@ -341,8 +342,7 @@ private slots:
         QVERIFY(addFixture());
         // Waits short enough for a test, with the same doubling.
         ConnectionWatch *watch = ConnectionWatch::instance();
-        watch->setRetryDelays(250, 2000);
-        const auto restore = qScopeGuard([watch] { watch->setRetryDelays(1000, 30000); });
+        const ShortRetries retries(250, 2000);
 
         MainWindowHarness harness(mainDocument());
         QQuickItem *root = focusedContainer(harness);
@@ -480,8 +480,7 @@ private slots:
         QVERIFY(store.start());
         QVERIFY(addFixture() && addOfficeProject());
         ConnectionWatch *watch = ConnectionWatch::instance();
-        watch->setRetryDelays(250, 2000);
-        const auto restore = qScopeGuard([watch] { watch->setRetryDelays(1000, 30000); });
+        const ShortRetries retries(250, 2000);
         MainWindowHarness harness(mainDocument());
         const ShownTask shown = showTask(harness);
         QVERIFY(shown.inspector && shown.notice);
@@ -528,8 +527,7 @@ private slots:
         QVERIFY(store.start());
         QVERIFY(addFixture());
         ConnectionWatch *watch = ConnectionWatch::instance();
-        watch->setRetryDelays(250, 2000);
-        const auto restore = qScopeGuard([watch] { watch->setRetryDelays(1000, 30000); });
+        const ShortRetries retries(250, 2000);
 
         MainWindowHarness harness(mainDocument());
         QQuickItem *root = focusedContainer(harness);

@@ -15,6 +15,7 @@
 #include "data/db/kddbhelper.h"
 #include "data/db/sqldialect.h"
 #include "data/db/sqltransaction.h"
+#include "tests/support/shortretries.h"
 #include "tests/support/privatepgserver.h"
 #include "tests/support/testdatabase.h"
 
@@ -277,8 +278,7 @@ private slots:
         QSqlDatabase db = outage.open();
         QVERIFY(db.isOpen());
         ConnectionWatch *watch = ConnectionWatch::instance();
-        watch->setRetryDelays(50, 200);
-        const auto restore = qScopeGuard([watch] { watch->setRetryDelays(1000, 30000); });
+        const ShortRetries retries(50, 200);
         ConnectionCache *cache = ConnectionCache::ofDataAsTheyAre(db);
         if (cache)
             cache->insert(QStringLiteral("counts"), 7);
@@ -353,8 +353,7 @@ private slots:
         QSqlDatabase db = outage.open();
         QVERIFY(db.isOpen());
         ConnectionWatch *watch = ConnectionWatch::instance();
-        watch->setRetryDelays(50, 200);
-        const auto restore = qScopeGuard([watch] { watch->setRetryDelays(1000, 30000); });
+        const ShortRetries retries(50, 200);
         {
             SqlTransaction transaction(db);
             QVERIFY(transaction.isActive());
@@ -464,8 +463,7 @@ private slots:
         QSqlDatabase db = outage.open();
         QVERIFY(db.isOpen());
         ConnectionWatch *watch = ConnectionWatch::instance();
-        watch->setRetryDelays(50, 200);
-        const auto restore = qScopeGuard([watch] { watch->setRetryDelays(1000, 30000); });
+        const ShortRetries retries(50, 200);
         const auto endAt = [&](int here) { return point != here || outage.endSessions(); };
         bool committed = false;
         {

@@ -4,6 +4,7 @@
 // in one write with its change-log and push-queue rows, unless something
 // reached the row meanwhile.
 
+#include "tests/support/shortretries.h"
 #include "tests/data/actionmodelfixture.h"
 #include "tests/data/recordingdispatcher.h"
 
@@ -210,8 +211,7 @@ void TstUntitledTasks::aTitleLostWithTheDatabaseLeavesNoBlankTask()
     ShownGarden garden(engine);
     TaskFixture &fx = garden.fx;
     ConnectionWatch *watch = ConnectionWatch::instance();
-    watch->setRetryDelays(50, 200);
-    const auto restore = qScopeGuard([watch] { watch->setRetryDelays(1000, 30000); });
+    const ShortRetries retries(50, 200);
     UntitledTasks *untitled = UntitledTasks::instance();
     const QString uid = garden.blank;
     QByteArray file;
