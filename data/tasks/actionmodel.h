@@ -792,8 +792,9 @@ private:
     // and nothing of it stored.
     bool writeFields(const QString &table, const QVector<FieldValue> &fields, const QStringList &uids,
                      const SqlStatement &condition = SqlStatement());
-    // The rows to change and where the fields move them are live, and held so.
-    bool holdLiveParents(const QString &table, const QVector<FieldValue> &fields, const QStringList &uids);
+    // Where the fields move rows of the table from (the tasks' projects) and
+    // to are live, and held so; true at once when the fields move nothing.
+    bool holdMoveEnds(const QString &table, const QVector<FieldValue> &fields, const QStringList &projects);
     // A new task row with its change-log rows, into a live project and
     // under a live parent task only.
     bool insertTaskRow(const QStringList &columns, const QVariantList &values, const QString &uid);

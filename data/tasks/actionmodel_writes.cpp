@@ -15,7 +15,6 @@
 namespace {
 
 const QString kItems = QStringLiteral("aiitems");
-const QString kProjects = QStringLiteral("aiprojects");
 const QString kUpdate = QStringLiteral("UPDATE");
 
 TreeItem *nodeOf(const QModelIndex &index)
@@ -164,15 +163,40 @@ bool ActionModel::writeFields(const QString &table, const QVector<FieldValue> &f
     if (!condition.isEmpty())
         match.add(QStringLiteral(" and (")).add(condition).add(QStringLiteral(")"));
 
+    // A write of the deleted flag is the deletion or its undoing itself.
+    bool guarded = LiveParents::covers(table);
+    for (const FieldValue &field : fields)
+        guarded = guarded && field.column != QLatin1String("deleted_flag");
+    const bool tasks = table == kItems;
     SqlTransaction transaction(m_db);
     SqlStatement select;
-    select.add(QStringLiteral("select uid from %1 where uid in (%2)").arg(table, placeholders(uids.size())),
+    select.add(QStringLiteral("select uid%1 from %2 where uid in (%3)")
+                   .arg(!guarded ? QString()
+                            : QStringLiteral(", ") + LiveParents::deletedOfRow(table)
+                                + (tasks ? QStringLiteral(", aiprojects_uid") : QString()),
+                        table, placeholders(uids.size())),
                toVariants(uids));
-    QStringList found;
-    if (!transaction.isActive() || !readColumn(select.add(match), found))
-        return false;
+    select.add(match);
+    if (guarded)
+        select.add(LiveParents::rowLock(m_db, table));
+    QSet<QString> pending;
+    QStringList projects;
+    bool deleted = false;
+    {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (!transaction.isActive() || !runStatement(query, select))
+            return false;
+        while (query.next()) {
+            pending.insert(query.value(0).toString());
+            if (guarded) {
+                deleted = deleted || query.value(1).toInt() != 0;
+                if (tasks)
+                    projects << query.value(2).toString();
+            }
+        }
+    }
     // A write that changes nothing is not logged.
-    QSet<QString> pending(found.cbegin(), found.cend());
     QStringList changed;
     for (const QString &uid : uids) {
         if (pending.remove(uid))
@@ -182,7 +206,11 @@ bool ActionModel::writeFields(const QString &table, const QVector<FieldValue> &f
     // is not marked failed.
     if (changed.isEmpty())
         return transaction.commit();
-    if (!holdLiveParents(table, fields, changed))
+    if (deleted) {
+        LiveParents::refuse();
+        return false;
+    }
+    if (guarded && !holdMoveEnds(table, fields, projects))
         return false;
     SqlStatement update;
     update.add(QStringLiteral("update %1 set %2").arg(table, assignments.join(QStringLiteral(", "))), assigned);
@@ -190,28 +218,29 @@ bool ActionModel::writeFields(const QString &table, const QVector<FieldValue> &f
     return execAndLog(update.add(match), kUpdate, table, changed) && transaction.commit();
 }
 
-// A write of the deleted flag is the deletion or its undoing itself. A
-// project's parent is a project; a task's, a task.
-bool ActionModel::holdLiveParents(const QString &table, const QVector<FieldValue> &fields, const QStringList &uids)
+// The rows themselves were checked and held as they were found. A move
+// also holds the projects its tasks leave, so that a deletion of one waits
+// for the move or the move for the deletion, and where the rows go: a
+// task's parent is a task, a project's a project.
+bool ActionModel::holdMoveEnds(const QString &table, const QVector<FieldValue> &fields, const QStringList &projects)
 {
     const bool tasks = table == kItems;
-    if (!tasks && table != kProjects)
-        return true;
-    QStringList projects = tasks ? QStringList() : uids;
-    QStringList parents = tasks ? uids : QStringList();
+    bool moves = false;
+    QStringList targets;
+    QStringList parents;
     for (const FieldValue &field : fields) {
-        if (field.column == QLatin1String("deleted_flag"))
-            return true;
-        if (field.column == QLatin1String("aiprojects_uid"))
-            projects << field.value.toString();
-        if (field.column == QLatin1String("super_uid"))
-            (tasks ? parents : projects) << field.value.toString();
+        if (field.column == QLatin1String("aiprojects_uid")) {
+            targets << field.value.toString();
+            moves = true;
+        }
+        if (field.column == QLatin1String("super_uid")) {
+            (tasks ? parents : targets) << field.value.toString();
+            moves = true;
+        }
     }
-    SqlStatement ofRows;
-    ofRows.add(QStringLiteral("select distinct aiprojects_uid from aiitems where uid in (%1)")
-                   .arg(placeholders(uids.size())),
-               toVariants(uids));
-    return (!tasks || readColumn(ofRows, projects)) && LiveParents::hold(m_db, projects, parents);
+    if (!moves)
+        return true;
+    return LiveParents::hold(m_db, (tasks ? projects : QStringList()) + targets, parents);
 }
 
 bool ActionModel::insertTaskRow(const QStringList &columns, const QVariantList &values, const QString &uid)

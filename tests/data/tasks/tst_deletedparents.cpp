@@ -5,15 +5,21 @@
 // deletion and a write under the same project cannot both pass.
 
 #include "tests/data/actionmodelfixture.h"
+#include "tests/data/statementtrace.h"
 #include "tests/support/deletedelsewhere.h"
 
+#include "data/db/sqldialect.h"
 #include "data/db/sqltransaction.h"
 #include "data/tasks/liveparents.h"
 #include "data/tasks/taskadds.h"
 #include "data/tasks/taskcompletion.h"
 #include "data/tasks/taskfieldwrites.h"
 
+#include <QDeadlineTimer>
+#include <QScopedPointer>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
 
 namespace {
 
@@ -25,6 +31,7 @@ const QString A = QStringLiteral("A"); // a task of P
 const QString Q1 = QStringLiteral("Q1");
 const QString I = QStringLiteral("I"); // an Inbox task
 const QString kOther = QStringLiteral("PROGRAM B");
+const QString kThread = QStringLiteral("PROGRAM B IN A THREAD");
 
 enum class Write { AddBeside, AddFiled, Rename, Priority, Completion, MoveIntoProject, MoveUnderTask };
 
@@ -73,6 +80,17 @@ bool writeUnderDeleted(Write kind, ActionModel &model)
     return false;
 }
 
+// A thread that a failed check leaves running ends before it is deleted.
+struct Joined
+{
+    static void cleanup(QThread *thread)
+    {
+        if (thread)
+            thread->wait();
+        delete thread;
+    }
+};
+
 // "name|priority|completed|project|parent" of every task, by uid.
 QStringList storedTasks(const TaskFixture &fx)
 {
@@ -99,6 +117,9 @@ private slots:
     void theNextStoredChangeEndsTheNotice_data() { addEngineRows(); }
     void theNextStoredChangeEndsTheNotice();
     void onTheServerADeletionAndAWriteUnderItWaitForEachOther();
+    void aFieldEditChecksItsRowsInTheStatementThatFindsThem_data() { addEngineRows(); }
+    void aFieldEditChecksItsRowsInTheStatementThatFindsThem();
+    void onTheServerAFieldEditAndADeletionOfItsProjectWaitForEachOther();
 };
 
 void TstDeletedParents::aWriteUnderAProjectDeletedElsewhereIsRefusedAndTold_data()
@@ -187,6 +208,115 @@ void TstDeletedParents::onTheServerADeletionAndAWriteUnderItWaitForEachOther()
         // A statement that waited too long is no refusal.
         QVERIFY(!LiveParents::instance()->hasRefused());
     }
+}
+
+// What an edit of a live task reads before its write: the one statement
+// that finds the rows to change reads their own and their projects'
+// deleted flags and, on the server, holds the rows until the commit.
+void TstDeletedParents::aFieldEditChecksItsRowsInTheStatementThatFindsThem()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    seed(fx);
+    auto model = modelOf(listOf(InternalReviewEverything), fx.db);
+    bool written = false;
+    const QStringList statements = statementsRunOn(
+        fx.db,
+        [&] {
+            written = model->setData(cell(*model, A, QStringLiteral("name")), QStringLiteral("Rake"), Qt::EditRole);
+        },
+        true);
+    QVERIFY(written);
+    QStringList reads;
+    for (const QString &statement : statements) {
+        const QString text = statement.simplified().toLower();
+        if (text.startsWith(QLatin1String("update aiitems")))
+            break;
+        if (text.startsWith(QLatin1String("select")))
+            reads << text;
+    }
+    QCOMPARE(reads.size(), 1);
+    QVERIFY(reads.first().contains(QLatin1String("aiprojects")));
+    QCOMPARE(reads.first().endsWith(QLatin1String("for no key update of aiitems")), TestDatabase::isPostgres(engine));
+    QCOMPARE(fx.taskField(A, QStringLiteral("name")).toString(), QStringLiteral("Rake"));
+}
+
+// B holds the project for its deletion: A's edit of a task of it passes
+// and B's trashing of the tasks waits for A's commit (here, up to a lock
+// timeout). B's trashing holds the tasks: A's edit waits for it, and when
+// B commits while A waits, A reads the task as B left it and is refused.
+void TstDeletedParents::onTheServerAFieldEditAndADeletionOfItsProjectWaitForEachOther()
+{
+    if (!TestDatabase::postgresConfigured())
+        QSKIP("no server");
+    TaskFixture fx(TestDatabase::postgresql());
+    seed(fx);
+    auto model = modelOf(listOf(InternalReviewEverything), fx.db);
+    const QString trash = QStringLiteral("update aiitems set deleted_flag = 1 where aiprojects_uid = ?");
+    {
+        QSqlDatabase other = QSqlDatabase::cloneDatabase(fx.db, kOther);
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("set lock_timeout = '100ms'")));
+        SqlTransaction deletion(other);
+        QVERIFY(LiveParents::holdForDeletion(other, QStringLiteral("aiprojects"), {P}));
+        SqlTransaction writer(fx.db);
+        QVERIFY(model->setData(cell(*model, A, QStringLiteral("name")), QStringLiteral("Rake"), Qt::EditRole));
+        QSqlQuery trashing(other);
+        QVERIFY(!SqlDialect::execBound(trashing, trash, {P}));
+        QVERIFY(writer.commit());
+    }
+    QCOMPARE(fx.taskField(A, QStringLiteral("name")).toString(), QStringLiteral("Rake"));
+
+    QSemaphore held;
+    bool deleted = false;
+    const QString host = fx.db.hostName(), name = fx.db.databaseName(), user = fx.db.userName();
+    const QString password = fx.db.password();
+    const int port = fx.db.port();
+    QScopedPointer<QThread, Joined> deletion(QThread::create([&] {
+        {
+            QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), kThread);
+            b.setHostName(host);
+            b.setPort(port);
+            b.setDatabaseName(name);
+            b.setUserName(user);
+            b.setPassword(password);
+            QSqlQuery query(b);
+            if (b.open() && b.transaction()
+                && SqlDialect::execBound(query, QStringLiteral("select uid from aiprojects where uid = ? for update"),
+                                         {P})
+                && SqlDialect::execBound(query, trash, {P})
+                && SqlDialect::execBound(query, QStringLiteral("update aiprojects set deleted_flag = 1 where uid = ?"),
+                                         {P})) {
+                held.release();
+                // Until A's edit waits for the tasks held here.
+                QDeadlineTimer bound(10000);
+                int waiting = 0;
+                while (waiting == 0 && !bound.hasExpired()
+                       && SqlDialect::execBound(query,
+                                                QStringLiteral("select count(*) from pg_stat_activity "
+                                                               "where pg_backend_pid() = any(pg_blocking_pids(pid))"))
+                       && query.next()) {
+                    waiting = query.value(0).toInt();
+                    if (waiting == 0)
+                        QThread::yieldCurrentThread();
+                }
+                query.clear();
+                deleted = b.commit();
+            } else {
+                held.release();
+            }
+            b.close();
+        }
+        QSqlDatabase::removeDatabase(kThread);
+    }));
+    deletion->start();
+    QVERIFY(held.tryAcquire(1, 10000));
+    QVERIFY(!model->setData(cell(*model, A, QStringLiteral("name")), QStringLiteral("Rake again"), Qt::EditRole));
+    QVERIFY(deletion->wait(10000));
+    QVERIFY(deleted);
+    QVERIFY(LiveParents::instance()->hasRefused());
+    QCOMPARE(fx.taskField(A, QStringLiteral("name")).toString(), QStringLiteral("Rake"));
+    QCOMPARE(liveTasksUnderDeletedProjects(fx.db), 0);
 }
 
 QTEST_GUILESS_MAIN(TstDeletedParents)
