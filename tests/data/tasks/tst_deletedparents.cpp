@@ -80,15 +80,80 @@ bool writeUnderDeleted(Write kind, ActionModel &model)
     return false;
 }
 
-// A thread that a failed check leaves running ends before it is deleted.
-struct Joined
+// Program B deletes a project on a thread and a session of its own, as
+// the library does: it holds the project, trashes its tasks and marks it.
+// B trashes first, or once A waits for the project B holds; either way it
+// commits once A waits for it (or after ten seconds).
+class DeletionElsewhere
 {
-    static void cleanup(QThread *thread)
+public:
+    enum Order { TrashFirst, TrashWhenWaitedFor };
+
+    DeletionElsewhere(const QSqlDatabase &db, const QString &project, Order order)
+        : m_host(db.hostName()), m_name(db.databaseName()), m_user(db.userName()), m_password(db.password()),
+          m_port(db.port()), m_project(project), m_order(order)
     {
-        if (thread)
-            thread->wait();
-        delete thread;
+        m_thread.reset(QThread::create([this] { run(); }));
+        m_thread->start();
     }
+    ~DeletionElsewhere() { m_thread->wait(); }
+
+    // B holds the project (and, trashing first, its tasks).
+    bool holds() { return m_held.tryAcquire(1, 10000) && m_holding; }
+    bool committed() { return m_thread->wait(10000) && m_committed; }
+
+private:
+    void run()
+    {
+        {
+            QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), kThread);
+            b.setHostName(m_host);
+            b.setPort(m_port);
+            b.setDatabaseName(m_name);
+            b.setUserName(m_user);
+            b.setPassword(m_password);
+            QSqlQuery query(b);
+            m_holding = b.open() && b.transaction()
+                && SqlDialect::execBound(query, QStringLiteral("select uid from aiprojects where uid = ? for update"),
+                                         {m_project})
+                && (m_order != TrashFirst || trash(query));
+            m_held.release();
+            if (m_holding) {
+                waitUntilWaitedFor(query);
+                m_committed = (m_order == TrashFirst || trash(query)) && b.commit();
+            }
+            query.clear();
+            b.close();
+        }
+        QSqlDatabase::removeDatabase(kThread);
+    }
+
+    bool trash(QSqlQuery &query)
+    {
+        return SqlDialect::execBound(query, QStringLiteral("update aiitems set deleted_flag = 1 where aiprojects_uid = ?"),
+                                     {m_project})
+            && SqlDialect::execBound(query, QStringLiteral("update aiprojects set deleted_flag = 1 where uid = ?"),
+                                     {m_project});
+    }
+
+    static void waitUntilWaitedFor(QSqlQuery &query)
+    {
+        QDeadlineTimer bound(10000);
+        while (!bound.hasExpired()
+               && SqlDialect::execBound(query, QStringLiteral("select count(*) from pg_stat_activity "
+                                                              "where pg_backend_pid() = any(pg_blocking_pids(pid))"))
+               && query.next() && query.value(0).toInt() == 0)
+            QThread::yieldCurrentThread();
+    }
+
+    const QString m_host, m_name, m_user, m_password;
+    const int m_port;
+    const QString m_project;
+    const Order m_order;
+    QSemaphore m_held;
+    bool m_holding = false;
+    bool m_committed = false;
+    QScopedPointer<QThread> m_thread;
 };
 
 // "name|priority|completed|project|parent" of every task, by uid.
@@ -120,6 +185,7 @@ private slots:
     void aFieldEditChecksItsRowsInTheStatementThatFindsThem_data() { addEngineRows(); }
     void aFieldEditChecksItsRowsInTheStatementThatFindsThem();
     void onTheServerAFieldEditAndADeletionOfItsProjectWaitForEachOther();
+    void onTheServerAMoveWaitsForADeletionOfTheProjectItLeaves();
 };
 
 void TstDeletedParents::aWriteUnderAProjectDeletedElsewhereIsRefusedAndTold_data()
@@ -267,55 +333,31 @@ void TstDeletedParents::onTheServerAFieldEditAndADeletionOfItsProjectWaitForEach
     }
     QCOMPARE(fx.taskField(A, QStringLiteral("name")).toString(), QStringLiteral("Rake"));
 
-    QSemaphore held;
-    bool deleted = false;
-    const QString host = fx.db.hostName(), name = fx.db.databaseName(), user = fx.db.userName();
-    const QString password = fx.db.password();
-    const int port = fx.db.port();
-    QScopedPointer<QThread, Joined> deletion(QThread::create([&] {
-        {
-            QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), kThread);
-            b.setHostName(host);
-            b.setPort(port);
-            b.setDatabaseName(name);
-            b.setUserName(user);
-            b.setPassword(password);
-            QSqlQuery query(b);
-            if (b.open() && b.transaction()
-                && SqlDialect::execBound(query, QStringLiteral("select uid from aiprojects where uid = ? for update"),
-                                         {P})
-                && SqlDialect::execBound(query, trash, {P})
-                && SqlDialect::execBound(query, QStringLiteral("update aiprojects set deleted_flag = 1 where uid = ?"),
-                                         {P})) {
-                held.release();
-                // Until A's edit waits for the tasks held here.
-                QDeadlineTimer bound(10000);
-                int waiting = 0;
-                while (waiting == 0 && !bound.hasExpired()
-                       && SqlDialect::execBound(query,
-                                                QStringLiteral("select count(*) from pg_stat_activity "
-                                                               "where pg_backend_pid() = any(pg_blocking_pids(pid))"))
-                       && query.next()) {
-                    waiting = query.value(0).toInt();
-                    if (waiting == 0)
-                        QThread::yieldCurrentThread();
-                }
-                query.clear();
-                deleted = b.commit();
-            } else {
-                held.release();
-            }
-            b.close();
-        }
-        QSqlDatabase::removeDatabase(kThread);
-    }));
-    deletion->start();
-    QVERIFY(held.tryAcquire(1, 10000));
+    DeletionElsewhere deletion(fx.db, P, DeletionElsewhere::TrashFirst);
+    QVERIFY(deletion.holds());
     QVERIFY(!model->setData(cell(*model, A, QStringLiteral("name")), QStringLiteral("Rake again"), Qt::EditRole));
-    QVERIFY(deletion->wait(10000));
-    QVERIFY(deleted);
+    QVERIFY(deletion.committed());
     QVERIFY(LiveParents::instance()->hasRefused());
     QCOMPARE(fx.taskField(A, QStringLiteral("name")).toString(), QStringLiteral("Rake"));
+    QCOMPARE(liveTasksUnderDeletedProjects(fx.db), 0);
+}
+
+// B holds the project a task leaves and trashes its tasks once A's move
+// waits: A's move holds the project before the task, so B does not wait
+// for A, commits, and A finds the project deleted.
+void TstDeletedParents::onTheServerAMoveWaitsForADeletionOfTheProjectItLeaves()
+{
+    if (!TestDatabase::postgresConfigured())
+        QSKIP("no server");
+    TaskFixture fx(TestDatabase::postgresql());
+    seed(fx);
+    auto model = modelOf(listOf(InternalReviewEverything), fx.db);
+    DeletionElsewhere deletion(fx.db, P, DeletionElsewhere::TrashWhenWaitedFor);
+    QVERIFY(deletion.holds());
+    QVERIFY(!model->setProjectUIDForUID(A, Q, false));
+    QVERIFY(deletion.committed());
+    QVERIFY(LiveParents::instance()->hasRefused());
+    QCOMPARE(fx.taskField(A, QStringLiteral("aiprojects_uid")).toString(), P);
     QCOMPARE(liveTasksUnderDeletedProjects(fx.db), 0);
 }
 
