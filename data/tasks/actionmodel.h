@@ -795,8 +795,26 @@ private:
     // and nothing of it stored.
     bool writeFields(const QString &table, const QVector<FieldValue> &fields, const QStringList &uids,
                      const SqlStatement &condition = SqlStatement());
-    // The rows to change and where the fields move them are live, and held so.
-    bool holdLiveParents(const QString &table, const QVector<FieldValue> &fields, const QStringList &uids);
+    // The rows a write found to change.
+    struct RowsToWrite
+    {
+        QSet<QString> uids;
+        // One of them is deleted or a task of a deleted project.
+        bool deleted = false;
+        // The tasks' projects, each once.
+        QStringList projects;
+
+        // The uids found, in the order of uids.
+        QStringList inOrderOf(const QStringList &uids) const;
+    };
+    // The rows of the uids that match, read (when guarded) with their
+    // deleted flags and their projects' in the same statement, which ends
+    // with lock.
+    bool findRowsToWrite(const QString &table, const QStringList &uids, const SqlStatement &match, bool guarded,
+                         const QString &lock, RowsToWrite &rows) const;
+    // Where the fields move rows of the table from (the tasks' projects) and
+    // to are live, and held so.
+    bool holdMoveEnds(const QString &table, const QVector<FieldValue> &fields, const QStringList &projects);
     // A new task row with its change-log rows, into a live project and
     // under a live parent task only.
     bool insertTaskRow(const QStringList &columns, const QVariantList &values, const QString &uid);

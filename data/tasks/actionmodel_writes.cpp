@@ -17,7 +17,6 @@
 namespace {
 
 const QString kItems = QStringLiteral("aiitems");
-const QString kProjects = QStringLiteral("aiprojects");
 const QString kUpdate = QStringLiteral("UPDATE");
 
 TreeItem *nodeOf(const QModelIndex &index)
@@ -166,54 +165,116 @@ bool ActionModel::writeFields(const QString &table, const QVector<FieldValue> &f
     if (!condition.isEmpty())
         match.add(QStringLiteral(" and (")).add(condition).add(QStringLiteral(")"));
 
+    // A write of the deleted flag is the deletion or its undoing itself.
+    bool guarded = LiveParents::covers(table);
+    bool moves = false;
+    for (const FieldValue &field : fields) {
+        guarded = guarded && field.column != QLatin1String("deleted_flag");
+        moves = moves || field.column == QLatin1String("aiprojects_uid") || field.column == QLatin1String("super_uid");
+    }
+    moves = moves && guarded;
+    // A move holds the projects before it locks the rows, in the order of
+    // a project's deletion, which trashes the tasks after it holds the project.
+    const QString lock = guarded ? LiveParents::rowLock(m_db, table) : QString();
     SqlTransaction transaction(m_db);
-    SqlStatement select;
-    select.add(QStringLiteral("select uid from %1 where uid in (%2)").arg(table, placeholders(uids.size())),
-               toVariants(uids));
-    QStringList found;
-    if (!transaction.isActive() || !readColumn(select.add(match), found))
+    RowsToWrite found;
+    if (!transaction.isActive() || !findRowsToWrite(table, uids, match, guarded, moves ? QString() : lock, found))
         return false;
     // A write that changes nothing is not logged.
-    QSet<QString> pending(found.cbegin(), found.cend());
-    QStringList changed;
-    for (const QString &uid : uids) {
-        if (pending.remove(uid))
-            changed << uid;
-    }
+    QStringList changed = found.inOrderOf(uids);
     // Nothing to change: end the scope cleanly, so an outer transaction
     // is not marked failed.
     if (changed.isEmpty())
         return transaction.commit();
-    if (!holdLiveParents(table, fields, changed))
+    if (found.deleted) {
+        LiveParents::refuse();
         return false;
+    }
+    if (moves) {
+        if (!holdMoveEnds(table, fields, found.projects))
+            return false;
+        if (!lock.isEmpty()) {
+            RowsToWrite held;
+            if (!findRowsToWrite(table, changed, match, true, lock, held))
+                return false;
+            if (held.deleted) {
+                LiveParents::refuse();
+                return false;
+            }
+            // Moved meanwhile by another program: where from is held late.
+            QStringList elsewhere;
+            for (const QString &project : qAsConst(held.projects)) {
+                if (!found.projects.contains(project))
+                    elsewhere << project;
+            }
+            if (!LiveParents::hold(m_db, elsewhere))
+                return false;
+            changed = held.inOrderOf(changed);
+            if (changed.isEmpty())
+                return transaction.commit();
+        }
+    }
     SqlStatement update;
     update.add(QStringLiteral("update %1 set %2").arg(table, assignments.join(QStringLiteral(", "))), assigned);
     update.add(QStringLiteral(" where uid in (%1)").arg(placeholders(changed.size())), toVariants(changed));
     return execAndLog(update.add(match), kUpdate, table, changed) && transaction.commit();
 }
 
-// A write of the deleted flag is the deletion or its undoing itself. A
-// project's parent is a project; a task's, a task.
-bool ActionModel::holdLiveParents(const QString &table, const QVector<FieldValue> &fields, const QStringList &uids)
+QStringList ActionModel::RowsToWrite::inOrderOf(const QStringList &uids) const
+{
+    QSet<QString> pending = this->uids;
+    QStringList ordered;
+    for (const QString &uid : uids) {
+        if (pending.remove(uid))
+            ordered << uid;
+    }
+    return ordered;
+}
+
+// One statement: the rows of the uids that match, with (when guarded)
+// whether each is deleted or a task of a deleted project, and a task's project.
+bool ActionModel::findRowsToWrite(const QString &table, const QStringList &uids, const SqlStatement &match,
+                                  bool guarded, const QString &lock, RowsToWrite &rows) const
 {
     const bool tasks = table == kItems;
-    if (!tasks && table != kProjects)
-        return true;
-    QStringList projects = tasks ? QStringList() : uids;
-    QStringList parents = tasks ? uids : QStringList();
-    for (const FieldValue &field : fields) {
-        if (field.column == QLatin1String("deleted_flag"))
-            return true;
-        if (field.column == QLatin1String("aiprojects_uid"))
-            projects << field.value.toString();
-        if (field.column == QLatin1String("super_uid"))
-            (tasks ? parents : projects) << field.value.toString();
-    }
-    SqlStatement ofRows;
-    ofRows.add(QStringLiteral("select distinct aiprojects_uid from aiitems where uid in (%1)")
-                   .arg(placeholders(uids.size())),
+    SqlStatement select;
+    select.add(QStringLiteral("select uid%1 from %2 where uid in (%3)")
+                   .arg(!guarded ? QString()
+                            : QStringLiteral(", ") + LiveParents::deletedOfRow(table)
+                                + (tasks ? QStringLiteral(", aiprojects_uid") : QString()),
+                        table, placeholders(uids.size())),
                toVariants(uids));
-    return (!tasks || readColumn(ofRows, projects)) && LiveParents::hold(m_db, projects, parents);
+    select.add(match).add(lock);
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!runStatement(query, select))
+        return false;
+    while (query.next()) {
+        rows.uids.insert(query.value(0).toString());
+        if (!guarded)
+            continue;
+        rows.deleted = rows.deleted || query.value(1).toInt() != 0;
+        const QString project = tasks ? query.value(2).toString() : QString();
+        if (!project.isEmpty() && !rows.projects.contains(project))
+            rows.projects << project;
+    }
+    return true;
+}
+
+// Where the fields move the rows from (the tasks' projects) and to: a
+// task's parent is a task, a project's a project.
+bool ActionModel::holdMoveEnds(const QString &table, const QVector<FieldValue> &fields, const QStringList &projects)
+{
+    const bool tasks = table == kItems;
+    QStringList held = tasks ? projects : QStringList();
+    QStringList parents;
+    for (const FieldValue &field : fields) {
+        if (field.column == QLatin1String("aiprojects_uid"))
+            held << field.value.toString();
+        if (field.column == QLatin1String("super_uid"))
+            (tasks ? parents : held) << field.value.toString();
+    }
+    return LiveParents::hold(m_db, held, parents);
 }
 
 bool ActionModel::insertTaskRow(const QStringList &columns, const QVariantList &values, const QString &uid)

@@ -35,6 +35,30 @@ LiveParents *LiveParents::instance()
     return parents;
 }
 
+bool LiveParents::covers(const QString &table)
+{
+    return table == QLatin1String("aiitems") || table == QLatin1String("aiprojects");
+}
+
+// A uid that names no project (the built-in lists) is live; of projects
+// stored twice under one uid, one deleted row is enough.
+QString LiveParents::deletedOfRow(const QString &table)
+{
+    if (table == QLatin1String("aiprojects"))
+        return QStringLiteral("case when coalesce(aiprojects.deleted_flag, 0) <> 0 then 1 else 0 end");
+    return QStringLiteral("case when coalesce(aiitems.deleted_flag, 0) <> 0 or exists (select 1 from aiprojects p "
+                          "where p.uid = aiitems.aiprojects_uid and coalesce(p.deleted_flag, 0) <> 0) "
+                          "then 1 else 0 end");
+}
+
+// Not a share lock: two writers of one row would each hold it and then
+// wait for the other at their updates.
+QString LiveParents::rowLock(const QSqlDatabase &db, const QString &table)
+{
+    return SqlDialect::engineOf(db) == SqlDialect::PostgreSQL ? QStringLiteral(" for no key update of ") + table
+                                                               : QString();
+}
+
 bool LiveParents::hold(QSqlDatabase db, const QStringList &projects, const QStringList &tasks)
 {
     bool deleted = false;

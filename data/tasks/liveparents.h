@@ -13,12 +13,28 @@
 // transaction ends, and a deletion holds its rows before it marks them, so
 // of two programs one waits for the other. On a file the engine has one
 // writer: a deletion committed after the check makes the write fail.
+//
+// A write of stored task or project rows checks them in the statement that
+// finds them: it reads each row's own deleted flag and, for a task, its
+// project's, and on the server locks the rows as its update would. A
+// project's deletion trashes its tasks in its own transaction, so a writer
+// that waited for it reads the task's own flag as the deletion left it.
 class LiveParents : public QObject
 {
     Q_OBJECT
 
 public:
     static LiveParents *instance();
+
+    // The tables whose rows the rule covers: tasks and projects.
+    static bool covers(const QString &table);
+    // An expression over a row of the table in a statement's own "from
+    // <table>": 1 when the row is deleted or is a task of a deleted
+    // project, else 0.
+    static QString deletedOfRow(const QString &table);
+    // What ends a select of rows of the table that are about to be
+    // updated: on the server the update's own row lock, taken at once.
+    static QString rowLock(const QSqlDatabase &db, const QString &table);
 
     // True when no row of the projects or tasks is deleted; a uid that
     // names no row counts as live (the built-in lists have none). False is

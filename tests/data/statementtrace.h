@@ -9,6 +9,7 @@
 #include "tests/data/sqlitehandle.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QStringList>
 
 #include <libpq-fe.h>
@@ -48,8 +49,10 @@ inline QStringList queriesOf(FILE *trace)
 
 } // namespace statementtrace
 
-// The statements the connection ran while run ran, in order.
-inline QStringList statementsRunOn(const QSqlDatabase &db, const std::function<void()> &run)
+// The statements the connection ran while run ran, in order. On the
+// server a statement with values is named by its "EXECUTE …" unless
+// resolved, when its prepared text stands in its place.
+inline QStringList statementsRunOn(const QSqlDatabase &db, const std::function<void()> &run, bool resolved = false)
 {
     QStringList texts;
     if (sqlite3 *connection = sqliteHandleOf(db)) {
@@ -69,9 +72,17 @@ inline QStringList statementsRunOn(const QSqlDatabase &db, const std::function<v
     run();
     PQuntrace(server);
     std::fflush(trace);
+    QHash<QString, QString> prepared;
     for (const QString &text : statementtrace::queriesOf(trace)) {
-        if (!text.startsWith(QLatin1String("PREPARE ")) && !text.startsWith(QLatin1String("DEALLOCATE ")))
+        if (text.startsWith(QLatin1String("PREPARE "))) {
+            const int as = text.indexOf(QLatin1String(" AS "));
+            prepared.insert(text.mid(8, as - 8), text.mid(as + 4));
+        } else if (resolved && text.startsWith(QLatin1String("EXECUTE "))) {
+            const QString name = text.mid(8).section(QLatin1Char(' '), 0, 0).section(QLatin1Char('('), 0, 0);
+            texts << prepared.value(name, text);
+        } else if (!text.startsWith(QLatin1String("DEALLOCATE "))) {
             texts << text;
+        }
     }
     std::fclose(trace);
     return texts;

@@ -5,15 +5,21 @@
 // deletion and a write under the same project cannot both pass.
 
 #include "tests/data/actionmodelfixture.h"
+#include "tests/data/statementtrace.h"
 #include "tests/support/deletedelsewhere.h"
 
+#include "data/db/sqldialect.h"
 #include "data/db/sqltransaction.h"
 #include "data/tasks/liveparents.h"
 #include "data/tasks/taskadds.h"
 #include "data/tasks/taskcompletion.h"
 #include "data/tasks/taskfieldwrites.h"
 
+#include <QDeadlineTimer>
+#include <QScopedPointer>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
 
 namespace {
 
@@ -25,6 +31,7 @@ const QString A = QStringLiteral("A"); // a task of P
 const QString Q1 = QStringLiteral("Q1");
 const QString I = QStringLiteral("I"); // an Inbox task
 const QString kOther = QStringLiteral("PROGRAM B");
+const QString kThread = QStringLiteral("PROGRAM B IN A THREAD");
 
 enum class Write { AddBeside, AddFiled, Rename, Priority, Completion, MoveIntoProject, MoveUnderTask };
 
@@ -73,6 +80,82 @@ bool writeUnderDeleted(Write kind, ActionModel &model)
     return false;
 }
 
+// Program B deletes a project on a thread and a session of its own, as
+// the library does: it holds the project, trashes its tasks and marks it.
+// B trashes first, or once A waits for the project B holds; either way it
+// commits once A waits for it (or after ten seconds).
+class DeletionElsewhere
+{
+public:
+    enum Order { TrashFirst, TrashWhenWaitedFor };
+
+    DeletionElsewhere(const QSqlDatabase &db, const QString &project, Order order)
+        : m_host(db.hostName()), m_name(db.databaseName()), m_user(db.userName()), m_password(db.password()),
+          m_port(db.port()), m_project(project), m_order(order)
+    {
+        m_thread.reset(QThread::create([this] { run(); }));
+        m_thread->start();
+    }
+    ~DeletionElsewhere() { m_thread->wait(); }
+
+    // B holds the project (and, trashing first, its tasks).
+    bool holds() { return m_held.tryAcquire(1, 10000) && m_holding; }
+    bool committed() { return m_thread->wait(10000) && m_committed; }
+
+private:
+    void run()
+    {
+        {
+            QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), kThread);
+            b.setHostName(m_host);
+            b.setPort(m_port);
+            b.setDatabaseName(m_name);
+            b.setUserName(m_user);
+            b.setPassword(m_password);
+            QSqlQuery query(b);
+            m_holding = b.open() && b.transaction()
+                && SqlDialect::execBound(query, QStringLiteral("select uid from aiprojects where uid = ? for update"),
+                                         {m_project})
+                && (m_order != TrashFirst || trash(query));
+            m_held.release();
+            if (m_holding) {
+                waitUntilWaitedFor(query);
+                m_committed = (m_order == TrashFirst || trash(query)) && b.commit();
+            }
+            query.clear();
+            b.close();
+        }
+        QSqlDatabase::removeDatabase(kThread);
+    }
+
+    bool trash(QSqlQuery &query)
+    {
+        return SqlDialect::execBound(query, QStringLiteral("update aiitems set deleted_flag = 1 where aiprojects_uid = ?"),
+                                     {m_project})
+            && SqlDialect::execBound(query, QStringLiteral("update aiprojects set deleted_flag = 1 where uid = ?"),
+                                     {m_project});
+    }
+
+    static void waitUntilWaitedFor(QSqlQuery &query)
+    {
+        QDeadlineTimer bound(10000);
+        while (!bound.hasExpired()
+               && SqlDialect::execBound(query, QStringLiteral("select count(*) from pg_stat_activity "
+                                                              "where pg_backend_pid() = any(pg_blocking_pids(pid))"))
+               && query.next() && query.value(0).toInt() == 0)
+            QThread::yieldCurrentThread();
+    }
+
+    const QString m_host, m_name, m_user, m_password;
+    const int m_port;
+    const QString m_project;
+    const Order m_order;
+    QSemaphore m_held;
+    bool m_holding = false;
+    bool m_committed = false;
+    QScopedPointer<QThread> m_thread;
+};
+
 // "name|priority|completed|project|parent" of every task, by uid.
 QStringList storedTasks(const TaskFixture &fx)
 {
@@ -99,6 +182,10 @@ private slots:
     void theNextStoredChangeEndsTheNotice_data() { addEngineRows(); }
     void theNextStoredChangeEndsTheNotice();
     void onTheServerADeletionAndAWriteUnderItWaitForEachOther();
+    void aFieldEditChecksItsRowsInTheStatementThatFindsThem_data() { addEngineRows(); }
+    void aFieldEditChecksItsRowsInTheStatementThatFindsThem();
+    void onTheServerAFieldEditAndADeletionOfItsProjectWaitForEachOther();
+    void onTheServerAMoveWaitsForADeletionOfTheProjectItLeaves();
 };
 
 void TstDeletedParents::aWriteUnderAProjectDeletedElsewhereIsRefusedAndTold_data()
@@ -187,6 +274,91 @@ void TstDeletedParents::onTheServerADeletionAndAWriteUnderItWaitForEachOther()
         // A statement that waited too long is no refusal.
         QVERIFY(!LiveParents::instance()->hasRefused());
     }
+}
+
+// What an edit of a live task reads before its write: the one statement
+// that finds the rows to change reads their own and their projects'
+// deleted flags and, on the server, holds the rows until the commit.
+void TstDeletedParents::aFieldEditChecksItsRowsInTheStatementThatFindsThem()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    seed(fx);
+    auto model = modelOf(listOf(InternalReviewEverything), fx.db);
+    bool written = false;
+    const QStringList statements = statementsRunOn(
+        fx.db,
+        [&] {
+            written = model->setData(cell(*model, A, QStringLiteral("name")), QStringLiteral("Rake"), Qt::EditRole);
+        },
+        true);
+    QVERIFY(written);
+    QStringList reads;
+    for (const QString &statement : statements) {
+        const QString text = statement.simplified().toLower();
+        if (text.startsWith(QLatin1String("update aiitems")))
+            break;
+        if (text.startsWith(QLatin1String("select")))
+            reads << text;
+    }
+    QCOMPARE(reads.size(), 1);
+    QVERIFY(reads.first().contains(QLatin1String("aiprojects")));
+    QCOMPARE(reads.first().endsWith(QLatin1String("for no key update of aiitems")), TestDatabase::isPostgres(engine));
+    QCOMPARE(fx.taskField(A, QStringLiteral("name")).toString(), QStringLiteral("Rake"));
+}
+
+// B holds the project for its deletion: A's edit of a task of it passes
+// and B's trashing of the tasks waits for A's commit (here, up to a lock
+// timeout). B's trashing holds the tasks: A's edit waits for it, and when
+// B commits while A waits, A reads the task as B left it and is refused.
+void TstDeletedParents::onTheServerAFieldEditAndADeletionOfItsProjectWaitForEachOther()
+{
+    if (!TestDatabase::postgresConfigured())
+        QSKIP("no server");
+    TaskFixture fx(TestDatabase::postgresql());
+    seed(fx);
+    auto model = modelOf(listOf(InternalReviewEverything), fx.db);
+    const QString trash = QStringLiteral("update aiitems set deleted_flag = 1 where aiprojects_uid = ?");
+    {
+        QSqlDatabase other = QSqlDatabase::cloneDatabase(fx.db, kOther);
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("set lock_timeout = '100ms'")));
+        SqlTransaction deletion(other);
+        QVERIFY(LiveParents::holdForDeletion(other, QStringLiteral("aiprojects"), {P}));
+        SqlTransaction writer(fx.db);
+        QVERIFY(model->setData(cell(*model, A, QStringLiteral("name")), QStringLiteral("Rake"), Qt::EditRole));
+        QSqlQuery trashing(other);
+        QVERIFY(!SqlDialect::execBound(trashing, trash, {P}));
+        QVERIFY(writer.commit());
+    }
+    QCOMPARE(fx.taskField(A, QStringLiteral("name")).toString(), QStringLiteral("Rake"));
+
+    DeletionElsewhere deletion(fx.db, P, DeletionElsewhere::TrashFirst);
+    QVERIFY(deletion.holds());
+    QVERIFY(!model->setData(cell(*model, A, QStringLiteral("name")), QStringLiteral("Rake again"), Qt::EditRole));
+    QVERIFY(deletion.committed());
+    QVERIFY(LiveParents::instance()->hasRefused());
+    QCOMPARE(fx.taskField(A, QStringLiteral("name")).toString(), QStringLiteral("Rake"));
+    QCOMPARE(liveTasksUnderDeletedProjects(fx.db), 0);
+}
+
+// B holds the project a task leaves and trashes its tasks once A's move
+// waits: A's move holds the project before the task, so B does not wait
+// for A, commits, and A finds the project deleted.
+void TstDeletedParents::onTheServerAMoveWaitsForADeletionOfTheProjectItLeaves()
+{
+    if (!TestDatabase::postgresConfigured())
+        QSKIP("no server");
+    TaskFixture fx(TestDatabase::postgresql());
+    seed(fx);
+    auto model = modelOf(listOf(InternalReviewEverything), fx.db);
+    DeletionElsewhere deletion(fx.db, P, DeletionElsewhere::TrashWhenWaitedFor);
+    QVERIFY(deletion.holds());
+    QVERIFY(!model->setProjectUIDForUID(A, Q, false));
+    QVERIFY(deletion.committed());
+    QVERIFY(LiveParents::instance()->hasRefused());
+    QCOMPARE(fx.taskField(A, QStringLiteral("aiprojects_uid")).toString(), P);
+    QCOMPARE(liveTasksUnderDeletedProjects(fx.db), 0);
 }
 
 QTEST_GUILESS_MAIN(TstDeletedParents)
