@@ -1,7 +1,9 @@
 // The library trees of a heavy user (bench/heavydb.h: 1,500 projects, 300
 // contexts, 50,000 tasks, 120,000 context links): full reloads of each
 // tree, a search, the whole-tree recount and one row's count, and the
-// library's load after a change on the heavy user's own database (seed 7).
+// library's load after a change and a subtask's tick and its undo, each
+// followed by the Completed row's count, on the heavy user's own database
+// (seed 7).
 // SQLite by default; with TOLLIBAR_BENCH_ENGINE=postgresql and the test
 // server's TOLLIBAR_TEST_PG_* variables, on PostgreSQL.
 
@@ -10,6 +12,7 @@
 #include "bench/heavydb.h"
 #include "data/db/dbhandler.h"
 #include "data/library/projectlistmodel.h"
+#include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "platform/localzonecache.h"
 
@@ -168,6 +171,36 @@ void BM_LibraryLoad(benchmark::State &state)
     QSqlDatabase::removeDatabase(otherName);
 }
 BENCHMARK(BM_LibraryLoad)->Arg(1)->Arg(0)->ArgName("commit")->Unit(benchmark::kMillisecond);
+
+// An open subtask ticked and reopened through its list's model, the
+// Completed row counted after each, as the sidebar does after a tick.
+void BM_SubtaskTickAndCompletedCount(benchmark::State &state)
+{
+    const QSqlDatabase db = heavyUserDatabase();
+    QSqlQuery find(db);
+    if (!find.exec(QStringLiteral("select uid, aiprojects_uid from aiitems where super_uid > '' and "
+                                  "completed_dt is null and coalesce(deleted_flag, 0) = 0 order by id limit 1"))
+        || !find.next()) {
+        state.SkipWithError("no open subtask");
+        return;
+    }
+    const QString subtask = find.value(0).toString();
+    const std::unique_ptr<ActionModel> list(BenchDatabase::openList(find.value(1).toString()).build(db));
+    find.finish();
+    const auto library = std::make_unique<ProjectListModel>(db, QString(), QString(), 1, 0,
+                                                            ProjectListModel::ProjectTree, SpecialLists::QuickFlagged,
+                                                            true, false);
+    const QModelIndex completed = library->indexForUID(SpecialLists::GlobalCompleted);
+    library->updateCountForIndex(completed);
+    for (auto _ : state) {
+        list->completeItem(subtask, QString());
+        library->updateCountForIndex(completed);
+        list->uncompleteItem(subtask);
+        library->updateCountForIndex(completed);
+    }
+    state.counters["completed"] = completed.sibling(completed.row(), ProjectListModel::CountColumn).data().toInt();
+}
+BENCHMARK(BM_SubtaskTickAndCompletedCount)->Unit(benchmark::kMillisecond);
 
 }
 

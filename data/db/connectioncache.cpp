@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+
 #include "data/db/serverlibrary.h"
 
 // The hook that sees each row before it is written; Debian's library has it.
@@ -234,7 +236,8 @@ void ConnectionCache::insert(const QString &key, std::any value)
     m_values.insert(key, std::move(value));
 }
 
-void ConnectionCache::insertWatching(const QString &key, std::any value, const QString &table)
+void ConnectionCache::insertWatching(const QString &key, std::any value, const QString &table,
+                                     const QStringList &columns)
 {
     // The server shows no row written: nothing is watched there.
     unsigned version = 0;
@@ -242,9 +245,89 @@ void ConnectionCache::insertWatching(const QString &key, std::any value, const Q
         return;
     if (m_fileVersions.others < 0)
         m_fileVersions = fileVersions();
+    if (!columns.isEmpty() && !watchColumnsBefore(table, columns))
+        return;
     if (m_watched.size() >= kMostValues)
         m_watched.clear();
-    m_watched.insert(key, {table, {std::move(value), {}}});
+    m_watched.insert(key, {table, {std::move(value), {}, {}}});
+}
+
+// The table's columns are looked up once; a name it lacks keeps nothing.
+bool ConnectionCache::watchColumnsBefore(const QString &table, const QStringList &columns)
+{
+    QVector<QPair<QString, int>> &known = m_columnsBefore[table];
+    QStringList missing;
+    for (const QString &column : columns) {
+        const bool found = std::any_of(known.cbegin(), known.cend(),
+                                       [&column](const QPair<QString, int> &c) { return c.first == column; });
+        if (!found)
+            missing << column;
+    }
+    if (missing.isEmpty())
+        return true;
+    sqlite3_stmt *statement = nullptr;
+    const QByteArray name = table.toUtf8();
+    QHash<QString, int> indexes;
+    if (sqlite3_prepare_v2(m_handle, "select cid, name from pragma_table_info(?)", -1, &statement, nullptr)
+        == SQLITE_OK) {
+        sqlite3_bind_text(statement, 1, name.constData(), name.size(), SQLITE_TRANSIENT);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            indexes.insert(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 1))),
+                           sqlite3_column_int(statement, 0));
+    }
+    sqlite3_finalize(statement);
+    for (const QString &column : qAsConst(missing)) {
+        if (!indexes.contains(column))
+            return false;
+        known.append({column, indexes.value(column)});
+    }
+    // Rows written before these columns were asked for are not told.
+    m_rowsBefore.remove(table);
+    return true;
+}
+
+namespace {
+
+QVariant variantOf(sqlite3_value *value)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_value_int64(value)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_value_double(value));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(value)),
+                                          sqlite3_value_bytes(value)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char *>(sqlite3_value_blob(value)), sqlite3_value_bytes(value)));
+    default:
+        return QVariant();
+    }
+}
+
+}
+
+// Only the first write of a row since the last change shows it as it was.
+void ConnectionCache::keepRowBefore(sqlite3 *handle, const QString &table, int operation, qint64 oldRow,
+                                    qint64 newRow)
+{
+    const auto columns = m_columnsBefore.constFind(table);
+    if (columns == m_columnsBefore.constEnd() || columns->isEmpty())
+        return;
+    QHash<qint64, QVariantMap> &rows = m_rowsBefore[table];
+    if (operation != SQLITE_INSERT && !rows.contains(oldRow)) {
+        QVariantMap before;
+        for (const QPair<QString, int> &column : *columns) {
+            sqlite3_value *value = nullptr;
+            if (sqlite3_preupdate_old(handle, column.second, &value) == SQLITE_OK && value)
+                before.insert(column.first, variantOf(value));
+            else
+                before.insert(column.first, QVariant());
+        }
+        rows.insert(oldRow, before);
+    }
+    if (operation != SQLITE_DELETE && !rows.contains(newRow))
+        rows.insert(newRow, QVariantMap());
 }
 
 ConnectionCache::Watched ConnectionCache::watched(const QString &key) const
@@ -254,14 +337,16 @@ ConnectionCache::Watched ConnectionCache::watched(const QString &key) const
 
 // Before each row is inserted, updated or deleted: with this hook set SQLite
 // deletes a whole table row by row too, so none goes unseen.
-void ConnectionCache::rowWritten(void *cache, sqlite3 *, int operation, const char *database, const char *table,
-                                 qint64 oldRow, qint64 newRow)
+void ConnectionCache::rowWritten(void *cache, sqlite3 *handle, int operation, const char *database,
+                                 const char *table, qint64 oldRow, qint64 newRow)
 {
     auto *self = static_cast<ConnectionCache *>(cache);
     ++self->m_rowsSeen;
     if (self->m_rowsLost || qstrcmp(database, "main") != 0)
         return;
-    QSet<qint64> &rows = self->m_writtenRows[QString::fromUtf8(table)];
+    const QString name = QString::fromUtf8(table);
+    self->keepRowBefore(handle, name, operation, oldRow, newRow);
+    QSet<qint64> &rows = self->m_writtenRows[name];
     // An insert has no old row id, a delete no new one.
     if (operation != SQLITE_INSERT)
         rows.insert(oldRow);
@@ -270,6 +355,7 @@ void ConnectionCache::rowWritten(void *cache, sqlite3 *, int operation, const ch
     if (rows.size() > kMostRowsSeen) {
         self->m_rowsLost = true;
         self->m_writtenRows.clear();
+        self->m_rowsBefore.clear();
     }
 }
 
@@ -314,14 +400,22 @@ void ConnectionCache::passWritesToWatched()
     const bool seen = !m_watched.isEmpty() && onlyOwnRowWritesSince();
     for (auto it = m_watched.begin(); it != m_watched.end();) {
         const auto rows = m_writtenRows.constFind(it->table);
-        if (seen && rows != m_writtenRows.constEnd())
+        if (seen && rows != m_writtenRows.constEnd()) {
             it->kept.writtenRows.unite(*rows);
+            // The first state seen of a row since the insert stays.
+            const QHash<qint64, QVariantMap> before = m_rowsBefore.value(it->table);
+            for (auto row = before.cbegin(); row != before.cend(); ++row) {
+                if (!it->kept.rowsBefore.contains(row.key()))
+                    it->kept.rowsBefore.insert(row.key(), row.value());
+            }
+        }
         if (!seen || it->kept.writtenRows.size() > kMostRowsSeen)
             it = m_watched.erase(it);
         else
             ++it;
     }
     m_writtenRows.clear();
+    m_rowsBefore.clear();
     m_rowsSeen = 0;
     m_rowsLost = false;
     m_totalChanges = sqlite3_total_changes64(m_handle);

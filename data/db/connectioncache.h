@@ -4,6 +4,9 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <QVector>
 
 #include <any>
 #include <memory>
@@ -59,9 +62,15 @@ public:
         std::any value;
         // Row ids of the table written on this connection since the insert.
         QSet<qint64> writtenRows;
+        // The columns asked for of each written row as it was before its
+        // first write since the insert; empty for a row that was not there.
+        QHash<qint64, QVariantMap> rowsBefore;
     };
-    // A value that depends on the rows of one table of the main database alone.
-    void insertWatching(const QString &key, std::any value, const QString &table);
+    // A value that depends on the rows of one table of the main database
+    // alone; with columns, the rows written are told with those columns as
+    // they were before, so the value can follow the writes itself.
+    void insertWatching(const QString &key, std::any value, const QString &table,
+                        const QStringList &columns = QStringList());
     // An empty value when nothing is kept under the key.
     Watched watched(const QString &key) const;
 
@@ -109,6 +118,12 @@ private:
     QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
     // This connection's writes since the last change was taken in.
     QHash<QString, QSet<qint64>> m_writtenRows;
+    // Per table the columns whose values before a write are kept (name and
+    // index), and those values of the rows written since the last change.
+    QHash<QString, QVector<QPair<QString, int>>> m_columnsBefore;
+    QHash<QString, QHash<qint64, QVariantMap>> m_rowsBefore;
+    bool watchColumnsBefore(const QString &table, const QStringList &columns);
+    void keepRowBefore(sqlite3 *handle, const QString &table, int operation, qint64 oldRow, qint64 newRow);
     qint64 m_rowsSeen = 0;
     bool m_rowsLost = false;
     qint64 m_totalChanges = 0;

@@ -583,8 +583,11 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
     // project, as in the project index), and what the completion charts
     // count of each task, so that a chart reads neither the rows nor the
     // flag's index, which holds almost every task (in id order after the
-    // completion date too), and the change log by table in time order, so
-    // that the activity reads its newest task changes from the index.
+    // completion date too), the change log by table in time order, so
+    // that the activity reads its newest task changes from the index, and
+    // each date of the open tasks alone (under the very completion test the
+    // date lists write), so that a date list such as Overdue looks up only
+    // the open tasks inside its span instead of every task with a past date.
     struct Index {
         const char *name;
         const char *definition;
@@ -608,6 +611,9 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
         {"aiitems_project_counts", "aiitems (completed_dt, aiprojects_uid, id, uid, deleted_flag, protectionlevel)"},
         {"aiitems_chart_counts", "aiitems (completed_dt, id, deleted_flag, task_type, review_dt, end_dt)"},
         {"aisynclog_table_dts", "aisynclog (tablename, dts)"},
+        {"aiitems_open_review_dt", "aiitems (review_dt) where coalesce(completed_dt, '') = ''"},
+        {"aiitems_open_start_dt", "aiitems (start_dt) where coalesce(completed_dt, '') = ''"},
+        {"aiitems_open_end_dt", "aiitems (end_dt) where coalesce(completed_dt, '') = ''"},
     };
     // Every count and list read asks, so the connections already prepared
     // are compared field by field, without a key made per call.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/db/connectioncache.h"
+
 #include "data/tasks/treeitem.h"
 
 #include <QAbstractItemModel>
@@ -369,6 +371,9 @@ private:
     // Grouped statements give (uid, count) rows; readCount one count as text
     // (empty when the statement failed).
     CountMap readCounts(const Statement &statement) const;
+    static Statement completedCondition(int authenticationLevel);
+    QString readCompletedCount(int authenticationLevel) const;
+    std::optional<int> completedCountAfterWrites(int authenticationLevel, const ConnectionCache::Watched &kept) const;
     QString readCount(const Statement &statement) const;
     // Of one uid, or of every uid grouped when uid is empty (of those among
     // only, when given).

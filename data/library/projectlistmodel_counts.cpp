@@ -160,11 +160,17 @@ ProjectListModel::Statement ProjectListModel::archiveCount(const QString &uid, i
     s.add(QStringLiteral("select count(distinct ai.uid) from aiitems ai where "));
     // Written so that the count index alone answers it, without the rows.
     if (uid == GlobalCompleted)
-        s.add(QStringLiteral("ai.completed_dt is not null and coalesce(ai.deleted_flag, 0) = 0"));
-    else
-        s.add(QStringLiteral("(ai.deleted_flag=1 or ai.super_uid=? or ai.aiprojects_uid=?)"), {uid, uid});
+        return s << completedCondition(authenticationLevel);
+    s.add(QStringLiteral("(ai.deleted_flag=1 or ai.super_uid=? or ai.aiprojects_uid=?)"), {uid, uid});
     s << protection(authenticationLevel);
     return s;
+}
+
+ProjectListModel::Statement ProjectListModel::completedCondition(int authenticationLevel)
+{
+    Statement s;
+    s.add(QStringLiteral("ai.completed_dt is not null and coalesce(ai.deleted_flag, 0) = 0"));
+    return s << protection(authenticationLevel);
 }
 
 ProjectListModel::CountMap ProjectListModel::readCounts(const Statement &statement) const
@@ -204,10 +210,96 @@ ProjectListModel::CountMap ProjectListModel::readOpenTaskCounts(int authenticati
     return readCounts(openTaskCount(QString(), authenticationLevel, among));
 }
 
+// The Completed archive's count follows this connection's own writes: a
+// task ticked or reopened moves it by its row, read before and after the
+// write, instead of a count of the whole archive. Any other change (another
+// connection's commit, too many rows, a row not seen before its write)
+// counts it afresh.
+namespace {
+
+const QStringList kArchiveColumns = {QStringLiteral("uid"), QStringLiteral("completed_dt"),
+                                     QStringLiteral("deleted_flag"), QStringLiteral("protectionlevel")};
+// Past these written rows a bulk edit is counted afresh.
+const int kMostRowsFollowed = 500;
+
+}
+
+std::optional<int> ProjectListModel::completedCountAfterWrites(int authenticationLevel,
+                                                               const ConnectionCache::Watched &kept) const
+{
+    const int *before = std::any_cast<int>(&kept.value);
+    if (!before)
+        return std::nullopt;
+    if (kept.writtenRows.isEmpty())
+        return *before;
+    if (kept.writtenRows.size() > kMostRowsFollowed)
+        return std::nullopt;
+    // The condition of the count, applied to the rows as they were and are.
+    const Statement condition = completedCondition(authenticationLevel);
+    QVariantList ids;
+    Statement was;
+    QStringList rows;
+    for (const qint64 id : kept.writtenRows) {
+        const auto row = kept.rowsBefore.constFind(id);
+        if (row == kept.rowsBefore.constEnd())
+            return std::nullopt;
+        ids << id;
+        if (row->isEmpty())
+            continue;
+        rows << QStringLiteral("(?, ?, ?, ?)");
+        for (const QString &column : kArchiveColumns)
+            was.values << row->value(column);
+    }
+    int wasCounted = 0;
+    if (!rows.isEmpty()) {
+        was.sql = QStringLiteral("with ai(uid, completed_dt, deleted_flag, protectionlevel) as (values ")
+            + rows.join(QStringLiteral(", ")) + QStringLiteral(") select count(distinct ai.uid) from ai where ");
+        was << condition;
+        const QVariant counted = getValueForSQL(was.sql, was.values);
+        if (!counted.isValid())
+            return std::nullopt;
+        wasCounted = counted.toInt();
+    }
+    Statement is;
+    is.add(QStringLiteral("select count(distinct ai.uid) from aiitems ai where ai.id in (%1) and ")
+               .arg(ActionModel::placeholders(ids.size())),
+           ids);
+    is << condition;
+    const QVariant counted = getValueForSQL(is.sql, is.values);
+    if (!counted.isValid())
+        return std::nullopt;
+    return *before - wasCounted + counted.toInt();
+}
+
+QString ProjectListModel::readCompletedCount(int authenticationLevel) const
+{
+    ensureCountIndexes();
+    const Statement count = archiveCount(GlobalCompleted, authenticationLevel);
+    // The server shows no row written: there the count is kept until any change.
+    ConnectionCache *cache
+        = SqlDialect::engineOf(m_db) == SqlDialect::SQLite ? ConnectionCache::ofDataAsTheyAre(m_db) : nullptr;
+    if (!cache)
+        return readCount(count);
+    const QString key = cacheKey(count);
+    const ConnectionCache::Watched kept = cache->watched(key);
+    if (const std::optional<int> followed = completedCountAfterWrites(authenticationLevel, kept)) {
+        // Judged once: the writes so far are taken in.
+        if (!kept.writtenRows.isEmpty())
+            cache->insertWatching(key, *followed, QStringLiteral("aiitems"), kArchiveColumns);
+        return QString::number(*followed);
+    }
+    const QVariant counted = getValueForSQL(count.sql, count.values);
+    if (!counted.isValid())
+        return QString();
+    cache->insertWatching(key, counted.toInt(), QStringLiteral("aiitems"), kArchiveColumns);
+    return counted.toString();
+}
+
 QString ProjectListModel::countItemsForProject(const QString &uid, int authenticationLevel) const
 {
-    const bool archive = uid == GlobalCompleted || uid == GlobalDeleted;
-    if (archive)
+    if (uid == GlobalCompleted)
+        return readCompletedCount(authenticationLevel);
+    if (uid == GlobalDeleted)
         return readCount(archiveCount(uid, authenticationLevel));
     if (const std::optional<CountMap> every = keptOpenTaskCounts(authenticationLevel))
         return QString::number(every->value(uid));

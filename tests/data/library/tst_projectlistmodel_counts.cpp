@@ -61,6 +61,8 @@ private slots:
     void heldBackCountsComeLaterAsALoadCountsThem();
     void countsFollowWritesOfAnotherConnection_data() { addEngineRows(); }
     void countsFollowWritesOfAnotherConnection();
+    void aSubtaskTickCostsTheSameWhateverTheArchiveHolds_data() { addEngineRows(); }
+    void aSubtaskTickCostsTheSameWhateverTheArchiveHolds();
     void theFocusTreeReadsNoCountTheProjectTreeRead_data();
     void theFocusTreeReadsNoCountTheProjectTreeRead();
     void shareAccessLevels_data() { addEngineRows(); }
@@ -317,6 +319,67 @@ void TstProjectListModelCounts::countsFollowWritesOfAnotherConnection()
     QCOMPARE(libraryValue(*focus, GlobalInbox, ProjectListModel::CountColumn), QStringLiteral("1"));
     QCOMPARE(chartTotals(), (QVector<int>{3, 2, 0}));
     QSqlDatabase::removeDatabase(QStringLiteral("OTHER"));
+}
+
+// A tick and its undo move the Completed count by the row ticked: the
+// statements run (and on SQLite the steps its machine takes) are the same
+// for a small archive and a twenty times larger one, and the count is what
+// a fresh count finds.
+void TstProjectListModelCounts::aSubtaskTickCostsTheSameWhateverTheArchiveHolds()
+{
+    QFETCH(QString, engine);
+    struct Cost
+    {
+        int statements = 0;
+        qint64 steps = 0;
+        QStringList counts;
+    };
+    const auto tickWithArchiveOf = [&engine](int archived) {
+        Cost cost;
+        TaskFixture fx(engine);
+        fx.addProject(QStringLiteral("P"), QStringLiteral("Plan"));
+        fx.addTask(QStringLiteral("parent"), QStringLiteral("P"));
+        fx.addTask(QStringLiteral("sub"), QStringLiteral("P"), {{QStringLiteral("super_uid"), QStringLiteral("parent")}});
+        fx.addTask(QStringLiteral("protected"), QStringLiteral("P"), {{kProtection, 5}});
+        for (int i = 0; i < archived; ++i)
+            fx.addTask(QStringLiteral("done %1").arg(i), QStringLiteral("P"), completedAt(localDay(-1)));
+        if (!fx.errors.isEmpty())
+            return cost;
+        auto tasks = modelOf(listOf(QStringLiteral("P")), fx.db);
+        auto projects = libraryModel(fx.db, ProjectListModel::ProjectTree, QString(), 0);
+        const QModelIndex completed = projects->indexForUID(GlobalCompleted);
+        const auto shown = [&] { return libraryValue(*projects, GlobalCompleted, ProjectListModel::CountColumn); };
+        projects->updateCountForIndex(completed);
+        const auto tick = [&] {
+            tasks->completeItem(QStringLiteral("sub"), QString());
+            // Above the tree's level: never counted.
+            tasks->completeItem(QStringLiteral("protected"), QString());
+            projects->updateCountForIndex(completed);
+            cost.counts << shown();
+            tasks->uncompleteItem(QStringLiteral("sub"));
+            projects->updateCountForIndex(completed);
+            cost.counts << shown();
+        };
+        cost.statements = statementsRunOn(fx.db, tick).size();
+        tasks->completeItem(QStringLiteral("sub"), QString());
+        tasks->uncompleteItem(QStringLiteral("protected"));
+        cost.steps = stepsRunBy(fx.db, [&] {
+            projects->updateCountForIndex(completed);
+            tasks->uncompleteItem(QStringLiteral("sub"));
+            projects->updateCountForIndex(completed);
+        });
+        cost.counts << shown();
+        cost.counts << libraryModel(fx.db, ProjectListModel::ProjectTree, QString(), 0)->countItemsForProject(
+            GlobalCompleted, 0);
+        return cost;
+    };
+    const Cost small = tickWithArchiveOf(3);
+    const Cost large = tickWithArchiveOf(60);
+    QCOMPARE(small.counts, (QStringList{"4", "3", "3", "3"}));
+    QCOMPARE(large.counts, (QStringList{"61", "60", "60", "60"}));
+    QVERIFY(small.statements > 0);
+    QCOMPARE(large.statements, small.statements);
+    QCOMPARE(large.steps, small.steps);
 }
 
 void TstProjectListModelCounts::theFocusTreeReadsNoCountTheProjectTreeRead_data()

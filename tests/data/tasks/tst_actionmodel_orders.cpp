@@ -7,6 +7,7 @@
 #include "data/tasks/taskmoves.h"
 #include "data/values/kdhelper.h"
 #include "tests/data/recordingdispatcher.h"
+#include "tests/data/sqlitehandle.h"
 
 #include <QSqlRecord>
 
@@ -265,6 +266,8 @@ private slots:
     void sharedPositionUIDIsLoggedAsItsRecord();
     void longOrderIsWrittenRowForRow_data();
     void longOrderIsWrittenRowForRow();
+    void dropNearTheTopOfALongOrderWritesOnlyWhatMoves_data();
+    void dropNearTheTopOfALongOrderWritesOnlyWhatMoves();
     void failedDropKeepsOldOrder_data();
     void failedDropKeepsOldOrder();
     void removals_data();
@@ -582,6 +585,69 @@ void TstActionModelOrders::longOrderIsWrittenRowForRow()
     QCOMPARE(fx.queueRows(), changes);
     QCOMPARE(sync.requests, changes);
     QCOMPARE(fx.count(QStringLiteral("select count(*) from aisynclog where dts is null or dts = ''")), 0);
+}
+
+void TstActionModelOrders::dropNearTheTopOfALongOrderWritesOnlyWhatMoves_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("moved");
+    QTest::addColumn<int>("reference");
+    for (const QString &engine : TestDatabase::engines()) {
+        QTest::newRow(qPrintable(engine + QStringLiteral(": from a little below"))) << engine << 10 << 2;
+        QTest::newRow(qPrintable(engine + QStringLiteral(": from near the end"))) << engine << 1990 << 3;
+        QTest::newRow(qPrintable(engine + QStringLiteral(": down past a few"))) << engine << 4 << 40;
+    }
+}
+
+// A 2,000-task order stored as 0 to 1999 and a task dropped before another:
+// only the positions between its two places change, each written once with
+// one log row, and the list reads the order of the drop.
+void TstActionModelOrders::dropNearTheTopOfALongOrderWritesOnlyWhatMoves()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, moved);
+    QFETCH(int, reference);
+    const int tasks = 2000;
+    TaskFixture fx(engine);
+    fx.addProject(P, QStringLiteral("Garden"));
+    fx.db.transaction();
+    for (int i = 0; i < tasks; ++i) {
+        fx.addTask(taskOfLongList(i), P);
+        addPositionAt(fx, QStringLiteral("row-") + taskOfLongList(i), P, P, QStringLiteral(""), taskOfLongList(i), i);
+    }
+    fx.db.commit();
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    auto model = modelOf(manuallySorted(P), fx.db);
+    QCOMPARE(model->rowCount(), tasks);
+    QStringList order;
+    for (int i = 0; i < tasks; ++i)
+        order << taskOfLongList(i);
+    const QStringList before = positionsByAge(fx);
+    order.removeAt(moved);
+    order.insert(order.indexOf(taskOfLongList(reference)), taskOfLongList(moved));
+
+    sqlite3 *handle = sqliteHandleOf(fx.db);
+    const qint64 changesBefore = handle ? sqlite3_total_changes64(handle) : 0;
+    model->saveManualSortOrderForTasksIn(P, P, QString(), QString(), {taskOfLongList(moved)},
+                                         taskOfLongList(reference), 0);
+    const qint64 written = handle ? sqlite3_total_changes64(handle) - changesBefore : -1;
+
+    // The positions that change: the moved task's and each one it passed.
+    const QStringList after = positionsByAge(fx);
+    QCOMPARE(after.size(), tasks);
+    QStringList changed;
+    for (int i = 0; i < tasks; ++i) {
+        QCOMPARE(after.at(i).section(QLatin1Char('|'), 5, 5), taskOfLongList(i));
+        QCOMPARE(after.at(i).section(QLatin1Char('|'), 6, 6).toInt(), int(order.indexOf(taskOfLongList(i))));
+        if (after.at(i) != before.at(i))
+            changed << QStringLiteral("UPDATE|aiitemsorting|row-") + taskOfLongList(i);
+    }
+    QCOMPARE(changed.size(), std::abs(moved - reference) + (moved > reference ? 1 : 0));
+    QCOMPARE(sorted(fx.logRows()), sorted(changed));
+    // Each changed position and its log and queue rows, nothing more.
+    if (written >= 0)
+        QCOMPARE(written, qint64(changed.size() + fx.logRows().size() + fx.queueRows().size()));
+    QCOMPARE(uidsOf(*modelOf(manuallySorted(P), fx.db)), order);
 }
 
 void TstActionModelOrders::failedDropKeepsOldOrder_data()

@@ -4,6 +4,7 @@
 #include "tests/data/actionmodelfixture.h"
 #include "tests/data/caselessfixture.h"
 #include "tests/data/projectlistfixture.h"
+#include "tests/data/sqlitehandle.h"
 #include "data/db/sqldialect.h"
 
 #include <algorithm>
@@ -175,6 +176,8 @@ private slots:
     void somedayListsTasksWithoutScopeDates();
     void dayWindowsFollowLocalTime_data();
     void dayWindowsFollowLocalTime();
+    void overdueListReadsNoCompletedTaskWithAPastDate_data() { addEngineRows(); }
+    void overdueListReadsNoCompletedTaskWithAPastDate();
     void taskTypeFilter_data();
     void taskTypeFilter();
     void durationPerspective_data();
@@ -543,6 +546,46 @@ void TstActionModelQueries::dayWindowsFollowLocalTime()
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
 
     QCOMPARE(sorted(topLevelUIDs(*modelOf(listOf(list), fx.db))), expected);
+}
+
+// The Overdue list of My Day (sorted by date, latest first) over a
+// database with few or many completed tasks dated in the past: the same
+// rows, and on SQLite the same steps of its machine, so the list looks up
+// only the open tasks in its span.
+void TstActionModelQueries::overdueListReadsNoCompletedTaskWithAPastDate()
+{
+    QFETCH(QString, engine);
+    const auto overdueWith = [&engine](int completed, QStringList &uids) {
+        TaskFixture fx(engine);
+        fx.addTask(QStringLiteral("review"), GlobalInbox, {{QStringLiteral("review_dt"), localDay(-2)}});
+        fx.addTask(QStringLiteral("start"), GlobalInbox, {{QStringLiteral("start_dt"), localDay(-3)}});
+        fx.addTask(QStringLiteral("due"), GlobalInbox,
+                   {{QStringLiteral("end_dt"), localDay(-4)}, {QStringLiteral("completed_dt"), QString(QLatin1String(""))}});
+        fx.addTask(QStringLiteral("later"), GlobalInbox, {{QStringLiteral("review_dt"), localDay(2)}});
+        for (int i = 0; i < completed; ++i)
+            fx.addTask(QStringLiteral("done %1").arg(i), GlobalInbox,
+                       {{QStringLiteral("review_dt"), localDay(-5)}, {QStringLiteral("start_dt"), localDay(-6)},
+                        {QStringLiteral("end_dt"), localDay(-5)}, {QStringLiteral("completed_dt"), localDay(-1)}});
+        if (!fx.errors.isEmpty())
+            return qint64(-2);
+        ListModelRequest overdue = listOf(InternalReviewOverdue);
+        overdue.sortOrder = 6;
+        overdue.recentlyCompleted = false;
+        // Built once first: the helpful indexes are made then.
+        modelOf(overdue, fx.db);
+        std::unique_ptr<ActionModel> model;
+        const qint64 steps = stepsRunBy(fx.db, [&] { model = modelOf(overdue, fx.db); });
+        uids = topLevelUIDs(*model);
+        return steps;
+    };
+    QStringList few;
+    QStringList many;
+    const qint64 stepsWithFew = overdueWith(5, few);
+    const qint64 stepsWithMany = overdueWith(200, many);
+    QCOMPARE(few, (QStringList{"start", "review", "due"}));
+    QCOMPARE(many, few);
+    QVERIFY(stepsWithFew != -2);
+    QCOMPARE(stepsWithMany, stepsWithFew);
 }
 
 void TstActionModelQueries::taskTypeFilter_data()
