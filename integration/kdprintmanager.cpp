@@ -232,8 +232,11 @@ void KDPrintManager::dropPreview()
     m_preview = nullptr;
 }
 
+// Not while a print run steps: it paints on the printer.
 void KDPrintManager::showPrintPreview()
 {
+    if (longWork().isRunning())
+        return;
     newPrinter();
     m_preview = new QPrintPreviewWidget(m_printer.get(), this);
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this,
@@ -260,16 +263,23 @@ void KDPrintManager::print()
     print(true);
 }
 
+// The dialog goes before the pages are printed, so the progress shows.
 void KDPrintManager::printDialogConfirmed()
 {
+    const auto leave = [this] {
+        dropPreview();
+        hide();
+    };
     if (m_printer)
-        printRun(m_printer.get());
+        printRun(m_printer.get(), leave);
     dropPreview();
     hide();
 }
 
 void KDPrintManager::printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack)
 {
+    if (longWork().isRunning())
+        return;
     newPrinter();
     m_printLayout = printLayout == 0 ? 0 : 1;
     m_fontSize = optionIndex(fontSize, m_fontSizeControl->count(), 1);
@@ -279,9 +289,26 @@ void KDPrintManager::printCurrentList(int printLayout, int fontSize, int noteSiz
     print(false);
 }
 
+// The preview's repaint request paints at once, within the request.
 void KDPrintManager::printCurrentList(QPrinter *printer)
 {
-    printRun(printer);
+    if (m_preview && printer == m_printer.get())
+        printAtOnce(printer);
+    else
+        printRun(printer);
+}
+
+void KDPrintManager::printAtOnce(QPrinter *printer)
+{
+    printer->setResolution(kResolution);
+    QPainter painter;
+    if (!painter.begin(printer))
+        return;
+    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
+    const std::unique_ptr<KDPrintItemDelegate> rowPainter = makeRowPainter();
+    PrintWalk::printRows(&painter, m_model.data(), *rowPainter, page.width(), page.height(),
+                         [printer] { printer->newPage(); });
+    painter.end();
 }
 
 std::unique_ptr<KDPrintItemDelegate> KDPrintManager::makeRowPainter() const
@@ -295,18 +322,41 @@ std::unique_ptr<KDPrintItemDelegate> KDPrintManager::makeRowPainter() const
     return sheet;
 }
 
-bool KDPrintManager::printRun(QPrinter *printer)
+KDPrintManager::RunOutcome KDPrintManager::printRun(QPrinter *printer, const std::function<void()> &begun)
 {
     printer->setResolution(kResolution);
     QPainter painter;
     if (!painter.begin(printer))
-        return false;
+        return RunOutcome::NotBegun;
+    if (begun)
+        begun();
     const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
     const std::unique_ptr<KDPrintItemDelegate> rowPainter = makeRowPainter();
-    PrintWalk::printRows(&painter, m_model.data(), *rowPainter, page.width(), page.height(),
-                         [printer] { printer->newPage(); });
+    PrintWalk walk(m_model.data(), page.width(), page.height());
+    const auto newPage = [printer] { printer->newPage(); };
+    LongWork &work = longWork();
+    const LongWork::Outcome ran = work.run(
+        printer->outputFormat() == QPrinter::PdfFormat ? tr("Saving the list as PDF") : tr("Printing the list"),
+        walk.topRowCount(), [&] {
+            while (!walk.atEnd() && work.sliceLeft())
+                walk.printNext(&painter, *rowPainter, newPage);
+            work.setDone(walk.topRowsStarted());
+            return walk.atEnd() ? LongWork::Finished : LongWork::More;
+        });
+    // Other work holds the line: the pages go at once.
+    if (ran == LongWork::Busy) {
+        while (!walk.atEnd())
+            walk.printNext(&painter, *rowPainter, newPage);
+    }
+    if (ran == LongWork::Completed || ran == LongWork::Busy) {
+        painter.end();
+        return RunOutcome::Printed;
+    }
+    printer->abort();
     painter.end();
-    return true;
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+        QFile::remove(printer->outputFileName());
+    return RunOutcome::Cancelled;
 }
 
 void KDPrintManager::saveAsPDF()
@@ -322,13 +372,18 @@ void KDPrintManager::saveAsPDF()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(fileName);
     printer.setResolution(kResolution);
-    if (!printRun(&printer)) {
+    const RunOutcome ran = printRun(&printer, [this] {
+        dropPreview();
+        hide();
+    });
+    if (ran == RunOutcome::NotBegun) {
         showUnwrittenPDF(fileName);
         return;
     }
     dropPreview();
     hide();
-    UrlOpener::open(QUrl::fromLocalFile(fileName));
+    if (ran == RunOutcome::Printed)
+        UrlOpener::open(QUrl::fromLocalFile(fileName));
 }
 
 // QPainter gives no reason of its own; the file system's answer for the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "integration/longwork.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -18,6 +20,9 @@ class QVBoxLayout;
 // options on the right; prints to a printer or saves a PDF. A direct
 // request with its options chosen opens only the system print dialog.
 // Pages hold the rows alone: no header, footer or page number.
+// Printing lays out and paints one page after the other in steps of the
+// window's long work, with progress and Cancel; the preview paints the list
+// at once, as it asks.
 class KDPrintManager : public QDialog
 {
     Q_OBJECT
@@ -28,6 +33,9 @@ public:
 
     // The model of the next request; the caller keeps it.
     void setModel(ActionModel *model);
+    // The main window's long work, which shows progress with Cancel;
+    // without one the manager steps through work of its own.
+    void setLongWork(LongWork *work) { m_shownWork = work; }
     void showPrintPreview();
 
     int printLayout() const { return m_printLayout; }
@@ -58,12 +66,20 @@ private:
     void afterOptionChange(QWidget *control);
     void enableSheetOptions();
     void showOptionsInControls();
-    // One print run; false when painting could not begin on the printer.
-    bool printRun(QPrinter *printer);
+    enum class RunOutcome { NotBegun, Printed, Cancelled };
+    // One print run in steps; begun runs once painting has begun, before
+    // the first step. A cancelled run leaves no PDF file behind.
+    RunOutcome printRun(QPrinter *printer, const std::function<void()> &begun = {});
+    LongWork &longWork() { return m_shownWork ? *m_shownWork : m_ownWork; }
+    // Every page within one request of the preview.
+    void printAtOnce(QPrinter *printer);
     std::unique_ptr<KDPrintItemDelegate> makeRowPainter() const;
     void showUnwrittenPDF(const QString &fileName);
 
     QPointer<ActionModel> m_model;
+    QPointer<LongWork> m_shownWork;
+    LongWork m_ownWork;
+
     std::unique_ptr<QPrinter> m_printer;
     QVBoxLayout *m_previewHostLayout = nullptr;
     QPrintPreviewWidget *m_preview = nullptr;

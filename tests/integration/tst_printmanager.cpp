@@ -454,6 +454,44 @@ private slots:
         QVERIFY(PrintFixture::text(m_printDialogs->pdfPath).contains(name(20)));
     }
 
+    // A print run goes in steps of the long work and tells how far it got.
+    void printingShowsProgress()
+    {
+        PrintedProject printed(40);
+        KDPrintManager &manager = printed.managerOfList();
+        LongWork work;
+        manager.setLongWork(&work);
+        QList<double> done;
+        connect(&work, &LongWork::progressChanged, this, [&] { done << work.done(); });
+        const QString path = m_dir->filePath("steps.pdf");
+        manager.printCurrentList(PrintFixture::pdfPrinter(path, 8.0, kSixRowsHigh).get());
+        QVERIFY(!done.isEmpty());
+        QCOMPARE(done.constLast(), 40.0);
+        QCOMPARE(work.total(), 40.0);
+        QCOMPARE(PrintFixture::pageCount(path), 40 / 5);
+    }
+
+    // Cancel while a PDF is written: no file, nothing opened, the dialog gone.
+    void cancelledPdfLeavesNoFile()
+    {
+        PrintedProject printed(200);
+        KDPrintManager &manager = printed.managerOfList();
+        LongWork work;
+        manager.setLongWork(&work);
+        manager.showPrintPreview();
+        connect(&work, &LongWork::runningChanged, this, [&] {
+            if (work.isRunning())
+                work.cancel();
+        });
+        UrlRecorder urls(QStringLiteral("file"));
+        m_dialogs->fileAnswers << m_dir->filePath("list.pdf");
+        manager.saveAsPDF();
+        QVERIFY(urls.opened.isEmpty());
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
+        QVERIFY(!manager.isVisible());
+        QVERIFY(!manager.preview());
+    }
+
     // Each request's printer and preview go when the next one comes.
     void previewsLeaveNothingBehind()
     {
