@@ -1,9 +1,11 @@
 #pragma once
 
 #include "integration/longwork.h"
+#include "integration/print/printpagetable.h"
 
 #include <QDialog>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 
@@ -21,8 +23,8 @@ class QVBoxLayout;
 // request with its options chosen opens only the system print dialog.
 // Pages hold the rows alone: no header, footer or page number.
 // Printing lays out and paints one page after the other in steps of the
-// window's long work, with progress and Cancel; the preview paints the list
-// at once, as it asks.
+// window's long work, with progress and Cancel; the preview lays the list
+// out in steps and paints only the pages in view.
 class KDPrintManager : public QDialog
 {
     Q_OBJECT
@@ -71,15 +73,24 @@ private:
     // the first step. A cancelled run leaves no PDF file behind.
     RunOutcome printRun(QPrinter *printer, const std::function<void()> &begun = {});
     LongWork &longWork() { return m_shownWork ? *m_shownWork : m_ownWork; }
-    // Every page within one request of the preview.
-    void printAtOnce(QPrinter *printer);
+    // Lays the list out for the preview in steps; false when cancelled.
+    bool layOutPreview();
+    // The preview's repaint request: the pages in view, the others blank.
+    void paintPreview(QPrinter *printer);
+    // The preview moved: paints again when pages in view are blank.
+    void previewMoved();
+    bool previewShowsPage(int page) const;
     std::unique_ptr<KDPrintItemDelegate> makeRowPainter() const;
     void showUnwrittenPDF(const QString &fileName);
 
     QPointer<ActionModel> m_model;
     QPointer<LongWork> m_shownWork;
     LongWork m_ownWork;
-
+    PrintPageTable m_previewPages;
+    // The pages (0 the first) the preview painted last.
+    int m_paintedFirst = -1;
+    int m_paintedLast = -1;
+    QTimer m_previewMoved;
     std::unique_ptr<QPrinter> m_printer;
     QVBoxLayout *m_previewHostLayout = nullptr;
     QPrintPreviewWidget *m_preview = nullptr;
