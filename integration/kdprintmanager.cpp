@@ -24,6 +24,10 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 const int kResolution = 300;
@@ -31,6 +35,15 @@ const int kResolution = 300;
 const int kPreviewMargin = 2;
 // Scroll steps closer together than this paint the preview once.
 const int kPreviewMovedMilliseconds = 30;
+
+// The heap's free pages go back to the system, so a long list printed or
+// previewed leaves the memory as it found it.
+void giveMemoryBack()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 void addEntries(QComboBox *box, const QList<QPair<QString, QString>> &entries)
 {
@@ -249,6 +262,7 @@ void KDPrintManager::dropPreview()
     m_preview = nullptr;
     m_previewPages.clear();
     m_paintedFirst = m_paintedLast = -1;
+    giveMemoryBack();
 }
 
 // The pages are laid out before the dialog shows, with the progress in
@@ -365,12 +379,14 @@ KDPrintManager::RunOutcome KDPrintManager::printRun(QPrinter *printer, const std
     }
     if (ran == LongWork::Completed || ran == LongWork::Busy) {
         painter.end();
-            return RunOutcome::Printed;
+        giveMemoryBack();
+        return RunOutcome::Printed;
     }
     printer->abort();
     painter.end();
     if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
         QFile::remove(printer->outputFileName());
+    giveMemoryBack();
     return RunOutcome::Cancelled;
 }
 
