@@ -10,6 +10,15 @@
 // Goals: no wait over 200 ms, resident memory after within 1.2 times the
 // memory before. TOLLIBAR_BENCH_PRINT_KEEP names a folder that keeps the
 // PDF files written, to compare them with pdftotext.
+//
+// 103,800 tasks, one run each, load average 19-23 (uptime) on a shared
+// machine; before: printing and the preview at once, after: in steps.
+//                         before                      after
+// checklist PDF, 5,190 p  first turn 32.7 s, 32.7 s   first turn 5 ms, longest wait 75 ms, 34.4 s
+// task sheet PDF, 5,767 p first turn 37.9 s, 37.9 s   first turn 4 ms, longest wait 72 ms, 39.0 s
+// preview shown           28.5 s, 736 MB              82 ms, 245 MB
+// task sheet chosen       35.3 s, 779 MB              1.1 s (longest wait 77 ms), 255 MB
+// after Cancel            775 MB of 232 MB before     255 MB of 228 MB before (1.12x)
 
 #include "app/kdtheme.h"
 #include "bench/benchdatabase.h"
