@@ -257,6 +257,7 @@ void MainWindowQMLIntegrated::createCollaborators()
     connect(m_tutorialManager, &KDTutorialManager::tutorialEntriesCreated, this,
             &MainWindowQMLIntegrated::reloadAfterSync);
     m_printManager = new KDPrintManager();
+    m_printManager->setLongWork(m_longWork);
     m_googleTasksImportManager = nullptr;
 
     m_syncServer = new SyncServer();

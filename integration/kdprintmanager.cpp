@@ -12,18 +12,38 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QUrl>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
 const int kResolution = 300;
+// Pages painted either side of the preview's current page.
+const int kPreviewMargin = 2;
+// Scroll steps closer together than this paint the preview once.
+const int kPreviewMovedMilliseconds = 30;
+
+// The heap's free pages go back to the system, so a long list printed or
+// previewed leaves the memory as it found it.
+void giveMemoryBack()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 void addEntries(QComboBox *box, const QList<QPair<QString, QString>> &entries)
 {
@@ -50,6 +70,9 @@ KDPrintManager::KDPrintManager(QWidget *parent)
     : QDialog(parent)
 {
     buildDialog();
+    m_previewMoved.setSingleShot(true);
+    m_previewMoved.setInterval(kPreviewMovedMilliseconds);
+    connect(&m_previewMoved, &QTimer::timeout, this, &KDPrintManager::previewMoved);
 }
 
 KDPrintManager::~KDPrintManager() = default;
@@ -179,11 +202,17 @@ void KDPrintManager::enableSheetOptions()
 }
 
 // The preview shows the new option at once; the control lets the keys go.
+// A cancelled layout closes the print manager.
 void KDPrintManager::afterOptionChange(QWidget *control)
 {
-    if (m_preview)
-        m_preview->updatePreview();
     control->clearFocus();
+    if (!m_preview)
+        return;
+    if (!layOutPreview()) {
+        reject();
+        return;
+    }
+    m_preview->updatePreview();
 }
 
 void KDPrintManager::layoutSelectionChanged(int newindex)
@@ -227,20 +256,36 @@ void KDPrintManager::dropPreview()
 {
     if (!m_preview)
         return;
+    m_previewMoved.stop();
     m_previewHostLayout->removeWidget(m_preview);
     delete m_preview;
     m_preview = nullptr;
+    m_previewPages.clear();
+    m_paintedFirst = m_paintedLast = -1;
+    giveMemoryBack();
 }
 
+// The pages are laid out before the dialog shows, with the progress in
+// the main window; a cancelled layout shows no dialog.
 void KDPrintManager::showPrintPreview()
 {
+    if (longWork().isRunning())
+        return;
     newPrinter();
+    m_printLayout = 0;
+    showOptionsInControls();
     m_preview = new QPrintPreviewWidget(m_printer.get(), this);
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this,
             QOverload<QPrinter *>::of(&KDPrintManager::printCurrentList));
+    if (!layOutPreview()) {
+        dropPreview();
+        return;
+    }
+    if (auto *view = m_preview->findChild<QGraphicsView *>()) {
+        for (QScrollBar *bar : {view->verticalScrollBar(), view->horizontalScrollBar()})
+            connect(bar, &QScrollBar::valueChanged, &m_previewMoved, QOverload<>::of(&QTimer::start));
+    }
     m_previewHostLayout->addWidget(m_preview);
-    m_printLayout = 0;
-    showOptionsInControls();
     show();
     m_listTypeControl->clearFocus();
     m_fontSizeControl->clearFocus();
@@ -260,16 +305,23 @@ void KDPrintManager::print()
     print(true);
 }
 
+// The dialog goes before the pages are printed, so the progress shows.
 void KDPrintManager::printDialogConfirmed()
 {
+    const auto leave = [this] {
+        dropPreview();
+        hide();
+    };
     if (m_printer)
-        printRun(m_printer.get());
+        printRun(m_printer.get(), leave);
     dropPreview();
     hide();
 }
 
 void KDPrintManager::printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack)
 {
+    if (longWork().isRunning())
+        return;
     newPrinter();
     m_printLayout = printLayout == 0 ? 0 : 1;
     m_fontSize = optionIndex(fontSize, m_fontSizeControl->count(), 1);
@@ -279,9 +331,13 @@ void KDPrintManager::printCurrentList(int printLayout, int fontSize, int noteSiz
     print(false);
 }
 
+// The preview's repaint request comes with the preview's printer.
 void KDPrintManager::printCurrentList(QPrinter *printer)
 {
-    printRun(printer);
+    if (m_preview && printer == m_printer.get())
+        paintPreview(printer);
+    else
+        printRun(printer);
 }
 
 std::unique_ptr<KDPrintItemDelegate> KDPrintManager::makeRowPainter() const
@@ -295,18 +351,115 @@ std::unique_ptr<KDPrintItemDelegate> KDPrintManager::makeRowPainter() const
     return sheet;
 }
 
-bool KDPrintManager::printRun(QPrinter *printer)
+KDPrintManager::RunOutcome KDPrintManager::printRun(QPrinter *printer, const std::function<void()> &begun)
 {
     printer->setResolution(kResolution);
     QPainter painter;
     if (!painter.begin(printer))
-        return false;
+        return RunOutcome::NotBegun;
+    if (begun)
+        begun();
     const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
     const std::unique_ptr<KDPrintItemDelegate> rowPainter = makeRowPainter();
-    PrintWalk::printRows(&painter, m_model.data(), *rowPainter, page.width(), page.height(),
-                         [printer] { printer->newPage(); });
+    PrintWalk walk(m_model.data(), page.width(), page.height());
+    const auto newPage = [printer] { printer->newPage(); };
+    LongWork &work = longWork();
+    const LongWork::Outcome ran = work.run(
+        printer->outputFormat() == QPrinter::PdfFormat ? tr("Saving the list as PDF") : tr("Printing the list"),
+        walk.topRowCount(), [&] {
+            while (!walk.atEnd() && work.sliceLeft())
+                walk.printNext(&painter, *rowPainter, newPage);
+            work.setDone(walk.topRowsStarted());
+            return walk.atEnd() ? LongWork::Finished : LongWork::More;
+        });
+    // Other work holds the line: the pages go at once.
+    if (ran == LongWork::Busy) {
+        while (!walk.atEnd())
+            walk.printNext(&painter, *rowPainter, newPage);
+    }
+    if (ran == LongWork::Completed || ran == LongWork::Busy) {
+        painter.end();
+        giveMemoryBack();
+        return RunOutcome::Printed;
+    }
+    printer->abort();
     painter.end();
-    return true;
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+        QFile::remove(printer->outputFileName());
+    giveMemoryBack();
+    return RunOutcome::Cancelled;
+}
+
+// Measured on a PDF printer of the preview's page and resolution, which
+// gives the preview's metrics without drawing a page.
+bool KDPrintManager::layOutPreview()
+{
+    m_paintedFirst = m_paintedLast = -1;
+    const QRect page = m_printer->pageLayout().paintRectPixels(kResolution);
+    m_previewPages.start(m_model.data(), page.width(), page.height());
+    QTemporaryFile measureFile;
+    QPrinter measureDevice(QPrinter::HighResolution);
+    measureDevice.setOutputFormat(QPrinter::PdfFormat);
+    measureDevice.setPageLayout(m_printer->pageLayout());
+    measureDevice.setResolution(kResolution);
+    QPainter measure;
+    if (!measureFile.open())
+        return true;
+    measureDevice.setOutputFileName(measureFile.fileName());
+    if (!measure.begin(&measureDevice))
+        return true;
+    const std::unique_ptr<KDPrintItemDelegate> rowPainter = makeRowPainter();
+    LongWork &work = longWork();
+    const auto layOutSome = [&](bool inSlices) {
+        m_previewPages.layOutSome(&measure, *rowPainter, [&] { return !inSlices || work.sliceLeft(); });
+        work.setDone(m_previewPages.topRowsStarted());
+        return m_previewPages.isComplete() ? LongWork::Finished : LongWork::More;
+    };
+    LongWork::Outcome ran =
+        work.run(tr("Preparing the print preview"), m_previewPages.topRowCount(), [&] { return layOutSome(true); });
+    if (ran == LongWork::Busy) {
+        layOutSome(false);
+        ran = LongWork::Completed;
+    }
+    measure.end();
+    if (ran != LongWork::Completed)
+        m_previewPages.clear();
+    return ran == LongWork::Completed;
+}
+
+void KDPrintManager::paintPreview(QPrinter *printer)
+{
+    QPainter painter;
+    if (!painter.begin(printer))
+        return;
+    const int pages = m_previewPages.pageCount();
+    const int current = qBound(0, m_preview->currentPage() - 1, qMax(0, pages - 1));
+    m_paintedFirst = qMax(0, current - kPreviewMargin);
+    m_paintedLast = qMin(pages - 1, current + kPreviewMargin);
+    const std::unique_ptr<KDPrintItemDelegate> rowPainter = makeRowPainter();
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            printer->newPage();
+        if (page >= m_paintedFirst && page <= m_paintedLast)
+            m_previewPages.paintPage(&painter, *rowPainter, page);
+    }
+    painter.end();
+}
+
+bool KDPrintManager::previewShowsPage(int page) const
+{
+    return page >= m_paintedFirst && page <= m_paintedLast;
+}
+
+// The current page and its neighbours are in view.
+void KDPrintManager::previewMoved()
+{
+    if (!m_preview || !m_previewPages.isComplete())
+        return;
+    const int current = m_preview->currentPage() - 1;
+    const int last = m_previewPages.pageCount() - 1;
+    if (!previewShowsPage(qMax(0, current - 1)) || !previewShowsPage(qMin(last, current + 1)))
+        m_preview->updatePreview();
 }
 
 void KDPrintManager::saveAsPDF()
@@ -322,13 +475,18 @@ void KDPrintManager::saveAsPDF()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(fileName);
     printer.setResolution(kResolution);
-    if (!printRun(&printer)) {
+    const RunOutcome ran = printRun(&printer, [this] {
+        dropPreview();
+        hide();
+    });
+    if (ran == RunOutcome::NotBegun) {
         showUnwrittenPDF(fileName);
         return;
     }
     dropPreview();
     hide();
-    UrlOpener::open(QUrl::fromLocalFile(fileName));
+    if (ran == RunOutcome::Printed)
+        UrlOpener::open(QUrl::fromLocalFile(fileName));
 }
 
 // QPainter gives no reason of its own; the file system's answer for the

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "integration/longwork.h"
+#include "integration/print/printpagetable.h"
+
 #include <QDialog>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 
@@ -18,6 +22,9 @@ class QVBoxLayout;
 // options on the right; prints to a printer or saves a PDF. A direct
 // request with its options chosen opens only the system print dialog.
 // Pages hold the rows alone: no header, footer or page number.
+// Printing lays out and paints one page after the other in steps of the
+// window's long work, with progress and Cancel; the preview lays the list
+// out in steps and paints only the pages in view.
 class KDPrintManager : public QDialog
 {
     Q_OBJECT
@@ -28,6 +35,9 @@ public:
 
     // The model of the next request; the caller keeps it.
     void setModel(ActionModel *model);
+    // The main window's long work, which shows progress with Cancel;
+    // without one the manager steps through work of its own.
+    void setLongWork(LongWork *work) { m_shownWork = work; }
     void showPrintPreview();
 
     int printLayout() const { return m_printLayout; }
@@ -58,12 +68,29 @@ private:
     void afterOptionChange(QWidget *control);
     void enableSheetOptions();
     void showOptionsInControls();
-    // One print run; false when painting could not begin on the printer.
-    bool printRun(QPrinter *printer);
+    enum class RunOutcome { NotBegun, Printed, Cancelled };
+    // One print run in steps; begun runs once painting has begun, before
+    // the first step. A cancelled run leaves no PDF file behind.
+    RunOutcome printRun(QPrinter *printer, const std::function<void()> &begun = {});
+    LongWork &longWork() { return m_shownWork ? *m_shownWork : m_ownWork; }
+    // Lays the list out for the preview in steps; false when cancelled.
+    bool layOutPreview();
+    // The preview's repaint request: the pages in view, the others blank.
+    void paintPreview(QPrinter *printer);
+    // The preview moved: paints again when pages in view are blank.
+    void previewMoved();
+    bool previewShowsPage(int page) const;
     std::unique_ptr<KDPrintItemDelegate> makeRowPainter() const;
     void showUnwrittenPDF(const QString &fileName);
 
     QPointer<ActionModel> m_model;
+    QPointer<LongWork> m_shownWork;
+    LongWork m_ownWork;
+    PrintPageTable m_previewPages;
+    // The pages (0 the first) the preview painted last.
+    int m_paintedFirst = -1;
+    int m_paintedLast = -1;
+    QTimer m_previewMoved;
     std::unique_ptr<QPrinter> m_printer;
     QVBoxLayout *m_previewHostLayout = nullptr;
     QPrintPreviewWidget *m_preview = nullptr;

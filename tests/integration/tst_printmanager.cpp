@@ -10,6 +10,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -71,6 +75,28 @@ int firstInkX(const QImage &page, int y)
         if (qGray(page.pixel(x, y)) < 200)
             return x;
     return -1;
+}
+
+// Whether each page the preview holds, top to bottom, has anything drawn.
+QList<bool> previewPagesInked(QPrintPreviewWidget *preview)
+{
+    QList<QRectF> pages;
+    for (QGraphicsItem *item : preview->findChild<QGraphicsView *>()->scene()->items())
+        if (!item->parentItem())
+            pages << item->sceneBoundingRect();
+    std::sort(pages.begin(), pages.end(), [](const QRectF &a, const QRectF &b) { return a.top() < b.top(); });
+    QList<bool> inked;
+    for (const QRectF &page : pages) {
+        QImage image(200, int(200 * page.height() / page.width()), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        const QRectF inside = page.adjusted(page.width() / 20, page.height() / 20, -page.width() / 20, -page.height() / 20);
+        preview->findChild<QGraphicsView *>()->scene()->render(&painter, QRectF(image.rect()), inside,
+                                                                Qt::IgnoreAspectRatio);
+        painter.end();
+        inked << PrintFixture::inked(image, image.rect().adjusted(4, 4, -4, -4));
+    }
+    return inked;
 }
 
 } // namespace
@@ -452,6 +478,94 @@ private slots:
         QVERIFY(!manager.isVisible());
         QVERIFY(!manager.preview());
         QVERIFY(PrintFixture::text(m_printDialogs->pdfPath).contains(name(20)));
+    }
+
+    // The preview knows every page and draws those around the one shown.
+    void previewDrawsThePagesInViewAlone()
+    {
+        PrintedProject printed(300);
+        KDPrintManager &manager = printed.managerOfList();
+        const QString path = m_dir->filePath("all.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        manager.printCurrentList(&printer);
+        const int pages = PrintFixture::pageCount(path);
+        QVERIFY(pages > 10);
+
+        manager.showPrintPreview();
+        QPrintPreviewWidget *preview = manager.preview();
+        QCOMPARE(preview->pageCount(), pages);
+        QList<bool> inked = previewPagesInked(preview);
+        QCOMPARE(inked.size(), pages);
+        QCOMPARE(inked.mid(0, 3), QList<bool>({true, true, true}));
+        QCOMPARE(inked.mid(pages - 3), QList<bool>({false, false, false}));
+
+        preview->setCurrentPage(pages);
+        QTRY_VERIFY(previewPagesInked(preview).constLast());
+        inked = previewPagesInked(preview);
+        QCOMPARE(inked.mid(pages - 3), QList<bool>({true, true, true}));
+        QCOMPARE(inked.first(), false);
+
+        manager.findChildren<QComboBox *>().at(0)->setCurrentIndex(1);
+        QVERIFY(preview->pageCount() < pages);
+        inked = previewPagesInked(preview);
+        QCOMPARE(inked.count(true), qMin(inked.size(), 3));
+        manager.reject();
+    }
+
+    // A print run goes in steps of the long work and tells how far it got.
+    void printingShowsProgress()
+    {
+        PrintedProject printed(40);
+        KDPrintManager &manager = printed.managerOfList();
+        LongWork work;
+        manager.setLongWork(&work);
+        QList<double> done;
+        connect(&work, &LongWork::progressChanged, this, [&] { done << work.done(); });
+        const QString path = m_dir->filePath("steps.pdf");
+        manager.printCurrentList(PrintFixture::pdfPrinter(path, 8.0, kSixRowsHigh).get());
+        QVERIFY(!done.isEmpty());
+        QCOMPARE(done.constLast(), 40.0);
+        QCOMPARE(work.total(), 40.0);
+        QCOMPARE(PrintFixture::pageCount(path), 40 / 5);
+    }
+
+    // Cancel while a PDF is written: no file, nothing opened, the dialog gone.
+    void cancelledPdfLeavesNoFile()
+    {
+        PrintedProject printed(200);
+        KDPrintManager &manager = printed.managerOfList();
+        LongWork work;
+        manager.setLongWork(&work);
+        manager.showPrintPreview();
+        connect(&work, &LongWork::runningChanged, this, [&] {
+            if (work.isRunning())
+                work.cancel();
+        });
+        UrlRecorder urls(QStringLiteral("file"));
+        m_dialogs->fileAnswers << m_dir->filePath("list.pdf");
+        manager.saveAsPDF();
+        QVERIFY(urls.opened.isEmpty());
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
+        QVERIFY(!manager.isVisible());
+        QVERIFY(!manager.preview());
+    }
+
+    // A preview whose layout is cancelled does not show.
+    void cancelledPreviewDoesNotShow()
+    {
+        PrintedProject printed(20);
+        KDPrintManager &manager = printed.managerOfList();
+        LongWork work;
+        manager.setLongWork(&work);
+        connect(&work, &LongWork::runningChanged, this, [&] {
+            if (work.isRunning())
+                work.cancel();
+        });
+        manager.showPrintPreview();
+        QVERIFY(!manager.isVisible());
+        QVERIFY(!manager.preview());
     }
 
     // Each request's printer and preview go when the next one comes.
