@@ -49,6 +49,22 @@ void writeText(Values &values, const char *key, const char *value)
     values.insert(QLatin1String(key), QString::fromUtf8(value));
 }
 
+// The keys of one view's node look: the task list, the diagram, the WBS.
+struct ViewLookKeys
+{
+    const char *node;
+    const char *border;
+    const char *textColor;
+    const char *marker;
+};
+
+const ViewLookKeys kViewLooks[] = {
+    {"taskViewNodeStyle", "taskViewNodeBorderStyle", "taskViewTextColorStyle", "taskViewNodeColorMarkerStyle"},
+    {"lrDiagramViewNodeStyle", "lrDiagramNodeBorderStyle", "lrDiagramTextColorStyle",
+     "lrDiagramViewNodeColorMarkerStyle"},
+    {"wbsViewNodeStyle", "wbsNodeBorderStyle", "wbsTextColorStyle", "wbsViewNodeColorMarkerStyle"},
+};
+
 void writePreset(Values &values, const ThemeFamily &family, const ThemeDensity &density)
 {
     writeInt(values, "displayLibraryUIWindowsStyleV5Selection", family.uiStyle);
@@ -57,18 +73,12 @@ void writePreset(Values &values, const ThemeFamily &family, const ThemeDensity &
     writeInt(values, "topBarUIStyle", family.uiStyle);
     writeInt(values, "taskViewDefaultStyleForInbox", 0);
     writeInt(values, "taskViewDefaultStyleForProjects", 0);
-    writeInt(values, "taskViewNodeStyle", density.nodeStyle);
-    writeInt(values, "taskViewNodeBorderStyle", family.borderStyle);
-    writeInt(values, "taskViewTextColorStyle", 1);
-    writeInt(values, "taskViewNodeColorMarkerStyle", family.markerStyle);
-    writeInt(values, "lrDiagramViewNodeStyle", density.nodeStyle);
-    writeInt(values, "lrDiagramNodeBorderStyle", family.borderStyle);
-    writeInt(values, "lrDiagramTextColorStyle", 1);
-    writeInt(values, "lrDiagramViewNodeColorMarkerStyle", family.markerStyle);
-    writeInt(values, "wbsViewNodeStyle", density.nodeStyle);
-    writeInt(values, "wbsNodeBorderStyle", family.borderStyle);
-    writeInt(values, "wbsTextColorStyle", 1);
-    writeInt(values, "wbsViewNodeColorMarkerStyle", family.markerStyle);
+    for (const ViewLookKeys &view : kViewLooks) {
+        writeInt(values, view.node, density.nodeStyle);
+        writeInt(values, view.border, family.borderStyle);
+        writeInt(values, view.textColor, 1);
+        writeInt(values, view.marker, family.markerStyle);
+    }
     writeText(values, "displayUIBackgroundImageIntegrated5Selection", family.backgroundImage);
     writeText(values, "displayUIBackgroundColorCode5Selection", family.backgroundColor);
 }

@@ -411,29 +411,29 @@ void reportFrames(const char *label, const QByteArray &name, const Measured &mea
                                .arg(splash).arg(ratio(splash, floor), 0, 'f', 2));
 }
 
+// A kind of first start beside the later starts and its bare windows.
+QString firstStartText(const QString &title, const QVector<qint64> &starts, const QVector<qint64> &floors, qint64 later)
+{
+    const qint64 first = median(starts);
+    QString text = QStringLiteral("%1: median %2 ms; %3x a later start").arg(title).arg(first).arg(ratio(first, later), 0, 'f', 2);
+    if (!floors.isEmpty())
+        text += QStringLiteral("; ratio to the bare window %1 (bare median %2 ms)")
+                    .arg(ratio(first, median(floors)), 0, 'f', 2)
+                    .arg(median(floors));
+    return text;
+}
+
 void reportFirstStart(const char *label, const QByteArray &name, const Measured &measured)
 {
     if (measured.firstStarts.isEmpty())
         return;
-    const qint64 first = median(measured.firstStarts);
     const qint64 later = median(measured.of<qint64>([](const StartTimes &s) { return s.firstFrame; }));
-    QString text = QStringLiteral("first start, QML cache emptied: median %1 ms; %2x a later start")
-                       .arg(first).arg(ratio(first, later), 0, 'f', 2);
-    if (!measured.firstStartFloors.isEmpty())
-        text += QStringLiteral("; ratio to the bare window %1 (bare median %2 ms)")
-                    .arg(ratio(first, median(measured.firstStartFloors)), 0, 'f', 2)
-                    .arg(median(measured.firstStartFloors));
-    printLine(label, name, text);
+    printLine(label, name, firstStartText(QStringLiteral("first start, QML cache emptied"), measured.firstStarts,
+                                          measured.firstStartFloors, later));
     if (measured.newHomeStarts.isEmpty())
         return;
-    const qint64 newHome = median(measured.newHomeStarts);
-    text = QStringLiteral("first start in a new home: median %1 ms; %2x a later start")
-               .arg(newHome).arg(ratio(newHome, later), 0, 'f', 2);
-    if (!measured.newHomeFloors.isEmpty())
-        text += QStringLiteral("; ratio to the bare window %1 (bare median %2 ms)")
-                    .arg(ratio(newHome, median(measured.newHomeFloors)), 0, 'f', 2)
-                    .arg(median(measured.newHomeFloors));
-    printLine(label, name, text);
+    printLine(label, name, firstStartText(QStringLiteral("first start in a new home"), measured.newHomeStarts,
+                                          measured.newHomeFloors, later));
     QStringList parts;
     for (const auto &step : measured.newHomeSteps)
         parts << QStringLiteral("%1 %2").arg(step.first).arg(step.second);
