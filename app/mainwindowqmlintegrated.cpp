@@ -17,6 +17,7 @@
 #include "integration/reminders/kdloadremindersfromdatabase.h"
 #include "integration/kdprintmanager.h"
 #include "integration/kdwinsupport.h"
+#include "integration/shellregistrationjob.h"
 #include "integration/windowstaskbar.h"
 #include "platform/desktopdialogservice.h"
 #include "sync/kdprivatecloudsynccontroller.h"
@@ -41,6 +42,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdio>
 #include <utility>
 
 // Construction, the start-up phases and the wiring of the controller side.
@@ -80,13 +82,16 @@ MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
     connectCloudController();
 
     m_firstRun = !PreferencesHandler::containsSetting(QStringLiteral("firstRunDialog5Disabled"));
+    QVariantMap missing;
     if (PreferencesHandler::settingValue(QStringLiteral("displayTaskStyleSet"), -1).toInt() == -1)
-        PreferencesHandler::storeSetting(QStringLiteral("displayTaskStyleSet"), 3);
+        missing.insert(QStringLiteral("displayTaskStyleSet"), 3);
     for (const char *key : {"libraryShowPausedProjects", "libraryShowCanceledProjects",
                             "libraryShowCompletedProjects"}) {
         if (!PreferencesHandler::containsSetting(QLatin1String(key)))
-            PreferencesHandler::storeSetting(QLatin1String(key), 1);
+            missing.insert(QLatin1String(key), 1);
     }
+    // One write of the settings file for all of them.
+    PreferencesHandler::storeSettings(missing);
 }
 
 // The start-up stores the open notes while the engine stands (the notes
@@ -94,6 +99,7 @@ MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
 MainWindowQMLIntegrated::~MainWindowQMLIntegrated()
 {
     storeOpenNotes();
+    finishShellRegistration();
     m_commentHandler->deleteLater();
     delete m_syncServer;
     delete m_googleTasksImportManager;
@@ -269,17 +275,32 @@ void MainWindowQMLIntegrated::createCollaborators()
     reloadWiFiSettings();
 }
 
+// The registration itself waits for the first frame and runs on a thread
+// of its own (its files and the desktop's tools take their time); the
+// atoms and the calendar's collaborators are ready at once.
 void MainWindowQMLIntegrated::registerWithShell()
 {
     m_winSupport = new KDWinSupport();
-    m_winSupport->registerFileType(QStringLiteral("Tollibar.Document"), QStringLiteral("Tollibar Database Document"),
-                                   QStringLiteral(".tdb"), 0, false, KDWinSupport::Open);
-    m_winSupport->registerURLProtocol(QStringLiteral("tollibar"), QStringLiteral("URL:Tollibar Protocol Handler"), 0,
-                                      false, KDWinSupport::Open);
     m_winSupport->enableDDEService();
     m_actionDockWidget->setWinSupport(m_winSupport);
     if (AIActionMapWidget *scene = sceneController())
         scene->setWinSupport(m_winSupport);
+    m_shellRegistration = new ShellRegistrationJob(this);
+    connect(m_shellRegistration, &ShellRegistrationJob::finished, this, [](const QStringList &warnings) {
+        for (const QString &warning : warnings)
+            KDWinSupport::showRegistryWarningDialog(warning);
+    });
+}
+
+// A start that ends before its first frame registers too; no window is
+// left to tell a failure in then, so it goes to the terminal.
+void MainWindowQMLIntegrated::finishShellRegistration()
+{
+    if (!m_shellRegistration)
+        return;
+    m_shellRegistration->start();
+    for (const QString &warning : m_shellRegistration->waitForFinished())
+        std::fprintf(stderr, "%s\n", qPrintable(warning));
 }
 
 void MainWindowQMLIntegrated::applyStartupGeometry()
@@ -492,6 +513,8 @@ void MainWindowQMLIntegrated::doFirstFrameWork()
         m_quickAddInspector->makeHeldBackParts();
     loadMenuIcons();
     drawFrameForHiddenDocuments();
+    if (m_shellRegistration)
+        m_shellRegistration->start();
     // The check reads the account from the settings and the secret store.
     m_cloudController->enableAutoUpdate(kCloudCheckInterval);
     privateCloudSyncConnectionChanged();

@@ -26,6 +26,7 @@
 
 class AIActionDockWidget;
 class StartupContainerLoader;
+class ShellRegistrationJob;
 class QDropEvent;
 class QAction;
 class QMimeData;
@@ -579,6 +580,7 @@ private:
     void registerWithShell();
     void applyStartupGeometry();
     void awaitFirstFrame();
+    void finishShellRegistration();
     void drawFrameForHiddenDocuments();
     void prefetchContainer();
     void publishLibraryVisibility();
@@ -657,6 +659,7 @@ private:
     bool m_remindersReloadPending = false;
     KDUpdateManager *m_updateManager = nullptr;
     KDWinSupport *m_winSupport = nullptr;
+    ShellRegistrationJob *m_shellRegistration = nullptr;
     KDImportManager *m_importManager = nullptr;
     LongWork *m_longWork = nullptr;
     KDTutorialManager *m_tutorialManager = nullptr;

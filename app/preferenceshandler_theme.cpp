@@ -35,47 +35,61 @@ const ThemeDensity kDensities[] = {{"Single", -1}, {"Compact", 0}, {"Expanded", 
 
 const int kDefaultThemeVersion = 5;
 
-void writeInt(const char *key, int value)
+// A preset's values, stored with one write of the settings file: each
+// write waits for the disk.
+using Values = QVariantMap;
+
+void writeInt(Values &values, const char *key, int value)
 {
-    PreferencesHandler::storeSetting(QLatin1String(key), value);
+    values.insert(QLatin1String(key), value);
 }
 
-void writeText(const char *key, const char *value)
+void writeText(Values &values, const char *key, const char *value)
 {
-    PreferencesHandler::storeSetting(QLatin1String(key), QString::fromUtf8(value));
+    values.insert(QLatin1String(key), QString::fromUtf8(value));
 }
 
-void writePreset(const ThemeFamily &family, const ThemeDensity &density)
+// The keys of one view's node look: the task list, the diagram, the WBS.
+struct ViewLookKeys
 {
-    writeInt("displayLibraryUIWindowsStyleV5Selection", family.uiStyle);
-    writeInt("itemInspectorUIStyle", family.uiStyle);
-    writeInt("dateTimeSelectorUIStyle", family.uiStyle);
-    writeInt("topBarUIStyle", family.uiStyle);
-    writeInt("taskViewDefaultStyleForInbox", 0);
-    writeInt("taskViewDefaultStyleForProjects", 0);
-    writeInt("taskViewNodeStyle", density.nodeStyle);
-    writeInt("taskViewNodeBorderStyle", family.borderStyle);
-    writeInt("taskViewTextColorStyle", 1);
-    writeInt("taskViewNodeColorMarkerStyle", family.markerStyle);
-    writeInt("lrDiagramViewNodeStyle", density.nodeStyle);
-    writeInt("lrDiagramNodeBorderStyle", family.borderStyle);
-    writeInt("lrDiagramTextColorStyle", 1);
-    writeInt("lrDiagramViewNodeColorMarkerStyle", family.markerStyle);
-    writeInt("wbsViewNodeStyle", density.nodeStyle);
-    writeInt("wbsNodeBorderStyle", family.borderStyle);
-    writeInt("wbsTextColorStyle", 1);
-    writeInt("wbsViewNodeColorMarkerStyle", family.markerStyle);
-    writeText("displayUIBackgroundImageIntegrated5Selection", family.backgroundImage);
-    writeText("displayUIBackgroundColorCode5Selection", family.backgroundColor);
+    const char *node;
+    const char *border;
+    const char *textColor;
+    const char *marker;
+};
+
+const ViewLookKeys kViewLooks[] = {
+    {"taskViewNodeStyle", "taskViewNodeBorderStyle", "taskViewTextColorStyle", "taskViewNodeColorMarkerStyle"},
+    {"lrDiagramViewNodeStyle", "lrDiagramNodeBorderStyle", "lrDiagramTextColorStyle",
+     "lrDiagramViewNodeColorMarkerStyle"},
+    {"wbsViewNodeStyle", "wbsNodeBorderStyle", "wbsTextColorStyle", "wbsViewNodeColorMarkerStyle"},
+};
+
+void writePreset(Values &values, const ThemeFamily &family, const ThemeDensity &density)
+{
+    writeInt(values, "displayLibraryUIWindowsStyleV5Selection", family.uiStyle);
+    writeInt(values, "itemInspectorUIStyle", family.uiStyle);
+    writeInt(values, "dateTimeSelectorUIStyle", family.uiStyle);
+    writeInt(values, "topBarUIStyle", family.uiStyle);
+    writeInt(values, "taskViewDefaultStyleForInbox", 0);
+    writeInt(values, "taskViewDefaultStyleForProjects", 0);
+    for (const ViewLookKeys &view : kViewLooks) {
+        writeInt(values, view.node, density.nodeStyle);
+        writeInt(values, view.border, family.borderStyle);
+        writeInt(values, view.textColor, 1);
+        writeInt(values, view.marker, family.markerStyle);
+    }
+    writeText(values, "displayUIBackgroundImageIntegrated5Selection", family.backgroundImage);
+    writeText(values, "displayUIBackgroundColorCode5Selection", family.backgroundColor);
 }
 
 // Names compare exactly, case included.
-bool writePresetNamed(const QString &theme)
+bool writePresetNamed(Values &values, const QString &theme)
 {
     for (const ThemeFamily &family : kFamilies) {
         for (const ThemeDensity &density : kDensities) {
             if (theme == QLatin1String(family.name) + QLatin1String(density.name)) {
-                writePreset(family, density);
+                writePreset(values, family, density);
                 return true;
             }
         }
@@ -84,12 +98,12 @@ bool writePresetNamed(const QString &theme)
 }
 
 // The kanban view has one look whatever preset is chosen.
-void writeKanbanKeys()
+void writeKanbanKeys(Values &values)
 {
-    writeInt("kanbanViewNodeStyle", 2);
-    writeInt("kanbanNodeBorderStyle", 0);
-    writeInt("kanbanTextColorStyle", 1);
-    writeInt("kanbanViewNodeColorMarkerStyle", 0);
+    writeInt(values, "kanbanViewNodeStyle", 2);
+    writeInt(values, "kanbanNodeBorderStyle", 0);
+    writeInt(values, "kanbanTextColorStyle", 1);
+    writeInt(values, "kanbanViewNodeColorMarkerStyle", 0);
 }
 
 }
@@ -97,8 +111,10 @@ void writeKanbanKeys()
 void PreferencesHandler::applyTheme(const QString &theme, bool applyNow)
 {
     kdDebug() << "applyTheme " << theme << " " << int(applyNow);
-    writePresetNamed(theme);
-    writeKanbanKeys();
+    Values values;
+    writePresetNamed(values, theme);
+    writeKanbanKeys(values);
+    storeSettings(values);
     if (!applyNow)
         return;
     emit displaySettingsChanged();

@@ -1,7 +1,8 @@
 // bench_startup [runs [document...]]: time from starting the tollibar
 // process to the splash's first frame and to the main window's first frame,
 // on an empty database and on the heavy user's database (bench/heavydb.h),
-// the first start with an emptied QML cache, the memory and the CPU time
+// the first start with an emptied QML cache and the first start in a new
+// home, the memory and the CPU time
 // at the first frame, the time line of the start-up's steps and the first
 // load of the template and file pickers after it. On the heavy-user
 // database every window variant is measured, with the time from loading its
@@ -316,6 +317,18 @@ double ratio(double value, double floor)
     return floor > 0 ? value / floor : 0;
 }
 
+// The settings of a user of the database: where it is, and the language
+// TOLLIBAR_BENCH_APP_LANGUAGE names.
+void pointSettingsAt(const QString &root, const QString &database)
+{
+    QSettings settings(root + QStringLiteral("/config/kandrovell/TollibarMe.conf"), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
+    settings.setValue(QStringLiteral("prefDBDatabaseName"), database);
+    const QString language = qEnvironmentVariable("TOLLIBAR_BENCH_APP_LANGUAGE");
+    if (!language.isEmpty())
+        settings.setValue(QStringLiteral("appLanguage"), language.toInt());
+}
+
 // A user whose settings point at a fresh database; empty when it failed.
 QString prepareUser(const QTemporaryDir &root, const char *label, bool heavy)
 {
@@ -326,13 +339,7 @@ QString prepareUser(const QTemporaryDir &root, const char *label, bool heavy)
         std::fprintf(stderr, "%s: writing the database failed\n", label);
         return QString();
     }
-    QSettings settings(root.filePath(QStringLiteral("config/kandrovell/TollibarMe.conf")), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
-    settings.setValue(QStringLiteral("prefDBDatabaseName"), database);
-    // TOLLIBAR_BENCH_APP_LANGUAGE: the program starts in that language.
-    const QString language = qEnvironmentVariable("TOLLIBAR_BENCH_APP_LANGUAGE");
-    if (!language.isEmpty())
-        settings.setValue(QStringLiteral("appLanguage"), language.toInt());
+    pointSettingsAt(root.path(), database);
     std::printf("%-6s database ready in %lld ms (%lld KiB)\n", label, generation.elapsed(),
                 QFileInfo(database).size() / 1024);
     return database;
@@ -348,6 +355,12 @@ struct Measured
     // Starts after the QML cache folder was removed, and their floors.
     QVector<qint64> firstStarts;
     QVector<qint64> firstStartFloors;
+    // Starts in a home of their own, new for each (no settings but the
+    // database's, no caches, no desktop files), and their floors.
+    QVector<qint64> newHomeStarts;
+    QVector<qint64> newHomeFloors;
+    // The time line of the last of them.
+    QVector<QPair<QString, qint64>> newHomeSteps;
 
     template <typename T, typename F>
     QVector<T> of(F value) const
@@ -398,19 +411,33 @@ void reportFrames(const char *label, const QByteArray &name, const Measured &mea
                                .arg(splash).arg(ratio(splash, floor), 0, 'f', 2));
 }
 
+// A kind of first start beside the later starts and its bare windows.
+QString firstStartText(const QString &title, const QVector<qint64> &starts, const QVector<qint64> &floors, qint64 later)
+{
+    const qint64 first = median(starts);
+    QString text = QStringLiteral("%1: median %2 ms; %3x a later start").arg(title).arg(first).arg(ratio(first, later), 0, 'f', 2);
+    if (!floors.isEmpty())
+        text += QStringLiteral("; ratio to the bare window %1 (bare median %2 ms)")
+                    .arg(ratio(first, median(floors)), 0, 'f', 2)
+                    .arg(median(floors));
+    return text;
+}
+
 void reportFirstStart(const char *label, const QByteArray &name, const Measured &measured)
 {
     if (measured.firstStarts.isEmpty())
         return;
-    const qint64 first = median(measured.firstStarts);
     const qint64 later = median(measured.of<qint64>([](const StartTimes &s) { return s.firstFrame; }));
-    QString text = QStringLiteral("first start, QML cache emptied: median %1 ms; %2x a later start")
-                       .arg(first).arg(ratio(first, later), 0, 'f', 2);
-    if (!measured.firstStartFloors.isEmpty())
-        text += QStringLiteral("; ratio to the bare window %1 (bare median %2 ms)")
-                    .arg(ratio(first, median(measured.firstStartFloors)), 0, 'f', 2)
-                    .arg(median(measured.firstStartFloors));
-    printLine(label, name, text);
+    printLine(label, name, firstStartText(QStringLiteral("first start, QML cache emptied"), measured.firstStarts,
+                                          measured.firstStartFloors, later));
+    if (measured.newHomeStarts.isEmpty())
+        return;
+    printLine(label, name, firstStartText(QStringLiteral("first start in a new home"), measured.newHomeStarts,
+                                          measured.newHomeFloors, later));
+    QStringList parts;
+    for (const auto &step : measured.newHomeSteps)
+        parts << QStringLiteral("%1 %2").arg(step.first).arg(step.second);
+    printLine(label, name, QStringLiteral("time line of the last start in a new home: ") + parts.join(QStringLiteral(" · ")));
 }
 
 void reportMemory(const char *label, const QByteArray &name, const Measured &measured)
@@ -465,12 +492,24 @@ void timeFloor(const FloorWindow &floor, const QProcessEnvironment &env, const Q
         *resident << frame.second.residentKiB;
 }
 
+// A start as the very first one of a user: a home of its own whose
+// settings name only the database; the home goes after the start.
+StartTimes timeOneStartInANewHome(const QProcessEnvironment &env, const QString &database)
+{
+    QTemporaryDir home;
+    QProcessEnvironment fresh = userEnvironment(home);
+    fresh.insert(QStringLiteral("TOLLIBAR_MAIN_DOCUMENT"), env.value(QStringLiteral("TOLLIBAR_MAIN_DOCUMENT")));
+    pointSettingsAt(home.path(), database);
+    return timeOneStart(fresh);
+}
+
 // One window document: start to first frame, its creation with the
 // container up to that frame, the memory then, the steps and the first
 // picker loads, and with firstStarts a start after the QML cache folder
-// was removed; each start followed by one of the bare window.
-void measureDocument(const char *label, QProcessEnvironment env, const QString &document, int runs,
-                     const FloorWindow &floor, bool firstStarts)
+// was removed and one in a new home; each start followed by one of the
+// bare window.
+void measureDocument(const char *label, QProcessEnvironment env, const QString &database, const QString &document,
+                     int runs, const FloorWindow &floor, bool firstStarts)
 {
     env.insert(QStringLiteral("TOLLIBAR_MAIN_DOCUMENT"), document);
     const QSize size = firstFrameSize(env);
@@ -491,6 +530,10 @@ void measureDocument(const char *label, QProcessEnvironment env, const QString &
         QDir(qmlCacheFolder(env)).removeRecursively();
         measured.firstStarts << timeOneStart(env).firstFrame;
         timeFloor(floor, env, size, &measured.firstStartFloors);
+        const StartTimes newHome = timeOneStartInANewHome(env, database);
+        measured.newHomeStarts << newHome.firstFrame;
+        measured.newHomeSteps = newHome.steps;
+        timeFloor(floor, env, size, &measured.newHomeFloors);
     }
     report(label, document, measured, size, loadBefore);
 }
@@ -499,13 +542,14 @@ void measure(const char *label, bool heavy, const QStringList &documents, int ru
 {
     QTemporaryDir root;
     const QProcessEnvironment env = userEnvironment(root);
-    if (prepareUser(root, label, heavy).isEmpty())
+    const QString database = prepareUser(root, label, heavy);
+    if (database.isEmpty())
         return;
     const FloorWindow floor = FloorWindow::make();
     if (!floor.usable())
         std::printf("%-6s no qmlscene: the bare window is left out\n", label);
     for (const QString &document : documents)
-        measureDocument(label, env, document, runs, floor, document == QLatin1String("mainWindows.qml"));
+        measureDocument(label, env, database, document, runs, floor, document == QLatin1String("mainWindows.qml"));
 }
 }
 

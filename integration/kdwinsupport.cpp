@@ -107,7 +107,22 @@ void KDWinSupport::commitRegistration()
         showRegistryWarning(error);
 }
 
+void KDWinSupport::registerProgram()
+{
+    registerFileType(QStringLiteral("Tollibar.Document"), QStringLiteral("Tollibar Database Document"),
+                     QStringLiteral(".tdb"), 0, false, Open);
+    registerURLProtocol(QStringLiteral("tollibar"), QStringLiteral("URL:Tollibar Protocol Handler"), 0, false, Open);
+}
+
 void KDWinSupport::showRegistryWarning(const QString &text)
+{
+    if (m_warningHandler)
+        m_warningHandler(text);
+    else
+        showRegistryWarningDialog(text);
+}
+
+void KDWinSupport::showRegistryWarningDialog(const QString &text)
 {
     MessageDialogRequest request;
     request.windowTitle = tr("Error in setting Registry values");

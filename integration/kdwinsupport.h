@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // Desktop integration: the document type and URL scheme with the shell
 // (through the shell registrar), the calendar program's task folders and
 // selection, and the hook on its calendar.
@@ -32,6 +34,15 @@ public:
     void registerCommand(const QString &command, const QString &documentId, const QString &commandLineArgument,
                          const QString &ddeCommand);
     void enableDDEService();
+    // The program's own registration: its document type and its URL scheme.
+    void registerProgram();
+
+    // Where a registration's warnings go instead of a message dialog; a
+    // registration on another thread collects them there. Empty restores
+    // the dialog.
+    void setWarningHandler(std::function<void(const QString &)> handler) { m_warningHandler = std::move(handler); }
+    // The message dialog of a registration's warning.
+    static void showRegistryWarningDialog(const QString &text);
 
     // The program the shell's commands start; the running one unless set.
     void setExecutablePath(const QString &path) { m_executablePath = path; }
@@ -81,4 +92,5 @@ private:
     quint16 m_appAtom = 0;
     quint16 m_topicAtom = 0;
     QString m_executablePath;
+    std::function<void(const QString &)> m_warningHandler;
 };

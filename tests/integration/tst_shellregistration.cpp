@@ -3,6 +3,7 @@
 // failures; and the desktop's own files as the desktop's tools read them.
 
 #include "integration/kdwinsupport.h"
+#include "integration/shellregistrationjob.h"
 #include "platform/recordingshellregistrar.h"
 #include "platform/scripteddialogservice.h"
 #include "platform/xdgshellregistrar.h"
@@ -357,6 +358,80 @@ private slots:
         QCOMPARE(m_dialogs->shownMessages.size(), 2);
         QCOMPARE(m_dialogs->shownMessages.first().windowTitle, QStringLiteral("Error in setting Registry values"));
         QVERIFY(!m_dialogs->shownMessages.first().text.isEmpty());
+    }
+
+    // The program's registration on a thread of its own writes what the
+    // call on this thread writes, shows nothing from there, and hands its
+    // warnings back.
+    void registrationOnItsOwnThreadWritesTheSameValues()
+    {
+        RecordingShellRegistrar *registrar = recording();
+        ShellRegistrationJob job;
+        job.setExecutablePath(kExe);
+        QSignalSpy finished(&job, &ShellRegistrationJob::finished);
+        job.start();
+        QVERIFY(job.hasStarted());
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.first().first().toStringList(), QStringList());
+        QCOMPARE(registrar->writes, nineValues(kExe));
+        QCOMPARE(registrar->commits, 2);
+        QVERIFY(m_dialogs->shownMessages.isEmpty());
+    }
+
+    void registrationOnItsOwnThreadHandsBackItsWarnings()
+    {
+        RecordingShellRegistrar *registrar = recording();
+        registrar->failCommit = true;
+        ShellRegistrationJob job;
+        job.setExecutablePath(kExe);
+        QSignalSpy finished(&job, &ShellRegistrationJob::finished);
+        job.start();
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.first().first().toStringList(),
+                 QStringList({QStringLiteral("No space left on device."), QStringLiteral("No space left on device.")}));
+        QVERIFY(m_dialogs->shownMessages.isEmpty());
+        // A second start registers nothing again.
+        job.start();
+        QCOMPARE(registrar->commits, 2);
+    }
+
+    // A program that ends before its first frame still registers: the
+    // wait starts nothing twice and gives the warnings itself.
+    void waitingForTheRegistrationGivesItsWarnings()
+    {
+        RecordingShellRegistrar *registrar = recording();
+        registrar->failingKeys << QStringLiteral("tollibar");
+        ShellRegistrationJob job;
+        job.setExecutablePath(kExe);
+        QCOMPARE(job.waitForFinished(), QStringList());
+        QSignalSpy finished(&job, &ShellRegistrationJob::finished);
+        job.start();
+        QCOMPARE(job.waitForFinished(), QStringList{QStringLiteral("Access is denied.")});
+        QVERIFY(!job.isRunning());
+        QCOMPARE(registrar->writes, nineValues(kExe).mid(0, 5));
+        QCoreApplication::processEvents();
+        QVERIFY(finished.isEmpty());
+    }
+
+    // The desktop's files as the thread leaves them.
+    void registrationOnItsOwnThreadWritesTheDesktopFiles()
+    {
+        QTemporaryDir root;
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("data")).toUtf8());
+        auto *registrar = new XdgShellRegistrar;
+        ShellRegistrar::setInstance(registrar);
+        ShellRegistrationJob job;
+        job.setExecutablePath(kExe);
+        job.start();
+        const QStringList warnings = job.waitForFinished();
+        const QString desktopFile = readAll(registrar->desktopFilePath());
+        const QString package = readAll(registrar->mimePackagePath());
+        qputenv("XDG_DATA_HOME", saved);
+        QCOMPARE(warnings, QStringList());
+        QVERIFY2(desktopFile.contains(QStringLiteral("MimeType=application/x-tollibar-document;x-scheme-handler/tollibar;")),
+                 qPrintable(desktopFile));
+        QVERIFY2(package.contains(QStringLiteral("<glob pattern=\"*.tdb\"/>")), qPrintable(package));
     }
 };
 
