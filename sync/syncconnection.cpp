@@ -10,6 +10,7 @@ SyncConnection::SyncConnection(QSslSocket *socket, int silenceLimitMs, QObject *
     m_silence.setSingleShot(true);
     m_silence.setInterval(silenceLimitMs);
     connect(&m_silence, &QTimer::timeout, this, &SyncConnection::silent);
+    connect(m_socket, &QSslSocket::encryptedBytesWritten, this, &SyncConnection::writeQueued);
     m_silence.start();
 }
 
@@ -62,12 +63,49 @@ bool SyncConnection::takeRemainder(QString *line)
 
 void SyncConnection::send(const QByteArray &bytes)
 {
-    m_socket->write(bytes);
+    if (m_queued.isEmpty() && bytes.size() <= kWriteStep) {
+        m_socket->write(bytes);
+        return;
+    }
+    m_queued.append(bytes);
+    writeQueued();
+}
+
+// Each step becomes a few TLS records at once; the socket never holds more
+// than kWriteAhead bytes of it, so the next step is encrypted while the
+// last is on its way and every buffer stays small.
+void SyncConnection::writeQueued()
+{
+    if (m_socket->state() != QAbstractSocket::ConnectedState) {
+        m_queued.clear();
+        m_queuedAt = 0;
+        return;
+    }
+    while (!m_queued.isEmpty() && m_socket->bytesToWrite() + m_socket->encryptedBytesToWrite() < kWriteAhead) {
+        const QByteArray &first = m_queued.constFirst();
+        const int step = qMin(kWriteStep, first.size() - m_queuedAt);
+        m_socket->write(first.constData() + m_queuedAt, step);
+        m_queuedAt += step;
+        if (m_queuedAt == first.size()) {
+            m_queued.removeFirst();
+            m_queuedAt = 0;
+        }
+    }
+    if (m_queued.isEmpty() && m_finishing)
+        endNow();
 }
 
 void SyncConnection::finish()
 {
     m_silence.stop();
+    m_finishing = true;
+    if (m_queued.isEmpty())
+        endNow();
+}
+
+void SyncConnection::endNow()
+{
+    m_finishing = false;
     m_socket->flush();
     m_socket->disconnectFromHost();
 }
@@ -75,6 +113,9 @@ void SyncConnection::finish()
 void SyncConnection::drop()
 {
     m_silence.stop();
+    m_queued.clear();
+    m_queuedAt = 0;
+    m_finishing = false;
     m_socket->abort();
 }
 

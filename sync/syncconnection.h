@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -32,6 +33,8 @@ public:
     // What is left without a line end, as a last line.
     bool takeRemainder(QString *line);
 
+    // Large sends are handed to TLS a step at a time as the socket drains,
+    // so a document is never copied whole through each of its buffers.
     void send(const QByteArray &bytes);
     // Sends what is written and ends the connection.
     void finish();
@@ -39,6 +42,11 @@ public:
     void drop();
     bool isOpen() const;
     void setSilenceLimit(int ms);
+
+    // What the socket holds at most before more of a send is handed to it,
+    // and the size of each step.
+    static constexpr qint64 kWriteAhead = 512 * 1024;
+    static constexpr int kWriteStep = 128 * 1024;
 
     QString partner;
     // Proved the partner's secret: the exchange may run.
@@ -60,7 +68,14 @@ signals:
     void silent();
 
 private:
+    void writeQueued();
+    void endNow();
+
     QSslSocket *m_socket;
+    // Sends not yet handed to the socket, the first from m_queuedAt on.
+    QList<QByteArray> m_queued;
+    int m_queuedAt = 0;
+    bool m_finishing = false;
     QByteArray m_buffer;
     // Bytes at the buffer's start already taken as lines.
     int m_taken = 0;

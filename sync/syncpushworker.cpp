@@ -1,5 +1,6 @@
 #include "sync/syncpushworker.h"
 
+#include "data/db/connectionwatch.h"
 #include "data/db/sqldialect.h"
 
 #include <QAtomicInt>
@@ -42,9 +43,11 @@ void SyncPushWorker::start(const QSqlDatabase &db, const QString &partner, const
         const QString name = nextConnectionName();
         {
             QSqlDatabase own = QSqlDatabase::cloneDatabase(source, name);
+            ConnectionWatch::watchOnThisThread(own);
             if (own.open())
                 result->outcome = SyncServer::applyDocument(own, partner, document, exchangeTime, &result->listed);
             own.close();
+            ConnectionWatch::forgetThreadConnection(name);
         }
         QSqlDatabase::removeDatabase(name);
     });

@@ -10,20 +10,9 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QStringList>
+#include <QThread>
 
 namespace {
-
-// The connection a driver belongs to; empty for one that is not kept.
-QString connectionOf(const QSqlDriver *driver)
-{
-    if (!driver)
-        return QString();
-    for (const QString &name : QSqlDatabase::connectionNames()) {
-        if (QSqlDatabase::database(name, false).driver() == driver)
-            return name;
-    }
-    return QString();
-}
 
 bool sameDatabase(const QSqlDatabase &a, const QSqlDatabase &b)
 {
@@ -39,6 +28,93 @@ ConnectionWatch::ConnectionWatch()
     connect(&m_timer, &QTimer::timeout, this, &ConnectionWatch::retry);
 }
 
+// The connection a driver belongs to; empty for one that is not kept. A
+// worker's own connection is known by its driver, and no connection of
+// another thread is looked up (Qt refuses that with a warning).
+QString ConnectionWatch::connectionOf(const QSqlDriver *driver) const
+{
+    if (!driver)
+        return QString();
+    QMutexLocker lock(&m_mutex);
+    const auto own = m_threadConnections.constFind(driver);
+    if (own != m_threadConnections.constEnd())
+        return own.value();
+    for (const QString &name : QSqlDatabase::connectionNames()) {
+        if (isThreadConnection(name))
+            continue;
+        if (QSqlDatabase::database(name, false).driver() == driver)
+            return name;
+    }
+    return QString();
+}
+
+bool ConnectionWatch::isThreadConnection(const QString &connection) const
+{
+    QMutexLocker lock(&m_mutex);
+    for (const QString &name : m_threadConnections) {
+        if (name == connection)
+            return true;
+    }
+    return false;
+}
+
+void ConnectionWatch::tell(void (ConnectionWatch::*signal)())
+{
+    if (QThread::currentThread() == thread())
+        (this->*signal)();
+    else
+        QMetaObject::invokeMethod(this, signal, Qt::QueuedConnection);
+}
+
+void ConnectionWatch::startRetries(int ms)
+{
+    if (QThread::currentThread() == thread())
+        m_timer.start(ms);
+    else
+        QMetaObject::invokeMethod(&m_timer, [this, ms] { m_timer.start(ms); }, Qt::QueuedConnection);
+}
+
+void ConnectionWatch::stopRetries()
+{
+    if (QThread::currentThread() == thread())
+        m_timer.stop();
+    else
+        QMetaObject::invokeMethod(&m_timer, [this] { m_timer.stop(); }, Qt::QueuedConnection);
+}
+
+bool ConnectionWatch::isReachable() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_lost.isEmpty();
+}
+
+bool ConnectionWatch::isWritable() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_writable;
+}
+
+void ConnectionWatch::watchOnThisThread(const QSqlDatabase &db)
+{
+    ConnectionWatch *watch = instance();
+    QMutexLocker lock(&watch->m_mutex);
+    watch->m_threadConnections.insert(db.driver(), db.connectionName());
+}
+
+void ConnectionWatch::forgetThreadConnection(const QString &connectionName)
+{
+    ConnectionWatch *watch = instance();
+    QMutexLocker lock(&watch->m_mutex);
+    for (auto it = watch->m_threadConnections.begin(); it != watch->m_threadConnections.end();) {
+        if (it.value() == connectionName)
+            it = watch->m_threadConnections.erase(it);
+        else
+            ++it;
+    }
+    watch->m_lastFailures.remove(connectionName);
+    watch->forget(connectionName);
+}
+
 ConnectionWatch *ConnectionWatch::instance()
 {
     // Never destroyed: connections still close while the program's statics go.
@@ -49,14 +125,15 @@ ConnectionWatch *ConnectionWatch::instance()
 bool ConnectionWatch::isOpen(const QSqlDriver *driver)
 {
     ConnectionWatch *watch = instance();
+    QMutexLocker lock(&watch->m_mutex);
     if (driver && driver->isOpen() && watch->m_lost.isEmpty()) {
         // A server that restarted, or ended the session, while the program
         // sat idle: found before the statement, so it costs no edit.
         if (!ServerLibrary::sessionEnded(driver))
             return true;
-        return watch->renew(connectionOf(driver));
+        return watch->renew(watch->connectionOf(driver));
     }
-    const QString name = connectionOf(driver);
+    const QString name = watch->connectionOf(driver);
     const auto lost = watch->m_lost.constFind(name);
     if (lost != watch->m_lost.constEnd() && lost.value() != driver)
         watch->forget(name);
@@ -67,28 +144,34 @@ bool ConnectionWatch::isOpen(const QSqlDriver *driver)
     // within a second of the last try, statements fail at once.
     if (driver->isOpen() || watch->m_lastTry.elapsed() < watch->m_firstDelay)
         return false;
+    // A worker's connection lost stays lost: its work has failed.
+    if (watch->isThreadConnection(name))
+        return false;
     return watch->reopen(name);
 }
 
 bool ConnectionWatch::isLost(const QString &connectionName)
 {
-    return instance()->m_lost.contains(connectionName);
+    ConnectionWatch *watch = instance();
+    QMutexLocker lock(&watch->m_mutex);
+    return watch->m_lost.contains(connectionName);
 }
 
 bool ConnectionWatch::isLostNow(const QSqlDriver *driver)
 {
-    return !isOpen(driver) && isLost(connectionOf(driver));
+    return !isOpen(driver) && isLost(instance()->connectionOf(driver));
 }
 
 void ConnectionWatch::failed(const QSqlDriver *driver, const QSqlError &error)
 {
-    const QString name = connectionOf(driver);
     ConnectionWatch *watch = instance();
+    QMutexLocker lock(&watch->m_mutex);
+    const QString name = watch->connectionOf(driver);
     if (!name.isEmpty())
         watch->m_lastFailures.insert(name, error.text());
     if (watch->m_writable && SqlDialect::isWriteRefused(SqlDialect::engineOf(QSqlDatabase::database(name, false)), error)) {
         watch->m_writable = false;
-        emit watch->writableChanged();
+        watch->tell(&ConnectionWatch::writableChanged);
     }
     if (name.isEmpty() || watch->m_lost.contains(name))
         return;
@@ -105,7 +188,8 @@ void ConnectionWatch::failed(const QSqlDriver *driver, const QSqlError &error)
 
 bool ConnectionWatch::renewAfterLoss(const QSqlDriver *driver, const QSqlError &error)
 {
-    const QString name = connectionOf(driver);
+    QMutexLocker lock(&instance()->m_mutex);
+    const QString name = instance()->connectionOf(driver);
     if (name.isEmpty() || !instance()->isReachable() || SqlTransaction::isOpenOn(name))
         return false;
     const QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -117,19 +201,23 @@ bool ConnectionWatch::renewAfterLoss(const QSqlDriver *driver, const QSqlError &
 
 QString ConnectionWatch::takeLastFailureText(const QString &connectionName)
 {
-    return instance()->m_lastFailures.take(connectionName);
+    ConnectionWatch *watch = instance();
+    QMutexLocker lock(&watch->m_mutex);
+    return watch->m_lastFailures.take(connectionName);
 }
 
 void ConnectionWatch::databaseReplaced()
 {
+    QMutexLocker lock(&m_mutex);
     if (m_writable)
         return;
     m_writable = true;
-    emit writableChanged();
+    tell(&ConnectionWatch::writableChanged);
 }
 
 void ConnectionWatch::setRetryDelays(int first, int longest)
 {
+    QMutexLocker lock(&m_mutex);
     m_firstDelay = first;
     m_longestDelay = longest;
 }
@@ -137,9 +225,15 @@ void ConnectionWatch::setRetryDelays(int first, int longest)
 void ConnectionWatch::lose(const QSqlDatabase &db, const QSqlError &error)
 {
     kdDebug() << "database connection lost:" << db.connectionName() << error;
+    QMutexLocker lock(&m_mutex);
     const bool wasReachable = isReachable();
+    // A worker's connection is lost alone: the others belong to other
+    // threads and find the loss on their next statement.
+    const bool worker = isThreadConnection(db.connectionName());
     for (const QString &name : QSqlDatabase::connectionNames()) {
-        const QSqlDatabase other = QSqlDatabase::database(name, false);
+        if (name != db.connectionName() && (worker || isThreadConnection(name)))
+            continue;
+        const QSqlDatabase other = name == db.connectionName() ? db : QSqlDatabase::database(name, false);
         if (name != db.connectionName() && !(other.isOpen() && sameDatabase(other, db)))
             continue;
         SqlTransaction::markFailed(name);
@@ -150,13 +244,17 @@ void ConnectionWatch::lose(const QSqlDatabase &db, const QSqlError &error)
     if (!wasReachable)
         return;
     m_delay = m_firstDelay;
-    m_timer.start(m_delay);
-    emit reachableChanged();
+    startRetries(m_delay);
+    tell(&ConnectionWatch::reachableChanged);
 }
 
+// On the GUI thread; a worker closes its own connection when its work ends.
 void ConnectionWatch::closeLost()
 {
+    QMutexLocker lock(&m_mutex);
     for (auto it = m_lost.cbegin(); it != m_lost.cend(); ++it) {
+        if (isThreadConnection(it.key()))
+            continue;
         QSqlDatabase db = QSqlDatabase::database(it.key(), false);
         if (db.driver() == it.value())
             db.close();
@@ -165,6 +263,7 @@ void ConnectionWatch::closeLost()
 
 bool ConnectionWatch::reopen(const QString &connection)
 {
+    QMutexLocker lock(&m_mutex);
     m_lastTry.start();
     QSqlDatabase db = QSqlDatabase::database(connection, false);
     if (db.isValid() && db.driver() == m_lost.value(connection)) {
@@ -188,6 +287,7 @@ bool ConnectionWatch::reopen(const QString &connection)
 // loss is told and the timer tries on.
 bool ConnectionWatch::renew(const QString &connection)
 {
+    QMutexLocker lock(&m_mutex);
     QSqlDatabase db = QSqlDatabase::database(connection, false);
     if (!db.isValid())
         return false;
@@ -207,20 +307,24 @@ bool ConnectionWatch::renew(const QString &connection)
 
 void ConnectionWatch::forget(const QString &connection)
 {
+    QMutexLocker lock(&m_mutex);
     if (!m_lost.remove(connection) || !isReachable())
         return;
     kdDebug() << "database connection back";
-    m_timer.stop();
-    emit reachableChanged();
+    stopRetries();
+    tell(&ConnectionWatch::reachableChanged);
     QMetaObject::invokeMethod(this, &ConnectionWatch::reconnected, Qt::QueuedConnection);
 }
 
 void ConnectionWatch::retry()
 {
+    QMutexLocker lock(&m_mutex);
     closeLost();
     const QStringList lost = m_lost.keys();
-    for (const QString &name : lost)
-        reopen(name);
+    for (const QString &name : lost) {
+        if (!isThreadConnection(name))
+            reopen(name);
+    }
     if (isReachable())
         return;
     m_delay = qMin(m_delay * 2, m_longestDelay);

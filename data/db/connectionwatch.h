@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -18,7 +19,11 @@ class QSqlError;
 // statements fail at once, without reaching the driver. A connection whose
 // transaction was open when it was lost stays closed until that
 // transaction's scope has ended. Lives on the GUI thread, as the program's
-// connections do.
+// connections do; a worker thread's statements reach it too: its tables
+// are guarded, and its signals and timer are touched on the GUI thread
+// alone. A worker's own connection is named to it (watchOnThisThread) so
+// that no other thread's connection is looked up from the worker, nor the
+// worker's from another thread.
 class ConnectionWatch : public QObject
 {
     Q_OBJECT
@@ -28,11 +33,11 @@ class ConnectionWatch : public QObject
 public:
     static ConnectionWatch *instance();
 
-    bool isReachable() const { return m_lost.isEmpty(); }
+    bool isReachable() const;
     // False once the database refused a write for the user's rights or a
     // read-only file, until another database is opened: every edit would
     // vanish the same way, so the window says it once.
-    bool isWritable() const { return m_writable; }
+    bool isWritable() const;
     // Another database is opened in place of the last one.
     void databaseReplaced();
 
@@ -59,6 +64,12 @@ public:
     // last call, for a writer that tells the user why nothing was stored.
     static QString takeLastFailureText(const QString &connectionName);
 
+    // A connection a worker thread opened for its own work, on that thread,
+    // from its opening until forgetThreadConnection before it is removed;
+    // a loss of it ends with it.
+    static void watchOnThisThread(const QSqlDatabase &db);
+    static void forgetThreadConnection(const QString &connectionName);
+
     // The timer's first and longest wait in milliseconds.
     void setRetryDelays(int first, int longest);
     // The wait before the timer's next try; 0 while nothing is lost.
@@ -73,6 +84,14 @@ signals:
 private:
     ConnectionWatch();
 
+    QString connectionOf(const QSqlDriver *driver) const;
+    bool isThreadConnection(const QString &connection) const;
+    // Emitted at once on the GUI thread, queued to it from any other.
+    void tell(void (ConnectionWatch::*signal)());
+    // The retry timer is started and stopped on the GUI thread alone.
+    void startRetries(int ms);
+    void stopRetries();
+
     void lose(const QSqlDatabase &db, const QSqlError &error);
     void closeLost();
     bool reopen(const QString &connection);
@@ -80,6 +99,10 @@ private:
     void forget(const QString &connection);
     void retry();
 
+    // Guards every member but the timer; taken again by the calls it makes.
+    mutable QRecursiveMutex m_mutex;
+    // Connections of worker threads, by driver.
+    QHash<const QSqlDriver *, QString> m_threadConnections;
     // Lost connections by name, with the driver each had then: a connection
     // made again under the name is not the lost one.
     QHash<QString, const QSqlDriver *> m_lost;

@@ -11,6 +11,7 @@
 #include "platform/secretstore.h"
 #include "sync/syncattempts.h"
 #include "sync/synccertificate.h"
+#include "sync/syncconnection.h"
 #include "sync/syncpartnerkeys.h"
 #include "sync/syncpeercheck.h"
 #include "sync/syncserver.h"
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -326,6 +328,55 @@ private slots:
                  QStringLiteral("eA=="));
         QCOMPARE(partnerRows(), 1);
         QVERIFY(!TestDatabase::scalar(m_db, QStringLiteral("select lastsync from aisync")).toString().isEmpty());
+    }
+
+    // Documents far larger than a TLS record and the socket's buffers
+    // arrive whole and in order: the first exchange's change document, and
+    // each large attachment before its end line.
+    void largeDocumentsArriveWholeAndInOrder()
+    {
+        const int tasks = 6000;
+        QVERIFY(m_db.transaction());
+        for (int i = 0; i < tasks; ++i)
+            TestDatabase::run(m_db, QStringLiteral("insert into aiitems (uid, name) values (?, ?)"),
+                              {QStringLiteral("t%1").arg(i), QStringLiteral("task %1 ").arg(i).leftJustified(200, 'n')});
+        QVERIFY(m_db.commit());
+        const QString stored = QString::fromLatin1(QByteArray(1536 * 1024, 'a').toBase64());
+        for (const QString &uid : {QStringLiteral("b1"), QStringLiteral("b2")})
+            TestDatabase::run(m_db, QStringLiteral("insert into aiattachments (uid, link, attachment) values (?, ?, ?)"),
+                              {uid, uid + QStringLiteral(".bin"), stored});
+        ScriptedPeer peer;
+        QVERIFY(peer.connectTo(m_server->serverPort(), pin()));
+        const QByteArray secret = pair(peer);
+        QVERIFY(!secret.isEmpty());
+        const QByteArray document = peer.getSync(QStringLiteral("tablet"), secret);
+        QVERIFY(document.endsWith("\n-GET SYNC\n"));
+        QVERIFY2(document.size() > 2 * SyncConnection::kWriteAhead, qPrintable(QString::number(document.size())));
+        const QList<Attributes> items = sectionsOf(QString::fromUtf8(document.left(document.indexOf("-GET SYNC"))))
+                                            .value(QStringLiteral("INSERT_UPDATE/aiitems"));
+        QSet<QString> uids;
+        for (const Attributes &item : items)
+            uids.insert(SyncServer::decodeBase64(item.value(QStringLiteral("uid"))));
+        for (int i = 0; i < tasks; ++i)
+            QVERIFY2(uids.contains(QStringLiteral("t%1").arg(i)), qPrintable(QStringLiteral("t%1").arg(i)));
+        peer.send("+PUSH SYNC\n" + pushOf(QStringLiteral("<RECORD uid=\"p1\"/>")) + "-PUSH SYNC\n");
+        QCOMPARE(peer.readUntil("-REQUEST ATTACHMENTS"), QByteArray("-REQUEST ATTACHMENTS\n"));
+        QStringList sent;
+        for (int i = 0; i < 2; ++i) {
+            peer.send("+GET ATTACHMENTS\n");
+            const QByteArray attachment = peer.readUntil("-GETNEXT ATTACHMENT");
+            const QList<Attributes> records =
+                sectionsOf(QString::fromUtf8(attachment.left(attachment.indexOf("-GETNEXT"))))
+                    .value(QStringLiteral("INSERT_UPDATE/aiattachments"));
+            QCOMPARE(records.size(), 1);
+            sent << SyncServer::decodeBase64(records.first().value(QStringLiteral("uid")));
+            QVERIFY(SyncServer::decodeBase64(records.first().value(QStringLiteral("attachment"))) == stored);
+        }
+        QCOMPARE(sent, (QStringList{QStringLiteral("b1"), QStringLiteral("b2")}));
+        peer.send("+GET ATTACHMENTS\n");
+        QCOMPARE(peer.readUntil("+PUSH ATTACHMENTS"), QByteArray("-GET ATTACHMENTS\n+PUSH ATTACHMENTS\n"));
+        peer.send("-PUSH ATTACHMENTS\n");
+        QVERIFY(peer.waitClosed());
     }
 
     // Nothing of the database reaches a device that does not prove the

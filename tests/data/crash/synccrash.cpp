@@ -7,8 +7,13 @@
 //   tst_synccrash_helper --rounds N FILE  serves N exchanges, then ends
 //   tst_synccrash_helper --check FILE     exit 0 when the file is sound
 //   tst_synccrash_helper --breaks         what the checker must refuse
-//   tst_synccrash_helper --peer PORT PIN SECRET FILE [N]   the device (own
-//                                          process; PIN and SECRET in hex)
+//   tst_synccrash_helper --peer PORT PIN SECRET FILE [N [TASKS]]   the
+//                                          device (own process; PIN and
+//                                          SECRET in hex)
+//   tst_synccrash_helper --bigpush         one push of 100,000 tasks killed
+//                                          while it is written: none or all
+//   tst_synccrash_helper --bigserve FILE   serves one such push, saying
+//                                          "applying" and "applied"
 //
 // The device is ours: TLS with the pinned certificate, the secret proved.
 //
@@ -21,6 +26,7 @@
 #include "sync/syncserver.h"
 #include "tools/syncdevice/syncdevice.h"
 #include "tests/data/crash/crashdatabase.h"
+#include "tests/data/crash/syncbigpush.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,6 +37,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -64,12 +71,24 @@ struct Device
     quint16 port;
     QByteArray pin;
     QByteArray secret;
+    // Tasks per push; the large push names them by number alone, so that
+    // pushing it again makes the same tasks.
+    int tasks = kTasksPerPush;
 };
+
+QString taskUid(const Device &device, int number)
+{
+    if (device.tasks == SyncBigPush::kRecords)
+        return SyncBigPush::uid(number % SyncBigPush::kRecords);
+    return QStringLiteral("crash-%1-%2").arg(QCoreApplication::applicationPid()).arg(number);
+}
 
 // One whole exchange with a push of new tasks; their uids are kept once
 // the push is answered.
 bool exchange(const Device &device, const QString &database, int *made)
 {
+    // A large push may take long to write on a loaded machine.
+    const int waitMs = device.tasks == SyncBigPush::kRecords ? SyncBigPush::kWaitMs : kWaitMs;
     SyncDevice socket;
     if (!socket.connectTo(device.port, device.pin))
         return false;
@@ -77,12 +96,12 @@ bool exchange(const Device &device, const QString &database, int *made)
         return false;
     QStringList uids;
     QByteArray push = "+PUSH SYNC\n<SYNC Sender=\"ME\" Version=\"1.1\"><INSERT_UPDATE><aiitems>\n";
-    for (int i = 0; i < kTasksPerPush; ++i) {
-        uids << QStringLiteral("crash-%1-%2").arg(QCoreApplication::applicationPid()).arg((*made)++);
+    for (int i = 0; i < device.tasks; ++i) {
+        uids << taskUid(device, (*made)++);
         push += QStringLiteral("<RECORD uid=\"%1\" name=\"pushed %1\"/>\n").arg(uids.last()).toUtf8();
     }
     socket.send(push + "</aiitems></INSERT_UPDATE></SYNC>\n-PUSH SYNC\n");
-    if (socket.readUntil("-REQUEST ATTACHMENTS\n", kWaitMs).isEmpty())
+    if (socket.readUntil("-REQUEST ATTACHMENTS\n", waitMs).isEmpty())
         return false;
     QFile answered(answeredPath(database));
     if (!answered.open(QIODevice::Append) || answered.write((uids.join('\n') + '\n').toUtf8()) <= 0)
@@ -101,8 +120,10 @@ int runPeer(int argc, char **argv)
     const QStringList arguments = app.arguments();
     if (arguments.size() < 6)
         return Usage;
-    const Device device{quint16(arguments.at(2).toUInt()), QByteArray::fromHex(arguments.at(3).toLatin1()),
-                        QByteArray::fromHex(arguments.at(4).toLatin1())};
+    Device device{quint16(arguments.at(2).toUInt()), QByteArray::fromHex(arguments.at(3).toLatin1()),
+                  QByteArray::fromHex(arguments.at(4).toLatin1())};
+    if (arguments.size() > 7)
+        device.tasks = qBound(1, arguments.at(7).toInt(), SyncBigPush::kRecords);
     const int rounds = arguments.size() > 6 ? arguments.at(6).toInt() : -1;
     int made = 0;
     for (int round = 0; rounds < 0 || round < rounds; ++round) {
@@ -112,7 +133,9 @@ int runPeer(int argc, char **argv)
     return Sound;
 }
 
-int serve(const QString &path, int rounds)
+// With tasks per push given, the server says on its output when a pushed
+// document starts and ends being written, and ends only once it is.
+int serve(const QString &path, int rounds, int tasks = 0)
 {
     if (!QFile::exists(path))
         QFile::remove(answeredPath(path));
@@ -133,6 +156,8 @@ int serve(const QString &path, int rounds)
                           QString::fromLatin1(secret.toHex()), path};
     if (rounds >= 0)
         arguments << QString::number(rounds);
+    if (tasks > 0)
+        arguments << QString::number(tasks);
     qint64 pid = 0;
     if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments, QString(), &pid))
         return NotWritten;
@@ -140,9 +165,17 @@ int serve(const QString &path, int rounds)
     if (peerFile.open(QIODevice::WriteOnly))
         peerFile.write(QByteArray::number(pid));
     peerFile.close();
-    // Until killed, or until the device has made its rounds.
-    while (rounds < 0 || ::kill(pid_t(pid), 0) == 0)
+    // Until killed, or until the device has made its rounds and what it
+    // pushed is written.
+    bool applying = false;
+    while (rounds < 0 || ::kill(pid_t(pid), 0) == 0 || server.isApplying()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        if (tasks > 0 && applying != server.isApplying()) {
+            applying = server.isApplying();
+            std::printf(applying ? "applying\n" : "applied\n");
+            std::fflush(stdout);
+        }
+    }
     return Sound;
 }
 
@@ -192,8 +225,15 @@ int main(int argc, char **argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--peer") == 0)
         return runPeer(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--bigpush") == 0)
+        return SyncBigPush::drive(argc, argv, waitForThePeer);
+    if (argc == 3 && std::strcmp(argv[1], "--bigserve") == 0) {
+        QCoreApplication app(argc, argv);
+        return serve(QFileInfo(app.arguments().at(2)).absoluteFilePath(), 1, SyncBigPush::kRecords);
+    }
     QStringList breaks;
     for (const char *statement : kBreaks)
         breaks << QString::fromLatin1(statement);
-    return CrashDatabase::run(argc, argv, {serve, problems, breaks, {}});
+    const auto write = [](const QString &path, int rounds) { return serve(path, rounds); };
+    return CrashDatabase::run(argc, argv, {write, problems, breaks, {}});
 }

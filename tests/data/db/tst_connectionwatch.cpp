@@ -20,7 +20,9 @@
 #include "tests/support/testdatabase.h"
 
 #include <QFile>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
@@ -487,6 +489,75 @@ private slots:
                  stored);
         QCOMPARE(TestDatabase::scalar(db, QStringLiteral("select count(*) from aisynclog")).toInt(), logged);
         QCOMPARE(TestDatabase::scalar(db, QStringLiteral("select count(*) from aisyncdispatch")).toInt(), logged);
+    }
+    // A worker thread's own connection to the database is lost under its
+    // statement: the failure is kept for the worker, the loss and its end
+    // are told on the GUI thread, the retry timer is never touched from
+    // the worker, no connection of the GUI thread is looked up from it, and
+    // the program's own connection is left as it was.
+    void aWorkersLostConnectionIsToldOnTheGuiThread_data() { addEngineRows(); }
+    void aWorkersLostConnectionIsToldOnTheGuiThread()
+    {
+        QFETCH(QString, engine);
+        Outage outage(engine);
+        QVERIFY(outage.open().isOpen());
+        ConnectionWatch *watch = ConnectionWatch::instance();
+        PrintedLines printed;
+        QList<QThread *> tellers;
+        const QMetaObject::Connection telling = connect(
+            watch, &ConnectionWatch::reachableChanged, this, [&tellers] { tellers << QThread::currentThread(); },
+            Qt::DirectConnection);
+        const auto disconnectTelling = qScopeGuard([telling] { QObject::disconnect(telling); });
+
+        QSemaphore opened;
+        QSemaphore goOn;
+        QString failure;
+        bool firstFailed = false;
+        bool failedAtOnce = false;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            const QString name = QStringLiteral("WORKER");
+            {
+                QSqlDatabase own = QSqlDatabase::cloneDatabase(kMaster, name);
+                ConnectionWatch::watchOnThisThread(own);
+                own.open();
+                opened.release();
+                if (goOn.tryAcquire(1, 60000)) {
+                    QSqlQuery query(own);
+                    firstFailed = !SqlDialect::execBound(
+                        query, QStringLiteral("update aiprojects set name = ? where uid = ?"),
+                        {QStringLiteral("Orchard"), QStringLiteral("P1")});
+                    failure = ConnectionWatch::takeLastFailureText(name);
+                    QSqlQuery again(own);
+                    failedAtOnce = !SqlDialect::execBound(again, QStringLiteral("select count(*) from aiprojects"))
+                        && ConnectionWatch::isLost(name);
+                }
+                own.close();
+                ConnectionWatch::forgetThreadConnection(name);
+            }
+            QSqlDatabase::removeDatabase(name);
+        }));
+        worker->start();
+        QVERIFY(opened.tryAcquire(1, 60000));
+        QVERIFY(outage.takeAway());
+        goOn.release();
+        QVERIFY(worker->wait(60000));
+        // What the worker told was queued to this thread.
+        QCoreApplication::processEvents();
+
+        QVERIFY(firstFailed);
+        // The server's loss is found before the statement, the file's by it.
+        QVERIFY(TestDatabase::isPostgres(engine) || !failure.isEmpty());
+        QVERIFY(failedAtOnce);
+        QCOMPARE(tellers.size(), 2);
+        QCOMPARE(tellers.count(QThread::currentThread()), 2);
+        QVERIFY(watch->isReachable());
+        QCOMPARE(watch->retryDelay(), 0);
+        QVERIFY(!ConnectionWatch::isLost(kMaster));
+        QVERIFY2(printed.containing(QStringLiteral("another thread")).isEmpty(),
+                 qPrintable(printed.containing(QStringLiteral("another thread")).join('\n')));
+        QVERIFY2(printed.containing(QStringLiteral("does not belong to the calling thread")).isEmpty(),
+                 qPrintable(printed.containing(QStringLiteral("calling thread")).join('\n')));
+        QVERIFY(outage.giveBack());
     }
 };
 
