@@ -274,8 +274,6 @@ private slots:
         QVERIFY(QImage(empty.grabFirstFrameTo).copy(rows) != frames[0]);
     }
 
-    // From the moment it is mapped the main window shows at least the
-    // theme's ground, also before its first frame: never a black window.
     // The server's client library and what it pulls in (ssl, ldap, sasl)
     // cost a start on the file database time and memory before its first
     // frame: the server driver loads them when a server is chosen.
@@ -291,6 +289,22 @@ private slots:
             QVERIFY2(!maps.contains(library), library);
     }
 
+    // The web engine and its widgets hold some 15 MiB: the sign-in view
+    // and the link thumbnails open them when they are first used.
+    void aStartMapsNoWebEngine()
+    {
+        FreshUser user;
+        user.preset(kScaleOne);
+        Start start(user, "report");
+        QVERIFY2(start.waitForTheMainWindow(), qPrintable(start.errors()));
+        const QByteArray maps = fileBytes(QStringLiteral("/proc/%1/maps").arg(start.process().processId()));
+        QVERIFY(maps.contains("libQt5Quick"));
+        for (const char *library : {"/libQt5WebEngine", "/libtollibar_webview", "/QtWebEngine/"})
+            QVERIFY2(!maps.contains(library), library);
+    }
+
+    // From the moment it is mapped the main window shows at least the
+    // theme's ground, also before its first frame: never a black window.
     void mainWindowIsNeverBlackFromItsMapping()
     {
         MapWatcher screen;
