@@ -181,6 +181,20 @@ QList<pid_t> programsOf(const FreshUser &user)
     return found;
 }
 
+// What a fresh user's start has mapped at its main window's first frame;
+// empty when no window was shown.
+QByteArray mapsAtTheFirstFrame()
+{
+    FreshUser user;
+    user.preset(kScaleOne);
+    Start start(user, "report");
+    if (!start.waitForTheMainWindow()) {
+        qWarning("%s", qPrintable(start.errors()));
+        return QByteArray();
+    }
+    return fileBytes(QStringLiteral("/proc/%1/maps").arg(start.process().processId()));
+}
+
 // Without a desktop, the opener waits for the program it starts.
 std::unique_ptr<QProcess> xdgOpen(const FreshUser &user, const QString &link)
 {
@@ -279,11 +293,7 @@ private slots:
     // frame: the server driver loads them when a server is chosen.
     void aFileDatabaseStartLoadsNoServerLibrary()
     {
-        FreshUser user;
-        user.preset(kScaleOne);
-        Start start(user, "report");
-        QVERIFY2(start.waitForTheMainWindow(), qPrintable(start.errors()));
-        const QByteArray maps = fileBytes(QStringLiteral("/proc/%1/maps").arg(start.process().processId()));
+        const QByteArray maps = mapsAtTheFirstFrame();
         QVERIFY(maps.contains("libQt5Sql"));
         for (const char *library : {"/libpq.so", "/libldap", "/libsasl2"})
             QVERIFY2(!maps.contains(library), library);
@@ -293,11 +303,7 @@ private slots:
     // and the link thumbnails open them when they are first used.
     void aStartMapsNoWebEngine()
     {
-        FreshUser user;
-        user.preset(kScaleOne);
-        Start start(user, "report");
-        QVERIFY2(start.waitForTheMainWindow(), qPrintable(start.errors()));
-        const QByteArray maps = fileBytes(QStringLiteral("/proc/%1/maps").arg(start.process().processId()));
+        const QByteArray maps = mapsAtTheFirstFrame();
         QVERIFY(maps.contains("libQt5Quick"));
         for (const char *library : {"/libQt5WebEngine", "/libtollibar_webview", "/QtWebEngine/"})
             QVERIFY2(!maps.contains(library), library);
