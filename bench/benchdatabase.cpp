@@ -1,6 +1,7 @@
 #include "bench/benchdatabase.h"
 
 #include "data/db/dbhandler.h"
+#include "data/db/sqldialect.h"
 #include "data/values/kdhelper.h"
 
 #include <QFile>
@@ -92,11 +93,14 @@ QSqlDatabase BenchDatabase::master(const QString &fileName, bool (*fill)(QSqlDat
     // As the program's opener leaves a database it opens: no benchmark's
     // first list read builds the indexes of a user's database.
     DBHandler::ensureHelpfulIndexes(db);
+    SqlDialect::tuneForReads(db);
     return db;
 }
 
 bool BenchDatabase::readyForReads(QSqlDatabase db)
 {
+    // The page cache and file mapping the program's opener gives a file.
+    SqlDialect::tuneForReads(db);
     // Run directly: PostgreSQL cannot prepare it.
     QSqlQuery analyze(db);
     if (onPostgres() && !analyze.exec(QStringLiteral("analyze"))) {

@@ -27,7 +27,8 @@ public:
     // folder, or on PostgreSQL the server database of that name, made
     // afresh. Stops the program when it cannot be opened.
     static QSqlDatabase openEmpty(const QString &connection, const QString &name, const QString &folder);
-    // After the rows are written: the server's planner learns them.
+    // After the rows are written: the server's planner learns them, and a
+    // file is read as the program's opener reads it.
     static bool readyForReads(QSqlDatabase db);
 
     // Warns with the statement and the error when it fails.

@@ -24,6 +24,13 @@ const int kSqliteIoError = 10;
 const int kSqliteCannotOpen = 14;
 const int kSqliteNotADatabase = 26;
 
+// Measured on the heavy user's lists: a mapping of 16 MiB reads them as
+// fast as one of the whole file, which kept some 32 MiB of the file
+// resident from the first frame on; without one, list builds took 10 to
+// 20% longer. What lies past the mapping fits a page cache of 8 MiB.
+const qint64 kMappedReadBytes = 16 * 1024 * 1024;
+const int kPageCacheKiB = 8 * 1024;
+
 // A text the JSON writer puts out unchanged between quotes: no quote,
 // backslash, control character or surrogate.
 bool isPlainJsonText(const QString &text)
@@ -273,7 +280,7 @@ void SqlDialect::tuneForReads(const QSqlDatabase &db)
     // Negative: kibibytes rather than pages. A pragma takes no bound value;
     // both numbers are the program's own.
     QSqlQuery query(db);
-    execBound(query, QStringLiteral("PRAGMA cache_size = -16384"));
+    execBound(query, QStringLiteral("PRAGMA cache_size = -%1").arg(kPageCacheKiB));
     const qint64 mapped = mappedReadBytes(db.databaseName());
     if (mapped > 0)
         execBound(query, QStringLiteral("PRAGMA mmap_size = %1").arg(mapped));
@@ -281,12 +288,10 @@ void SqlDialect::tuneForReads(const QSqlDatabase &db)
 
 qint64 SqlDialect::mappedReadBytes(const QString &path)
 {
-    const qint64 growth = 16 * 1024 * 1024;
-    const qint64 most = qint64(1024) * 1024 * 1024;
     const QFileInfo file(path);
     if (path.isEmpty() || path == QLatin1String(":memory:") || !file.isFile() || !LocalFileSystem::holds(path))
         return 0;
-    return qMin(file.size() + file.size() / 2 + growth, most);
+    return kMappedReadBytes;
 }
 
 bool SqlDialect::compact(const QSqlDatabase &db)

@@ -59,14 +59,14 @@ public:
     // The names of the database's indexes, as the engine stores them.
     static QStringList indexesOf(const QSqlDatabase &db);
 
-    // SQLite's page cache large enough for what one list build reads from a
-    // heavy user's database (its default, 2 MB, is refilled from the file
-    // on every build), and a local file read through a memory mapping sized
-    // from the file rather than copied page by page out of the file; the
-    // server keeps its own cache.
+    // A local file read through a memory mapping of what the list reads
+    // need rather than copied page by page out of the file, and SQLite's
+    // page cache large enough for what one list build reads past it (its
+    // default, 2 MB, is refilled from the file on every build); the server
+    // keeps its own cache.
     static void tuneForReads(const QSqlDatabase &db);
-    // The mapping for a database file: its size and room to grow; 0 (no
-    // mapping) for a file that is missing or not on a local disk.
+    // The mapping for a database file: the same bound whatever its size;
+    // 0 (no mapping) for a file that is missing or not on a local disk.
     static qint64 mappedReadBytes(const QString &path);
 
     // Gives free pages back to the file system where the engine needs asking.

@@ -2,7 +2,9 @@
 
 #include "data/db/kddebugstream.h"
 #include "integration/google/googleauthorization.h"
-#include "integration/google/googlesigninpage.h"
+#include "integration/google/signinbrowser.h"
+#include "integration/google/signinbrowserfactory.h"
+#include "integration/google/signinbrowserloader.h"
 #include "platform/serviceaddresses.h"
 
 #include <QGuiApplication>
@@ -11,8 +13,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 namespace {
 
@@ -44,7 +44,12 @@ KDGoogleTasksImportManager::KDGoogleTasksImportManager(QWidget *parent)
     setupWindow();
 }
 
-KDGoogleTasksImportManager::~KDGoogleTasksImportManager() = default;
+// The view goes first: it tells this window what it sees until it is gone.
+KDGoogleTasksImportManager::~KDGoogleTasksImportManager()
+{
+    if (m_browser)
+        delete m_browser->widget();
+}
 
 void KDGoogleTasksImportManager::setupWindow()
 {
@@ -55,13 +60,7 @@ void KDGoogleTasksImportManager::setupWindow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    _webView = new QWebEngineView(this);
-    // Off the record: nothing of the sign-in is kept on disk.
-    auto *profile = new QWebEngineProfile(this);
-    m_signInPage = new GoogleSignInPage(profile, _webView);
-    _webView->setPage(m_signInPage);
-    _webView->setFixedSize(kSide, kViewHeight);
-    layout->addWidget(_webView);
+    addBrowser(layout);
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -78,13 +77,51 @@ void KDGoogleTasksImportManager::setupWindow()
         const QRect area = screen->availableGeometry();
         move(qMax(pos().x(), area.left() + kScreenMargin), qMax(pos().y(), area.top() + kScreenMargin));
     }
-    connect(m_signInPage, &GoogleSignInPage::redirected, this, &KDGoogleTasksImportManager::urlChanged);
-    connect(m_signInPage, &GoogleSignInPage::certificateRefused, this, [this] {
-        kdDebug() << "KDGoogleTasksImportManager: the sign-in page's certificate is refused";
-        if (_signInActive)
-            showFailure();
-    });
     showPage(LoadingPage, QStringLiteral("Loading Google Login..."));
+}
+
+// Without the plugin an empty area of the view's size stands in its place.
+void KDGoogleTasksImportManager::addBrowser(QLayout *layout)
+{
+    QWidget *view = nullptr;
+    if (SignInBrowserFactory *factory = SignInBrowserLoader::factory()) {
+        m_browser = factory->create(this, this);
+        view = m_browser->widget();
+    } else {
+        view = new QWidget(this);
+    }
+    view->setFixedSize(kSide, kViewHeight);
+    layout->addWidget(view);
+}
+
+bool KDGoogleTasksImportManager::isReturnAddress(const QUrl &address) const
+{
+    return GoogleAuthorization::isRedirect(address);
+}
+
+void KDGoogleTasksImportManager::returned(const QUrl &address)
+{
+    emit signInReturned(address);
+    urlChanged(address);
+}
+
+void KDGoogleTasksImportManager::certificateRefused()
+{
+    kdDebug() << "KDGoogleTasksImportManager: the sign-in page's certificate is refused";
+    if (_signInActive)
+        showFailure();
+}
+
+void KDGoogleTasksImportManager::pageTitleChanged(const QString &title)
+{
+    if (m_watchingLoads)
+        titleChanged(title);
+}
+
+void KDGoogleTasksImportManager::pageLoadFinished(bool ok)
+{
+    if (m_watchingLoads)
+        loadFinished(ok);
 }
 
 void KDGoogleTasksImportManager::startLogin(QWidget *parent, bool bForce)
@@ -94,12 +131,7 @@ void KDGoogleTasksImportManager::startLogin(QWidget *parent, bool bForce)
     m_transfer->startRun();
     m_runFailed = false;
     m_runDone = false;
-    connect(_webView, &QWebEngineView::titleChanged, this, &KDGoogleTasksImportManager::titleChanged,
-            Qt::UniqueConnection);
-    connect(_webView, &QWebEngineView::loadStarted, this, &KDGoogleTasksImportManager::loadStarted,
-            Qt::UniqueConnection);
-    connect(_webView, &QWebEngineView::loadFinished, this, &KDGoogleTasksImportManager::loadFinished,
-            Qt::UniqueConnection);
+    m_watchingLoads = true;
     _signInActive = true;
     if (m_transfer->hasRefreshToken() && !bForce) {
         _signInActive = false;
@@ -119,7 +151,11 @@ void KDGoogleTasksImportManager::setLoginUrl()
         return;
     }
     m_shownPage = SignInPage;
-    _webView->setUrl(address);
+    if (!m_browser) {
+        showFailure();
+        return;
+    }
+    m_browser->load(address);
 }
 
 // The redirect the sign-in returned to (never loaded).
@@ -153,7 +189,7 @@ void KDGoogleTasksImportManager::titleChanged(const QString &title)
 {
     if (!_signInActive || title.isEmpty())
         return;
-    const QUrl page = _webView->url();
+    const QUrl page = m_browser ? m_browser->url() : QUrl();
     const QUrl service = ServiceAddresses::address(QStringLiteral("googleAuthorize"));
     if (page.scheme() != service.scheme() || page.host() != service.host() || page.port() != service.port())
         return;
@@ -167,10 +203,9 @@ void KDGoogleTasksImportManager::titleChanged(const QString &title)
 
 void KDGoogleTasksImportManager::codeObtained()
 {
-    _webView->stop();
-    disconnect(_webView, &QWebEngineView::titleChanged, this, &KDGoogleTasksImportManager::titleChanged);
-    disconnect(_webView, &QWebEngineView::loadStarted, this, &KDGoogleTasksImportManager::loadStarted);
-    disconnect(_webView, &QWebEngineView::loadFinished, this, &KDGoogleTasksImportManager::loadFinished);
+    if (m_browser)
+        m_browser->stop();
+    m_watchingLoads = false;
     _signInActive = false;
     later(200, &KDGoogleTasksImportManager::resetBrowserView);
     if (m_authorization)
@@ -192,7 +227,8 @@ void KDGoogleTasksImportManager::loadFinished(bool ok)
 void KDGoogleTasksImportManager::showPage(Page page, const QString &text)
 {
     m_shownPage = page;
-    _webView->setHtml(pageHtml(text, page != LoadingPage));
+    if (m_browser)
+        m_browser->showHtml(pageHtml(text, page != LoadingPage));
 }
 
 void KDGoogleTasksImportManager::resetBrowserView()

@@ -6,12 +6,12 @@
 #include "app/webenginestart.h"
 #include "data/library/projectlistmodel.h"
 #include "integration/google/kdgoogletasksimportmanager.h"
+#include "integration/google/signinbrowser.h"
 #include "tests/app/livefixture.h"
 #include "tests/integration/googlefixture.h"
 
 #include <QApplication>
 #include <QScreen>
-#include <QWebEngineView>
 #include <QtTest>
 
 class TestGoogleTasksLive : public QObject
@@ -46,7 +46,8 @@ private slots:
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(google.requests(QStringLiteral("auth")).size(), 1, CloudStandIn::kWaitMs);
-        QCOMPARE(window->webView()->url().path(), QStringLiteral("/o/oauth2/auth"));
+        QVERIFY(window->signInBrowser());
+        QCOMPARE(window->signInBrowser()->url().path(), QStringLiteral("/o/oauth2/auth"));
         QTRY_COMPARE_WITH_TIMEOUT(window->shownPage(), KDGoogleTasksImportManager::CompletionPage, 30000);
         QTest::qWait(500);
         QVERIFY(keepPicture(window, QStringLiteral("google-completed.png")));

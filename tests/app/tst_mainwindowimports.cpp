@@ -9,6 +9,7 @@
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
 #include "integration/google/kdgoogletasksimportmanager.h"
+#include "integration/google/signinbrowser.h"
 #include "integration/kdimportmanager.h"
 #include "platform/fixturecalendargateway.h"
 #include "platform/scripteddialogservice.h"
@@ -22,7 +23,6 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <QWebEngineView>
 #include <QtTest>
 
 namespace {
@@ -271,7 +271,8 @@ private slots:
         QVERIFY(window->isVisible());
         QCOMPARE(window->loginsStarted(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(google.requests(QStringLiteral("auth")).size(), 1, CloudStandIn::kWaitMs);
-        const QUrl shown = window->webView()->url();
+        QVERIFY(window->signInBrowser());
+        const QUrl shown = window->signInBrowser()->url();
         QCOMPARE(shown.port(), int(google.standIn.httpsPort()));
         QCOMPARE(shown.path(), QStringLiteral("/o/oauth2/auth"));
     }

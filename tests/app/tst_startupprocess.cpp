@@ -181,6 +181,20 @@ QList<pid_t> programsOf(const FreshUser &user)
     return found;
 }
 
+// What a fresh user's start has mapped at its main window's first frame;
+// empty when no window was shown.
+QByteArray mapsAtTheFirstFrame()
+{
+    FreshUser user;
+    user.preset(kScaleOne);
+    Start start(user, "report");
+    if (!start.waitForTheMainWindow()) {
+        qWarning("%s", qPrintable(start.errors()));
+        return QByteArray();
+    }
+    return fileBytes(QStringLiteral("/proc/%1/maps").arg(start.process().processId()));
+}
+
 // Without a desktop, the opener waits for the program it starts.
 std::unique_ptr<QProcess> xdgOpen(const FreshUser &user, const QString &link)
 {
@@ -274,23 +288,29 @@ private slots:
         QVERIFY(QImage(empty.grabFirstFrameTo).copy(rows) != frames[0]);
     }
 
-    // From the moment it is mapped the main window shows at least the
-    // theme's ground, also before its first frame: never a black window.
     // The server's client library and what it pulls in (ssl, ldap, sasl)
     // cost a start on the file database time and memory before its first
     // frame: the server driver loads them when a server is chosen.
     void aFileDatabaseStartLoadsNoServerLibrary()
     {
-        FreshUser user;
-        user.preset(kScaleOne);
-        Start start(user, "report");
-        QVERIFY2(start.waitForTheMainWindow(), qPrintable(start.errors()));
-        const QByteArray maps = fileBytes(QStringLiteral("/proc/%1/maps").arg(start.process().processId()));
+        const QByteArray maps = mapsAtTheFirstFrame();
         QVERIFY(maps.contains("libQt5Sql"));
         for (const char *library : {"/libpq.so", "/libldap", "/libsasl2"})
             QVERIFY2(!maps.contains(library), library);
     }
 
+    // The web engine and its widgets hold some 15 MiB: the sign-in view
+    // and the link thumbnails open them when they are first used.
+    void aStartMapsNoWebEngine()
+    {
+        const QByteArray maps = mapsAtTheFirstFrame();
+        QVERIFY(maps.contains("libQt5Quick"));
+        for (const char *library : {"/libQt5WebEngine", "/libtollibar_webview", "/QtWebEngine/"})
+            QVERIFY2(!maps.contains(library), library);
+    }
+
+    // From the moment it is mapped the main window shows at least the
+    // theme's ground, also before its first frame: never a black window.
     void mainWindowIsNeverBlackFromItsMapping()
     {
         MapWatcher screen;

@@ -14,7 +14,6 @@
 #include "data/library/projectlistmodel.h"
 #include "data/values/kdhelper.h"
 #include "integration/google/googleauthorization.h"
-#include "integration/google/googlesigninpage.h"
 #include "integration/google/kdgoogletasksimportmanager.h"
 
 #include <QApplication>
@@ -22,7 +21,6 @@
 #include <QDirIterator>
 #include <QSignalSpy>
 #include <QUrlQuery>
-#include <QWebEngineView>
 #include <QtTest>
 
 namespace {
@@ -281,9 +279,8 @@ private slots:
         if (!state.isEmpty())
             setup.insert(QStringLiteral("state"), state);
         QVERIFY(s.service.control().googleSetUp(setup));
-        auto *signInPage = qobject_cast<GoogleSignInPage *>(s.manager.webView()->page());
-        QVERIFY(signInPage);
-        QSignalSpy redirects(signInPage, &GoogleSignInPage::redirected);
+        QVERIFY(s.manager.signInBrowser());
+        QSignalSpy redirects(&s.manager, &KDGoogleTasksImportManager::signInReturned);
         s.manager.startLogin();
         if (imports) {
             QVERIFY(s.endsOn(KDGoogleTasksImportManager::CompletionPage));

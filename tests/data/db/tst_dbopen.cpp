@@ -573,18 +573,19 @@ private slots:
         QCOMPARE(LocalFileSystem::isLocalType(type), local);
     }
 
-    void mappingIsSizedFromTheFile()
+    // A heavy user's file is not kept resident in whole by the mapping.
+    void mappingIsBoundedWhateverTheFileSize()
     {
-        const qint64 growth = 16 * 1024 * 1024;
+        const qint64 bound = 16 * 1024 * 1024;
         QTemporaryDir dir;
         const QString small = dir.filePath(QStringLiteral("small.tdb"));
         QVERIFY(writeFile(small, QByteArray(1024 * 1024, 'x')));
-        QCOMPARE(SqlDialect::mappedReadBytes(small), 1024 * 1024 + 512 * 1024 + growth);
+        QCOMPARE(SqlDialect::mappedReadBytes(small), bound);
         const QString huge = dir.filePath(QStringLiteral("huge.tdb"));
         QFile sparse(huge);
         QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(3) * 1024 * 1024 * 1024));
         sparse.close();
-        QCOMPARE(SqlDialect::mappedReadBytes(huge), qint64(1024) * 1024 * 1024);
+        QCOMPARE(SqlDialect::mappedReadBytes(huge), bound);
         QCOMPARE(SqlDialect::mappedReadBytes(dir.filePath(QStringLiteral("missing.tdb"))), 0);
         QCOMPARE(SqlDialect::mappedReadBytes(QStringLiteral(":memory:")), 0);
         QCOMPARE(SqlDialect::mappedReadBytes(QString()), 0);
@@ -598,8 +599,10 @@ private slots:
         QFETCH(QString, engine);
         TestDatabase::writeSettingsFor(engine, TestDatabase::openEmpty(engine, QStringLiteral("PREPARE")));
         QVERIFY(DBHandler().createAndOpenMasterDBConnection());
-        if (engine == TestDatabase::sqlite())
-            QVERIFY(column(master(), QStringLiteral("PRAGMA mmap_size")).value(0).toLongLong() > 0);
+        if (engine == TestDatabase::sqlite()) {
+            QCOMPARE(column(master(), QStringLiteral("PRAGMA mmap_size")).value(0).toLongLong(), 16 * 1024 * 1024);
+            QCOMPARE(column(master(), QStringLiteral("PRAGMA cache_size")).value(0).toInt(), -8 * 1024);
+        }
         {
             QSqlDatabase other = QSqlDatabase::cloneDatabase(master(), QStringLiteral("OTHER"));
             QVERIFY(other.open());
@@ -610,7 +613,8 @@ private slots:
             QVERIFY(QSqlQuery(other).exec(QStringLiteral("INSERT INTO aiprojects (uid, name) VALUES ('P2', 'b')")));
             QCOMPARE(column(master(), projects), (QStringList{QStringLiteral("P1"), QStringLiteral("P2")}));
 
-            const QByteArray big(4 * 1024 * 1024, 'y');
+            // Larger than the mapping: the file grows past it.
+            const QByteArray big(20 * 1024 * 1024, 'y');
             QSqlQuery insert(master());
             QVERIFY(insert.prepare(QStringLiteral("INSERT INTO aiprojects (uid, name, comment) VALUES ('P3', 'c', ?)")));
             insert.addBindValue(QString::fromLatin1(big));

@@ -1,18 +1,19 @@
-#include "integration/google/googlesigninpage.h"
+#include "integration/webview/googlesigninpage.h"
 
-#include "integration/google/googleauthorization.h"
+#include "integration/google/signinbrowserlistener.h"
 
 #include <QWebEngineCertificateError>
 
-GoogleSignInPage::GoogleSignInPage(QWebEngineProfile *profile, QObject *parent)
+GoogleSignInPage::GoogleSignInPage(SignInBrowserListener *listener, QWebEngineProfile *profile, QObject *parent)
     : QWebEnginePage(profile, parent)
+    , m_listener(listener)
 {
 }
 
 bool GoogleSignInPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
-    if (GoogleAuthorization::isRedirect(url)) {
-        emit redirected(url);
+    if (m_listener->isReturnAddress(url)) {
+        m_listener->returned(url);
         return false;
     }
     return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
@@ -21,6 +22,6 @@ bool GoogleSignInPage::acceptNavigationRequest(const QUrl &url, NavigationType t
 bool GoogleSignInPage::certificateError(const QWebEngineCertificateError &error)
 {
     Q_UNUSED(error)
-    emit certificateRefused();
+    m_listener->certificateRefused();
     return false;
 }
