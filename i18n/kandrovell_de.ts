@@ -3402,6 +3402,18 @@ Erhältlich unter </translation>
 <context>
     <name>KDPrintManager</name>
     <message>
+        <source>Saving the list as PDF</source>
+        <translation>Die Liste wird als PDF gespeichert</translation>
+    </message>
+    <message>
+        <source>Printing the list</source>
+        <translation>Die Liste wird gedruckt</translation>
+    </message>
+    <message>
+        <source>Preparing the print preview</source>
+        <translation>Die Druckvorschau wird vorbereitet</translation>
+    </message>
+    <message>
         <source>Tollibar Print Manager</source>
         <translation>Tollibar Druckmanager</translation>
     </message>

@@ -3402,6 +3402,18 @@ Disponible sur </translation>
 <context>
     <name>KDPrintManager</name>
     <message>
+        <source>Saving the list as PDF</source>
+        <translation>Enregistrement de la liste en PDF</translation>
+    </message>
+    <message>
+        <source>Printing the list</source>
+        <translation>Impression de la liste</translation>
+    </message>
+    <message>
+        <source>Preparing the print preview</source>
+        <translation>Préparation de l’aperçu avant impression</translation>
+    </message>
+    <message>
         <source>Tollibar Print Manager</source>
         <translation>Gestionnaire d&apos;impression Tollibar</translation>
     </message>
