@@ -139,8 +139,10 @@ QString createPostgresDatabase(const QString &templateName = QString())
     rememberCreated(name);
     // The names are ours (pid and serial), never outside input.
     QString sql = QStringLiteral("CREATE DATABASE %1").arg(name);
+    // A copy of the files costs the server less than writing every page
+    // of a small database to its log, the default.
     if (!templateName.isEmpty())
-        sql += QStringLiteral(" TEMPLATE %1").arg(templateName);
+        sql += QStringLiteral(" TEMPLATE %1 STRATEGY FILE_COPY").arg(templateName);
     QString error;
     if (!runAdmin(sql, &error))
         qFatal("cannot create test database: %s", qPrintable(error));
