@@ -26,17 +26,15 @@ inline QString localDay(int dayOffset, int hour = 12, int minute = 0)
     return stored(QDateTime(QDate::currentDate().addDays(dayOffset), QTime(hour, minute)));
 }
 
-// A fresh database of the engine, open as MASTER, with its tables.
+// A fresh database of the engine, open as MASTER, with its tables and
+// built-in rows.
 class TaskFixture
 {
 public:
     explicit TaskFixture(const QString &engine)
-        : db(TestDatabase::openEmpty(engine))
+        : db(TestDatabase::openWithTables(engine, TestDatabase::Rows::BuiltIns))
         , engineName(engine)
     {
-        DBHandler handler;
-        if (!handler.createSQLiteTablesOnConnection(db) || !handler.preloadTablesOnConnection(db))
-            errors << QStringLiteral("schema");
     }
 
     bool isPostgres() const { return engineName == TestDatabase::postgresql(); }

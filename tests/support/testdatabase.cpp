@@ -1,14 +1,19 @@
 #include "tests/support/testdatabase.h"
 
+#include "data/db/dbhandler.h"
 #include "platform/secretstore.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -53,10 +58,53 @@ QSqlDatabase addPostgres(const QString &connectionName, const QString &databaseN
     return db;
 }
 
+const QString kAdminConnection = QStringLiteral("TESTADMIN");
+const QString kTemplateConnection = QStringLiteral("TESTTEMPLATE");
+
 QStringList &createdDatabases()
 {
     static QStringList names;
     return names;
+}
+
+void closeAdmin()
+{
+    if (!QSqlDatabase::contains(kAdminConnection))
+        return;
+    QSqlDatabase::database(kAdminConnection, false).close();
+    QSqlDatabase::removeDatabase(kAdminConnection);
+}
+
+// One connection to the server's own database for every database the
+// process makes or drops: a login per case would cost more than the copy.
+QSqlDatabase adminConnection()
+{
+    if (QSqlDatabase::contains(kAdminConnection)) {
+        QSqlDatabase admin = QSqlDatabase::database(kAdminConnection, false);
+        if (admin.isOpen())
+            return admin;
+        closeAdmin();
+    }
+    QSqlDatabase admin = addPostgres(kAdminConnection, QStringLiteral("postgres"));
+    if (!admin.open())
+        qFatal("cannot reach the test PostgreSQL server: %s", qPrintable(admin.lastError().text()));
+    return admin;
+}
+
+// Runs a statement of the admin connection; a connection the server ended
+// meanwhile is opened again once.
+bool runAdmin(const QString &sql, QString *error = nullptr)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QSqlQuery query(adminConnection());
+        if (query.exec(sql))
+            return true;
+        if (error)
+            *error = query.lastError().text();
+        query.clear();
+        closeAdmin();
+    }
+    return false;
 }
 
 // The server outlives the test process: without this every case would
@@ -66,39 +114,140 @@ void dropCreatedDatabases()
     QStringList &names = createdDatabases();
     if (names.isEmpty())
         return;
-    for (const QString &connection : QSqlDatabase::connectionNames())
-        QSqlDatabase::database(connection, false).close();
-    {
-        QSqlDatabase admin = addPostgres(QStringLiteral("TESTADMIN"), QStringLiteral("postgres"));
-        if (admin.open()) {
-            QSqlQuery query(admin);
-            for (const QString &name : qAsConst(names))
-                query.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
-            admin.close();
-        }
+    for (const QString &connection : QSqlDatabase::connectionNames()) {
+        if (connection != kAdminConnection)
+            QSqlDatabase::database(connection, false).close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("TESTADMIN"));
+    for (const QString &name : qAsConst(names))
+        runAdmin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+    closeAdmin();
     names.clear();
 }
 
-QString createPostgresDatabase()
+void rememberCreated(const QString &name)
 {
-    const QString name = QStringLiteral("tst_%1_%2").arg(QCoreApplication::applicationPid()).arg(nextSerial());
     if (createdDatabases().isEmpty())
         qAddPostRoutine(dropCreatedDatabases);
     createdDatabases() << name;
-    {
-        QSqlDatabase admin = addPostgres(QStringLiteral("TESTADMIN"), QStringLiteral("postgres"));
-        if (!admin.open())
-            qFatal("cannot reach the test PostgreSQL server: %s", qPrintable(admin.lastError().text()));
-        QSqlQuery query(admin);
-        // The name is ours (pid and serial), never outside input.
-        if (!query.exec(QStringLiteral("CREATE DATABASE %1").arg(name)))
-            qFatal("cannot create test database: %s", qPrintable(query.lastError().text()));
-        admin.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("TESTADMIN"));
+}
+
+// A copy of the template when one is named, otherwise of the server's
+// default template.
+QString createPostgresDatabase(const QString &templateName = QString())
+{
+    const QString name = QStringLiteral("tst_%1_%2").arg(QCoreApplication::applicationPid()).arg(nextSerial());
+    rememberCreated(name);
+    // The names are ours (pid and serial), never outside input.
+    QString sql = QStringLiteral("CREATE DATABASE %1").arg(name);
+    // A copy of the files costs the server less than writing every page
+    // of a small database to its log, the default.
+    if (!templateName.isEmpty())
+        sql += QStringLiteral(" TEMPLATE %1 STRATEGY FILE_COPY").arg(templateName);
+    QString error;
+    if (!runAdmin(sql, &error))
+        qFatal("cannot create test database: %s", qPrintable(error));
     return name;
+}
+
+void fillWithTables(QSqlDatabase db, TestDatabase::Rows rows)
+{
+    DBHandler handler;
+    if (!handler.createSQLiteTablesOnConnection(db)
+        || (rows == TestDatabase::Rows::BuiltIns && !handler.preloadTablesOnConnection(db)))
+        qFatal("cannot make the tables of the test database template: %s", qPrintable(db.lastError().text()));
+}
+
+QString templateSuffix(TestDatabase::Rows rows)
+{
+    return rows == TestDatabase::Rows::BuiltIns ? QStringLiteral("builtins") : QStringLiteral("tables");
+}
+
+// The server refuses to copy a database while a session is connected to it,
+// and a closed connection's session ends a moment after the client let go.
+void waitUntilUnused(const QString &name)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QSqlQuery query(adminConnection());
+        query.prepare(QStringLiteral("select count(*) from pg_stat_activity where datname = ?"));
+        query.addBindValue(name);
+        if (!query.exec() || !query.next())
+            qFatal("cannot read the sessions of the test server: %s", qPrintable(query.lastError().text()));
+        if (query.value(0).toInt() == 0 || waited.elapsed() > 10000)
+            return;
+        QThread::yieldCurrentThread();
+    }
+}
+
+// The template of this process for the kind, made at its first use and
+// dropped at exit with the databases copied from it. Its name holds the
+// process id, so processes running at once never share one; a template of
+// an earlier process of the same id that ended without dropping it is
+// replaced, never reused, since it may hold an older schema.
+QString postgresTemplate(TestDatabase::Rows rows)
+{
+    static QHash<int, QString> made;
+    const int kind = static_cast<int>(rows);
+    if (made.contains(kind))
+        return made.value(kind);
+    const QString name =
+        QStringLiteral("tst_%1_template_%2").arg(QCoreApplication::applicationPid()).arg(templateSuffix(rows));
+    rememberCreated(name);
+    QString error;
+    if (!runAdmin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name), &error)
+        || !runAdmin(QStringLiteral("CREATE DATABASE %1").arg(name), &error))
+        qFatal("cannot create the test database template: %s", qPrintable(error));
+    {
+        QSqlDatabase db = addPostgres(kTemplateConnection, name);
+        if (!db.open())
+            qFatal("cannot open the test database template: %s", qPrintable(db.lastError().text()));
+        fillWithTables(db, rows);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(kTemplateConnection);
+    waitUntilUnused(name);
+    made.insert(kind, name);
+    return name;
+}
+
+// The file of this process for the kind, made at its first use; it goes
+// with the folder at exit.
+QString sqliteTemplate(TestDatabase::Rows rows)
+{
+    static QHash<int, QString> made;
+    const int kind = static_cast<int>(rows);
+    if (made.contains(kind))
+        return made.value(kind);
+    const QString path = sqliteFileDir().filePath(QStringLiteral("template-%1.tdb").arg(templateSuffix(rows)));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kTemplateConnection);
+        db.setDatabaseName(path);
+        if (!db.open())
+            qFatal("cannot open the test database template: %s", qPrintable(db.lastError().text()));
+        fillWithTables(db, rows);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(kTemplateConnection);
+    made.insert(kind, path);
+    return path;
+}
+
+void replaceConnection(const QString &connectionName)
+{
+    if (QSqlDatabase::contains(connectionName)) {
+        QSqlDatabase::database(connectionName, false).close();
+        QSqlDatabase::removeDatabase(connectionName);
+    }
+}
+
+QSqlDatabase openAdded(QSqlDatabase db, const QString &engine, const QString &connectionName)
+{
+    if (!db.open())
+        qFatal("cannot open %s test database: %s", qPrintable(engine), qPrintable(db.lastError().text()));
+    if (!openedConnections().contains(connectionName))
+        openedConnections() << connectionName;
+    return db;
 }
 
 }
@@ -119,10 +268,7 @@ QStringList TestDatabase::engines()
 
 QSqlDatabase TestDatabase::openEmpty(const QString &engine, const QString &connectionName)
 {
-    if (QSqlDatabase::contains(connectionName)) {
-        QSqlDatabase::database(connectionName, false).close();
-        QSqlDatabase::removeDatabase(connectionName);
-    }
+    replaceConnection(connectionName);
     QSqlDatabase db;
     if (engine == postgresql()) {
         db = addPostgres(connectionName, createPostgresDatabase());
@@ -130,11 +276,25 @@ QSqlDatabase TestDatabase::openEmpty(const QString &engine, const QString &conne
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
         db.setDatabaseName(sqliteFileDir().filePath(QStringLiteral("test-%1.tdb").arg(nextSerial())));
     }
-    if (!db.open())
-        qFatal("cannot open %s test database: %s", qPrintable(engine), qPrintable(db.lastError().text()));
-    if (!openedConnections().contains(connectionName))
-        openedConnections() << connectionName;
-    return db;
+    return openAdded(db, engine, connectionName);
+}
+
+QSqlDatabase TestDatabase::openWithTables(const QString &engine, Rows rows, const QString &connectionName)
+{
+    replaceConnection(connectionName);
+    QSqlDatabase db;
+    if (engine == postgresql()) {
+        const QString copied = createPostgresDatabase(postgresTemplate(rows));
+        db = addPostgres(connectionName, copied);
+    } else {
+        const QString source = sqliteTemplate(rows);
+        const QString path = sqliteFileDir().filePath(QStringLiteral("test-%1.tdb").arg(nextSerial()));
+        if (!QFile::copy(source, path))
+            qFatal("cannot copy the test database template to %s", qPrintable(path));
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        db.setDatabaseName(path);
+    }
+    return openAdded(db, engine, connectionName);
 }
 
 void TestDatabase::writeSettingsFor(const QString &engine, const QSqlDatabase &db)

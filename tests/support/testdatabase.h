@@ -27,6 +27,17 @@ public:
     static QSqlDatabase openEmpty(const QString &engine,
                                   const QString &connectionName = QStringLiteral("MASTER"));
 
+    // What a new database holds besides the program's tables.
+    enum class Rows { None, BuiltIns };
+    // Opens a new database of the engine, as openEmpty does, holding the
+    // tables DBHandler::createSQLiteTablesOnConnection makes and, with
+    // Rows::BuiltIns, the rows DBHandler::preloadTablesOnConnection adds.
+    // Every call gets a database of its own: a copy of one made once per
+    // process and kind (a template database on the server, a file for
+    // SQLite), so a case pays for a copy instead of the whole schema.
+    static QSqlDatabase openWithTables(const QString &engine, Rows rows,
+                                       const QString &connectionName = QStringLiteral("MASTER"));
+
     // Points the settings at the same database the way a user would, so
     // that DBHandler::createAndOpenMasterDBConnection() opens it.
     static void writeSettingsFor(const QString &engine, const QSqlDatabase &db);

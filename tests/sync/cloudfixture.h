@@ -38,9 +38,7 @@ inline void forgetAccount()
 
 inline QSqlDatabase openSchema(const QString &engine)
 {
-    QSqlDatabase db = TestDatabase::openEmpty(engine);
-    DBHandler().createSQLiteTablesOnConnection(db);
-    return db;
+    return TestDatabase::openWithTables(engine, TestDatabase::Rows::None);
 }
 
 // Runs the event loop until the condition holds; false after the limit.

@@ -20,10 +20,7 @@ using Sections = QHash<QString, QList<Attributes>>;
 
 inline QSqlDatabase openSchema(const QString &engine)
 {
-    QSqlDatabase db = TestDatabase::openEmpty(engine);
-    DBHandler handler;
-    handler.createSQLiteTablesOnConnection(db);
-    return db;
+    return TestDatabase::openWithTables(engine, TestDatabase::Rows::None);
 }
 
 inline Sections sectionsOf(const QString &document)

@@ -18,9 +18,7 @@ namespace {
 
 QSqlDatabase openSchema(const QString &engine)
 {
-    QSqlDatabase db = TestDatabase::openEmpty(engine);
-    DBHandler().createSQLiteTablesOnConnection(db);
-    return db;
+    return TestDatabase::openWithTables(engine, TestDatabase::Rows::None);
 }
 
 // Every row the statement reads as text, null shown as "<null>".

@@ -16,11 +16,7 @@ namespace {
 
 QSqlDatabase openSchema(const QString &engine, const QString &connection = QStringLiteral("MASTER"))
 {
-    QSqlDatabase db = TestDatabase::openEmpty(engine, connection);
-    DBHandler handler;
-    handler.createSQLiteTablesOnConnection(db);
-    handler.preloadTablesOnConnection(db);
-    return db;
+    return TestDatabase::openWithTables(engine, TestDatabase::Rows::BuiltIns, connection);
 }
 
 QStringList columnOf(QSqlDatabase db, const QString &sql)

@@ -15,9 +15,7 @@ namespace {
 
 QSqlDatabase openSchema(const QString &engine)
 {
-    QSqlDatabase db = TestDatabase::openEmpty(engine);
-    DBHandler().createSQLiteTablesOnConnection(db);
-    return db;
+    return TestDatabase::openWithTables(engine, TestDatabase::Rows::None);
 }
 
 // Rows as "action table uid", e.g. "UPDATE aiitems it's".

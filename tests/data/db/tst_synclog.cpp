@@ -16,11 +16,7 @@ const QString kInsertTask = QStringLiteral("insert into aiitems (uid, name) valu
 
 QSqlDatabase openSchema(const QString &engine)
 {
-    QSqlDatabase db = TestDatabase::openEmpty(engine);
-    DBHandler handler;
-    handler.createSQLiteTablesOnConnection(db);
-    handler.preloadTablesOnConnection(db);
-    return db;
+    return TestDatabase::openWithTables(engine, TestDatabase::Rows::BuiltIns);
 }
 
 int countRows(const QString &sql, const QVariantList &values = {})

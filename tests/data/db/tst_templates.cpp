@@ -25,11 +25,7 @@ const QVariant kNull = QVariant(QVariant::String);
 
 QSqlDatabase openSchema(const QString &engine, const QString &connection = QStringLiteral("MASTER"))
 {
-    QSqlDatabase db = TestDatabase::openEmpty(engine, connection);
-    DBHandler handler;
-    handler.createSQLiteTablesOnConnection(db);
-    handler.preloadTablesOnConnection(db);
-    return db;
+    return TestDatabase::openWithTables(engine, TestDatabase::Rows::BuiltIns, connection);
 }
 
 // A bare SQLite file standing for a template someone else made.
