@@ -1,0 +1,417 @@
+// Long work in the real window on a long list: saving it as PDF, the print
+// preview and an option change in it, a large CSV import and the CSV
+// export show the progress line while the window keeps drawing, and a
+// click on its Cancel (Escape where a dialog lies over the line) stops the
+// work and leaves nothing behind. The mail of a list, long or
+// short, is bounded and needs no line. The longest time between two
+// frames is reported for each, never held against a time: the benchmarks
+// measure speed.
+
+#include "app/kdtheme.h"
+#include "integration/kdimportmanager.h"
+#include "integration/kdprintmanager.h"
+#include "integration/longwork.h"
+#include "integration/print/scriptedprintdialogpresenter.h"
+#include "platform/csvwriter.h"
+#include "platform/scripteddialogservice.h"
+#include "tests/app/livefixture.h"
+#include "tests/app/mainwindowharness.h"
+#include "tests/support/framegaprecorder.h"
+#include "tests/support/urlrecorder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPrintPreviewWidget>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Long enough that each piece of work takes many steps, short enough for CI.
+const int kListTasks = 5000;
+const int kImportRows = 20000;
+
+KDPrintManager *shownPrintManager()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<KDPrintManager *>(widget); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+// A project of tasks with names long enough that the list's mail text
+// passes what a mail address may hold.
+bool addProject(const QString &uid, int tasks)
+{
+    bool ok = execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"), {uid, uid});
+    QSqlDatabase db = KDDBHelper::masterDatabase();
+    ok = ok && db.transaction();
+    for (int number = 1; ok && number <= tasks; ++number)
+        ok = execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, comment, priority) "
+                                      "values (?, ?, ?, ?, ?)"),
+                       {QStringLiteral("%1-%2").arg(uid).arg(number),
+                        QStringLiteral("Long work task %1 with a name of some length").arg(number), uid,
+                        QStringLiteral("A note\nof two lines"), number % 4});
+    return ok && db.commit();
+}
+
+QByteArray importFile(int rows)
+{
+    QList<QStringList> lines{{"Task ID", "Type", "Name", "Status", "Project", "Context", "Start Date", "Due Date",
+                              "Completion Date", "Duration", "Flagged", "Notes"}};
+    for (int row = 1; row <= rows; ++row)
+        lines << QStringList{QStringLiteral("1.%1").arg(row), "ACTION", QStringLiteral("Imported %1").arg(row), "",
+                             "Garden", "Phone", "", "", "", "", "0", "a note"};
+    return CsvWriter::compose(lines);
+}
+
+// What the window showed of each piece of long work while an action ran,
+// and Cancel pressed once the work of that title has moved.
+class WorkWatch : public QObject
+{
+public:
+    WorkWatch(LongWork *work, QQuickItem *line, FrameGapRecorder *frames)
+        : m_work(work)
+        , m_line(line)
+        , m_frames(frames)
+    {
+        connect(work, &LongWork::runningChanged, this, &WorkWatch::runningChanged);
+        connect(work, &LongWork::progressChanged, this, &WorkWatch::progressChanged);
+    }
+
+    // Cancel during the work of that title: a click on the line's Cancel,
+    // or Escape when the line lies under a dialog. Work of a few steps is
+    // cancelled once it has done some, work of one step as its line shows.
+    void cancelDuring(const QString &title, bool byEscape, bool afterProgress)
+    {
+        m_cancelTitle = title;
+        m_cancelByEscape = byEscape;
+        m_cancelAfterProgress = afterProgress;
+    }
+
+    // Whether the work moved and frames came before the cancel.
+    bool ranBeforeCancel() const { return !cancelSent || m_cancelAfterProgress; }
+
+    // What the last action showed, before it starts.
+    void reset()
+    {
+        titles.clear();
+        framesWhileRunning = 0;
+        longestGapUntilWorkEnded = 0;
+        lineShown = true;
+        progressMoved = false;
+        cancelSent = false;
+    }
+
+    QStringList titles;
+    int framesWhileRunning = 0;
+    // Up to the end of the last work, so a gap after it is told apart.
+    qint64 longestGapUntilWorkEnded = 0;
+    bool lineShown = true;
+    bool progressMoved = false;
+    bool cancelSent = false;
+
+private:
+    void runningChanged()
+    {
+        if (m_work->isRunning()) {
+            titles << m_work->title();
+            lineShown = lineShown && m_line->isVisible();
+            m_framesAtStart = m_frames->frames();
+            m_firstDone = -1;
+            if (!m_cancelAfterProgress)
+                cancelIfDue();
+        } else {
+            framesWhileRunning += m_frames->frames() - m_framesAtStart;
+            longestGapUntilWorkEnded = m_frames->longestGap();
+        }
+    }
+
+    void progressChanged()
+    {
+        if (!m_work->isRunning())
+            return;
+        lineShown = lineShown && m_line->isVisible();
+        if (m_firstDone < 0)
+            m_firstDone = m_work->done();
+        else if (m_work->done() > m_firstDone)
+            progressMoved = true;
+        if (m_work->done() > 0)
+            cancelIfDue();
+    }
+
+    void cancelIfDue()
+    {
+        if (!cancelSent && !m_cancelTitle.isEmpty() && m_work->title().startsWith(m_cancelTitle))
+            sendCancel();
+    }
+
+    // Before the next step, through the window's own input: the line's Cancel
+    // clicked, or Escape to the dialog that lies over it.
+    void sendCancel()
+    {
+        cancelSent = true;
+        QTimer::singleShot(0, this, [this] {
+            if (m_cancelByEscape) {
+                QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+                return;
+            }
+            auto *cancel = m_line->findChild<QQuickItem *>(QStringLiteral("longWorkCancel"));
+            QTest::mouseClick(m_line->window(), Qt::LeftButton, Qt::NoModifier,
+                              cancel->mapToScene(QPointF(cancel->width() / 2, cancel->height() / 2)).toPoint());
+        });
+    }
+
+    LongWork *m_work;
+    QQuickItem *m_line;
+    FrameGapRecorder *m_frames;
+    QString m_cancelTitle;
+    bool m_cancelByEscape = false;
+    bool m_cancelAfterProgress = false;
+    int m_framesAtStart = 0;
+    double m_firstDone = -1;
+};
+
+} // namespace
+
+class TestLongWorkLive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        setUpLiveDocuments();
+        KDTheme::provideThemeFonts(globalKDTheme());
+    }
+
+    void init()
+    {
+        m_dialogs = new ScriptedDialogService;
+        DialogService::setInstance(m_dialogs);
+        PrintDialogPresenter::setInstance(new ScriptedPrintDialogPresenter);
+        QVERIFY(m_dir.isValid());
+        QVERIFY(startOnNewDatabase({}));
+        QVERIFY(addProject(QStringLiteral("LONG"), kListTasks));
+        QVERIFY(addProject(QStringLiteral("SHORT"), 20));
+        m_harness = std::make_unique<MainWindowHarness>(mainDocument());
+        QQuickItem *root = focusedContainer(*m_harness);
+        QVERIFY(root);
+        m_window = root->window();
+        m_line = m_window->findChild<QQuickItem *>(QStringLiteral("longWorkProgress"));
+        QVERIFY(m_line);
+        QVERIFY(showProjectList(*m_harness, QStringLiteral("LONG")));
+        m_frames = std::make_unique<FrameGapRecorder>(m_window);
+        m_watch = std::make_unique<WorkWatch>(m_harness->controller.longWork(), m_line, m_frames.get());
+    }
+
+    void cleanup()
+    {
+        if (KDPrintManager *manager = shownPrintManager())
+            manager->reject();
+        m_watch.reset();
+        m_frames.reset();
+        m_harness.reset();
+        DialogService::setInstance(nullptr);
+        PrintDialogPresenter::setInstance(nullptr);
+        for (const QString &file : QDir(m_dir.path()).entryList(QDir::Files))
+            QFile::remove(m_dir.filePath(file));
+    }
+
+    void pdfSavedOrCancelled_data() { addOutcomeRows(); }
+
+    void pdfSavedOrCancelled()
+    {
+        QFETCH(bool, cancel);
+        KDPrintManager *manager = openPreview();
+        QVERIFY(manager);
+        UrlRecorder files(QStringLiteral("file"));
+        m_dialogs->fileAnswers << m_dir.filePath(QStringLiteral("list.pdf"));
+        if (cancel)
+            m_watch->cancelDuring(QStringLiteral("Saving the list as PDF"), false, true);
+        recordWhile("save as PDF", [manager] { manager->saveAsPDF(); });
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY(m_watch->titles.contains(QStringLiteral("Saving the list as PDF")));
+        QVERIFY(!manager->isVisible());
+        QCOMPARE(QFileInfo::exists(m_dir.filePath(QStringLiteral("list.pdf"))), !cancel);
+        QCOMPARE(files.opened.size(), cancel ? 0 : 1);
+    }
+
+    void previewShownOrCancelled_data() { addOutcomeRows(); }
+
+    void previewShownOrCancelled()
+    {
+        QFETCH(bool, cancel);
+        if (cancel)
+            m_watch->cancelDuring(QStringLiteral("Preparing the print preview"), false, false);
+        recordWhile("print preview", [this] { emit m_harness->controller.sceneController()->printButtonPressed(); });
+        if (QTest::currentTestFailed())
+            return;
+
+        QCOMPARE(m_watch->titles, QStringList{QStringLiteral("Preparing the print preview")});
+        KDPrintManager *manager = shownPrintManager();
+        QCOMPARE(manager != nullptr, !cancel);
+        if (!cancel)
+            QVERIFY(manager->preview()->pageCount() > 100);
+    }
+
+    // The dialog lies over the line; Escape reaches Cancel.
+    void optionChangeLaidOutOrCancelled_data() { addOutcomeRows(); }
+
+    void optionChangeLaidOutOrCancelled()
+    {
+        QFETCH(bool, cancel);
+        KDPrintManager *manager = openPreview();
+        QVERIFY(manager);
+        const int checklistPages = manager->preview()->pageCount();
+        if (cancel)
+            m_watch->cancelDuring(QStringLiteral("Preparing the print preview"), true, false);
+        recordWhile("preview option change",
+                    [manager] { manager->findChildren<QComboBox *>().at(0)->setCurrentIndex(1); });
+        if (QTest::currentTestFailed())
+            return;
+
+        QCOMPARE(m_watch->titles, QStringList{QStringLiteral("Preparing the print preview")});
+        QCOMPARE(manager->isVisible(), !cancel);
+        if (!cancel)
+            QVERIFY(manager->preview()->pageCount() != checklistPages);
+    }
+
+    void csvImportStoredOrCancelled_data() { addOutcomeRows(); }
+
+    void csvImportStoredOrCancelled()
+    {
+        QFETCH(bool, cancel);
+        const QString path = m_dir.filePath(QStringLiteral("large.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(importFile(kImportRows)) > 0);
+        file.close();
+        const int tasksBefore = scalar(QStringLiteral("select count(*) from aiitems")).toInt();
+        m_dialogs->fileAnswers << path;
+        if (cancel)
+            m_watch->cancelDuring(QStringLiteral("Importing tasks"), false, true);
+        recordWhile("CSV import", [this] { m_harness->controller.importTaskListCSV(); });
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY2(m_watch->titles.contains(QStringLiteral("Reading large.csv")), qPrintable(m_watch->titles.join('|')));
+        QVERIFY(m_watch->titles.contains(QStringLiteral("Importing tasks")));
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aiitems")).toInt(),
+                 tasksBefore + (cancel ? 0 : kImportRows));
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aiprojects where name = ?"),
+                        {QStringLiteral("CSV Import - large.csv")}).toInt(),
+                 cancel ? 0 : 1);
+        QVERIFY(m_dialogs->shownMessages.isEmpty());
+    }
+
+    void csvExportWrittenOrCancelled_data() { addOutcomeRows(); }
+
+    void csvExportWrittenOrCancelled()
+    {
+        QFETCH(bool, cancel);
+        const QString path = m_dir.filePath(QStringLiteral("list.csv"));
+        m_dialogs->fileAnswers << path;
+        if (cancel)
+            m_watch->cancelDuring(QStringLiteral("Saving the list as CSV"), false, false);
+        recordWhile("CSV export", [this] { m_harness->controller.listController()->exportCurrentListAsCSV(); });
+        if (QTest::currentTestFailed())
+            return;
+
+        QCOMPARE(m_watch->titles, QStringList{QStringLiteral("Saving the list as CSV")});
+        QCOMPARE(QFileInfo::exists(path), !cancel);
+        if (!cancel) {
+            QFile written(path);
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QVERIFY(written.readAll().count('\n') > kListTasks);
+        }
+        QVERIFY(m_dialogs->shownMessages.isEmpty());
+    }
+
+    // The mail of the long list is refused once its text passes what the
+    // launcher takes, without reading the rest; the short list reaches
+    // the stand-in launcher. Neither is long work.
+    void listMailRefusedOrLaunched_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<bool>("launched");
+        QTest::newRow("over the limit") << "LONG" << false;
+        QTest::newRow("short") << "SHORT" << true;
+    }
+
+    void listMailRefusedOrLaunched()
+    {
+        QFETCH(QString, project);
+        QFETCH(bool, launched);
+        QVERIFY(showProjectList(*m_harness, project));
+        UrlRecorder mails(QStringLiteral("mailto"));
+        m_frames->start();
+        m_harness->controller.listController()->sendCurrentListByEmail();
+        QVERIFY(nextFrame(m_window));
+        m_frames->stop();
+        qInfo("mail of %s: %d frames, longest gap %lld ms", qPrintable(project), m_frames->frames(),
+              m_frames->longestGap());
+
+        QCOMPARE(mails.opened.size(), launched ? 1 : 0);
+        QCOMPARE(m_dialogs->shownMessages.size(), launched ? 0 : 1);
+        if (launched)
+            QVERIFY(QUrl::fromPercentEncoding(mails.opened.first().toEncoded()).contains(QStringLiteral("Long work task 20")));
+        else
+            QCOMPARE(m_dialogs->shownMessages.first().windowTitle, QStringLiteral("Mail not sent"));
+        QVERIFY(m_watch->titles.isEmpty());
+    }
+
+private:
+    static void addOutcomeRows()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("whole") << false;
+        QTest::newRow("cancelled") << true;
+    }
+
+    // The frames drawn while the action runs, its longest gap told; the
+    // line showed, the progress moved and frames came while work ran
+    // (before a Cancel, when it came after some), and a Cancel asked for
+    // was sent.
+    void recordWhile(const char *action, const std::function<void()> &run)
+    {
+        m_watch->reset();
+        m_frames->start();
+        run();
+        m_frames->stop();
+        qInfo("%s%s: %d frames, %d while working, longest gap %lld ms, %lld ms until the work ended", action,
+              m_watch->cancelSent ? " (cancelled)" : "", m_frames->frames(), m_watch->framesWhileRunning,
+              m_frames->longestGap(), m_watch->longestGapUntilWorkEnded);
+        QVERIFY(m_watch->lineShown);
+        if (m_watch->ranBeforeCancel()) {
+            QVERIFY(m_watch->progressMoved);
+            QVERIFY(m_watch->framesWhileRunning > 0);
+        }
+        QVERIFY(!m_line->isVisible());
+        QCOMPARE(m_watch->cancelSent, QTest::currentDataTag() == QByteArray("cancelled"));
+    }
+
+    // The print command's dialog with the preview of the long list laid out.
+    KDPrintManager *openPreview()
+    {
+        emit m_harness->controller.sceneController()->printButtonPressed();
+        KDPrintManager *manager = shownPrintManager();
+        if (manager && !QTest::qWaitForWindowExposed(manager))
+            return nullptr;
+        return manager;
+    }
+
+    QTemporaryDir m_dir;
+    ScriptedDialogService *m_dialogs = nullptr;
+    std::unique_ptr<MainWindowHarness> m_harness;
+    QQuickWindow *m_window = nullptr;
+    QQuickItem *m_line = nullptr;
+    std::unique_ptr<FrameGapRecorder> m_frames;
+    std::unique_ptr<WorkWatch> m_watch;
+};
+
+QTEST_MAIN(TestLongWorkLive)
+#include "tst_longworklive.moc"
