@@ -1,14 +1,19 @@
 // Exports of the list controller on the heavy-user database (bench/heavydb.h,
 // 50,000 tasks) plus one project of 3,000 tasks: the CSV file and the HTML
 // report of that project, from the loaded model to the file on disk, and
-// the CSV of the Everything list with its cost per row. The report's
-// template holds every placeholder; opening the file in the browser is
-// caught and not timed.
+// the CSV of the Everything list with its cost per row; firstProgressMs:
+// the median time until the CSV's long work first told progress. The
+// list's mail of those lists until its text is refused as too long or
+// handed to a stand-in mail program: bounded, under 200 ms whatever the
+// list's length. The report's template holds every placeholder; opening
+// the file in the browser is caught and not timed.
 
 #include "bench/benchrun.h"
 #include "bench/heavylists.h"
+#include "bench/progresswatch.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
+#include "platform/scripteddialogservice.h"
 #include "platform/localzonecache.h"
 #include "views/dock/aiactiondockwidget.h"
 
@@ -51,16 +56,40 @@ void BM_CSV(benchmark::State &state, const QString &uid)
     QObject owner;
     auto *list = new AIActionDockWidget(HeavyLists::database(), &owner);
     HeavyLists::choose(*list, uid);
+    LongWork work;
+    list->setLongWork(&work);
+    ProgressWatch progress(work);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("list.csv"));
     for (auto _ : state) {
+        progress.start();
         if (!list->grabCSVToFile(path))
             state.SkipWithError("CSV not written");
+        progress.stop();
     }
+    state.counters["firstProgressMs"] = progress.median();
     const int rows = countRows(list->model());
     state.counters["rows"] = rows;
     state.counters["usPerRow"] =
         benchmark::Counter(double(rows) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The mail program is a stand-in; a refusal's message is answered at once.
+void BM_ListMail(benchmark::State &state, const QString &uid)
+{
+    auto *dialogs = new ScriptedDialogService;
+    DialogService::setInstance(dialogs);
+    Browser mailer;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mailer, "open");
+    QObject owner;
+    auto *list = new AIActionDockWidget(HeavyLists::database(), &owner);
+    HeavyLists::choose(*list, uid);
+    for (auto _ : state)
+        list->sendCurrentListByEmail();
+    state.counters["launched"] = mailer.opened;
+    state.counters["refused"] = dialogs->shownMessages.size();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    DialogService::setInstance(nullptr);
 }
 
 void BM_ReportProject3000(benchmark::State &state)
@@ -83,6 +112,8 @@ void BM_ReportProject3000(benchmark::State &state)
 
 BENCHMARK_CAPTURE(BM_CSV, Project3000, HeavyLists::kBigProject)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CSV, Everything, SpecialLists::InternalReviewEverything)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ListMail, Project3000, HeavyLists::kBigProject)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ListMail, Everything, SpecialLists::InternalReviewEverything)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportProject3000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

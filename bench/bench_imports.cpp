@@ -18,6 +18,7 @@
 #include "bench/barewindow.h"
 #include "bench/benchdatabase.h"
 #include "bench/heavylists.h"
+#include "bench/progresswatch.h"
 #include "bench/realmainwindow.h"
 #include "integration/kdimportmanager.h"
 #include "platform/csvwriter.h"
@@ -150,22 +151,29 @@ QString csvFile(int rows)
     return CsvWriter::write(path, list) ? path : QString();
 }
 
-// Each iteration a new import of the same file, kept in the database.
+// Each iteration a new import of the same file, kept in the database;
+// firstProgressMs: the median time until the import first told progress.
 void BM_CsvImport(benchmark::State &state)
 {
     const int rows = int(state.range(0));
     const QString path = csvFile(rows);
     KDImportManager manager;
+    LongWork work;
+    manager.setLongWork(&work);
+    ProgressWatch progress(work);
     QVector<double> times;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
+        progress.start();
         if (manager.processCSVFile(path).isEmpty()) {
             state.SkipWithError("the file was not imported");
             break;
         }
         times << double(clock.nsecsElapsed()) / 1e6;
+        progress.stop();
     }
+    state.counters["firstProgressMs"] = progress.median();
     // Tasks, their context links, the projects and contexts.
     const int records = 2 * rows + qMin(rows, kCsvProjects) + 1 + qMin(rows, kCsvContexts) + 1;
     state.counters["records"] = records;

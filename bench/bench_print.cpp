@@ -4,7 +4,8 @@
 //
 // One print run to a PDF file: under 2 s (20 ms a page). The preview's
 // re-render after an option change (the task sheet's font size): under
-// 2 s. The report manager opened from the real main window as its report
+// 2 s. For both, firstProgressMs is the median time until the work first
+// told progress. The report manager opened from the real main window as its report
 // command opens it, until its list is loaded and shown: under 100 ms.
 // "Print Now" of the backstage's print panel over a shown project of
 // 2,000 tasks, as the panel calls it, until the print dialog is asked to
@@ -14,6 +15,7 @@
 #include "app/preferenceshandler.h"
 #include "app/startupglobals.h"
 #include "bench/heavylists.h"
+#include "bench/progresswatch.h"
 #include "bench/realmainwindow.h"
 #include "integration/kdexportmanager.h"
 #include "integration/kdprintmanager.h"
@@ -66,15 +68,21 @@ void BM_PrintToPdf(benchmark::State &state)
 {
     KDPrintManager manager;
     manager.setModel(printedList());
+    LongWork work;
+    manager.setLongWork(&work);
+    ProgressWatch progress(work);
     QTemporaryDir dir;
     int pageHeight = 0;
     for (auto _ : state) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("list.pdf")));
+        progress.start();
         manager.printCurrentList(&printer);
+        progress.stop();
         pageHeight = printer.pageLayout().paintRectPixels(300).height();
     }
+    state.counters["firstProgressMs"] = progress.median();
     // Checklist rows are 168 pixels high and never reach a page's bottom.
     const int rows = rowsOf(printedList());
     const int perPage = (pageHeight - 1) / 168;
@@ -90,9 +98,16 @@ void BM_PreviewRerender(benchmark::State &state)
     manager.showPrintPreview();
     manager.findChildren<QComboBox *>().at(0)->setCurrentIndex(1);
     QComboBox *fontSize = manager.findChildren<QComboBox *>().at(1);
+    LongWork work;
+    manager.setLongWork(&work);
+    ProgressWatch progress(work);
     int step = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
+        progress.start();
         fontSize->setCurrentIndex(++step % 3);
+        progress.stop();
+    }
+    state.counters["firstProgressMs"] = progress.median();
     state.counters["pages"] = manager.preview()->pageCount();
     manager.reject();
 }

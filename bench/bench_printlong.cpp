@@ -3,8 +3,9 @@
 // three lines), as a PDF in both layouts, and the print manager's preview.
 //
 // Each figure is one run. firstTurnMs: how long the window waited for its
-// first turn of the event loop after the request; longestWaitMs: its
-// longest wait between two turns; wholeMs: until the work was done.
+// first turn of the event loop after the request; firstProgressMs: until
+// the long work first told progress; longestWaitMs: its longest wait
+// between two turns; wholeMs: until the work was done.
 // residentBeforeMB / residentAfterMB: resident memory before the request
 // and once it was over (the preview closed, its objects deleted).
 // Goals: no wait over 200 ms, resident memory after within 1.2 times the
@@ -24,6 +25,7 @@
 #include "bench/benchdatabase.h"
 #include "bench/eventwait.h"
 #include "bench/heavylists.h"
+#include "bench/progresswatch.h"
 #include "data/tasks/actionmodel.h"
 #include "integration/kdprintmanager.h"
 
@@ -146,10 +148,16 @@ void BM_LongListToPdf(benchmark::State &state)
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
+            LongWork work;
+            manager.setLongWork(&work);
+            ProgressWatch progress(work);
             TurnWatch watch;
             watch.start();
+            progress.start();
             manager.printCurrentList(&printer);
             watch.stop(state, watch.clock.elapsed());
+            progress.stop();
+            state.counters["firstProgressMs"] = progress.median();
         }
         settle();
         state.counters["residentBeforeMB"] = before;
@@ -169,8 +177,12 @@ void BM_LongListPreview(benchmark::State &state)
         {
             KDPrintManager manager;
             manager.setModel(model);
+            LongWork work;
+            manager.setLongWork(&work);
+            ProgressWatch progress(work);
             TurnWatch watch;
             watch.start();
+            progress.start();
             manager.showPrintPreview();
             QPrintPreviewWidget *preview = manager.preview();
             const auto pagesShown = [preview] { return preview->pageCount() > 1; };
@@ -179,12 +191,16 @@ void BM_LongListPreview(benchmark::State &state)
                 break;
             }
             watch.stop(state, watch.clock.elapsed());
+            progress.stop();
+            state.counters["firstProgressMs"] = progress.median();
             state.counters["pages"] = preview->pageCount();
             state.counters["residentShownMB"] = residentMB();
 
             TurnWatch change;
             const int checklistPages = preview->pageCount();
+            ProgressWatch sheetProgress(work);
             change.start();
+            sheetProgress.start();
             manager.findChildren<QComboBox *>().at(0)->setCurrentIndex(1);
             if (!waitFor([&] { return preview->pageCount() != checklistPages; }, 600000)) {
                 state.SkipWithError("the task sheet did not show");
@@ -193,6 +209,8 @@ void BM_LongListPreview(benchmark::State &state)
             const qint64 sheet = change.clock.elapsed();
             state.counters["sheetFirstTurnMs"] = double(change.firstTurn < 0 ? sheet : change.firstTurn);
             state.counters["sheetMs"] = double(sheet);
+            sheetProgress.stop();
+            state.counters["sheetFirstProgressMs"] = sheetProgress.median();
             state.counters["sheetPages"] = preview->pageCount();
             state.counters["residentSheetMB"] = residentMB();
             manager.reject();
