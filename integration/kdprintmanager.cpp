@@ -5,6 +5,7 @@
 #include "integration/print/kdprinttasklistviewdelegate.h"
 #include "integration/print/printdialogpresenter.h"
 #include "integration/print/printwalk.h"
+#include "integration/print/printworkrow.h"
 #include "platform/dialogservice.h"
 #include "platform/urlopener.h"
 
@@ -70,6 +71,7 @@ KDPrintManager::KDPrintManager(QWidget *parent)
     : QDialog(parent)
 {
     buildDialog();
+    m_workRow->follow(&m_ownWork);
     m_previewMoved.setSingleShot(true);
     m_previewMoved.setInterval(kPreviewMovedMilliseconds);
     connect(&m_previewMoved, &QTimer::timeout, this, &KDPrintManager::previewMoved);
@@ -80,6 +82,12 @@ KDPrintManager::~KDPrintManager() = default;
 void KDPrintManager::setModel(ActionModel *model)
 {
     m_model = model;
+}
+
+void KDPrintManager::setLongWork(LongWork *work)
+{
+    m_shownWork = work;
+    m_workRow->follow(&longWork());
 }
 
 void KDPrintManager::buildDialog()
@@ -100,8 +108,10 @@ void KDPrintManager::buildDialog()
     topRow->addLayout(buildOptionColumn());
     topRow->addSpacing(20);
 
+    m_workRow = new PrintWorkRow(tr("Cancel"), this);
     auto *main = new QVBoxLayout(this);
     main->addLayout(topRow);
+    main->addWidget(m_workRow);
     main->addLayout(buildButtonRow());
     main->addSpacing(12);
     for (QBoxLayout *layout : {static_cast<QBoxLayout *>(leftColumn), static_cast<QBoxLayout *>(topRow),

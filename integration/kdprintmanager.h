@@ -15,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QPrinter;
 class QPrintPreviewWidget;
+class PrintWorkRow;
 class QPushButton;
 class QVBoxLayout;
 
@@ -36,8 +37,9 @@ public:
     // The model of the next request; the caller keeps it.
     void setModel(ActionModel *model);
     // The main window's long work, which shows progress with Cancel;
-    // without one the manager steps through work of its own.
-    void setLongWork(LongWork *work) { m_shownWork = work; }
+    // without one the manager steps through work of its own. The dialog
+    // shows the work too while it lies over the window.
+    void setLongWork(LongWork *work);
     void showPrintPreview();
 
     int printLayout() const { return m_printLayout; }
@@ -101,6 +103,7 @@ private:
     QPushButton *m_printButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
     QPushButton *m_pdfButton = nullptr;
+    PrintWorkRow *m_workRow = nullptr;
     int m_printLayout = 0;
     int m_fontSize = 1;
     int m_noteSize = 1;

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QThread>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <memory>
 
@@ -72,7 +74,7 @@ bool LongWork::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-        return !m_inputArea.contains(static_cast<QMouseEvent *>(event)->windowPos());
+        return !takesPointer(watched, static_cast<QMouseEvent *>(event));
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
             cancel();
@@ -92,6 +94,25 @@ bool LongWork::eventFilter(QObject *watched, QEvent *event)
     default:
         return QObject::eventFilter(watched, event);
     }
+}
+
+void LongWork::setInputWidget(QWidget *widget)
+{
+    m_inputWidget = widget;
+}
+
+// The window hears of the pointer first, then the widget under it.
+bool LongWork::takesPointer(QObject *watched, const QMouseEvent *event) const
+{
+    if (m_inputArea.contains(event->windowPos()))
+        return true;
+    if (!m_inputWidget || !m_inputWidget->isVisible())
+        return false;
+    if (watched == m_inputWidget)
+        return true;
+    const QWidget *top = m_inputWidget->window();
+    return watched == top->windowHandle()
+        && QRect(m_inputWidget->mapTo(top, QPoint(0, 0)), m_inputWidget->size()).contains(event->windowPos().toPoint());
 }
 
 LongWork::Outcome LongWork::runBeside(const QString &title, qint64 total, const std::function<bool()> &work)
@@ -134,6 +155,7 @@ bool LongWork::begin(const QString &title, qint64 total)
 void LongWork::end()
 {
     m_slice.invalidate();
+    m_inputWidget = nullptr;
     setRunning(false, QString());
 }
 

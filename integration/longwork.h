@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 
@@ -17,9 +18,12 @@
 // file, its own database connection) on a thread of its own instead.
 // One piece of work runs at a time; the main
 // window shows it as a progress line with Cancel. While run() steps, the
-// window takes no input but a pointer on the progress line and Escape,
-// which cancels: no edit may join the transaction a step holds open, nor
+// window takes no input but a pointer on the progress line (or on the
+// input widget) and Escape, which cancels: no edit may join the transaction a step holds open, nor
 // change what it walks.
+class QMouseEvent;
+class QWidget;
+
 class LongWork : public QObject
 {
     Q_OBJECT
@@ -65,6 +69,9 @@ public:
 
     QRectF inputArea() const { return m_inputArea; }
     void setInputArea(const QRectF &area);
+    // A control beside the line that takes the pointer while this piece
+    // of work runs: the Cancel of a modal dialog that lies over the line.
+    void setInputWidget(QWidget *widget);
 
 signals:
     void runningChanged();
@@ -79,6 +86,7 @@ private:
     void end();
     void setRunning(bool running, const QString &title);
     void tellProgress();
+    bool takesPointer(QObject *watched, const QMouseEvent *event) const;
 
     bool m_running = false;
     std::atomic<bool> m_cancelled{false};
@@ -89,5 +97,6 @@ private:
     qint64 m_toldTotal = -1;
     QElapsedTimer m_slice;
     QRectF m_inputArea;
+    QPointer<QWidget> m_inputWidget;
     bool m_holdingInput = false;
 };

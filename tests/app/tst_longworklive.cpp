@@ -1,8 +1,9 @@
 // Long work in the real window on a long list: saving it as PDF, the print
 // preview and an option change in it, a large CSV import and the CSV
 // export show the progress line while the window keeps drawing, and a
-// click on its Cancel (Escape where a dialog lies over the line) stops the
-// work and leaves nothing behind. The mail of a list, long or
+// click on its Cancel (or where the print manager lies over the line, on
+// the dialog's own Cancel, or Escape) stops the work and leaves nothing
+// behind. The mail of a list, long or
 // short, is bounded and needs no line. The longest time between two
 // frames is reported for each, never held against a time: the benchmarks
 // measure speed.
@@ -11,6 +12,7 @@
 #include "integration/kdimportmanager.h"
 #include "integration/kdprintmanager.h"
 #include "integration/longwork.h"
+#include "integration/print/printworkrow.h"
 #include "integration/print/scriptedprintdialogpresenter.h"
 #include "platform/csvwriter.h"
 #include "platform/scripteddialogservice.h"
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -81,13 +84,16 @@ public:
         connect(work, &LongWork::progressChanged, this, &WorkWatch::progressChanged);
     }
 
-    // Cancel during the work of that title: a click on the line's Cancel,
-    // or Escape when the line lies under a dialog. Work of a few steps is
+    // A click on the line's Cancel, Escape to the dialog that lies over
+    // the line, or a click on that dialog's own Cancel of the work.
+    enum CancelBy { LineCancel, Escape, DialogCancel };
+
+    // Cancel during the work of that title. Work of a few steps is
     // cancelled once it has done some, work of one step as its line shows.
-    void cancelDuring(const QString &title, bool byEscape, bool afterProgress)
+    void cancelDuring(const QString &title, CancelBy by, bool afterProgress)
     {
         m_cancelTitle = title;
-        m_cancelByEscape = byEscape;
+        m_cancelBy = by;
         m_cancelAfterProgress = afterProgress;
     }
 
@@ -148,19 +154,23 @@ private:
             sendCancel();
     }
 
-    // Before the next step, through the window's own input: the line's Cancel
-    // clicked, or Escape to the dialog that lies over it.
+    // Before the next step, through the windows' own input.
     void sendCancel()
     {
         cancelSent = true;
         QTimer::singleShot(0, this, [this] {
-            if (m_cancelByEscape) {
-                QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
-                return;
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (m_cancelBy == Escape) {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            } else if (m_cancelBy == DialogCancel) {
+                QWidget *cancel = dialog->findChild<PrintWorkRow *>()->cancelButton();
+                QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                                  cancel->mapTo(dialog, cancel->rect().center()));
+            } else {
+                auto *cancel = m_line->findChild<QQuickItem *>(QStringLiteral("longWorkCancel"));
+                QTest::mouseClick(m_line->window(), Qt::LeftButton, Qt::NoModifier,
+                                  cancel->mapToScene(QPointF(cancel->width() / 2, cancel->height() / 2)).toPoint());
             }
-            auto *cancel = m_line->findChild<QQuickItem *>(QStringLiteral("longWorkCancel"));
-            QTest::mouseClick(m_line->window(), Qt::LeftButton, Qt::NoModifier,
-                              cancel->mapToScene(QPointF(cancel->width() / 2, cancel->height() / 2)).toPoint());
         });
     }
 
@@ -168,7 +178,7 @@ private:
     QQuickItem *m_line;
     FrameGapRecorder *m_frames;
     QString m_cancelTitle;
-    bool m_cancelByEscape = false;
+    CancelBy m_cancelBy = LineCancel;
     bool m_cancelAfterProgress = false;
     int m_framesAtStart = 0;
     double m_firstDone = -1;
@@ -230,7 +240,7 @@ private slots:
         UrlRecorder files(QStringLiteral("file"));
         m_dialogs->fileAnswers << m_dir.filePath(QStringLiteral("list.pdf"));
         if (cancel)
-            m_watch->cancelDuring(QStringLiteral("Saving the list as PDF"), false, true);
+            m_watch->cancelDuring(QStringLiteral("Saving the list as PDF"), WorkWatch::LineCancel, true);
         recordWhile("save as PDF", [manager] { manager->saveAsPDF(); });
         if (QTest::currentTestFailed())
             return;
@@ -247,7 +257,7 @@ private slots:
     {
         QFETCH(bool, cancel);
         if (cancel)
-            m_watch->cancelDuring(QStringLiteral("Preparing the print preview"), false, false);
+            m_watch->cancelDuring(QStringLiteral("Preparing the print preview"), WorkWatch::LineCancel, false);
         recordWhile("print preview", [this] { emit m_harness->controller.sceneController()->printButtonPressed(); });
         if (QTest::currentTestFailed())
             return;
@@ -259,23 +269,38 @@ private slots:
             QVERIFY(manager->preview()->pageCount() > 100);
     }
 
-    // The dialog lies over the line; Escape reaches Cancel.
-    void optionChangeLaidOutOrCancelled_data() { addOutcomeRows(); }
+    // The dialog lies over the line: its own row shows the work, and its
+    // Cancel or Escape stops it.
+    void optionChangeLaidOutOrCancelled_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<int>("by");
+        QTest::newRow("whole") << false << int(WorkWatch::Escape);
+        QTest::newRow("cancelled") << true << int(WorkWatch::DialogCancel);
+        QTest::newRow("cancelled by Escape") << true << int(WorkWatch::Escape);
+    }
 
     void optionChangeLaidOutOrCancelled()
     {
         QFETCH(bool, cancel);
+        QFETCH(int, by);
         KDPrintManager *manager = openPreview();
         QVERIFY(manager);
         const int checklistPages = manager->preview()->pageCount();
+        auto *row = manager->findChild<PrintWorkRow *>();
+        bool rowShown = false;
+        connect(m_harness->controller.longWork(), &LongWork::runningChanged, row,
+                [&] { rowShown = rowShown || row->isVisible(); });
         if (cancel)
-            m_watch->cancelDuring(QStringLiteral("Preparing the print preview"), true, false);
+            m_watch->cancelDuring(QStringLiteral("Preparing the print preview"), WorkWatch::CancelBy(by), false);
         recordWhile("preview option change",
                     [manager] { manager->findChildren<QComboBox *>().at(0)->setCurrentIndex(1); });
         if (QTest::currentTestFailed())
             return;
 
         QCOMPARE(m_watch->titles, QStringList{QStringLiteral("Preparing the print preview")});
+        QVERIFY(rowShown);
+        QVERIFY(!row->isVisible());
         QCOMPARE(manager->isVisible(), !cancel);
         if (!cancel)
             QVERIFY(manager->preview()->pageCount() != checklistPages);
@@ -293,7 +318,7 @@ private slots:
         const int tasksBefore = scalar(QStringLiteral("select count(*) from aiitems")).toInt();
         m_dialogs->fileAnswers << path;
         if (cancel)
-            m_watch->cancelDuring(QStringLiteral("Importing tasks"), false, true);
+            m_watch->cancelDuring(QStringLiteral("Importing tasks"), WorkWatch::LineCancel, true);
         recordWhile("CSV import", [this] { m_harness->controller.importTaskListCSV(); });
         if (QTest::currentTestFailed())
             return;
@@ -316,7 +341,7 @@ private slots:
         const QString path = m_dir.filePath(QStringLiteral("list.csv"));
         m_dialogs->fileAnswers << path;
         if (cancel)
-            m_watch->cancelDuring(QStringLiteral("Saving the list as CSV"), false, false);
+            m_watch->cancelDuring(QStringLiteral("Saving the list as CSV"), WorkWatch::LineCancel, false);
         recordWhile("CSV export", [this] { m_harness->controller.listController()->exportCurrentListAsCSV(); });
         if (QTest::currentTestFailed())
             return;
@@ -391,7 +416,7 @@ private:
             QVERIFY(m_watch->framesWhileRunning > 0);
         }
         QVERIFY(!m_line->isVisible());
-        QCOMPARE(m_watch->cancelSent, QTest::currentDataTag() == QByteArray("cancelled"));
+        QCOMPARE(m_watch->cancelSent, QByteArray(QTest::currentDataTag()).startsWith("cancelled"));
     }
 
     // The print command's dialog with the preview of the long list laid out.

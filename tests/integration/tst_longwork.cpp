@@ -5,6 +5,8 @@
 #include "integration/longwork.h"
 
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QWidget>
 #include <QWindow>
 #include <QtTest>
 
@@ -20,6 +22,16 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *) override { ++presses; }
     void keyPressEvent(QKeyEvent *) override { ++keys; }
+};
+
+// Counts the presses that reach it rather than a child.
+class RecordingWidget : public QWidget
+{
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { ++presses; }
 };
 
 void press(QWindow *window, const QPointF &at)
@@ -71,6 +83,36 @@ private slots:
         key(&window, Qt::Key_A);
         QCOMPARE(window.presses, 2);
         QCOMPARE(window.keys, 1);
+    }
+
+    // A dialog's Cancel given while one run lasts takes the pointer through
+    // its window; the rest of the dialog does not, nor does the button in
+    // the next run.
+    void inputWidgetTakesThePointerForOneRun()
+    {
+        RecordingWidget dialog;
+        dialog.resize(200, 100);
+        auto *cancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
+        cancel->setGeometry(100, 60, 80, 30);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QSignalSpy pressed(cancel, &QPushButton::pressed);
+        LongWork work;
+        const auto pressBoth = [&] {
+            press(dialog.windowHandle(), QPointF(20, 20));
+            press(dialog.windowHandle(), QPointF(140, 75));
+            return LongWork::Finished;
+        };
+        QCOMPARE(work.run(QStringLiteral("Preparing"), 1, [&] {
+            work.setInputWidget(cancel);
+            return pressBoth();
+        }), LongWork::Completed);
+        QCOMPARE(pressed.count(), 1);
+        QCOMPARE(dialog.presses, 0);
+
+        QCOMPARE(work.run(QStringLiteral("Preparing"), 1, pressBoth), LongWork::Completed);
+        QCOMPARE(pressed.count(), 1);
+        QCOMPARE(dialog.presses, 0);
     }
 };
 
