@@ -65,7 +65,7 @@ Item {
     property alias _calendarSelectionModel: calendarDockContent_.calendarSelectionModel
     // Made when the introduction is first shown.
     property Component contentBlurEffect: null
-    // A first run given at creation puts the introduction up once made.
+    // A first run puts the introduction up once made and on screen.
     property bool _completed: false
     readonly property bool onScreen: visible && Window.visibility !== Window.Hidden
     property var preloadTaskList
@@ -149,6 +149,18 @@ Item {
         intro._leftSidebarWidth = calendarGripWidth
         intro._leftSidebarButtonHeight = calendarGridButtonHeight
         firstRunOverlayLoader_.visible = true
+    }
+
+    // A first run's introduction is made when the window first shows, not
+    // while the program starts with it hidden; once put up it stays until
+    // closed.
+    property bool _firstRunIntroductionPutUp: false
+
+    function putUpFirstRunIntroduction() {
+        if (!_firstRun || !_completed || !onScreen || _firstRunIntroductionPutUp)
+            return
+        _firstRunIntroductionPutUp = true
+        showFirstRunOverlay()
     }
 
     function hideFirstRunOverlay() {
@@ -249,8 +261,7 @@ Item {
     Component.onCompleted: {
         _completed = true
         initComponent()
-        if (_firstRun)
-            showFirstRunOverlay()
+        putUpFirstRunIntroduction()
     }
     onPixelScaleFactorChanged: initComponent()
     onVisibleChanged: {
@@ -258,9 +269,10 @@ Item {
             QtMyDayHandler.reloadCalendar()
     }
     on_FirstRunChanged: {
-        if (_firstRun && _completed)
-            showFirstRunOverlay()
+        _firstRunIntroductionPutUp = false
+        putUpFirstRunIntroduction()
     }
+    onOnScreenChanged: putUpFirstRunIntroduction()
     onWideDisplaySizeChanged: layoutPanels()
     onSemiwideDisplaySizeChanged: layoutPanels()
     onTallDisplaySizeChanged: layoutPanels()

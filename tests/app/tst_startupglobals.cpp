@@ -343,6 +343,24 @@ private slots:
         QCOMPARE(view->rootContext()->contextProperty(QStringLiteral("kdPlatformOS")).toString(), PlatformOS::name());
     }
 
+    // The first run's introduction is made when My Day first shows, not
+    // with the hidden window at start.
+    void myDayIntroductionIsMadeWhenMyDayFirstShows()
+    {
+        auto *loader =
+            globalMyDayView()->rootObject()->findChild<QQuickItem *>(QStringLiteral("firstRunOverlayLoader_"));
+        QVERIFY(loader);
+        QVERIFY(!loader->property("item").value<QQuickItem *>());
+        QVERIFY(!myDayRootProperty("contentBlurEffect").value<QObject *>());
+
+        globalShowMyDayView(QString());
+        auto *intro = loader->property("item").value<QQuickItem *>();
+        QVERIFY(intro);
+        QVERIFY(loader->isVisible());
+        QCOMPARE(intro->property("currentPageIndex").toInt(), 0);
+        globalHideMyDayView();
+    }
+
     void myDayShowHideAndToggleAreRemembered()
     {
         globalHideMyDayView();

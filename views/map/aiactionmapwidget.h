@@ -459,7 +459,8 @@ public:
     // The loads the three library trees held back at start-up.
     void loadHeldBackLibraryRows();
     // The held-back load of the tree the library shows; the other trees
-    // wait for the first frame or their first use.
+    // wait for the first frame or their first use. A hidden dock shows
+    // none: its tree waits for the first frame or the dock's showing.
     void loadHeldBackShownLibraryRows();
     // Over a plain wallpaper the blur shows the wallpaper's own colour: the
     // start-up's first frame leaves the glass's captures and blur passes

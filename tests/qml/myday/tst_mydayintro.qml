@@ -157,6 +157,27 @@ DocumentTestCase {
         compare(loader(window).visible, true)
     }
 
+    // A start makes the window hidden: its introduction waits until it
+    // first shows, then comes up on its first page over the blur.
+    function test_aFirstRunIntroductionWaitsUntilTheWindowShows() {
+        var window = createItem(windowComponent, { _firstRun: true, visible: false })
+        myDay.attach(window)
+        compare(intro(window), null)
+        compare(window.contentBlurEffect, null)
+        compare(blurOn(window), false)
+        window.visible = true
+        verify(intro(window) !== null)
+        compare(loader(window).visible, true)
+        compare(intro(window).currentPageIndex, 0)
+        compare(blurOn(window), true)
+        verify(waitForRendering(window))
+        // Hidden and shown again, the page reached stays.
+        intro(window).currentPageIndex = 2
+        window.visible = false
+        window.visible = true
+        compare(intro(window).currentPageIndex, 2)
+    }
+
     function test_theWideRule_data() {
         return [
             { tag: "460 x 700", width: 460, height: 700, wide: false },

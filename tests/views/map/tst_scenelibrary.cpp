@@ -432,6 +432,42 @@ private slots:
         QCOMPARE(row.sibling(row.row(), ProjectListModel::CountColumn).data().toString(), count);
     }
 
+    // A start with the library dock hidden reads no focus tree before its
+    // first frame; showing the dock, or the first frame's work, reads it
+    // with the Inbox's count.
+    void theFocusTreeOfAHiddenDockIsReadWhenItShows_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::newRow("dock shown") << "setProjectDockVisible";
+        QTest::newRow("dock toggled") << "toggleProjectDockVisible";
+        QTest::newRow("first frame") << "loadHeldBackLibraryRows";
+    }
+
+    void theFocusTreeOfAHiddenDockIsReadWhenItShows()
+    {
+        QFETCH(QString, reader);
+        SceneTest t(false);
+        addGardenAndErrands(t);
+        t.tasks.addTask("i2", kInbox);
+        t.stage.window->findChild<QObject *>(QStringLiteral("mapLayoutItem"))->setProperty("projectDockVisible", false);
+        HeldBackStart start(t);
+        ProjectListModel *focus = t.controller().focusModel();
+        QVERIFY(focus->owesLoad());
+        QVERIFY(!focus->indexForUID(kInbox).isValid());
+
+        if (reader == QLatin1String("setProjectDockVisible"))
+            t.controller().setProjectDockVisible(true);
+        else if (reader == QLatin1String("toggleProjectDockVisible"))
+            t.controller().toggleProjectDockVisible();
+        else
+            t.controller().loadHeldBackLibraryRows();
+
+        QVERIFY(!focus->owesLoad());
+        const QModelIndex inbox = focus->indexForUID(kInbox);
+        QVERIFY(inbox.isValid());
+        QCOMPARE(inbox.sibling(inbox.row(), ProjectListModel::CountColumn).data().toString(), QStringLiteral("2"));
+    }
+
     // A blank name, from the library's in-place rename or the inspector's
     // title, is refused with the field's hint and the stored name kept.
     void blankNamesAreRefused_data()

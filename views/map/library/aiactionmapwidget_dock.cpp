@@ -24,6 +24,7 @@ void AIActionMapWidget::setProjectDockVisible(bool visible)
 {
     setOnItem(_sceneRoot, MapExtContainer::kProjectDockVisible, visible);
     setSettingValue(kDockVisibleKey, visible ? 1 : 0);
+    loadHeldBackShownLibraryRows();
     updateQMLPerspectiveButtonState(-1);
 }
 
@@ -31,6 +32,7 @@ void AIActionMapWidget::setProjectDockVisible(bool visible)
 void AIActionMapWidget::toggleProjectDockVisible(bool forceVisible)
 {
     setOnItem(_sceneRoot, MapExtContainer::kProjectDockVisible, forceVisible || !projectDockIsVisible());
+    loadHeldBackShownLibraryRows();
 }
 
 bool AIActionMapWidget::projectDockIsVisible() const

@@ -246,6 +246,8 @@ void AIActionMapWidget::loadHeldBackLibraryRows()
 
 void AIActionMapWidget::loadHeldBackShownLibraryRows()
 {
+    if (!projectDockIsVisible())
+        return;
     if (ProjectListModel *tree = libraryTreeForTab(selectedLibraryTab()))
         tree->loadHeldBackRows();
 }
