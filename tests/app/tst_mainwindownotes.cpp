@@ -323,6 +323,29 @@ private slots:
         QCOMPARE(plainText(s.note()), plainText(longNote()) + QLatin1Char('X'));
     }
 
+    // Another text before the rest is in: the rest stays out.
+    void longNoteGivesWayToAnotherText_data()
+    {
+        QTest::addColumn<bool>("byTheController");
+        QTest::newRow("another note opened") << true;
+        QTest::newRow("text set anew") << false;
+    }
+
+    void longNoteGivesWayToAnotherText()
+    {
+        QFETCH(bool, byTheController);
+        PreferencesHandler::storeSetting(QStringLiteral("displayCommentEditorInplace"), true);
+        LongNoteOpened s;
+        QVERIFY(s.loading());
+        if (byTheController)
+            s.controller.showCommentInspector(QStringLiteral("t1"));
+        else
+            s.textArea()->setProperty("text", QStringLiteral("old note"));
+        QVERIFY(!s.loading());
+        QCoreApplication::processEvents();
+        QCOMPARE(s.shown()->toPlainText(), QStringLiteral("old note"));
+    }
+
     // Undo takes back the typing and no piece of the note.
     void longNoteUndoLeavesTheWhole()
     {
