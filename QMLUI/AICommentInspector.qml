@@ -56,7 +56,7 @@ Rectangle {
             return
         var loading = _isLoading
         _isLoading = true
-        commentInput.text = comment
+        commentInput.showNote(comment)
         _isLoading = loading
     }
 

@@ -24,6 +24,7 @@
 #include "views/kdqmlhelper.h"
 #include "views/kdtexteditorhandler.h"
 #include "views/localonlynetwork.h"
+#include "views/longnoteloader.h"
 #include "platform/documenttracestate.h"
 #include "platform/dwmfeatures.h"
 
@@ -59,6 +60,7 @@ void registerAll()
     done = true;
     registerThemeSingleton();
     registerCreatable<KDTextEditorHandler>("KDTextEditorHandler");
+    registerCreatable<LongNoteLoader>("LongNoteLoader");
     registerCreatable<LocaleHelper>("LocaleHelper");
     registerCreatable<KDGraphicsLineItem>("KDGraphicsLineItem");
     registerCreatable<KDPopOverItem>("KDPopOverItem");

@@ -12,7 +12,7 @@
 // preview is the note flattened to plain text, until the frame is drawn:
 // under 100 ms. Opening a task's 100 KB note of the database's notes from
 // the note row into the note editor the main window shows in place, until
-// the frame with the note is drawn: under 100 ms.
+// the frame with the note's first screen is drawn: under 100 ms.
 
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
@@ -193,8 +193,9 @@ QQuickItem *noteInPlace(const QQuickItem *panel)
 
 // Each turn opens the note from the inspector's note row, as its button
 // does, until the frame that shows the note in the main window's panel is
-// drawn (cpuMs the main thread's share, drawnMs the frame's time); the
-// panel is taken down again untimed.
+// drawn (cpuMs the main thread's share, drawnMs the frame's time; the
+// editor takes a long note in a screen at a time, settledMs until the
+// whole note is in); the panel is taken down again untimed.
 void BM_NoteOpenedUntilDrawn(benchmark::State &state)
 {
     Window &w = window();
@@ -207,13 +208,19 @@ void BM_NoteOpenedUntilDrawn(benchmark::State &state)
     QQuickItem *panel = w.item("applicationCommentInspector_");
     QVector<double> cpu;
     QVector<double> drawn;
+    QVector<double> settled;
     for (auto _ : state) {
+        QElapsedTimer opened;
+        opened.start();
         const RealMainWindow::StepCost cost = RealMainWindow::costUntilDrawn(
             w.window, [row] { QMetaObject::invokeMethod(row, "openNote"); },
             [panel] { return noteInPlace(panel) != nullptr; });
         if (!RealMainWindow::timeStep(state, cost, "the opened note was not drawn", cpu, drawn))
             break;
         state.PauseTiming();
+        waitFor([panel] { return !noteInPlace(panel)->findChild<QObject *>(QStringLiteral("commentField"))
+                                        ->property("noteLoading").toBool(); });
+        settled << double(opened.elapsed());
         w.controller.unloadAppCommentInspector();
         waitFor([panel] { return !panel->property("item").value<QQuickItem *>(); });
         w.nextFrame();
@@ -221,6 +228,7 @@ void BM_NoteOpenedUntilDrawn(benchmark::State &state)
     }
     state.counters["cpuMs"] = medianOf(cpu);
     state.counters["drawnMs"] = medianOf(drawn);
+    state.counters["settledMs"] = medianOf(settled);
     state.counters["note_kb"] = w.inspector->property("itemNote").toString().size() / 1024;
     PreferencesHandler::storeSetting(QStringLiteral("displayCommentEditorInplace"), false);
 }

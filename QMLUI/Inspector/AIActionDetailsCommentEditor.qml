@@ -40,6 +40,8 @@ Item {
 
     function activateFocus() { commentField.activateFocus() }
 
+    function showNote(html) { commentField.showNote(html) }
+
     function setFontSize(size) {
         trace("setFontSize " + size)
         commentField.setFontSize(size)

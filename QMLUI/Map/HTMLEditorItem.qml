@@ -1,6 +1,7 @@
 import QtQuick 2.10
 import QtQuick.Controls 2.3
 import com.kandrovell.KDTheme 1.0
+import com.kandrovell.LongNoteLoader 1.0
 import "../RibbonUI"
 import "../imports/KDComponents.2"
 
@@ -9,7 +10,8 @@ import "../imports/KDComponents.2"
 // and the two font pickers under its font buttons. The editor keeps no
 // copy of the note and does no text work: every command goes to the
 // window's note-formatting handler with the text area's document and the
-// selection bounds read at the call.
+// selection bounds read at the call. A long note shown with showNote comes
+// in a screen at a time; every command puts the rest in first.
 Rectangle {
     id: kdHTMLEditorRectangle
     objectName: "kdHTMLEditorRectangle"
@@ -19,6 +21,7 @@ Rectangle {
     property alias length: textArea.length
     property alias placeholder: textArea.placeholderText
     property alias textDocument: textArea.textDocument
+    property alias noteLoading: noteLoader.loading
     property bool isEditable: true
     property bool editModeEnabled: true
     property bool ribbonBarEnabled: true
@@ -62,7 +65,24 @@ Rectangle {
             activateFocus()
     }
 
-    function _document() { return textArea.textDocument }
+    // What a command works on: the whole note, the rest put in first.
+    function _whole() {
+        noteLoader.finish()
+        return textArea
+    }
+
+    function _document() { return _whole().textDocument }
+
+    // The note as the text, a long one a screen at a time.
+    function showNote(html) {
+        if (!noteLoader.show(html))
+            textArea.text = html
+    }
+
+    LongNoteLoader {
+        id: noteLoader
+        editor: textArea
+    }
 
     // Replaces the text area's focus and cursor bindings for good.
     function activateFocus() {
@@ -107,7 +127,7 @@ Rectangle {
         if (!ribbonBarForNotes.visible)
             return
         var handler = QtCommentHandler
-        var doc = _document()
+        var doc = textArea.textDocument
         var start = textArea.selectionStart
         var end = textArea.selectionEnd
         var ribbon = ribbonBarForNotes
@@ -191,11 +211,11 @@ Rectangle {
         onInsertDateAndTime: QtCommentHandler.formatInsertDate(_document(), textArea.selectionStart,
                                                                textArea.selectionEnd)
         onInsertURL: linkActionShowInput()
-        onPaste: textArea.paste()
-        onCut: textArea.cut()
-        onCopy: textArea.copy()
+        onPaste: _whole().paste()
+        onCut: _whole().cut()
+        onCopy: _whole().copy()
         onDeselectAll: textArea.deselect()
-        onSelectAll: textArea.selectAll()
+        onSelectAll: _whole().selectAll()
         onShowFontFamilyPicker: fontFamilyPicker.visible = true
         onShowFontSizePicker: fontSizePicker.visible = true
         onRibbonBarExpandedChanged: editModeEnabled = showExpanded
@@ -265,7 +285,7 @@ Rectangle {
 
                 onLinkActivated: QtCommentHandler.linkClicked(link)
                 onTextChanged: {
-                    if (kdHTMLEditorRectangle._made && !_isLoading)
+                    if (kdHTMLEditorRectangle._made && !_isLoading && !noteLoader.loading)
                         editorTextChanged()
                 }
                 onSelectedTextChanged: updateRibbonUIForSelection()

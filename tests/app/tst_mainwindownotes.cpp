@@ -1,8 +1,10 @@
 // Note windows of the main window controller: one window per uid, a
 // pending edit saved on closing and the window destroyed later, note
 // windows following a new task model only for the tasks it holds, the
-// editor inside the main window saving by uid, and a note still being
-// edited stored at the program's end.
+// editor inside the main window saving by uid, a note still being edited
+// stored at the program's end, and a long note, which the editor inside
+// the main window takes in a screen at a time, shown, edited and saved
+// whole however soon after opening.
 
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
@@ -15,7 +17,10 @@
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
 
+#include <QKeyEvent>
 #include <QQuickItem>
+#include <QQuickTextDocument>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -63,6 +68,69 @@ struct Started : Database, OnProject
     }
 
     QString note(const QString &uid) const { return ::note(fixture, uid); }
+};
+
+// Some 90 KB of formatted paragraphs with lists and a table between them.
+QString longNote()
+{
+    QString html = QStringLiteral("<html><body>");
+    for (int i = 0; i < 900; ++i) {
+        html += QStringLiteral("<p>Paragraph %1 with <b>bold</b> and <i>italic</i> words.</p>").arg(i);
+        if (i % 100 == 0)
+            html += QStringLiteral("<ul><li>one</li><li>two</li></ul><table><tr><td>cell</td></tr></table>");
+    }
+    return html + QStringLiteral("</body></html>");
+}
+
+QString plainText(const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText();
+}
+
+// With task t2 of the long note, a formatted one, in project P.
+struct LongNoteDatabase : Database
+{
+    LongNoteDatabase()
+    {
+        fixture.addTask(QStringLiteral("t2"), QStringLiteral("P"), {{"comment", longNote()}, {"delegatedto", "1"}});
+    }
+};
+
+// The long note just opened in the editor inside the main window, before
+// the event loop ran again.
+struct LongNoteOpened : LongNoteDatabase, OnProject
+{
+    LongNoteOpened()
+        : OnProject("NoteMainWindow.qml")
+    {
+        controller.showCommentInspector(QStringLiteral("t2"));
+    }
+
+    QObject *editor() const { return appEditor()->findChild<QObject *>(QStringLiteral("commentField")); }
+    QQuickItem *textArea() const { return appEditor()->findChild<QQuickItem *>(QStringLiteral("textArea")); }
+    QTextDocument *shown() const
+    {
+        return textArea()->property("textDocument").value<QQuickTextDocument *>()->textDocument();
+    }
+    bool loading() const { return editor()->property("noteLoading").toBool(); }
+    QString note() const { return ::note(fixture, QStringLiteral("t2")); }
+
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = QString())
+    {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+        QCoreApplication::sendEvent(textArea(), &event);
+    }
+
+    // The note as the editor shows it when it takes the whole as its text,
+    // in place of what it shows; last in a test.
+    QString setAtOnce() const
+    {
+        textArea()->setProperty("text", QString());
+        textArea()->setProperty("text", longNote());
+        return shown()->toHtml();
+    }
 };
 }
 
@@ -197,6 +265,100 @@ private slots:
                 s.controller.quit();
         }
         QCOMPARE(note(db.fixture, QStringLiteral("t1")), QStringLiteral("typed before the end"));
+    }
+
+    void longNoteShowsWholeOnceSettled()
+    {
+        PreferencesHandler::storeSetting(QStringLiteral("displayCommentEditorInplace"), true);
+        LongNoteOpened s;
+        QVERIFY(s.loading());
+        QVERIFY(s.shown()->characterCount() < plainText(longNote()).size());
+        QTRY_VERIFY(!s.loading());
+        QCOMPARE(s.appEditor()->property("itemComment").toString(), longNote());
+        QCOMPARE(s.textArea()->property("cursorPosition").toInt(), 0);
+        QVERIFY(!s.textArea()->property("canUndo").toBool());
+        QVERIFY(!s.shown()->isModified());
+        const QString shown = s.shown()->toHtml();
+        QCOMPARE(shown, s.setAtOnce());
+    }
+
+    // Saving, closing or the program's end before the rest is in: the
+    // stored note stays as it was, byte for byte, and nothing is written.
+    void longNoteSavedAtOnceStaysUnchanged_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("save and close") << 0;
+        QTest::newRow("close") << 1;
+        QTest::newRow("program end") << 2;
+    }
+
+    void longNoteSavedAtOnceStaysUnchanged()
+    {
+        QFETCH(int, how);
+        PreferencesHandler::storeSetting(QStringLiteral("displayCommentEditorInplace"), true);
+        LongNoteOpened s;
+        QVERIFY(s.loading());
+        const QStringList log = s.fixture.logRows();
+        if (how == 0)
+            s.controller.hideCommentInspector();
+        else if (how == 1)
+            s.controller.closeCommentInspector(QStringLiteral("t2"));
+        else
+            s.controller.storeOpenNotes();
+        QCOMPARE(s.note(), longNote());
+        QCOMPARE(s.fixture.logRows(), log);
+    }
+
+    // Typing at the end straight after opening: the rest is in first, so
+    // the save stores the whole note and the typing.
+    void longNoteEditedAtOnceStoresTheWhole()
+    {
+        PreferencesHandler::storeSetting(QStringLiteral("displayCommentEditorInplace"), true);
+        LongNoteOpened s;
+        QVERIFY(s.loading());
+        s.press(Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(!s.loading());
+        s.press(Qt::Key_X, Qt::NoModifier, QStringLiteral("X"));
+        s.controller.hideCommentInspector();
+        QCOMPARE(plainText(s.note()), plainText(longNote()) + QLatin1Char('X'));
+    }
+
+    // Another text before the rest is in: the rest stays out.
+    void longNoteGivesWayToAnotherText_data()
+    {
+        QTest::addColumn<bool>("byTheController");
+        QTest::newRow("another note opened") << true;
+        QTest::newRow("text set anew") << false;
+    }
+
+    void longNoteGivesWayToAnotherText()
+    {
+        QFETCH(bool, byTheController);
+        PreferencesHandler::storeSetting(QStringLiteral("displayCommentEditorInplace"), true);
+        LongNoteOpened s;
+        QVERIFY(s.loading());
+        if (byTheController)
+            s.controller.showCommentInspector(QStringLiteral("t1"));
+        else
+            s.textArea()->setProperty("text", QStringLiteral("old note"));
+        QVERIFY(!s.loading());
+        QCoreApplication::processEvents();
+        QCOMPARE(s.shown()->toPlainText(), QStringLiteral("old note"));
+    }
+
+    // Undo takes back the typing and no piece of the note.
+    void longNoteUndoLeavesTheWhole()
+    {
+        PreferencesHandler::storeSetting(QStringLiteral("displayCommentEditorInplace"), true);
+        LongNoteOpened s;
+        QVERIFY(s.loading());
+        s.press(Qt::Key_End, Qt::ControlModifier);
+        s.press(Qt::Key_X, Qt::NoModifier, QStringLiteral("X"));
+        QVERIFY(s.textArea()->property("canUndo").toBool());
+        QMetaObject::invokeMethod(s.textArea(), "undo");
+        QVERIFY(!s.textArea()->property("canUndo").toBool());
+        const QString shown = s.shown()->toHtml();
+        QCOMPARE(shown, s.setAtOnce());
     }
 };
 
