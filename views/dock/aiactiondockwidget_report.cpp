@@ -77,6 +77,13 @@ bool liesIn(const QString &path, const QString &folder)
     return !canonicalFolder.isEmpty() && QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() == canonicalFolder;
 }
 
+// Only the list's own recently completed tasks stay out of a report; a
+// section's are written.
+bool isRecentlyCompletedTopRow(const QModelIndex &index)
+{
+    return !index.parent().isValid() && cell(index, ActionModel::UIDColumn) == SpecialLists::InternalRecentlyCompleted;
+}
+
 void collectTaskUIDs(const QAbstractItemModel *model, const QModelIndex &parent, QStringList *uids)
 {
     for (int row = 0; row < model->rowCount(parent); ++row) {
@@ -102,6 +109,8 @@ void AIActionDockWidget::exportWithManager()
     manager->loadTemplateList(-1);
 }
 
+// The report is filled a slice of rows at a time while the window shows
+// the work; the file appears whole at the end, or not at all.
 void AIActionDockWidget::exportWithTemplateRequested(const QString &html, const QString &exportdest)
 {
     QString reason;
@@ -115,8 +124,18 @@ void AIActionDockWidget::exportWithTemplateRequested(const QString &html, const 
         showExportMessage(tr("Report not created"), KDHelper::htmlEscaped(reason));
         return;
     }
-    const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + composeHTMLFromTemplate(html, false).toUtf8() + '\n';
-    if (!AtomicFile::write(path, bytes, &reason)) {
+    ExportScope scope(this);
+    QString report = m_model ? reportHeader(parts) : QString();
+    OutlineWalk walk(m_model, QString(), isRecentlyCompletedTopRow);
+    const LongWork::Outcome ran =
+        walkInSteps(tr("Saving the report"), walk, reportRowWriter(parts, false, &report), [] {});
+    if (ran == LongWork::Cancelled || ran == LongWork::Busy)
+        return;
+    if (m_model)
+        report += parts.footer;
+    reason = tr("the list changed while it was saved");
+    const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + report.toUtf8() + '\n';
+    if (ran != LongWork::Completed || !AtomicFile::write(path, bytes, &reason)) {
         showExportMessage(tr("Report not created"),
                           tr("The file \"%1\" could not be written: %2")
                               .arg(KDHelper::htmlEscaped(path), KDHelper::htmlEscaped(reason)));
@@ -156,15 +175,11 @@ QString AIActionDockWidget::composeHTMLFromTemplate(const QString &html, bool re
     if (!ReportTemplate::split(html, &parts) || !m_model)
         return QString();
     ExportScope scope(this);
-    loadReportLookups();
-    QString report = ReportTemplate::fill(
-        parts.header, {{QStringLiteral("TITLE"), KDHelper::htmlEscaped(m_mapWidget->currentTitle())}});
-    for (int i = 0; i < m_model->rowCount(); ++i) {
-        const QModelIndex row = m_model->index(i, 0);
-        if (cell(row, ActionModel::UIDColumn) == SpecialLists::InternalRecentlyCompleted)
-            break;
-        report += composeHTMLWithTemplate(parts.section, parts.item, row, 0, removeCommentFormatting);
-    }
+    QString report = reportHeader(parts);
+    OutlineWalk walk(m_model, QString(), isRecentlyCompletedTopRow);
+    const OutlineWalk::Visit write = reportRowWriter(parts, removeCommentFormatting, &report);
+    while (!walk.atEnd())
+        walk.next(write);
     return report + parts.footer;
 }
 
@@ -173,23 +188,25 @@ QString AIActionDockWidget::composeHTMLFromTemplate(const QString &html)
     return composeHTMLFromTemplate(html, false);
 }
 
-QString AIActionDockWidget::composeHTMLWithTemplate(const QString &sectionTemplate, const QString &itemTemplate,
-                                                    const QModelIndex &index, int level,
-                                                    bool removeCommentFormatting)
+QString AIActionDockWidget::reportHeader(const ReportTemplate &parts) const
 {
-    const QModelIndex node = index.sibling(index.row(), 0);
-    QString text;
-    if (cell(node, ActionModel::TypeColumn) == QLatin1String("I"))
-        text = ReportTemplate::fill(sectionTemplate, {{QStringLiteral("SECTIONTITLE"),
-                                                       KDHelper::htmlEscaped(cell(node, ActionModel::NameColumn))}});
-    else
-        text = ReportTemplate::fill(itemTemplate, reportItemValues(node, removeCommentFormatting));
-    for (int j = 0; j < m_model->rowCount(node); ++j) {
-        const QModelIndex child = m_model->index(j, 0, node);
-        if (child.isValid())
-            text += composeHTMLWithTemplate(sectionTemplate, itemTemplate, child, level + 1, removeCommentFormatting);
-    }
-    return text;
+    return ReportTemplate::fill(parts.header,
+                                {{QStringLiteral("TITLE"), KDHelper::htmlEscaped(m_mapWidget->currentTitle())}});
+}
+
+// A header row fills the section template, a task the item template; the
+// rows under either follow.
+OutlineWalk::Visit AIActionDockWidget::reportRowWriter(const ReportTemplate &parts, bool removeCommentFormatting,
+                                                       QString *report)
+{
+    return [this, &parts, removeCommentFormatting, report](const QModelIndex &index, const QString &, int) {
+        loadReportLookups();
+        if (cell(index, ActionModel::TypeColumn) == QLatin1String("I"))
+            *report += ReportTemplate::fill(
+                parts.section, {{QStringLiteral("SECTIONTITLE"), KDHelper::htmlEscaped(cell(index, ActionModel::NameColumn))}});
+        else
+            *report += ReportTemplate::fill(parts.item, reportItemValues(index, removeCommentFormatting));
+    };
 }
 
 QHash<QString, QString> AIActionDockWidget::reportItemValues(const QModelIndex &index, bool removeCommentFormatting)
