@@ -408,7 +408,8 @@ private:
     // The report (_report.cpp).
     // Appends a row's section or item to report.
     OutlineWalk::Visit reportRowWriter(const ReportTemplate &parts, bool removeCommentFormatting, QString *report);
-    QString reportHeader(const ReportTemplate &parts) const;
+    LongWork::Outcome fillReport(const ReportTemplate &parts, bool removeCommentFormatting, bool stepped,
+                                 QString *report);
     QHash<QString, QString> reportItemValues(const QModelIndex &index, bool removeCommentFormatting);
     QString reportPills(const QString &uid) const;
     QString reportCreatedDTS(const QString &uid) const;

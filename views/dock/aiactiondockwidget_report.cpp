@@ -124,15 +124,10 @@ void AIActionDockWidget::exportWithTemplateRequested(const QString &html, const 
         showExportMessage(tr("Report not created"), KDHelper::htmlEscaped(reason));
         return;
     }
-    ExportScope scope(this);
-    QString report = m_model ? reportHeader(parts) : QString();
-    OutlineWalk walk(m_model, QString(), isRecentlyCompletedTopRow);
-    const LongWork::Outcome ran =
-        walkInSteps(tr("Saving the report"), walk, reportRowWriter(parts, false, &report), [] {});
+    QString report;
+    const LongWork::Outcome ran = m_model ? fillReport(parts, false, true, &report) : LongWork::Completed;
     if (ran == LongWork::Cancelled || ran == LongWork::Busy)
         return;
-    if (m_model)
-        report += parts.footer;
     reason = tr("the list changed while it was saved");
     const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + report.toUtf8() + '\n';
     if (ran != LongWork::Completed || !AtomicFile::write(path, bytes, &reason)) {
@@ -174,13 +169,9 @@ QString AIActionDockWidget::composeHTMLFromTemplate(const QString &html, bool re
     ReportTemplate parts;
     if (!ReportTemplate::split(html, &parts) || !m_model)
         return QString();
-    ExportScope scope(this);
-    QString report = reportHeader(parts);
-    OutlineWalk walk(m_model, QString(), isRecentlyCompletedTopRow);
-    const OutlineWalk::Visit write = reportRowWriter(parts, removeCommentFormatting, &report);
-    while (!walk.atEnd())
-        walk.next(write);
-    return report + parts.footer;
+    QString report;
+    fillReport(parts, removeCommentFormatting, false, &report);
+    return report;
 }
 
 QString AIActionDockWidget::composeHTMLFromTemplate(const QString &html)
@@ -188,10 +179,25 @@ QString AIActionDockWidget::composeHTMLFromTemplate(const QString &html)
     return composeHTMLFromTemplate(html, false);
 }
 
-QString AIActionDockWidget::reportHeader(const ReportTemplate &parts) const
+// The report of the list shown; stepped: a slice of rows at a time while
+// the progress line shows the work.
+LongWork::Outcome AIActionDockWidget::fillReport(const ReportTemplate &parts, bool removeCommentFormatting,
+                                                 bool stepped, QString *report)
 {
-    return ReportTemplate::fill(parts.header,
-                                {{QStringLiteral("TITLE"), KDHelper::htmlEscaped(m_mapWidget->currentTitle())}});
+    ExportScope scope(this);
+    *report = ReportTemplate::fill(parts.header,
+                                   {{QStringLiteral("TITLE"), KDHelper::htmlEscaped(m_mapWidget->currentTitle())}});
+    OutlineWalk walk(m_model, QString(), isRecentlyCompletedTopRow);
+    const OutlineWalk::Visit write = reportRowWriter(parts, removeCommentFormatting, report);
+    LongWork::Outcome ran = LongWork::Completed;
+    if (stepped) {
+        ran = walkInSteps(tr("Saving the report"), walk, write, [] {});
+    } else {
+        while (!walk.atEnd())
+            walk.next(write);
+    }
+    *report += parts.footer;
+    return ran;
 }
 
 // A header row fills the section template, a task the item template; the

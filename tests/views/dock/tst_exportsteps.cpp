@@ -77,6 +77,7 @@ struct Stage
 {
     Stage()
     {
+        DialogService::setInstance(dialogs);
         addFixtureRows(t.tasks);
         t.choose("P1");
         t.list->setLongWork(&work);
@@ -84,9 +85,12 @@ struct Stage
             t.window->setProperty("visible", true);
     }
 
+    ~Stage() { DialogService::setInstance(nullptr); }
+
     bool ready() { return t.loadError.isEmpty() && QTest::qWaitForWindowExposed(window()); }
     QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(t.window.get()); }
 
+    ScriptedDialogService *dialogs = new ScriptedDialogService;
     StagedListTest t;
     LongWork work;
     QTemporaryDir dir;
@@ -98,12 +102,13 @@ class TestExportSteps : public QObject
     Q_OBJECT
 
 private:
-    ScriptedDialogService *dialogs = nullptr;
-
     // The export of kind into folder as the user starts it; the path of the
     // file it should make.
-    QString exportInto(Kind kind, StagedListTest &t, const QString &folder)
+    static QString exportInto(Kind kind, Stage &stage)
     {
+        StagedListTest &t = stage.t;
+        const QString folder = stage.dir.path();
+        ScriptedDialogService *dialogs = stage.dialogs;
         switch (kind) {
         case Kind::CSV:
             dialogs->fileAnswers.enqueue(folder + "/list.csv");
@@ -143,14 +148,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        clearSettings();
-        dialogs = new ScriptedDialogService;
-        DialogService::setInstance(dialogs);
-    }
-
-    void cleanup() { DialogService::setInstance(nullptr); }
+    void init() { clearSettings(); }
 
     // The progress line shows the work and the file holds what the export
     // wrote in one go.
@@ -170,7 +168,7 @@ private slots:
                 titles << stage.work.title();
         });
         QSignalSpy progress(&stage.work, &LongWork::progressChanged);
-        const QString path = exportInto(kind, stage.t, stage.dir.path());
+        const QString path = exportInto(kind, stage);
 
         const QByteArray bytes = fileBytes(path);
         if (kind == Kind::WindowPicture) {
@@ -185,7 +183,7 @@ private slots:
         QVERIFY(!progress.isEmpty());
         QVERIFY(!stage.work.isRunning());
         QCOMPARE(stage.opened.opened, opened ? QList<QUrl>{QUrl::fromLocalFile(path)} : QList<QUrl>());
-        QVERIFY(dialogs->shownMessages.isEmpty());
+        QVERIFY(stage.dialogs->shownMessages.isEmpty());
     }
 
     // Cancel on the progress line as the work starts: no file, whole or in
@@ -199,12 +197,12 @@ private slots:
         QVERIFY2(stage.ready(), qPrintable(stage.t.loadError));
         connect(&stage.work, &LongWork::runningChanged, &stage.work, [&] { stage.work.cancel(); });
 
-        exportInto(kind, stage.t, stage.dir.path());
+        exportInto(kind, stage);
 
         QCOMPARE(QDir(stage.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList());
         QVERIFY(stage.opened.opened.isEmpty());
-        QVERIFY(dialogs->shownMessages.isEmpty());
+        QVERIFY(stage.dialogs->shownMessages.isEmpty());
         QVERIFY(!stage.work.isRunning());
     }
 
