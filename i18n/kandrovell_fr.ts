@@ -633,7 +633,7 @@ Disponible sur </translation>
     <name>AIActionMapWidget</name>
     <message>
         <source>Saving the picture</source>
-        <translation>Enregistrement de l'image</translation>
+        <translation>Enregistrement de l&apos;image</translation>
     </message>
     <message>
         <source>File</source>
