@@ -1,7 +1,7 @@
 // Exports of the list controller on the heavy-user database (bench/heavydb.h,
 // 50,000 tasks) plus one project of 3,000 tasks: the CSV file and the HTML
-// report of that project, from the loaded model to the file on disk, and
-// the CSV of the Everything list with its cost per row, and the picture of
+// report of that project, from the loaded model to the file on disk, the
+// CSV of the Everything list with its cost per row and its report, and the picture of
 // a full-screen window of a thousand coloured labels, from the grab to the
 // PNG file (a window is pictured under Xvfb only:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb
@@ -106,11 +106,11 @@ void BM_CSV(benchmark::State &state, const QString &uid)
         benchmark::Counter(double(rows) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_ReportProject3000(benchmark::State &state)
+void report(benchmark::State &state, const QString &uid)
 {
     QObject owner;
     auto *list = new AIActionDockWidget(HeavyLists::database(), &owner);
-    HeavyLists::choose(*list, HeavyLists::kBigProject);
+    HeavyLists::choose(*list, uid);
     QTemporaryDir dir;
     Browser browser;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "open");
@@ -127,6 +127,16 @@ void BM_ReportProject3000(benchmark::State &state)
     state.counters["rows"] = countRows(list->model());
 }
 
+
+void BM_ReportProject3000(benchmark::State &state)
+{
+    report(state, HeavyLists::kBigProject);
+}
+
+void BM_ReportEverything(benchmark::State &state)
+{
+    report(state, SpecialLists::InternalReviewEverything);
+}
 
 // Labels in many colours on a gradient: a picture PNG cannot squeeze to
 // nothing.
@@ -192,6 +202,7 @@ void BM_PictureWindow(benchmark::State &state)
 BENCHMARK_CAPTURE(BM_CSV, Project3000, HeavyLists::kBigProject)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CSV, Everything, SpecialLists::InternalReviewEverything)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportProject3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportEverything)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PictureWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

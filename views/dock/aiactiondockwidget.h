@@ -372,6 +372,8 @@ private:
     {
         QHash<QString, QString> projectNames;
         bool rowsLoaded = false;
+        // The top rows whose tasks' lookups are read.
+        int topRowsLoaded = 0;
         QHash<QString, QString> createdDTS;
         QHash<QString, QList<QStringList>> contextRoles;
     };
@@ -408,12 +410,12 @@ private:
     // The report (_report.cpp).
     // Appends a row's section or item to report.
     OutlineWalk::Visit reportRowWriter(const ReportTemplate &parts, bool removeCommentFormatting, QString *report);
-    LongWork::Outcome fillReport(const ReportTemplate &parts, bool removeCommentFormatting, bool stepped,
-                                 QString *report);
+    LongWork::Outcome fillReport(const ReportTemplate &parts, bool removeCommentFormatting, QString *report,
+                                 const std::function<void()> &sliceDone);
     QHash<QString, QString> reportItemValues(const QModelIndex &index, bool removeCommentFormatting);
     QString reportPills(const QString &uid) const;
     QString reportCreatedDTS(const QString &uid) const;
-    void loadReportLookups();
+    void loadReportLookups(const QModelIndex &index);
     QString reportFilePath(const QString &folder, QString *errorText) const;
     static QString composeAddItemHref(const QString &title, const QString &note, bool isHTML);
 

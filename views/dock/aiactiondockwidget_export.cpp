@@ -168,14 +168,18 @@ LongWork::Outcome AIActionDockWidget::walkInSteps(const QString &title, OutlineW
                                                   const std::function<void()> &sliceDone)
 {
     LongWork &work = longWork();
+    // The end is told a turn after the last slice, so a frame comes
+    // between that slice and what the caller does with the whole.
     return work.run(title, walk.topRowCount(), [&] {
+        if (walk.isBroken())
+            return LongWork::Failed;
+        if (walk.atEnd())
+            return LongWork::Finished;
         while (!walk.atEnd() && work.sliceLeft())
             walk.next(visit);
         sliceDone();
         work.setDone(walk.topRowsDone());
-        if (walk.isBroken())
-            return LongWork::Failed;
-        return walk.atEnd() ? LongWork::Finished : LongWork::More;
+        return LongWork::More;
     });
 }
 

@@ -84,6 +84,16 @@ bool isRecentlyCompletedTopRow(const QModelIndex &index)
     return !index.parent().isValid() && cell(index, ActionModel::UIDColumn) == SpecialLists::InternalRecentlyCompleted;
 }
 
+// Tasks whose lookups are read together.
+const int kLookupBatch = 500;
+
+int topRowOf(QModelIndex index)
+{
+    while (index.parent().isValid())
+        index = index.parent();
+    return index.row();
+}
+
 void collectTaskUIDs(const QAbstractItemModel *model, const QModelIndex &parent, QStringList *uids)
 {
     for (int row = 0; row < model->rowCount(parent); ++row) {
@@ -125,11 +135,19 @@ void AIActionDockWidget::exportWithTemplateRequested(const QString &html, const 
         return;
     }
     QString report;
-    const LongWork::Outcome ran = m_model ? fillReport(parts, false, true, &report) : LongWork::Completed;
+    QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF");
+    // Each slice's text as UTF-8 at once: the whole at the end would hold
+    // the window again.
+    const auto takeSlice = [&] {
+        bytes += report.toUtf8();
+        report.clear();
+    };
+    const LongWork::Outcome ran = m_model ? fillReport(parts, false, &report, takeSlice) : LongWork::Completed;
     if (ran == LongWork::Cancelled || ran == LongWork::Busy)
         return;
+    takeSlice();
+    bytes += '\n';
     reason = tr("the list changed while it was saved");
-    const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + report.toUtf8() + '\n';
     if (ran != LongWork::Completed || !AtomicFile::write(path, bytes, &reason)) {
         showExportMessage(tr("Report not created"),
                           tr("The file \"%1\" could not be written: %2")
@@ -170,7 +188,7 @@ QString AIActionDockWidget::composeHTMLFromTemplate(const QString &html, bool re
     if (!ReportTemplate::split(html, &parts) || !m_model)
         return QString();
     QString report;
-    fillReport(parts, removeCommentFormatting, false, &report);
+    fillReport(parts, removeCommentFormatting, &report, nullptr);
     return report;
 }
 
@@ -179,10 +197,10 @@ QString AIActionDockWidget::composeHTMLFromTemplate(const QString &html)
     return composeHTMLFromTemplate(html, false);
 }
 
-// The report of the list shown; stepped: a slice of rows at a time while
-// the progress line shows the work.
+// The report of the list shown; with sliceDone a slice of rows at a time
+// while the progress line shows the work, without it at once.
 LongWork::Outcome AIActionDockWidget::fillReport(const ReportTemplate &parts, bool removeCommentFormatting,
-                                                 bool stepped, QString *report)
+                                                 QString *report, const std::function<void()> &sliceDone)
 {
     ExportScope scope(this);
     *report = ReportTemplate::fill(parts.header,
@@ -190,8 +208,8 @@ LongWork::Outcome AIActionDockWidget::fillReport(const ReportTemplate &parts, bo
     OutlineWalk walk(m_model, QString(), isRecentlyCompletedTopRow);
     const OutlineWalk::Visit write = reportRowWriter(parts, removeCommentFormatting, report);
     LongWork::Outcome ran = LongWork::Completed;
-    if (stepped) {
-        ran = walkInSteps(tr("Saving the report"), walk, write, [] {});
+    if (sliceDone) {
+        ran = walkInSteps(tr("Saving the report"), walk, write, sliceDone);
     } else {
         while (!walk.atEnd())
             walk.next(write);
@@ -206,7 +224,7 @@ OutlineWalk::Visit AIActionDockWidget::reportRowWriter(const ReportTemplate &par
                                                        QString *report)
 {
     return [this, &parts, removeCommentFormatting, report](const QModelIndex &index, const QString &, int) {
-        loadReportLookups();
+        loadReportLookups(index);
         if (cell(index, ActionModel::TypeColumn) == QLatin1String("I"))
             *report += ReportTemplate::fill(
                 parts.section, {{QStringLiteral("SECTIONTITLE"), KDHelper::htmlEscaped(cell(index, ActionModel::NameColumn))}});
@@ -251,15 +269,30 @@ QHash<QString, QString> AIActionDockWidget::reportItemValues(const QModelIndex &
     };
 }
 
-// The created dates and context roles of every task, read once per report.
-void AIActionDockWidget::loadReportLookups()
+// The created dates and context roles of the tasks, read for a batch of top
+// rows as the report reaches them: one read for a long list would hold the
+// window far longer than a slice.
+void AIActionDockWidget::loadReportLookups(const QModelIndex &index)
 {
-    if (!m_exportLookups || m_exportLookups->rowsLoaded)
+    if (!m_exportLookups)
+        return;
+    int next = topRowOf(index);
+    if (next < m_exportLookups->topRowsLoaded)
         return;
     QStringList uids;
-    collectTaskUIDs(m_model, QModelIndex(), &uids);
-    m_exportLookups->createdDTS = m_model->getCreatedDTSForUIDs(uids);
-    m_exportLookups->contextRoles = m_model->getContextRACIUIDListsForUIDs(uids);
+    for (; next < m_model->rowCount() && uids.size() < kLookupBatch; ++next) {
+        const QModelIndex row = m_model->index(next, 0);
+        if (cell(row, ActionModel::UIDColumn) == SpecialLists::InternalRecentlyCompleted) {
+            next = m_model->rowCount();
+            break;
+        }
+        if (cell(row, ActionModel::TypeColumn) != QLatin1String("I"))
+            uids.append(cell(row, ActionModel::UIDColumn));
+        collectTaskUIDs(m_model, row, &uids);
+    }
+    m_exportLookups->createdDTS.insert(m_model->getCreatedDTSForUIDs(uids));
+    m_exportLookups->contextRoles.insert(m_model->getContextRACIUIDListsForUIDs(uids));
+    m_exportLookups->topRowsLoaded = next;
     m_exportLookups->rowsLoaded = true;
 }
 
