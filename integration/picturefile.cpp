@@ -5,21 +5,25 @@
 
 LongWork::Outcome PictureFile::save(LongWork &work, const QString &title, const QImage &picture, const QString &path)
 {
-    QByteArray bytes;
-    LongWork::Outcome ran = work.runBeside(title, 1, [&] {
-        const bool encoded = encode(picture, &work, &bytes);
+    bool written = false;
+    const LongWork::Outcome ran = work.runBeside(title, 1, [&] {
+        written = write(picture, &work, path);
         work.setDone(1);
-        return encoded;
+        return written;
     });
     if (ran == LongWork::Busy)
-        ran = encode(picture, nullptr, &bytes) ? LongWork::Completed : LongWork::Broken;
-    if (ran != LongWork::Completed)
-        return ran;
-    return AtomicFile::write(path, bytes) ? LongWork::Completed : LongWork::Broken;
+        written = write(picture, nullptr, path);
+    // A Cancel that comes once the file is whole comes too late to undo it.
+    if (written)
+        return LongWork::Completed;
+    return ran == LongWork::Busy ? LongWork::Broken : ran;
 }
 
-bool PictureFile::encode(const QImage &picture, const LongWork *work, QByteArray *bytes)
+bool PictureFile::write(const QImage &picture, const LongWork *work, const QString &path)
 {
-    CancellingBuffer buffer(bytes, work);
-    return buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG");
+    QByteArray bytes;
+    CancellingBuffer buffer(&bytes, work);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+        return false;
+    return !(work && work->isCancelled()) && AtomicFile::write(path, bytes);
 }

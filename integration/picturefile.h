@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QString>
 
-// A picture saved as a PNG file. Encoding a big picture takes long, so it
-// runs on a thread beside the window while the progress line shows; the
-// file appears whole once encoded, or not at all (Cancel, a failure).
+// A picture saved as a PNG file. Encoding and writing a big picture take
+// long, so they run on a thread beside the window while the progress line
+// shows; the file appears whole, or not at all (Cancel, a failure).
 class PictureFile
 {
 public:
@@ -18,5 +18,6 @@ public:
     static LongWork::Outcome save(LongWork &work, const QString &title, const QImage &picture, const QString &path);
 
 private:
-    static bool encode(const QImage &picture, const LongWork *work, QByteArray *bytes);
+    // work: what cancels it, or null.
+    static bool write(const QImage &picture, const LongWork *work, const QString &path);
 };

@@ -206,6 +206,51 @@ private slots:
         QVERIFY(!stage.work.isRunning());
     }
 
+    // A long list's created dates and context roles are read in batches as
+    // the report reaches them: each task gets its own, in the first batch
+    // and past it, subtasks too.
+    void reportReadsTheLookupsOfEveryBatch()
+    {
+        ListControllerTest t;
+        t.tasks.addProject("P9", "Long");
+        const QString created = QStringLiteral("2026-01-02 03:04:05 +0000");
+        QStringList linked;
+        QVERIFY(t.tasks.db.transaction());
+        for (int i = 0; i < 1100; ++i) {
+            const QString uid = QStringLiteral("N%1").arg(i, 4, 10, QLatin1Char('0'));
+            const bool link = i % 250 == 249;
+            t.tasks.addTask(uid, "P9", link ? QVariantMap{{"name", uid}, {"created_dt", created}} : QVariantMap{{"name", uid}});
+            if (link)
+                linked << uid;
+        }
+        t.tasks.addTask("S1", "P9", {{"name", "S1"}, {"super_uid", "N1099"}, {"created_dt", created}});
+        linked << "S1";
+        QVERIFY(t.tasks.db.commit());
+        for (const QString &uid : qAsConst(linked))
+            t.tasks.linkContext(uid, "C1");
+        t.choose("P9");
+        QTemporaryDir dir;
+        UrlRecorder opened(QStringLiteral("file"));
+        const QString html = QStringLiteral("##SECTIONTITLE-START####SECTIONTITLE-END####REPEAT-START##"
+                                            "##ACTIONTITLE##|##ACTIONCREATEDDTS##|##ACTIONRACIPILLS##\n##REPEAT-END##");
+
+        t.list->exportWithTemplateRequested(html, dir.path());
+
+        const QString expectedDate = KDHelper::htmlEscaped(KDHelper::sqlDateToLocalDateTimeString(created));
+        const QString noDate = KDHelper::htmlEscaped(QString());
+        const QString path = QDir(dir.path()).filePath(QDir(dir.path()).entryList(QDir::Files).value(0));
+        const QString report = QString::fromUtf8(fileBytes(path).mid(3));
+        QCOMPARE(report, t.list->composeHTMLFromTemplate(html) + "\n");
+        const QStringList lines = report.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1101);
+        for (const QString &line : lines) {
+            const QStringList fields = line.split('|');
+            const bool link = linked.contains(fields.value(0));
+            QCOMPARE(fields.value(1), link ? expectedDate : noDate);
+            QVERIFY2(fields.value(2).contains("Phone") == link, qPrintable(line));
+        }
+    }
+
     // The encoder writes into a buffer that refuses its first chunk once
     // the work is cancelled, so it stops there rather than at its end.
     void cancelledWorkStopsTheEncoder_data()
