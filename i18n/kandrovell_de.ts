@@ -405,6 +405,10 @@
 <context>
     <name>AIActionDockWidget</name>
     <message>
+        <source>Saving the report</source>
+        <translation>Der Bericht wird gespeichert</translation>
+    </message>
+    <message>
         <source>Saving the list as CSV</source>
         <translation>Die Liste wird als CSV gespeichert</translation>
     </message>
@@ -627,6 +631,10 @@ Erhältlich unter </translation>
 </context>
 <context>
     <name>AIActionMapWidget</name>
+    <message>
+        <source>Saving the picture</source>
+        <translation>Das Bild wird gespeichert</translation>
+    </message>
     <message>
         <source>File</source>
         <translation>Datei</translation>

@@ -405,6 +405,10 @@
 <context>
     <name>AIActionDockWidget</name>
     <message>
+        <source>Saving the report</source>
+        <translation>Enregistrement du rapport</translation>
+    </message>
+    <message>
         <source>Saving the list as CSV</source>
         <translation>Enregistrement de la liste en CSV</translation>
     </message>
@@ -627,6 +631,10 @@ Disponible sur </translation>
 </context>
 <context>
     <name>AIActionMapWidget</name>
+    <message>
+        <source>Saving the picture</source>
+        <translation>Enregistrement de l&apos;image</translation>
+    </message>
     <message>
         <source>File</source>
         <translation>Fichier</translation>

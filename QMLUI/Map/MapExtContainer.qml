@@ -463,15 +463,14 @@ Item {
         sideBarRight.initState(visible)
     }
 
-    // The task area's document at its own size. The controller opens the
-    // file, so it hears of it only once the file is written.
+    // The task area's document at its own size, grabbed in one go; the
+    // controller encodes and writes the picture beside the window, with
+    // the progress line, and opens the file once it is written.
     function saveScreenshot(filename) {
         trace("MapExtContainer::saveScreenshot(filename) " + filename)
         taskArea.document.grabToImage(function(result) {
             trace("MapExtContainer::saveScreenshot grabToImage completed.")
-            if (result.saveToFile(filename))
-                QtHandler._grabToFileCompleted(filename)
-            else
+            if (!QtHandler._saveGrabbedPicture(result.image, filename))
                 shared.warn("MapExtContainer::saveScreenshot could not write " + filename)
         })
     }

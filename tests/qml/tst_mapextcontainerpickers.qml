@@ -857,7 +857,7 @@ DocumentTestCase {
         var path = qmlTestHarness.temporaryPath("map-screenshot.png")
         root.saveScreenshot(path)
         tryVerify(function() { return recorded().length > 0 })
-        compare(recorded(), ["_grabToFileCompleted(" + path + ")"])
+        compare(recorded(), ["_saveGrabbedPicture(" + path + ")"])
         var image = createTemporaryObject(imageComponent, testCase, { source: "file://" + path })
         tryCompare(image, "status", Image.Ready)
         compare([image.sourceSize.width, image.sourceSize.height], [320, 240])
@@ -868,8 +868,7 @@ DocumentTestCase {
         tryVerify(function() {
             return qmlTestHarness.traceLines().some(function(line) { return line.indexOf("could not write") >= 0 })
         })
-        wait(50)
-        compare(recorded(), [])
+        compare(recorded(), ["_saveGrabbedPicture(/nonexistent-folder/map.png)"])
     }
 
     // ------------------------------------------------------ subtasks popover

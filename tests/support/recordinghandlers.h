@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QImage>
 #include <QLocale>
 #include <QObject>
 #include <QPointer>
@@ -364,6 +365,13 @@ public:
     Q_INVOKABLE void _grabToFileCompleted(const QString &filePath)
     {
         record(QStringLiteral("_grabToFileCompleted"), {filePath});
+    }
+    // Writes the picture as the controller would, so a test sees what the
+    // document grabbed.
+    Q_INVOKABLE bool _saveGrabbedPicture(const QImage &picture, const QString &filePath)
+    {
+        record(QStringLiteral("_saveGrabbedPicture"), {filePath});
+        return picture.save(filePath, "PNG");
     }
     Q_INVOKABLE int rootObjectWidth() { return m_rootObjectWidth; }
     Q_INVOKABLE void setRootObjectWidth(int width) { m_rootObjectWidth = width; }

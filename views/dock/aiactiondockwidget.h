@@ -2,6 +2,7 @@
 
 #include "data/tasks/listmodelrequest.h"
 #include "integration/longwork.h"
+#include "views/dock/outlinewalk.h"
 #include "views/map/aiactionmapwidget.h"
 
 #include <QDateTime>
@@ -23,6 +24,7 @@ class KDPrivateCloudSyncController;
 class KDWinSupport;
 class QDropEvent;
 class QUrl;
+class ReportTemplate;
 class UndoRedoObject;
 
 // The list controller of the main window: it owns the scene controller, the
@@ -58,7 +60,11 @@ public:
     void setPrivateCloudSyncController(KDPrivateCloudSyncController *controller);
     void setWinSupport(KDWinSupport *winSupport) { m_winSupport = winSupport; }
     // Where the window shows long work; without one it runs all the same.
-    void setLongWork(LongWork *work) { m_shownWork = work; }
+    void setLongWork(LongWork *work)
+    {
+        m_shownWork = work;
+        m_mapWidget->setLongWork(work);
+    }
     LongWork &longWork() { return m_shownWork ? *m_shownWork : m_ownWork; }
 
     // --- filter state ---
@@ -366,6 +372,8 @@ private:
     {
         QHash<QString, QString> projectNames;
         bool rowsLoaded = false;
+        // The top rows whose tasks' lookups are read.
+        int topRowsLoaded = 0;
         QHash<QString, QString> createdDTS;
         QHash<QString, QList<QStringList>> contextRoles;
     };
@@ -381,6 +389,10 @@ private:
         ExportLookups m_lookups;
         bool m_outermost;
     };
+    // Visits the rows of walk a slice at a time while the progress line
+    // shows title; sliceDone takes what each slice made.
+    LongWork::Outcome walkInSteps(const QString &title, OutlineWalk &walk, const OutlineWalk::Visit &visit,
+                                  const std::function<void()> &sliceDone);
     static QString noteAsHTML(const QModelIndex &index);
     static QString noteAsText(const QModelIndex &index);
     static QString durationCell(const QString &stored);
@@ -396,12 +408,14 @@ private:
     QString taskMailProgress(const QString &uid) const;
     void sendMail(const QString &subject, const QString &body) const;
     // The report (_report.cpp).
-    QString composeHTMLWithTemplate(const QString &sectionTemplate, const QString &itemTemplate,
-                                    const QModelIndex &index, int level, bool removeCommentFormatting);
+    // Appends a row's section or item to report.
+    OutlineWalk::Visit reportRowWriter(const ReportTemplate &parts, bool removeCommentFormatting, QString *report);
+    LongWork::Outcome fillReport(const ReportTemplate &parts, bool removeCommentFormatting, QString *report,
+                                 const std::function<void()> &sliceDone);
     QHash<QString, QString> reportItemValues(const QModelIndex &index, bool removeCommentFormatting);
     QString reportPills(const QString &uid) const;
     QString reportCreatedDTS(const QString &uid) const;
-    void loadReportLookups();
+    void loadReportLookups(const QModelIndex &index);
     QString reportFilePath(const QString &folder, QString *errorText) const;
     static QString composeAddItemHref(const QString &title, const QString &note, bool isHTML);
 

@@ -146,19 +146,13 @@ bool AIActionDockWidget::grabCSVToFile(const QString &fileName)
     QList<QStringList> rows = csvHeadRows();
     QByteArray bytes;
     OutlineWalk walk(m_model, QStringLiteral("1"), isRecentlyCompletedGroup);
-    LongWork &work = longWork();
-    const LongWork::Outcome ran = work.run(tr("Saving the list as CSV"), walk.topRowCount(), [&] {
-        while (!walk.atEnd() && work.sliceLeft())
-            walk.next([&](const QModelIndex &index, const QString &number, int) {
-                rows << _composeCSVForItem(index, number);
-            });
-        bytes += CsvWriter::compose(rows);
-        rows.clear();
-        work.setDone(walk.topRowsDone());
-        if (walk.isBroken())
-            return LongWork::Failed;
-        return walk.atEnd() ? LongWork::Finished : LongWork::More;
-    });
+    const LongWork::Outcome ran = walkInSteps(
+        tr("Saving the list as CSV"), walk,
+        [&](const QModelIndex &index, const QString &number, int) { rows << _composeCSVForItem(index, number); },
+        [&] {
+            bytes += CsvWriter::compose(rows);
+            rows.clear();
+        });
     if (ran == LongWork::Cancelled || ran == LongWork::Busy)
         return false;
     QString reason = tr("the list changed while it was saved");
@@ -167,6 +161,26 @@ bool AIActionDockWidget::grabCSVToFile(const QString &fileName)
     showExportMessage(tr("Export failed"), tr("The file \"%1\" could not be written: %2")
                                           .arg(KDHelper::htmlEscaped(fileName), KDHelper::htmlEscaped(reason)));
     return false;
+}
+
+LongWork::Outcome AIActionDockWidget::walkInSteps(const QString &title, OutlineWalk &walk,
+                                                  const OutlineWalk::Visit &visit,
+                                                  const std::function<void()> &sliceDone)
+{
+    LongWork &work = longWork();
+    // The end is told a turn after the last slice, so a frame comes
+    // between that slice and what the caller does with the whole.
+    return work.run(title, walk.topRowCount(), [&] {
+        if (walk.isBroken())
+            return LongWork::Failed;
+        if (walk.atEnd())
+            return LongWork::Finished;
+        while (!walk.atEnd() && work.sliceLeft())
+            walk.next(visit);
+        sliceDone();
+        work.setDone(walk.topRowsDone());
+        return LongWork::More;
+    });
 }
 
 QList<QStringList> AIActionDockWidget::composeCSVList()

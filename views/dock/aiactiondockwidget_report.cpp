@@ -77,6 +77,23 @@ bool liesIn(const QString &path, const QString &folder)
     return !canonicalFolder.isEmpty() && QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() == canonicalFolder;
 }
 
+// Only the list's own recently completed tasks stay out of a report; a
+// section's are written.
+bool isRecentlyCompletedTopRow(const QModelIndex &index)
+{
+    return !index.parent().isValid() && cell(index, ActionModel::UIDColumn) == SpecialLists::InternalRecentlyCompleted;
+}
+
+// Tasks whose lookups are read together.
+const int kLookupBatch = 500;
+
+int topRowOf(QModelIndex index)
+{
+    while (index.parent().isValid())
+        index = index.parent();
+    return index.row();
+}
+
 void collectTaskUIDs(const QAbstractItemModel *model, const QModelIndex &parent, QStringList *uids)
 {
     for (int row = 0; row < model->rowCount(parent); ++row) {
@@ -102,6 +119,8 @@ void AIActionDockWidget::exportWithManager()
     manager->loadTemplateList(-1);
 }
 
+// The report is filled a slice of rows at a time while the window shows
+// the work; the file appears whole at the end, or not at all.
 void AIActionDockWidget::exportWithTemplateRequested(const QString &html, const QString &exportdest)
 {
     QString reason;
@@ -115,8 +134,21 @@ void AIActionDockWidget::exportWithTemplateRequested(const QString &html, const 
         showExportMessage(tr("Report not created"), KDHelper::htmlEscaped(reason));
         return;
     }
-    const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + composeHTMLFromTemplate(html, false).toUtf8() + '\n';
-    if (!AtomicFile::write(path, bytes, &reason)) {
+    QString report;
+    QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF");
+    // Each slice's text as UTF-8 at once: the whole at the end would hold
+    // the window again.
+    const auto takeSlice = [&] {
+        bytes += report.toUtf8();
+        report.clear();
+    };
+    const LongWork::Outcome ran = m_model ? fillReport(parts, false, &report, takeSlice) : LongWork::Completed;
+    if (ran == LongWork::Cancelled || ran == LongWork::Busy)
+        return;
+    takeSlice();
+    bytes += '\n';
+    reason = tr("the list changed while it was saved");
+    if (ran != LongWork::Completed || !AtomicFile::write(path, bytes, &reason)) {
         showExportMessage(tr("Report not created"),
                           tr("The file \"%1\" could not be written: %2")
                               .arg(KDHelper::htmlEscaped(path), KDHelper::htmlEscaped(reason)));
@@ -155,17 +187,9 @@ QString AIActionDockWidget::composeHTMLFromTemplate(const QString &html, bool re
     ReportTemplate parts;
     if (!ReportTemplate::split(html, &parts) || !m_model)
         return QString();
-    ExportScope scope(this);
-    loadReportLookups();
-    QString report = ReportTemplate::fill(
-        parts.header, {{QStringLiteral("TITLE"), KDHelper::htmlEscaped(m_mapWidget->currentTitle())}});
-    for (int i = 0; i < m_model->rowCount(); ++i) {
-        const QModelIndex row = m_model->index(i, 0);
-        if (cell(row, ActionModel::UIDColumn) == SpecialLists::InternalRecentlyCompleted)
-            break;
-        report += composeHTMLWithTemplate(parts.section, parts.item, row, 0, removeCommentFormatting);
-    }
-    return report + parts.footer;
+    QString report;
+    fillReport(parts, removeCommentFormatting, &report, nullptr);
+    return report;
 }
 
 QString AIActionDockWidget::composeHTMLFromTemplate(const QString &html)
@@ -173,23 +197,40 @@ QString AIActionDockWidget::composeHTMLFromTemplate(const QString &html)
     return composeHTMLFromTemplate(html, false);
 }
 
-QString AIActionDockWidget::composeHTMLWithTemplate(const QString &sectionTemplate, const QString &itemTemplate,
-                                                    const QModelIndex &index, int level,
-                                                    bool removeCommentFormatting)
+// The report of the list shown; with sliceDone a slice of rows at a time
+// while the progress line shows the work, without it at once.
+LongWork::Outcome AIActionDockWidget::fillReport(const ReportTemplate &parts, bool removeCommentFormatting,
+                                                 QString *report, const std::function<void()> &sliceDone)
 {
-    const QModelIndex node = index.sibling(index.row(), 0);
-    QString text;
-    if (cell(node, ActionModel::TypeColumn) == QLatin1String("I"))
-        text = ReportTemplate::fill(sectionTemplate, {{QStringLiteral("SECTIONTITLE"),
-                                                       KDHelper::htmlEscaped(cell(node, ActionModel::NameColumn))}});
-    else
-        text = ReportTemplate::fill(itemTemplate, reportItemValues(node, removeCommentFormatting));
-    for (int j = 0; j < m_model->rowCount(node); ++j) {
-        const QModelIndex child = m_model->index(j, 0, node);
-        if (child.isValid())
-            text += composeHTMLWithTemplate(sectionTemplate, itemTemplate, child, level + 1, removeCommentFormatting);
+    ExportScope scope(this);
+    *report = ReportTemplate::fill(parts.header,
+                                   {{QStringLiteral("TITLE"), KDHelper::htmlEscaped(m_mapWidget->currentTitle())}});
+    OutlineWalk walk(m_model, QString(), isRecentlyCompletedTopRow);
+    const OutlineWalk::Visit write = reportRowWriter(parts, removeCommentFormatting, report);
+    LongWork::Outcome ran = LongWork::Completed;
+    if (sliceDone) {
+        ran = walkInSteps(tr("Saving the report"), walk, write, sliceDone);
+    } else {
+        while (!walk.atEnd())
+            walk.next(write);
     }
-    return text;
+    *report += parts.footer;
+    return ran;
+}
+
+// A header row fills the section template, a task the item template; the
+// rows under either follow.
+OutlineWalk::Visit AIActionDockWidget::reportRowWriter(const ReportTemplate &parts, bool removeCommentFormatting,
+                                                       QString *report)
+{
+    return [this, &parts, removeCommentFormatting, report](const QModelIndex &index, const QString &, int) {
+        loadReportLookups(index);
+        if (cell(index, ActionModel::TypeColumn) == QLatin1String("I"))
+            *report += ReportTemplate::fill(
+                parts.section, {{QStringLiteral("SECTIONTITLE"), KDHelper::htmlEscaped(cell(index, ActionModel::NameColumn))}});
+        else
+            *report += ReportTemplate::fill(parts.item, reportItemValues(index, removeCommentFormatting));
+    };
 }
 
 QHash<QString, QString> AIActionDockWidget::reportItemValues(const QModelIndex &index, bool removeCommentFormatting)
@@ -228,15 +269,30 @@ QHash<QString, QString> AIActionDockWidget::reportItemValues(const QModelIndex &
     };
 }
 
-// The created dates and context roles of every task, read once per report.
-void AIActionDockWidget::loadReportLookups()
+// The created dates and context roles of the tasks, read for a batch of top
+// rows as the report reaches them: one read for a long list would hold the
+// window far longer than a slice.
+void AIActionDockWidget::loadReportLookups(const QModelIndex &index)
 {
-    if (!m_exportLookups || m_exportLookups->rowsLoaded)
+    if (!m_exportLookups)
+        return;
+    int next = topRowOf(index);
+    if (next < m_exportLookups->topRowsLoaded)
         return;
     QStringList uids;
-    collectTaskUIDs(m_model, QModelIndex(), &uids);
-    m_exportLookups->createdDTS = m_model->getCreatedDTSForUIDs(uids);
-    m_exportLookups->contextRoles = m_model->getContextRACIUIDListsForUIDs(uids);
+    for (; next < m_model->rowCount() && uids.size() < kLookupBatch; ++next) {
+        const QModelIndex row = m_model->index(next, 0);
+        if (cell(row, ActionModel::UIDColumn) == SpecialLists::InternalRecentlyCompleted) {
+            next = m_model->rowCount();
+            break;
+        }
+        if (cell(row, ActionModel::TypeColumn) != QLatin1String("I"))
+            uids.append(cell(row, ActionModel::UIDColumn));
+        collectTaskUIDs(m_model, row, &uids);
+    }
+    m_exportLookups->createdDTS.insert(m_model->getCreatedDTSForUIDs(uids));
+    m_exportLookups->contextRoles.insert(m_model->getContextRACIUIDListsForUIDs(uids));
+    m_exportLookups->topRowsLoaded = next;
     m_exportLookups->rowsLoaded = true;
 }
 

@@ -53,6 +53,7 @@
 #include <memory>
 
 class AIActionDockContextMenuProxy;
+class LongWork;
 class RowHeight;
 class QAction;
 class QImage;
@@ -393,6 +394,11 @@ public:
     // --- collapse and the window picture (aiactionmapwidget_collapse.cpp) ---
     // Saves a PNG picture of the window at filePath and opens it.
     void grabWindowToFile(const QString &filePath);
+    // A picture a document grabbed, saved as a PNG file at filePath and
+    // opened; false when Cancel or a failure left no file.
+    Q_INVOKABLE bool _saveGrabbedPicture(const QImage &picture, const QString &filePath);
+    // Where the window shows long work; without one it runs all the same.
+    void setLongWork(LongWork *work);
 
     // --- context menus (aiactionmapwidget_menus.cpp) ---
     QMenu *contextMenu() const;
@@ -1955,6 +1961,7 @@ private:
     QQuickItem *_sceneRoot = nullptr;
     QMetaObject::Connection m_lostKeysWatch;
     QPointer<QQmlEngine> _engine;
+    QPointer<LongWork> _longWork;
     QObject *_globalsHandler = nullptr;
     AICloudLoginInspectorHandler *_cloudLoginHandler = nullptr;
     KDPrivateCloudSyncController *_cloudSyncController = nullptr;

@@ -2,11 +2,11 @@
 
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
+#include "integration/picturefile.h"
 #include "platform/urlopener.h"
 #include "views/map/documentnames.h"
 #include "views/map/band/rowheight.h"
 
-#include <QFile>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -146,20 +146,31 @@ void AIActionMapWidget::hideAccessoryButtons()
     }
 }
 
-// Only a picture really written is opened.
+void AIActionMapWidget::setLongWork(LongWork *work)
+{
+    _longWork = work;
+}
+
+// The window is pictured in one go, before the progress line shows: a
+// grab after it would picture the line too.
 void AIActionMapWidget::grabWindowToFile(const QString &filePath)
 {
     QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
-    if (!window)
-        return;
-    const QImage image = window->grabWindow();
-    QFile file(filePath);
-    if (image.isNull() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    const bool saved = image.save(&file, "PNG");
-    file.close();
-    if (saved)
-        UrlOpener::open(QUrl::fromLocalFile(filePath));
+    if (window)
+        _saveGrabbedPicture(window->grabWindow(), filePath);
+}
+
+// Only a picture really written is opened.
+bool AIActionMapWidget::_saveGrabbedPicture(const QImage &picture, const QString &filePath)
+{
+    if (picture.isNull())
+        return false;
+    LongWork alone;
+    LongWork &work = _longWork ? *_longWork : alone;
+    if (PictureFile::save(work, tr("Saving the picture"), picture, filePath) != LongWork::Completed)
+        return false;
+    _grabToFileCompleted(filePath);
+    return true;
 }
 
 void AIActionMapWidget::_grabToFileCompleted(const QString &filePath)
