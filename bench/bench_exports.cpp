@@ -2,9 +2,8 @@
 // 50,000 tasks) plus one project of 3,000 tasks: the CSV file and the HTML
 // report of that project, from the loaded model to the file on disk, the
 // CSV of the Everything list with its cost per row and its report, and the
-// picture of
-// a full-screen window of a thousand coloured labels, from the grab to the
-// PNG file (a window is pictured under Xvfb only:
+// picture of a full-screen window of a thousand coloured labels, from the
+// grab to the PNG file (a window is pictured under Xvfb only:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb
 //   QT_QUICK_BACKEND=software build/bench/bench_exports). The report's
 // template holds every placeholder; opening a file in the browser or the
