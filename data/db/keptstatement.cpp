@@ -185,7 +185,11 @@ bool KeptStatement::exec(const QVariantList &values)
         kdDebug() << "SQL failed: " << m_sql << " " << m_query->lastError();
         return false;
     }
-    // By place, so that no value of the last use stays.
+    // A value left out would run with the one of the last use.
+    if (m_query->boundValues().size() > values.size()) {
+        kdDebug() << "SQL refused: fewer values than its last use for " << m_sql;
+        return false;
+    }
     for (int i = 0; i < values.size(); ++i)
         m_query->bindValue(i, values.at(i));
     if (SqlDialect::exec(*m_query))

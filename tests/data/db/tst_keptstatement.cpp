@@ -292,7 +292,8 @@ void TstKeptStatement::anEditAfterARefusedStatementIsStored()
              QStringList({QStringLiteral("UPDATE|aiitems|T"), QStringLiteral("UPDATE|aiitems|T")}));
 }
 
-// A NULL after a text, a text after a NULL, on the one statement.
+// A NULL after a text, a text after a NULL, on the one statement; a value
+// left out is no value of the use before.
 void TstKeptStatement::everyUseBindsItsOwnValues()
 {
     QFETCH(QString, engine);
@@ -306,6 +307,8 @@ void TstKeptStatement::everyUseBindsItsOwnValues()
                                          {4, none, none}};
     for (const QVariantList &values : given)
         QVERIFY(KeptStatement::run(db, insert, values));
+    // One left out is not taken from the use before.
+    QVERIFY(!KeptStatement::run(db, insert, {5, QStringLiteral("v")}));
 
     QSqlQuery read = TestDatabase::run(db, QStringLiteral("select n, a, b from pairs order by n"));
     for (const QVariantList &values : given) {
