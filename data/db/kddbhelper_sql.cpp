@@ -229,8 +229,8 @@ bool KDDBHelper::updateListedRows(QSqlDatabase db, const QString &update, const 
 bool KDDBHelper::appendDispatchRow(QSqlDatabase db, const QString &action, const QString &table,
                                    const QString &uid)
 {
-    return KeptStatement::run(db, QStringLiteral("insert into aisyncdispatch (action, tablename, uid) values (?, ?, ?)"),
-                              {action, table, uid});
+    const QString insert = QStringLiteral("insert into aisyncdispatch (action, tablename, uid) values (?, ?, ?)");
+    return KeptStatement::run(db, insert, {action, table, uid});
 }
 
 bool KDDBHelper::appendDispatchRows(QSqlDatabase db, const QString &action, const QString &table,

@@ -91,7 +91,8 @@ void followSession(DriverStatements &statements, const QSqlDriver *driver)
 {
     PGconn *server = ServerLibrary::handleOf(driver);
     // Asked only with a handle: before it the library is not loaded yet.
-    const int process = server && ServerLibrary::loaded().isLoaded() ? ServerLibrary::loaded().backendProcess(server) : 0;
+    const ServerLibrary *library = server ? &ServerLibrary::loaded() : nullptr;
+    const int process = library && library->isLoaded() ? library->backendProcess(server) : 0;
     if (server == statements.server && process == statements.process)
         return;
     for (const Kept &kept : qAsConst(statements.statements)) {
@@ -121,7 +122,8 @@ void makeRoom(DriverStatements &statements)
             if (it->lastUse < oldest->lastUse)
                 oldest = it;
         }
-        drop(statements, oldest.key());
+        const QString key = oldest.key();
+        drop(statements, key);
     }
 }
 

@@ -76,10 +76,9 @@ StatementUse statementsHolding(const QSqlDatabase &db, const QString &fragment)
         }
         return use;
     }
-    QSqlQuery query = TestDatabase::run(db,
-                                        QStringLiteral("select count(*), coalesce(sum(generic_plans + custom_plans), 0) "
-                                                       "from pg_prepared_statements where strpos(statement, ?) > 0"),
-                                        {fragment});
+    const QString server = QStringLiteral("select count(*), coalesce(sum(generic_plans + custom_plans), 0) "
+                                          "from pg_prepared_statements where strpos(statement, ?) > 0");
+    QSqlQuery query = TestDatabase::run(db, server, {fragment});
     if (query.next()) {
         use.statements = query.value(0).toInt();
         use.runs = query.value(1).toLongLong();
@@ -127,7 +126,8 @@ QString anotherSeededDatabase(const QString &engine)
     QSqlDatabase other = TestDatabase::openWithTables(engine, TestDatabase::Rows::BuiltIns, QStringLiteral("OTHER"));
     TestDatabase::run(other, QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
                       {P, QStringLiteral("Garden")});
-    TestDatabase::run(other, QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"), {T, T, P});
+    TestDatabase::run(other, QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
+                      {T, T, P});
     const QString name = other.databaseName();
     other = QSqlDatabase();
     TestDatabase::dropConnection(QStringLiteral("OTHER"));
@@ -183,10 +183,13 @@ void TstKeptStatement::anEditRunsTheStatementsOfTheLastEditAgain_data()
     QTest::addColumn<QString>("engine");
     QTest::addColumn<QString>("fragment");
     for (const QString &engine : TestDatabase::engines()) {
-        engineRow(engine, "look-up with deleted flags") << QStringLiteral("select uid, case when coalesce(aiitems.deleted_flag");
+        engineRow(engine, "look-up with deleted flags")
+            << QStringLiteral("select uid, case when coalesce(aiitems.deleted_flag");
         engineRow(engine, "update") << QStringLiteral("update aiitems set name=");
-        engineRow(engine, "change-log row") << QStringLiteral("insert into aisynclog (uid, changetype, tablename, dts) values");
-        engineRow(engine, "push-queue row") << QStringLiteral("insert into aisyncdispatch (action, tablename, uid) values");
+        engineRow(engine, "change-log row")
+            << QStringLiteral("insert into aisynclog (uid, changetype, tablename, dts) values");
+        engineRow(engine, "push-queue row")
+            << QStringLiteral("insert into aisyncdispatch (action, tablename, uid) values");
     }
 }
 
