@@ -19,8 +19,6 @@ namespace {
 
 // Far more keys than the lists of one day ask for; past it the cache starts afresh.
 const int kMostValues = 64;
-// Statements of the lists a day shows; past it they are prepared afresh.
-const int kMostStatements = 24;
 // Written rows a watching entry is told of; past it an import or a bulk edit
 // drops what is watched.
 const int kMostRowsSeen = 2000;
@@ -104,7 +102,7 @@ ConnectionCache::ConnectionCache(sqlite3 *handle)
 {
 }
 
-// Called while the connection closes: Qt has finalized the statements by then.
+// Called while the connection closes.
 ConnectionCache::~ConnectionCache() = default;
 
 void ConnectionCache::forget(void *cache)
@@ -422,22 +420,4 @@ void ConnectionCache::passWritesToWatched()
     // Read again once something is watched.
     if (!seen)
         m_fileVersions = FileVersions();
-}
-
-QSqlQuery *ConnectionCache::preparedStatement(const QSqlDatabase &db, const QString &sql)
-{
-    // A statement kept past its driver's end could not be finished.
-    if (!m_handle)
-        return nullptr;
-    const auto kept = m_statements.constFind(sql);
-    if (kept != m_statements.constEnd())
-        return kept->get();
-    auto query = std::make_shared<QSqlQuery>(db);
-    query->setForwardOnly(true);
-    if (!SqlDialect::prepare(*query, sql))
-        return nullptr;
-    if (m_statements.size() >= kMostStatements)
-        m_statements.clear();
-    m_statements.insert(sql, query);
-    return query.get();
 }

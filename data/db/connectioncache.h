@@ -9,10 +9,8 @@
 #include <QVector>
 
 #include <any>
-#include <memory>
 
 class QSqlDriver;
-class QSqlQuery;
 struct pg_conn;
 struct sqlite3;
 
@@ -37,7 +35,7 @@ struct sqlite3;
 // moves it too: the cache then starts afresh for nothing, but never keeps a
 // value too long. It needs nothing set on the server and adds nothing to
 // the schema. Only values kept through the look below are kept there: no
-// watching entries and no prepared statements.
+// watching entries.
 class ConnectionCache
 {
 public:
@@ -73,11 +71,6 @@ public:
                         const QStringList &columns = QStringList());
     // An empty value when nothing is kept under the key.
     Watched watched(const QString &key) const;
-
-    // The text prepared once for the connection, forward only, kept while it
-    // is open (SQLite prepares it again itself after a schema change); null
-    // when it does not prepare. Bind and run it to its end before the next use.
-    QSqlQuery *preparedStatement(const QSqlDatabase &db, const QString &sql);
 
 private:
     explicit ConnectionCache(sqlite3 *handle);
@@ -115,7 +108,6 @@ private:
     QString m_serverSnapshot;
     QHash<QString, std::any> m_values;
     QHash<QString, WatchedEntry> m_watched;
-    QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
     // This connection's writes since the last change was taken in.
     QHash<QString, QSet<qint64>> m_writtenRows;
     // Per table the columns whose values before a write are kept (name and

@@ -2,6 +2,7 @@
 
 #include "data/db/changelog.h"
 #include "data/db/kddebugstream.h"
+#include "data/db/keptstatement.h"
 #include "data/db/sqldialect.h"
 #include "data/values/kdhelper.h"
 #include "data/db/sqltransaction.h"
@@ -146,8 +147,8 @@ bool KDDBHelper::addChangeOnTableForUIDOnDatabase(const QString &changetype, con
 bool KDDBHelper::appendSyncLogRow(QSqlDatabase db, const QString &changetype, const QString &table,
                                   const QString &uid)
 {
-    return runSQLOnDatabase(
-        QStringLiteral("insert into aisynclog (uid, changetype, tablename, dts) values (?, ?, ?, ?)"), db,
+    return KeptStatement::run(
+        db, QStringLiteral("insert into aisynclog (uid, changetype, tablename, dts) values (?, ?, ?, ?)"),
         {uid, changetype, table, currentSyncLogTimestamp()});
 }
 
@@ -228,8 +229,8 @@ bool KDDBHelper::updateListedRows(QSqlDatabase db, const QString &update, const 
 bool KDDBHelper::appendDispatchRow(QSqlDatabase db, const QString &action, const QString &table,
                                    const QString &uid)
 {
-    return runSQLOnDatabase(QStringLiteral("insert into aisyncdispatch (action, tablename, uid) values (?, ?, ?)"),
-                            db, {action, table, uid});
+    const QString insert = QStringLiteral("insert into aisyncdispatch (action, tablename, uid) values (?, ?, ?)");
+    return KeptStatement::run(db, insert, {action, table, uid});
 }
 
 bool KDDBHelper::appendDispatchRows(QSqlDatabase db, const QString &action, const QString &table,

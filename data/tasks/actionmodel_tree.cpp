@@ -8,7 +8,7 @@
 
 #include "data/tasks/actionmodel.h"
 
-#include "data/db/connectioncache.h"
+#include "data/db/keptstatement.h"
 #include "data/db/kddebugstream.h"
 #include "data/tasks/speciallists.h"
 
@@ -169,18 +169,11 @@ void ActionModel::buildList(ActionItem *parent, ListParameters p, BuildState &st
 QVector<ActionModel::RowValues> ActionModel::readRows(const SqlStatement &statement) const
 {
     QVector<RowValues> rows;
-    ConnectionCache *cache = statement.isEmpty() ? nullptr : ConnectionCache::of(m_db);
-    QSqlQuery *kept = cache ? cache->preparedStatement(m_db, statement.sql) : nullptr;
-    std::optional<QSqlQuery> fresh;
-    if (!kept) {
-        fresh.emplace(m_db);
-        fresh->setForwardOnly(true);
-    }
-    QSqlQuery &query = kept ? *kept : *fresh;
-    if (!(kept ? runPrepared(query, statement) : runStatement(query, statement)))
+    KeptStatement kept(m_db, statement.sql, KeptStatement::FileOnly);
+    if (!kept.exec(statement.values))
         return rows;
-    while (query.next())
-        rows.append(buildItemDataFromQuery(query, QString()));
+    while (kept.query().next())
+        rows.append(buildItemDataFromQuery(kept.query(), QString()));
     return rows;
 }
 

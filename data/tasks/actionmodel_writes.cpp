@@ -7,6 +7,7 @@
 #include "data/values/kdhelper.h"
 #include "data/db/changelog.h"
 #include "data/db/connectionwatch.h"
+#include "data/db/keptstatement.h"
 #include "data/db/namelimit.h"
 #include "data/db/sqltransaction.h"
 #include "data/tasks/liveparents.h"
@@ -123,10 +124,7 @@ bool ActionModel::logChanges(const QString &changetype, const QString &table, co
 bool ActionModel::execAndLog(const SqlStatement &statement, const QString &changetype, const QString &table,
                              const QStringList &uids)
 {
-    QSqlQuery query(m_db);
-    if (!runStatement(query, statement))
-        return false;
-    return logChanges(changetype, table, uids);
+    return KeptStatement::run(m_db, statement.sql, statement.values) && logChanges(changetype, table, uids);
 }
 
 bool ActionModel::runWithChangeLog(const SqlStatement &statement, const QString &changetype, const QString &table,
@@ -245,10 +243,10 @@ bool ActionModel::findRowsToWrite(const QString &table, const QStringList &uids,
                         table, placeholders(uids.size())),
                toVariants(uids));
     select.add(match).add(lock);
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!runStatement(query, select))
+    KeptStatement kept(m_db, select.sql);
+    if (!kept.exec(select.values))
         return false;
+    QSqlQuery &query = kept.query();
     while (query.next()) {
         rows.uids.insert(query.value(0).toString());
         if (!guarded)

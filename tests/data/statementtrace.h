@@ -4,12 +4,14 @@
 // engine: SQLite's statement trace, or the queries libpq sends the server.
 // Qt's PostgreSQL driver sends each statement as text: one with values is
 // made once ("PREPARE … AS") and run each time ("EXECUTE …"), so the
-// making and dropping of those are left out.
+// making and dropping of those are left out; a statement the data layer
+// keeps for the session may have been made before.
 
 #include "tests/data/sqlitehandle.h"
 
 #include <QByteArray>
 #include <QHash>
+#include <QSqlQuery>
 #include <QStringList>
 
 #include <libpq-fe.h>
@@ -47,6 +49,20 @@ inline QStringList queriesOf(FILE *trace)
     return texts;
 }
 
+// The text of each statement prepared on the server session, by name.
+inline QHash<QString, QString> preparedOf(const QSqlDatabase &db)
+{
+    QHash<QString, QString> texts;
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("select name, statement from pg_prepared_statements")))
+        return texts;
+    while (query.next()) {
+        const QString text = query.value(1).toString();
+        texts.insert(query.value(0).toString(), text.mid(text.indexOf(QLatin1String(" AS ")) + 4));
+    }
+    return texts;
+}
+
 } // namespace statementtrace
 
 // The statements the connection ran while run ran, in order. On the
@@ -72,7 +88,8 @@ inline QStringList statementsRunOn(const QSqlDatabase &db, const std::function<v
     run();
     PQuntrace(server);
     std::fflush(trace);
-    QHash<QString, QString> prepared;
+    // Statements the session kept from before the run are named by the server.
+    QHash<QString, QString> prepared = resolved ? statementtrace::preparedOf(db) : QHash<QString, QString>();
     for (const QString &text : statementtrace::queriesOf(trace)) {
         if (text.startsWith(QLatin1String("PREPARE "))) {
             const int as = text.indexOf(QLatin1String(" AS "));

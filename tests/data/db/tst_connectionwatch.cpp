@@ -13,6 +13,7 @@
 #include "data/db/connectionwatch.h"
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
+#include "data/db/keptstatement.h"
 #include "data/db/sqldialect.h"
 #include "data/db/sqltransaction.h"
 #include "tests/support/shortretries.h"
@@ -32,6 +33,7 @@
 namespace {
 
 const QString kMaster = QStringLiteral("MASTER");
+const QString kKeptRead = QStringLiteral("select name from aiprojects where uid=?");
 
 // The warnings and other lines Qt and the program print meanwhile.
 class PrintedLines
@@ -284,6 +286,7 @@ private slots:
         ConnectionCache *cache = ConnectionCache::ofDataAsTheyAre(db);
         if (cache)
             cache->insert(QStringLiteral("counts"), 7);
+        QVERIFY(KeptStatement::run(db, kKeptRead, {QStringLiteral("P1")}));
         // Another connection the program keeps to the same database.
         QSqlDatabase other = QSqlDatabase::cloneDatabase(db, QStringLiteral("OTHER"));
         QVERIFY(other.open());
@@ -333,13 +336,11 @@ private slots:
             ConnectionCache *fresh = ConnectionCache::ofDataAsTheyAre(db);
             QVERIFY(fresh);
             QVERIFY(!fresh->value(QStringLiteral("counts")).has_value());
-            // Only SQLite's cache keeps prepared statements.
-            if (!TestDatabase::isPostgres(engine)) {
-                QSqlQuery *kept = fresh->preparedStatement(db, QStringLiteral("select name from aiprojects"));
-                QVERIFY(kept && SqlDialect::exec(*kept) && kept->next());
-                kept->finish();
-            }
         }
+        // Kept before the loss, prepared again on the connection opened since.
+        KeptStatement kept(db, kKeptRead);
+        QVERIFY(kept.exec({QStringLiteral("P1")}) && kept.query().next());
+        QCOMPARE(kept.query().value(0).toString(), QStringLiteral("Hedge"));
         QCOMPARE(back.count(), 1);
     }
 
