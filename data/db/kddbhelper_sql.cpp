@@ -193,9 +193,9 @@ bool KDDBHelper::insertRows(QSqlDatabase db, const QString &insertHead, const QV
         }
         for (int row = first; row < first + count; ++row) {
             for (const QVariant &value : rows.at(row))
-                query.addBindValue(value);
+                query.addBindValue(SqlDialect::storedValue(value));
         }
-        if (!SqlDialect::exec(query)) {
+        if (!SqlDialect::execStored(query)) {
             kdDebug() << "SQL failed: " << insertHead << " " << query.lastError();
             return false;
         }
