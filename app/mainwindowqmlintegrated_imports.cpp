@@ -11,6 +11,7 @@
 #include "views/kdqmlhelper.h"
 #include "views/map/aiactionmapwidget.h"
 
+#include <QPointer>
 #include <QTimer>
 
 // Imports started from the window: files through the import manager,
@@ -33,10 +34,16 @@ void MainWindowQMLIntegrated::showImportedProject(const QString &projectUID)
     AIActionMapWidget *scene = sceneController();
     if (projectUID.isEmpty() || !scene)
         return;
-    scene->reloadProject(QString());
-    scene->selectLibraryTab(1);
-    scene->updateProjectCounterForUID(projectUID);
+    // The list's first frame first: the library's reload counts every
+    // project's tasks again, which a large import makes slow.
     projectSelectionChanged(QStringLiteral("P"), projectUID, QString());
+    scene->afterNextFrame([scene = QPointer<AIActionMapWidget>(scene), projectUID] {
+        if (!scene)
+            return;
+        scene->reloadProject(QString());
+        scene->selectLibraryTab(1);
+        scene->updateProjectCounterForUID(projectUID);
+    });
 }
 
 void MainWindowQMLIntegrated::importTaskListCSV()

@@ -251,6 +251,12 @@ void BM_GeneratedMapShownInRealWindow(benchmark::State &state)
     const int nodes = int(state.range(0));
     const QString map = generatedMap(nodes);
     RealMainWindow &w = realWindow();
+    // As a user finds the window: its start's work after the first frame
+    // done, which would otherwise run in the import's first turns.
+    if (!waitFor([&w] { return !w.controller.firstFrameWorkPending(); }, 60000) || !w.nextFrame()) {
+        state.SkipWithError("the window did not settle");
+        return;
+    }
     auto *dialogs = new ScriptedDialogService();
     DialogService::setInstance(dialogs);
     QVector<double> cpu;

@@ -7,6 +7,7 @@
 #include <QVariantList>
 #include <QVector>
 
+class QSqlQuery;
 class QWidget;
 
 // Static database helpers: SQL runners and the change-log writer on MASTER,
@@ -44,6 +45,9 @@ public:
     // once per batch size; in the caller's transaction, false at the first
     // statement that fails.
     static bool insertRows(QSqlDatabase db, const QString &insertHead, const QVector<QVariantList> &rows);
+    // The same on a query the caller keeps from batch to batch: a statement
+    // it was prepared with last time is not prepared again.
+    static bool insertRows(QSqlQuery &query, const QString &insertHead, const QVector<QVariantList> &rows);
     // Rows written through one bound list (SqlDialect's row lists) per
     // listedRowsPerStatement rows: insertSelect ("insert into … select …")
     // reads a row's own values as the list's columns and takes shared for

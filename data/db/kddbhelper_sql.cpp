@@ -176,17 +176,23 @@ bool KDDBHelper::appendSyncLogRows(QSqlDatabase db, const QString &changetype, c
 
 bool KDDBHelper::insertRows(QSqlDatabase db, const QString &insertHead, const QVector<QVariantList> &rows)
 {
+    QSqlQuery query(db);
+    return insertRows(query, insertHead, rows);
+}
+
+bool KDDBHelper::insertRows(QSqlQuery &query, const QString &insertHead, const QVector<QVariantList> &rows)
+{
     if (rows.isEmpty())
         return true;
     const int width = qMax(1, int(rows.constFirst().size()));
     const int rowsPerStatement = qMax(1, kValuesPerStatement / width);
     const QString tuple = repeatJoined(QStringLiteral("?"), width, QStringLiteral("(")) + QLatin1Char(')');
-    QSqlQuery query(db);
     int prepared = 0;
     for (int first = 0; first < rows.size(); first += rowsPerStatement) {
         const int count = qMin(rowsPerStatement, rows.size() - first);
         if (count != prepared) {
-            if (!SqlDialect::prepare(query, insertHead + repeatJoined(tuple, count, QString()))) {
+            const QString sql = insertHead + repeatJoined(tuple, count, QString());
+            if (query.lastQuery() != sql && !SqlDialect::prepare(query, sql)) {
                 kdDebug() << "SQL failed: " << insertHead << " " << query.lastError();
                 return false;
             }
@@ -194,9 +200,9 @@ bool KDDBHelper::insertRows(QSqlDatabase db, const QString &insertHead, const QV
         }
         for (int row = first; row < first + count; ++row) {
             for (const QVariant &value : rows.at(row))
-                query.addBindValue(value);
+                query.addBindValue(SqlDialect::storedValue(value));
         }
-        if (!SqlDialect::exec(query)) {
+        if (!SqlDialect::execStored(query)) {
             kdDebug() << "SQL failed: " << insertHead << " " << query.lastError();
             return false;
         }

@@ -375,19 +375,19 @@ QString SqlDialect::likeIgnoringCase(Engine engine, const QString &column)
     return form.arg(column, likeEscapeClause());
 }
 
-namespace {
-
-QVariant storedValue(const QVariant &value)
+QVariant SqlDialect::storedValue(const QVariant &value)
 {
-    return value.userType() == QMetaType::QString ? QVariant(SqlDialect::storedText(value.toString())) : value;
+    return value.userType() == QMetaType::QString ? QVariant(storedText(value.toString())) : value;
 }
+
+namespace {
 
 bool runBound(QSqlQuery &query, const QString &sql, const QVariantList &values)
 {
     bool ok = values.isEmpty() ? query.exec(sql) : query.prepare(sql);
     if (ok && !values.isEmpty()) {
         for (const QVariant &value : values)
-            query.addBindValue(storedValue(value));
+            query.addBindValue(SqlDialect::storedValue(value));
         ok = query.exec();
     }
     return ok;
@@ -447,9 +447,14 @@ bool SqlDialect::prepare(QSqlQuery &query, const QString &sql)
 
 bool SqlDialect::exec(QSqlQuery &query)
 {
+    storeBoundTexts(query);
+    return execStored(query);
+}
+
+bool SqlDialect::execStored(QSqlQuery &query)
+{
     if (!ConnectionWatch::isOpen(query.driver()))
         return false;
-    storeBoundTexts(query);
     if (query.exec())
         return true;
     ConnectionWatch::failed(query.driver(), query.lastError());

@@ -27,6 +27,12 @@ public:
     // printed; a failure is handed to the connection watch.
     static bool prepare(QSqlQuery &query, const QString &sql);
     static bool exec(QSqlQuery &query);
+    // exec() for a statement whose values were all bound as storedValue()
+    // gives them: a statement of many values is not read back value by
+    // value (Qt hands its bound values out only as a map of their names).
+    static bool execStored(QSqlQuery &query);
+    // A value as a write binds it: a text as storedText() gives it.
+    static QVariant storedValue(const QVariant &value);
     // A text as it is written: NUL and the other control characters but
     // tab, line feed and carriage return are left out. A NUL would cut the
     // value where the server driver formats it into the statement, and

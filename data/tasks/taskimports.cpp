@@ -10,6 +10,7 @@
 #include "platform/htmlsanitizer.h"
 
 #include <QHash>
+#include <QSqlQuery>
 
 namespace {
 
@@ -96,6 +97,7 @@ bool TaskImports::begin(const Records &records)
     ConnectionWatch::takeLastFailureText(m_db.connectionName());
     m_records = &records;
     m_transaction.reset(new SqlTransaction(m_db));
+    m_insert.reset(new QSqlQuery(m_db));
     m_failed = !m_transaction->isActive();
     m_tables = tablesOf(records);
     m_rowCount = 0;
@@ -118,6 +120,7 @@ TaskImports::Outcome TaskImports::finish(const std::function<void()> &committed)
 {
     Outcome outcome;
     bool done = false;
+    m_insert.reset();
     if (m_transaction && !m_failed && !hasRowsLeft()) {
         if (committed)
             SqlTransaction::afterCommit(m_db, committed);
@@ -155,7 +158,7 @@ bool TaskImports::writeNextRows(Table &table)
     }
     if (rows.isEmpty())
         return true;
-    if (!KDDBHelper::insertRows(m_db, table.insertHead, rows))
+    if (!KDDBHelper::insertRows(*m_insert, table.insertHead, rows))
         return false;
     return m_dispatcher ? ChangeLog::write(m_db, kInsert, table.name, uids, m_dispatcher, m_now)
                         : ChangeLog::writeQueued(m_db, kInsert, table.name, uids);

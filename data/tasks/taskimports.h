@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QSqlQuery;
 class SqlTransaction;
 class SyncDispatcher;
 
@@ -127,6 +128,8 @@ private:
     QString m_now;
     const Records *m_records = nullptr;
     std::unique_ptr<SqlTransaction> m_transaction;
+    // The insert of the table being written, prepared once for its steps.
+    std::unique_ptr<QSqlQuery> m_insert;
     QVector<Table> m_tables;
     QHash<QString, QStringList> m_longLinks;
     QVector<int> m_storedLinks;

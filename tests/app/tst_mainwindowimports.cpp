@@ -114,7 +114,7 @@ private slots:
         });
         s.controller.importMindMap();
         QCOMPARE(s.shownList(), QStringLiteral("MAP"));
-        QCOMPARE(s.scene()->selectedLibraryTab(), 1);
+        QTRY_COMPARE(s.scene()->selectedLibraryTab(), 1);
         QVERIFY(s.scene()->projectModel()->indexForUID(QStringLiteral("MAP")).isValid());
         QVERIFY(s.controller.listController()->model()->indexForUID(QStringLiteral("m1"), QString()).isValid());
     }
@@ -136,12 +136,47 @@ private slots:
             s.fixture.rows(QStringLiteral("select uid from aiprojects where name = 'CSV Import - garden.csv'")).value(0);
         QVERIFY(!root.isEmpty());
         QCOMPARE(s.shownList(), root);
-        QCOMPARE(s.scene()->selectedLibraryTab(), 1);
+        QTRY_COMPARE(s.scene()->selectedLibraryTab(), 1);
         QVERIFY(s.scene()->projectModel()->indexForUID(root).isValid());
+        QCOMPARE(s.shownList(), root);
         const QString task = s.fixture.rows(QStringLiteral("select uid from aiitems where name = 'Dig'")).value(0);
         QVERIFY(s.controller.listController()->model()->indexForUID(task, QString()).isValid());
         QCOMPARE(s.fixture.rows(QStringLiteral("select count(*) from aisyncdispatch where uid = ?"), {task}),
                  QStringList{"1"});
+    }
+
+    // A map of many nodes: the list is read once and drawn before the
+    // library reads every project's counts again; the library then shows
+    // the project on its tab, and the list stays on it.
+    void importedMapIsListedBeforeTheLibraryIsRead()
+    {
+        Started s;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("wide.mm"));
+        QByteArray map = "<map version=\"1.0.1\"><node TEXT=\"Wide map\">";
+        for (int i = 0; i < 400; ++i)
+            map += "<node TEXT=\"Node " + QByteArray::number(i) + "\"/>";
+        QVERIFY(ImportFixture::writeFile(path, map + "</node></map>"));
+        s.dialogs->fileAnswers.enqueue(path);
+        s.scene()->selectLibraryTab(0);
+        QStringList events;
+        QObject::connect(s.controller.listController(), &AIActionDockWidget::actionModelChanged, &s.controller,
+                         [&events] { events << QStringLiteral("list"); });
+        QObject::connect(s.scene()->projectModel(), &QAbstractItemModel::modelReset, &s.controller,
+                         [&events] { events << QStringLiteral("library"); });
+
+        s.controller.importMindMap();
+
+        const QString root =
+            s.fixture.rows(QStringLiteral("select uid from aiprojects where name = 'Wide map'")).value(0);
+        QVERIFY(!root.isEmpty());
+        QTRY_VERIFY(s.scene()->projectModel()->indexForUID(root).isValid());
+        QCOMPARE(s.scene()->selectedLibraryTab(), 1);
+        QCOMPARE(events.value(0), QStringLiteral("list"));
+        QCOMPARE(events.count(QStringLiteral("list")), 1);
+        QCOMPARE(s.shownList(), root);
+        QCOMPARE(s.controller.listController()->model()->rowCount(), 400);
+        QVERIFY2(s.scene()->rowsMadeSoFar() < 400, qPrintable(QString::number(s.scene()->rowsMadeSoFar())));
     }
 
     void jsonAndXmlRunTheMindManagerImport()

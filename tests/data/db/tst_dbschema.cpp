@@ -1,4 +1,5 @@
 #include "data/db/dbhandler.h"
+#include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
 #include "data/db/sqldialect.h"
 #include "data/db/sqltransaction.h"
@@ -313,6 +314,8 @@ private slots:
     void rowListGivesBackEachRow();
     void rowListLeavesOutControlCharacters_data() { addEngineRows(); }
     void rowListLeavesOutControlCharacters();
+    void insertedRowsLeaveOutControlCharacters_data() { addEngineRows(); }
+    void insertedRowsLeaveOutControlCharacters();
 
     void compactRunsOnBothEngines_data();
     void compactRunsOnBothEngines();
@@ -687,6 +690,29 @@ void DBSchemaTest::rowListLeavesOutControlCharacters()
     while (query.next())
         found << query.value(0).toString();
     QCOMPARE(found, (QStringList{QStringLiteral("ab"), QString()}));
+}
+
+// Rows written many a statement keep NULL as NULL and lose the control
+// characters of their texts in every statement, the last and shorter one
+// too.
+void DBSchemaTest::insertedRowsLeaveOutControlCharacters()
+{
+    QFETCH(QString, engine);
+    QSqlDatabase db = createDatabase(engine);
+    QVector<QVariantList> rows;
+    for (int i = 0; i < 130; ++i)
+        rows << QVariantList{QStringLiteral("ctl-%1").arg(i, 3, 10, QLatin1Char('0')),
+                             QStringLiteral("a\u0001b\u001b%1").arg(i), QVariant(QVariant::String)};
+    QVERIFY(KDDBHelper::insertRows(db, QStringLiteral("insert into aiprojects (uid, name, comment) values "), rows));
+    QSqlQuery query = TestDatabase::run(
+        db, QStringLiteral("select name, comment from aiprojects where uid like 'ctl-%' order by uid"));
+    int read = 0;
+    while (query.next()) {
+        QCOMPARE(query.value(0).toString(), QStringLiteral("ab%1").arg(read));
+        QVERIFY(query.value(1).isNull());
+        ++read;
+    }
+    QCOMPARE(read, rows.size());
 }
 
 // Each row comes back in its place with its text, NULL and number as
