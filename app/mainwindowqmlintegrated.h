@@ -191,6 +191,10 @@ public slots:
     // --- window state and shutdown (mainwindowqmlintegrated_window.cpp) ---
     void readWindowSettings();
     void writeSettings();
+    // Before the engine goes: the open notes are stored, then the scene's
+    // items are freed with their contexts, so that none of their bindings
+    // runs on the parents and ids the engine takes apart after them.
+    void releaseDocuments();
     void readSidebarSettings();
     void projectDockResized();
     void setCalendarDockWidth(int width);

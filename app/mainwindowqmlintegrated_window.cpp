@@ -239,6 +239,13 @@ void MainWindowQMLIntegrated::newWindow()
     new MainWindowQMLIntegrated(this);
 }
 
+void MainWindowQMLIntegrated::releaseDocuments()
+{
+    storeOpenNotes();
+    if (AIActionMapWidget *scene = sceneController())
+        scene->retireScene();
+}
+
 void MainWindowQMLIntegrated::closingAppWindow()
 {
     m_cloudController->disableAutoUpdate();

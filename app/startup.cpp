@@ -212,11 +212,12 @@ QQmlApplicationEngine *createMainEngine(MainWindowQMLIntegrated *controller)
 }
 
 // Before the application object goes: a note still being edited is stored
-// while the documents it reloads stand, then the engine frees them (their
-// bindings still read the controller's objects), then the controller goes.
+// while the documents it reloads stand and the scene's items go, then the
+// engine frees the documents (their bindings still read the controller's
+// objects), then the controller goes.
 void shutDown(MainWindowQMLIntegrated *controller, QQmlApplicationEngine *engine)
 {
-    controller->storeOpenNotes();
+    controller->releaseDocuments();
     delete engine;
     setGlobalMainWindowController(nullptr);
     delete controller;

@@ -64,10 +64,8 @@ struct MainWindowHarness
     // the window.
     ~MainWindowHarness()
     {
-        controller.storeOpenNotes();
+        controller.releaseDocuments();
         qDeleteAll(settingsRows);
-        if (AIActionMapWidget *scene = controller.sceneController())
-            scene->retireScene();
     }
 
     // A row document of the settings panels, made in this window's engine

@@ -101,6 +101,15 @@ QStringList ownDocumentsCompiledInto(const QString &cacheFolder)
     return found;
 }
 
+// What a start writes on the standard error of its own, and all it writes
+// there while nobody turns traces on.
+QString ownLines()
+{
+    return QStringLiteral("starting kandrovell main...\n"
+                          "INSTANTIATE DATABASE AND OPEN CONNECTION\n"
+                          "INSTANTIATE DATABASE AND OPEN CONNECTION.\n");
+}
+
 // The moment a probe line "<name> <ms since the epoch>" of the output
 // gives; -1 without that line.
 qint64 probeMoment(const QString &output, const char *name)
@@ -413,15 +422,36 @@ private slots:
 
         QVERIFY2(start.finish(), qPrintable(start.errors()));
         QCOMPARE(start.process().exitCode(), 0);
-        const QString own = QStringLiteral("starting kandrovell main...\n"
-                                           "INSTANTIATE DATABASE AND OPEN CONNECTION\n"
-                                           "INSTANTIATE DATABASE AND OPEN CONNECTION.\n");
+        const QString own = ownLines();
         if (traced.isEmpty()) {
             QCOMPARE(start.errors(), own);
         } else {
             QVERIFY2(start.errors().startsWith(own), qPrintable(start.errors()));
             QVERIFY2(start.errors().contains(traced), qPrintable(start.errors()));
         }
+    }
+
+    // Closing takes the documents apart before what they bind to: no
+    // binding of the Inbox's rows or of My Day runs on a parent or model
+    // already gone, and the terminal shows the start's own lines alone.
+    void closingPrintsOnlyTheStartsOwnLines_data()
+    {
+        QTest::addColumn<QVariantMap>("settings");
+        QTest::newRow("Inbox rows") << QVariantMap();
+        QTest::newRow("Inbox rows, My Day open") << QVariantMap{{"restoreStateMyDayViewOnStartup", 1}};
+    }
+
+    void closingPrintsOnlyTheStartsOwnLines()
+    {
+        QFETCH(QVariantMap, settings);
+        FreshUser user;
+        user.preset(settings);
+        QVERIFY(writeDatabaseWithInboxTasks(user.databaseFile()));
+        Start start(user, "close");
+
+        QVERIFY2(start.finish(), qPrintable(start.errors()));
+        QCOMPARE(start.process().exitCode(), 0);
+        QCOMPARE(start.errors(), ownLines());
     }
 
     // The password given once in the settings file goes to the secret
@@ -441,9 +471,7 @@ private slots:
                      {"prefDBDatabaseName", "planner"},
                      {"prefDBLoginUser", server.user()},
                      {"prefDBLoginPassword", server.password()}});
-        const QString own = QStringLiteral("starting kandrovell main...\n"
-                                           "INSTANTIATE DATABASE AND OPEN CONNECTION\n"
-                                           "INSTANTIATE DATABASE AND OPEN CONNECTION.\n");
+        const QString own = ownLines();
         for (const char *which : {"first", "later"}) {
             Start start(user, "close");
             QVERIFY2(start.finish(), which);
