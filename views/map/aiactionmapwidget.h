@@ -243,6 +243,8 @@ public:
         return isDiagram() && !m_listBand.plan().isEmpty() && !m_diagramBand.isComplete();
     }
     int rowsMadeSoFar() const { return m_listBand.madeCount(); }
+    // Rows that took over an item another row let go, since the start.
+    int rowsTakenOverSoFar() const { return m_listBand.takenOver(); }
     // Rows of earlier lists hidden and waiting to be freed in slices.
     int rowsLeftToFree() const { return m_items.leftToFree(); }
     // Hides the rows far from the view before each frame.
@@ -309,6 +311,8 @@ public:
     // --- scene items (items/aiactionmapwidget_nodes.cpp) ---
     QQuickItem *createMapNode(const QModelIndex &index, const QString &uid, const QString &projectUID,
                               const QString &type, const QString &title, int x, int y);
+    void reuseMapNode(QQuickItem *node, const QModelIndex &index, const QString &uid, const QString &projectUID,
+                      const QString &title, int x, int y);
     KDGraphicsLineItem *createMapConnection(int startX, int startY, int endX, int endY, int lineStyle);
     QQuickItem *createOSCalendarPreview(const QDateTime &start, const QDateTime &end);
     // While a build runs, node values answer their look-ups from cache.
@@ -1649,6 +1653,12 @@ private:
 
     // items/aiactionmapwidget_nodes.cpp
     void applyNodeEditModes(QQuickItem *node, const QString &type, const QString &projectUID);
+    // A new or reused node's task and the list's styles, written before its
+    // layout.
+    void loadNodeValues(QQuickItem *node, QQuickItem *container, const QModelIndex &index, const QString &uid,
+                        const QString &type);
+    void layOutNode(QQuickItem *node, const QString &type, const QString &projectUID, const QString &title, int x,
+                    int y);
 
     // aiactionmapwidget_build.cpp
     void placePanelNode(QQuickItem *node, QQuickItem *content, const QString &panelUID, ListKind loadflag);
@@ -1679,6 +1689,8 @@ private:
     bool previewsNote(const QModelIndex &index, const SceneRows::Row &row) const override;
     std::unique_ptr<NodeLookupCache> makeLookups() override;
     QQuickItem *makeRow(const SceneRows::Row &row, NodeLookupCache *lookups) override;
+    bool reuseRow(QQuickItem *item, const SceneRows::Row &row, NodeLookupCache *lookups) override;
+    void loadRowState(QQuickItem *node, const SceneRows::Row &row);
     void showRowState(QQuickItem *item) override;
     int currentRow() const override { return currentRowPosition(); }
     bool holdsInput(QQuickItem *node) const override;

@@ -21,6 +21,8 @@ constexpr qint64 kMarginBudgetMs = 6;
 // And their look-ups are read as a slice reaches them, as many at a time:
 // a slice makes only some of the margin's rows.
 constexpr int kMarginReadAhead = 8;
+// Items kept for the next rows: more than a step of a view lets go.
+constexpr int kSpareRows = 48;
 
 QString cell(const QModelIndex &index, int column)
 {
@@ -34,7 +36,14 @@ ListBand::ListBand(Scene &scene, SceneItems &items)
 {
 }
 
-ListBand::~ListBand() = default;
+ListBand::~ListBand()
+{
+    for (const QPointer<QQuickItem> &item : qAsConst(m_spare)) {
+        if (item)
+            SceneItems::freeContextsWithin(item);
+        delete item;
+    }
+}
 
 int ListBand::positionOf(const QQuickItem *item) const
 {
@@ -45,6 +54,7 @@ void ListBand::clear()
 {
     m_made.clear();
     m_plan.clear();
+    retireSpares();
 }
 
 void ListBand::planList(const QAbstractItemModel *model, const QString &rootUID, QPoint root, int indent,
@@ -58,6 +68,8 @@ void ListBand::planList(const QAbstractItemModel *model, const QString &rootUID,
     m_indent = indent;
     planBelow(model, QModelIndex(), 1, root.x(), heights, rows);
     m_plan.reset(std::move(rows), root.y(), spacing);
+    // Another list's items show other values and styles.
+    retireSpares();
     m_style = ViewStyle::Tree;
     m_fit = nullptr;
     insertUnmade(m_made.size(), m_plan.count() - m_made.size());
@@ -66,6 +78,7 @@ void ListBand::planList(const QAbstractItemModel *model, const QString &rootUID,
 void ListBand::placeRows(QVector<SceneRows::Row> rows, ViewStyle style)
 {
     m_plan.place(std::move(rows));
+    retireSpares();
     m_style = style;
     insertUnmade(m_made.size(), m_plan.count() - m_made.size());
     if (QQuickItem *root = m_made.value(0))
@@ -256,7 +269,9 @@ QQuickItem *ListBand::makeRowAt(int position)
     const SceneRows::Row &row = m_plan.at(position);
     if (!row.index.isValid())
         return nullptr;
-    QQuickItem *item = m_scene.makeRow(row, m_making ? m_lookups.get() : nullptr);
+    QQuickItem *item = reuseSpare(row);
+    if (!item)
+        item = m_scene.makeRow(row, m_making ? m_lookups.get() : nullptr);
     if (!item)
         return nullptr;
     m_made[position] = item;
@@ -304,13 +319,49 @@ bool ListBand::takeSizePending()
     return std::exchange(m_sizePending, false);
 }
 
+// Out of the window and the object tree at once, as a retired item, so
+// look-ups by name no longer find it.
 void ListBand::release(const QVector<int> &positions)
 {
     QList<QQuickItem *> released;
-    for (int i : positions)
-        released << std::exchange(m_made[i], nullptr);
+    for (int i : positions) {
+        QQuickItem *item = std::exchange(m_made[i], nullptr);
+        if (!item || m_style != ViewStyle::Tree || m_fit || m_spare.size() >= kSpareRows) {
+            released << item;
+            continue;
+        }
+        item->setParentItem(nullptr);
+        item->setParent(nullptr);
+        m_spare << item;
+    }
     if (!released.isEmpty())
         m_items.retireInSlices(released);
+}
+
+// A spare the scene made show the row; null when none can.
+QQuickItem *ListBand::reuseSpare(const SceneRows::Row &row)
+{
+    while (!m_spare.isEmpty()) {
+        QQuickItem *item = m_spare.takeLast();
+        if (!item)
+            continue;
+        if (m_scene.reuseRow(item, row, m_making ? m_lookups.get() : nullptr)) {
+            ++m_takenOver;
+            return item;
+        }
+        m_spare << item;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void ListBand::retireSpares()
+{
+    QList<QQuickItem *> spares;
+    for (const QPointer<QQuickItem> &item : qAsConst(m_spare))
+        spares << item.data();
+    m_spare.clear();
+    m_items.retireInSlices(spares);
 }
 
 // The current task's row stays, and a row that holds the focus or the
