@@ -1690,7 +1690,7 @@ private:
     std::unique_ptr<NodeLookupCache> makeLookups() override;
     QQuickItem *makeRow(const SceneRows::Row &row, NodeLookupCache *lookups) override;
     bool reuseRow(QQuickItem *item, const SceneRows::Row &row, NodeLookupCache *lookups) override;
-    void loadRowState(QQuickItem *node, const SceneRows::Row &row);
+    void loadRowState(QQuickItem *node, const SceneRows::Row &row, bool reused);
     void showRowState(QQuickItem *item) override;
     int currentRow() const override { return currentRowPosition(); }
     bool holdsInput(QQuickItem *node) const override;
@@ -1769,11 +1769,18 @@ private:
     int createPreviewForNextSteps();
     void restoreAfterBuild(const QString &uid, int scrollX, int scrollY, bool wasEditing);
     void updateInboxCounter();
-    // The pills of a node's own task, read-only.
-    void reloadContextsForNode(QQuickItem *node, const QString &pillArea, const QString &roleFilter);
-    // One pill per assignment in container; the count.
+    // The pills of a node's own task, read-only; a node that took over
+    // another row's item fills the pills it holds with its own.
+    void reloadContextsForNode(QQuickItem *node, const QString &pillArea, const QString &roleFilter,
+                               bool reusePills = false);
+    int fillContextPills(QQuickItem *item, const QString &uid, const QString &containerName,
+                         const QString &roleFilter, bool forTask, bool editable, bool reusePills);
+    // One pill per assignment in container, the reusable ones first; the
+    // count.
     int placeContextPills(QQuickItem *container, const QString &uid, const QList<QStringList> &assignments,
-                          bool forTask, bool editable);
+                          bool forTask, bool editable, const QList<QQuickItem *> &reusable = {});
+    void loadPillValues(QQuickItem *pill, const QStringList &assignment, const QString &uid, bool forTask,
+                        bool editable);
     void loadThumbnailForTaskUIDInNode(const QString &uid, QQuickItem *node);
     // Thumbnails of board cards (_thumbnails.cpp): a build gives a card its
     // picture only in or near the view, the others wait until they come near.

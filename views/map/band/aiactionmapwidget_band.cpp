@@ -112,7 +112,7 @@ QQuickItem *AIActionMapWidget::makeRow(const SceneRows::Row &row, NodeLookupCach
     QQuickItem *node = createMapNode(index, row.uid, row.projectUID, row.type, cell(index, ActionModel::NameColumn),
                                      row.x, row.y);
     if (node)
-        loadRowState(node, row);
+        loadRowState(node, row, false);
     m_buildLookups = before;
     return node;
 }
@@ -127,18 +127,18 @@ bool AIActionMapWidget::reuseRow(QQuickItem *item, const SceneRows::Row &row, No
     if (lookups)
         m_buildLookups = lookups;
     reuseMapNode(item, row.index, row.uid, row.projectUID, cell(row.index, ActionModel::NameColumn), row.x, row.y);
-    loadRowState(item, row);
+    loadRowState(item, row, true);
     m_buildLookups = before;
     return true;
 }
 
 // The row's place in the tree, its fold and its pills.
-void AIActionMapWidget::loadRowState(QQuickItem *node, const SceneRows::Row &row)
+void AIActionMapWidget::loadRowState(QQuickItem *node, const SceneRows::Row &row, bool reused)
 {
     loadOnItem(node, TaskNode::kItemIsSectionHeader, !row.type.isEmpty());
     loadOnItem(node, TaskNode::kItemLevel, row.level);
     if (!isDiagram())
-        reloadContextsForNode(node, TaskNode::kContextPills, QStringLiteral("ALL"));
+        reloadContextsForNode(node, TaskNode::kContextPills, QStringLiteral("ALL"), reused);
     if (row.hasChildren)
         loadOnItem(node, TaskItem::kItemHasChildren, true);
     loadOnItem(node, TaskNode::kItemIsCollapsed, row.hasChildren && row.collapsed);

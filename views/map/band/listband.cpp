@@ -157,6 +157,10 @@ void ListBand::keep(int scrollY, int viewHeight, bool whole)
     const int made = madeCount();
     if (std::exchange(m_kept, kept) != kept || std::exchange(m_rowsMade, made) != made)
         releaseOutside(spans.kept);
+    // Once the view rests with its band made, no row is to take the
+    // spares over: they are freed.
+    if (!moved && !isMissing(spans.made))
+        retireSpares();
     if (takeSizePending())
         m_scene.sizeToRows();
     // Answers are read afresh for the next rows: the data may change.
@@ -166,10 +170,7 @@ void ListBand::keep(int scrollY, int viewHeight, bool whole)
 // How many were made, -1 when some were left unmade.
 int ListBand::makeBand(const Spans &spans, bool whole, bool margin)
 {
-    bool missing = false;
-    for (int i = spans.made.first; i < spans.made.last && !missing; ++i)
-        missing = !m_made.at(i);
-    if (!missing)
+    if (!isMissing(spans.made))
         return 0;
     // The look-ups of the rows to make, and of as many again below: items
     // lower than planned bring more rows into the band.
@@ -189,6 +190,15 @@ int ListBand::makeBand(const Spans &spans, bool whole, bool margin)
         readAhead(shown, {});
     const int made = madeCount();
     return makeRows(shown, inBand, whole, margin) ? madeCount() - made : -1;
+}
+
+bool ListBand::isMissing(const SceneRows::Span &span) const
+{
+    for (int i = span.first; i < span.last; ++i) {
+        if (!m_made.at(i))
+            return true;
+    }
+    return false;
 }
 
 bool ListBand::makeMissing(const QVector<int> &shown, const QVector<int> &made, bool whole, bool margin)
@@ -319,14 +329,16 @@ bool ListBand::takeSizePending()
     return std::exchange(m_sizePending, false);
 }
 
-// Out of the window and the object tree at once, as a retired item, so
-// look-ups by name no longer find it.
+// A task's item waits out of the window and the object tree, as a retired
+// item does, so look-ups by name no longer find it; a header's holds other
+// values and goes.
 void ListBand::release(const QVector<int> &positions)
 {
     QList<QQuickItem *> released;
     for (int i : positions) {
         QQuickItem *item = std::exchange(m_made[i], nullptr);
-        if (!item || m_style != ViewStyle::Tree || m_fit || m_spare.size() >= kSpareRows) {
+        if (!item || !m_plan.at(i).type.isEmpty() || m_style != ViewStyle::Tree || m_fit
+            || m_spare.size() >= kSpareRows) {
             released << item;
             continue;
         }
@@ -357,6 +369,8 @@ QQuickItem *ListBand::reuseSpare(const SceneRows::Row &row)
 
 void ListBand::retireSpares()
 {
+    if (m_spare.isEmpty())
+        return;
     QList<QQuickItem *> spares;
     for (const QPointer<QQuickItem> &item : qAsConst(m_spare))
         spares << item.data();

@@ -152,6 +152,8 @@ private:
     void planBelow(const QAbstractItemModel *model, const QModelIndex &parent, int level, int rootX,
                    const RowHeight &heights, QVector<SceneRows::Row> &rows) const;
     int makeBand(const Spans &spans, bool whole, bool margin);
+    // Whether a row of span has no item yet.
+    bool isMissing(const SceneRows::Span &span) const;
     bool makeRows(const QVector<int> &shown, const QVector<int> &made, bool whole, bool margin);
     void readAhead(const QVector<int> &band, const QVector<int> &ahead);
     void fitToPlan(int position);

@@ -363,10 +363,17 @@ void TestListBand::pageStepsBackToBackMakeEachRowOnceOnTheItemsLetGo()
     // A band of five views at most is ever made afresh, not a view a page.
     QVERIFY(scene.reused > 0);
     QVERIFY2(scene.made - madeAtStart <= 5 * 30, qPrintable(QString::number(scene.made - madeAtStart)));
+    // A jump leaves items over; once the view rests with its margin made,
+    // they go.
+    scene.band.keep((pages + 10) * kView, kView, false);
+    QVERIFY(scene.band.spareCount() > 0);
+    scene.settle((pages + 10) * kView);
+    QCOMPARE(scene.band.spareCount(), 0);
 }
 
 // Headers hold other values than tasks: their rows are made afresh while
-// the tasks' items wait, and a new plan lets the waiting items go.
+// the tasks' items wait, a header's item is never kept for a task, and a
+// new plan lets the waiting items go.
 void TestListBand::aHeaderIsMadeAfreshAndANewPlanLetsTheSparesGo()
 {
     StubScene scene(100);
@@ -381,12 +388,15 @@ void TestListBand::aHeaderIsMadeAfreshAndANewPlanLetsTheSparesGo()
     QVERIFY(spares > 0);
     // The spare is out of the scene until it is taken over.
     QVERIFY(first && !first->parentItem());
+    QPointer<QQuickItem> header = scene.band.itemAt(101);
 
-    scene.band.keep(130 * kRow, kView, false);
+    scene.band.keep(170 * kRow, kView, false);
     QCOMPARE(scene.reused, 0);
-    QVERIFY(scene.band.itemAt(131));
-    QCOMPARE(scene.band.itemAt(131)->objectName(), QStringLiteral("h131"));
+    QCOMPARE(scene.band.itemAt(171)->objectName(), QStringLiteral("h171"));
+    QVERIFY(!scene.band.itemAt(101));
     QVERIFY(scene.band.spareCount() >= spares);
+    scene.items.freeRetiredNow();
+    QVERIFY(!header);
 
     scene.band.planList(&scene.model, QStringLiteral("root"), QPoint(0, 0), 20, 0, kHeights);
     QCOMPARE(scene.band.spareCount(), 0);
