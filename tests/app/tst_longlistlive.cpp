@@ -7,10 +7,11 @@
 // scene controller's look-up by uid once they are in the view. Up from the
 // first task wraps to the last and then goes to the second-last; a Shift
 // click selects a range of 4,001; a rename far below shows in its row once
-// scrolled to; a fold and unfold of the subtree by keys keep the scroll
-// position and the selection; 300 selected tasks dragged onto a project's
-// row of the library deck move there; a task added at the end opens its
-// title in place; and Select All with Delete trashes every task with its
+// scrolled to; twelve page steps back to back end twelve pages down with
+// every row showing its own task; a fold and unfold of the subtree by keys
+// keep the scroll position and the selection; 300 selected tasks dragged
+// onto a project's row of the library deck move there; a task added at the
+// end opens its title in place; and Select All with Delete trashes every task with its
 // change-log row, which the dialog says cannot be undone. The database and
 // the window are made once for all cases.
 

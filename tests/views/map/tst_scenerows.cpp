@@ -11,7 +11,8 @@
 // calendar preview of a day's next steps pushes the first node below it;
 // an entry's double click reaches the controller without a script error.
 // On the board the program's lane frame holds a long lane to the view's
-// height and scrolls it inside.
+// height and scrolls it inside. Paged one frame after the other, rows that
+// take over the items of rows let go show their own task's chips.
 
 #include "tests/views/map/scenetestfixture.h"
 #include "platform/fixturecalendargateway.h"

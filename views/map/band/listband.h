@@ -52,10 +52,7 @@ public:
         // The item of a row let go, of the same kind (its type), made to
         // show row at its place instead; false where it cannot show that
         // row.
-        virtual bool reuseRow(QQuickItem *item, const SceneRows::Row &row, NodeLookupCache *lookups)
-        {
-            Q_UNUSED(item) Q_UNUSED(row) Q_UNUSED(lookups) return false;
-        }
+        virtual bool reuseRow(QQuickItem *, const SceneRows::Row &, NodeLookupCache *) { return false; }
         // The list's width and selection on an item just made and fitted.
         virtual void showRowState(QQuickItem *item) = 0;
         // The row an edit, the inspector or the keys work on; -1 for none.

@@ -1,7 +1,8 @@
 // The list's band on a stub scene, without a window or the controller: the
 // plan it takes of a model, which rows a view makes and keeps, what a scroll
-// makes and lets go, which rows stay though far, a fold and its unfold, and
-// the band taken again after an item came out shorter than planned.
+// makes and lets go, which rows stay though far, a fold and its unfold, the
+// band taken again after an item came out shorter than planned, and page
+// steps back to back whose rows take over the items of the rows let go.
 
 #include "data/tasks/actionmodel.h"
 #include "views/map/band/listband.h"
