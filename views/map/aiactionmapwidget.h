@@ -312,7 +312,7 @@ public:
     QQuickItem *createMapNode(const QModelIndex &index, const QString &uid, const QString &projectUID,
                               const QString &type, const QString &title, int x, int y);
     void reuseMapNode(QQuickItem *node, const QModelIndex &index, const QString &uid, const QString &projectUID,
-                      const QString &type, const QString &title, int x, int y);
+                      const QString &title, int x, int y);
     KDGraphicsLineItem *createMapConnection(int startX, int startY, int endX, int endY, int lineStyle);
     QQuickItem *createOSCalendarPreview(const QDateTime &start, const QDateTime &end);
     // While a build runs, node values answer their look-ups from cache.

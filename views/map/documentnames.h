@@ -748,7 +748,6 @@ constexpr DocumentFunction kDeselect{"deselect"};
 constexpr DocumentFunction kDisableDragMode{"disableDragMode"};
 constexpr DocumentFunction kDisableDropMode{"disableDropMode"};
 constexpr DocumentFunction kDisableEditMode{"disableEditMode"};
-constexpr DocumentFunction kEnableEditMode{"enableEditMode"};
 constexpr DocumentFunction kEndEdit{"endEdit"};
 constexpr DocumentFunction kEndSwipeAction{"endSwipeAction"};
 constexpr DocumentFunction kHideAccessoryButtons{"hideAccessoryButtons"};

@@ -117,18 +117,16 @@ QQuickItem *AIActionMapWidget::makeRow(const SceneRows::Row &row, NodeLookupCach
     return node;
 }
 
-// A list's node shows another row of its own kind: the band offers a
-// header's node to headers of that kind only; a diagram's nodes hold other
-// values.
+// Only a task's node of the list shows another task: a header's and a
+// diagram's nodes hold other values.
 bool AIActionMapWidget::reuseRow(QQuickItem *item, const SceneRows::Row &row, NodeLookupCache *lookups)
 {
-    if (isDiagram() || !row.index.isValid() || !item)
+    if (isDiagram() || !row.type.isEmpty() || !row.index.isValid() || !item)
         return false;
     NodeLookupCache *const before = m_buildLookups;
     if (lookups)
         m_buildLookups = lookups;
-    reuseMapNode(item, row.index, row.uid, row.projectUID, row.type, cell(row.index, ActionModel::NameColumn), row.x,
-                 row.y);
+    reuseMapNode(item, row.index, row.uid, row.projectUID, cell(row.index, ActionModel::NameColumn), row.x, row.y);
     loadRowState(item, row, true);
     m_buildLookups = before;
     return true;

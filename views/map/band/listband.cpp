@@ -38,10 +38,10 @@ ListBand::ListBand(Scene &scene, SceneItems &items)
 
 ListBand::~ListBand()
 {
-    for (const Spare &spare : qAsConst(m_spare)) {
-        if (spare.item)
-            SceneItems::freeContextsWithin(spare.item);
-        delete spare.item;
+    for (const QPointer<QQuickItem> &item : qAsConst(m_spare)) {
+        if (item)
+            SceneItems::freeContextsWithin(item);
+        delete item;
     }
 }
 
@@ -329,41 +329,40 @@ bool ListBand::takeSizePending()
     return std::exchange(m_sizePending, false);
 }
 
-// The item waits out of the window and the object tree, as a retired item
-// does, so look-ups by name no longer find it.
+// A task's item waits out of the window and the object tree, as a retired
+// item does, so look-ups by name no longer find it; a header's holds other
+// values and goes.
 void ListBand::release(const QVector<int> &positions)
 {
     QList<QQuickItem *> released;
     for (int i : positions) {
         QQuickItem *item = std::exchange(m_made[i], nullptr);
-        if (!item || m_style != ViewStyle::Tree || m_fit || m_spare.size() >= kSpareRows) {
+        if (!item || !m_plan.at(i).type.isEmpty() || m_style != ViewStyle::Tree || m_fit
+            || m_spare.size() >= kSpareRows) {
             released << item;
             continue;
         }
         item->setParentItem(nullptr);
         item->setParent(nullptr);
-        m_spare.append({item, m_plan.at(i).type});
+        m_spare << item;
     }
     if (!released.isEmpty())
         m_items.retireInSlices(released);
 }
 
-// The latest spare of the row's kind the scene made show the row; null
-// when none can.
+// A spare the scene made show the row; null when none can.
 QQuickItem *ListBand::reuseSpare(const SceneRows::Row &row)
 {
-    for (int i = m_spare.size() - 1; i >= 0; --i) {
-        if (m_spare.at(i).type != row.type)
-            continue;
-        QQuickItem *item = m_spare.takeAt(i).item;
+    while (!m_spare.isEmpty()) {
+        QQuickItem *item = m_spare.takeLast();
         if (!item)
             continue;
-        if (!m_scene.reuseRow(item, row, m_making ? m_lookups.get() : nullptr)) {
-            m_spare.append({item, row.type});
-            return nullptr;
+        if (m_scene.reuseRow(item, row, m_making ? m_lookups.get() : nullptr)) {
+            ++m_takenOver;
+            return item;
         }
-        ++m_takenOver;
-        return item;
+        m_spare << item;
+        return nullptr;
     }
     return nullptr;
 }
@@ -373,8 +372,8 @@ void ListBand::retireSpares()
     if (m_spare.isEmpty())
         return;
     QList<QQuickItem *> spares;
-    for (const Spare &spare : qAsConst(m_spare))
-        spares << spare.item.data();
+    for (const QPointer<QQuickItem> &item : qAsConst(m_spare))
+        spares << item.data();
     m_spare.clear();
     m_items.retireInSlices(spares);
 }

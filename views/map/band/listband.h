@@ -49,9 +49,8 @@ public:
         // The row's item at the row's place with its values, answering
         // from lookups where given; null where none is made.
         virtual QQuickItem *makeRow(const SceneRows::Row &row, NodeLookupCache *lookups) = 0;
-        // The item of a row let go, of the same kind (its type), made to
-        // show row at its place instead; false where it cannot show that
-        // row.
+        // The item of a row let go, made to show row at its place instead;
+        // false where it cannot show that row.
         virtual bool reuseRow(QQuickItem *, const SceneRows::Row &, NodeLookupCache *) { return false; }
         // The list's width and selection on an item just made and fitted.
         virtual void showRowState(QQuickItem *item) = 0;
@@ -164,14 +163,8 @@ private:
     SceneItems &m_items;
     SceneRows m_plan;
     QList<QQuickItem *> m_made;
-    // Items let go, out of the scene, that the next rows of their kind
-    // take over.
-    struct Spare
-    {
-        QPointer<QQuickItem> item;
-        QString type;
-    };
-    QList<Spare> m_spare;
+    // Items let go, out of the scene, that the next rows made take over.
+    QList<QPointer<QQuickItem>> m_spare;
     int m_takenOver = 0;
     // After a switch of style the old plan stands until the rebuild, and no
     // row of the new style is made at its places.

@@ -68,19 +68,15 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     return node;
 }
 
-// A list's node let go shows another row of its kind in the same list: its
-// values are written again over those of its last row, and it is laid out
-// anew. A header of a built-in list takes no edit, another header does.
+// A list's node let go shows another task of the same list: its values are
+// written again over those of its last task, and it is laid out anew.
 void AIActionMapWidget::reuseMapNode(QQuickItem *node, const QModelIndex &index, const QString &uid,
-                                     const QString &projectUID, const QString &type, const QString &title, int x,
-                                     int y)
+                                     const QString &projectUID, const QString &title, int x, int y)
 {
     if (node->property(TaskNode::kIsSelected).toBool())
         invokeOnItem(node, TaskNode::kDeselect);
-    if (!type.isEmpty() && !_readOnly)
-        invokeOnItem(node, TaskNode::kEnableEditMode);
-    loadNodeValues(node, itemWithName(MapContainer::kObject), index, uid, type);
-    layOutNode(node, type, projectUID, title, x, y);
+    loadNodeValues(node, itemWithName(MapContainer::kObject), index, uid, QString());
+    layOutNode(node, QString(), projectUID, title, x, y);
 }
 
 void AIActionMapWidget::loadNodeValues(QQuickItem *node, QQuickItem *container, const QModelIndex &index,

@@ -40,8 +40,8 @@ QList<QStandardItem *> modelRow(const QString &uid, const QString &type = QStrin
 }
 
 // Makes every row as an item of the planned height, unless itemHeights
-// says otherwise, named after its task; takes a row over on an item let go,
-// counting those of another kind; frees nothing itself.
+// says otherwise, named after its task; takes a task's row over on an item
+// let go, never a header's; frees nothing itself.
 class StubScene : public ListBand::Scene
 {
 public:
@@ -71,8 +71,8 @@ public:
     }
     bool reuseRow(QQuickItem *item, const SceneRows::Row &row, NodeLookupCache *) override
     {
-        if (item->property("type").toString() != row.type)
-            ++otherKind;
+        if (!row.type.isEmpty())
+            return false;
         item->setParentItem(&root);
         show(item, row);
         ++reused;
@@ -81,7 +81,6 @@ public:
     void show(QQuickItem *item, const SceneRows::Row &row)
     {
         item->setObjectName(row.uid);
-        item->setProperty("type", row.type);
         item->setPosition(QPointF(row.x, row.y));
         item->setHeight(itemHeights.value(row.uid, row.height));
         ++shown[row.uid];
@@ -124,7 +123,6 @@ public:
     QVector<int> bottoms;
     int made = 0;
     int reused = 0;
-    int otherKind = 0;
     // How often each task's row was made or taken over.
     QHash<QString, int> shown;
     int current = -1;
@@ -374,42 +372,37 @@ void TestListBand::pageStepsBackToBackMakeEachRowOnceOnTheItemsLetGo()
     QCOMPARE(scene.band.spareCount(), 0);
 }
 
-// Headers hold other values than tasks: a header takes over only a
-// header's item and a task only a task's, and a new plan lets the waiting
-// items go.
+// Headers hold other values than tasks: their rows are made afresh while
+// the tasks' items wait, a header's item is never kept for a task, and a
+// new plan lets the waiting items go.
 void TestListBand::aHeaderIsMadeAfreshAndANewPlanLetsTheSparesGo()
 {
-    StubScene scene(30);
-    for (int i = 31; i <= 200; ++i)
+    StubScene scene(100);
+    for (int i = 101; i <= 200; ++i)
         scene.model.appendRow(modelRow(QStringLiteral("h%1").arg(i), QStringLiteral("project")));
     scene.band.planList(&scene.model, QStringLiteral("root"), QPoint(0, 0), 20, 0, kHeights);
     scene.band.keep(0, kView, true);
     QPointer<QQuickItem> first = scene.band.itemAt(1);
     scene.band.keep(100 * kRow, kView, false);
     QVERIFY(!scene.band.itemAt(1));
-    QVERIFY(scene.band.spareCount() > 30);
-    // The spare is out of the scene until it is taken over; no header took
-    // over a task's item.
+    const int spares = scene.band.spareCount();
+    QVERIFY(spares > 0);
+    // The spare is out of the scene until it is taken over.
     QVERIFY(first && !first->parentItem());
-    QCOMPARE(scene.reused, 0);
+    QPointer<QQuickItem> header = scene.band.itemAt(101);
 
-    // Back up the tasks take over the tasks' items, down again the headers
-    // the headers'.
-    scene.band.keep(0, kView, false);
-    QCOMPARE(scene.band.itemAt(1)->objectName(), QStringLiteral("t1"));
-    const int byTasks = scene.reused;
-    QVERIFY(byTasks > 0);
-    QPointer<QQuickItem> task = scene.band.itemAt(1);
-    scene.band.keep(100 * kRow, kView, false);
-    QVERIFY(task && !task->parentItem());
-    QCOMPARE(scene.band.itemAt(101)->objectName(), QStringLiteral("h101"));
-    QVERIFY(scene.reused > byTasks);
-    QCOMPARE(scene.otherKind, 0);
+    scene.band.keep(170 * kRow, kView, false);
+    QCOMPARE(scene.reused, 0);
+    QCOMPARE(scene.band.itemAt(171)->objectName(), QStringLiteral("h171"));
+    QVERIFY(!scene.band.itemAt(101));
+    QVERIFY(scene.band.spareCount() >= spares);
+    scene.items.freeRetiredNow();
+    QVERIFY(!header);
 
     scene.band.planList(&scene.model, QStringLiteral("root"), QPoint(0, 0), 20, 0, kHeights);
     QCOMPARE(scene.band.spareCount(), 0);
     scene.items.freeRetiredNow();
-    QVERIFY(!task);
+    QVERIFY(!first);
 }
 
 QTEST_MAIN(TestListBand)
