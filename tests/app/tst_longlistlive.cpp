@@ -7,10 +7,11 @@
 // scene controller's look-up by uid once they are in the view. Up from the
 // first task wraps to the last and then goes to the second-last; a Shift
 // click selects a range of 4,001; a rename far below shows in its row once
-// scrolled to; a fold and unfold of the subtree by keys keep the scroll
-// position and the selection; 300 selected tasks dragged onto a project's
-// row of the library deck move there; a task added at the end opens its
-// title in place; and Select All with Delete trashes every task with its
+// scrolled to; twelve page steps back to back end twelve pages down with
+// every row showing its own task; a fold and unfold of the subtree by keys
+// keep the scroll position and the selection; 300 selected tasks dragged
+// onto a project's row of the library deck move there; a task added at the
+// end opens its title in place; and Select All with Delete trashes every task with its
 // change-log row, which the dialog says cannot be undone. The database and
 // the window are made once for all cases.
 
@@ -278,6 +279,60 @@ private slots:
         QQuickItem *title = m_scene->nodeForUID(far)->findChild<QQuickItem *>(QStringLiteral("itemTitleInput"));
         QVERIFY(title);
         QTRY_COMPARE(title->property("text").toString(), name);
+    }
+
+    // Twelve pages down from the top, each step one frame after the other
+    // with no time to settle: the view ends twelve pages down, and every
+    // row made on the way shows its own task, note, fold, selection and
+    // place, also where it took over an item another row let go.
+    void pageStepsBackToBackShowEachRowsOwnTask()
+    {
+        QVERIFY(scrollToTop());
+        QVERIFY(clickRow(m_list.uid(0)));
+        QVERIFY(clickRow(m_list.uid(2), QStringLiteral("shift")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_scene->selectionCount(), 3, 10000);
+        const QStringList selected = m_scene->getUIDListForSelection();
+        const int takenOver = m_scene->rowsTakenOverSoFar();
+        const qreal top = contentY();
+        const qreal page = m_flickable->height();
+        const int pages = 12;
+        for (int step = 1; step <= pages; ++step) {
+            m_flickable->setProperty("contentY", top + step * page);
+            QVERIFY(nextFrame(m_window));
+        }
+        QCOMPARE(contentY(), top + pages * page);
+        QVERIFY(m_scene->rowsTakenOverSoFar() > takenOver);
+
+        const SceneRows &rows = m_scene->rows();
+        const QList<QQuickItem *> made = m_scene->nodes();
+        for (QQuickItem *node : made) {
+            const QString uid = node->property("itemUID").toString();
+            const int position = rows.positionOf(uid);
+            if (!m_list.at.contains(uid) || position < 0)
+                continue;
+            const int n = m_list.at.value(uid);
+            QCOMPARE(node->objectName(), uid);
+            QCOMPARE(node->y(), double(rows.at(position).y));
+            QCOMPARE(int(node->height()), rows.at(position).height);
+            auto *title = node->findChild<QQuickItem *>(QStringLiteral("itemTitleInput"));
+            QVERIFY(title);
+            QCOMPARE(title->property("text").toString(), QStringLiteral("Task %1").arg(n, 5, 10, QLatin1Char('0')));
+            QCOMPARE(node->property("itemNotePreview").toString().isEmpty(), n % 7 != 3);
+            QCOMPARE(node->property("itemHasChildren").toBool(), rows.at(position).hasChildren);
+            QCOMPARE(node->property("itemIsCollapsed").toBool(), rows.at(position).collapsed);
+            QCOMPARE(node->property("isSelected").toBool(), selected.contains(uid));
+        }
+        // Every row the plan places in the view is made and shown there.
+        QSet<QString> shown;
+        for (QQuickItem *node : made)
+            shown.insert(node->isVisible() ? node->objectName() : QString());
+        const QRectF view = sceneRect(m_viewport);
+        QVERIFY(!made.isEmpty());
+        const int viewTop = int(made.last()->parentItem()->mapFromScene(view.topLeft()).y());
+        const SceneRows::Span there = rows.rowsIn(viewTop, viewTop + int(view.height()));
+        QVERIFY(there.last - there.first > 3);
+        for (int i = there.first; i < there.last; ++i)
+            QVERIFY2(shown.contains(rows.at(i).uid), qPrintable(rows.at(i).uid));
     }
 
     // The fold key on a task with a subtree of 2,000 tasks in the view

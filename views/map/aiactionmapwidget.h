@@ -244,6 +244,8 @@ public:
         return isDiagram() && !m_listBand.plan().isEmpty() && !m_diagramBand.isComplete();
     }
     int rowsMadeSoFar() const { return m_listBand.madeCount(); }
+    // Rows that took over an item another row let go, since the start.
+    int rowsTakenOverSoFar() const { return m_listBand.takenOver(); }
     // Rows of earlier lists hidden and waiting to be freed in slices.
     int rowsLeftToFree() const { return m_items.leftToFree(); }
     // Hides the rows far from the view before each frame.
@@ -310,6 +312,8 @@ public:
     // --- scene items (items/aiactionmapwidget_nodes.cpp) ---
     QQuickItem *createMapNode(const QModelIndex &index, const QString &uid, const QString &projectUID,
                               const QString &type, const QString &title, int x, int y);
+    void reuseMapNode(QQuickItem *node, const QModelIndex &index, const QString &uid, const QString &projectUID,
+                      const QString &title, int x, int y);
     KDGraphicsLineItem *createMapConnection(int startX, int startY, int endX, int endY, int lineStyle);
     QQuickItem *createOSCalendarPreview(const QDateTime &start, const QDateTime &end);
     // While a build runs, node values answer their look-ups from cache.
@@ -1656,6 +1660,12 @@ private:
 
     // items/aiactionmapwidget_nodes.cpp
     void applyNodeEditModes(QQuickItem *node, const QString &type, const QString &projectUID);
+    // A new or reused node's task and the list's styles, written before its
+    // layout.
+    void loadNodeValues(QQuickItem *node, QQuickItem *container, const QModelIndex &index, const QString &uid,
+                        const QString &type);
+    void layOutNode(QQuickItem *node, const QString &type, const QString &projectUID, const QString &title, int x,
+                    int y);
 
     // aiactionmapwidget_build.cpp
     void placePanelNode(QQuickItem *node, QQuickItem *content, const QString &panelUID, ListKind loadflag);
@@ -1686,6 +1696,8 @@ private:
     bool previewsNote(const QModelIndex &index, const SceneRows::Row &row) const override;
     std::unique_ptr<NodeLookupCache> makeLookups() override;
     QQuickItem *makeRow(const SceneRows::Row &row, NodeLookupCache *lookups) override;
+    bool reuseRow(QQuickItem *item, const SceneRows::Row &row, NodeLookupCache *lookups) override;
+    void loadRowState(QQuickItem *node, const SceneRows::Row &row, bool reused);
     void showRowState(QQuickItem *item) override;
     int currentRow() const override { return currentRowPosition(); }
     bool holdsInput(QQuickItem *node) const override;
@@ -1764,11 +1776,18 @@ private:
     int createPreviewForNextSteps();
     void restoreAfterBuild(const QString &uid, int scrollX, int scrollY, bool wasEditing);
     void updateInboxCounter();
-    // The pills of a node's own task, read-only.
-    void reloadContextsForNode(QQuickItem *node, const QString &pillArea, const QString &roleFilter);
-    // One pill per assignment in container; the count.
+    // The pills of a node's own task, read-only; a node that took over
+    // another row's item fills the pills it holds with its own.
+    void reloadContextsForNode(QQuickItem *node, const QString &pillArea, const QString &roleFilter,
+                               bool reusePills = false);
+    int fillContextPills(QQuickItem *item, const QString &uid, const QString &containerName,
+                         const QString &roleFilter, bool forTask, bool editable, bool reusePills);
+    // One pill per assignment in container, the reusable ones first; the
+    // count.
     int placeContextPills(QQuickItem *container, const QString &uid, const QList<QStringList> &assignments,
-                          bool forTask, bool editable);
+                          bool forTask, bool editable, const QList<QQuickItem *> &reusable = {});
+    void loadPillValues(QQuickItem *pill, const QStringList &assignment, const QString &uid, bool forTask,
+                        bool editable);
     void loadThumbnailForTaskUIDInNode(const QString &uid, QQuickItem *node);
     // Thumbnails of board cards (_thumbnails.cpp): a build gives a card its
     // picture only in or near the view, the others wait until they come near.

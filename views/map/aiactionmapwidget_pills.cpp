@@ -30,15 +30,20 @@ QQuickItem *visualDescendant(const QQuickItem *item, const QString &name)
 
 // The old pills have run their remove; they and the contexts they were
 // made in go once the event loop runs, the contexts first: a chip freed in
-// a live context runs its bindings on the parent and ids it loses.
-void retirePills(AIActionMapWidget *scene, QQuickItem *container)
+// a live context runs its bindings on the parent and ids it loses. A
+// context a kept pill was made in stays.
+void retirePills(AIActionMapWidget *scene, QQuickItem *container, const QList<QQuickItem *> &pills)
 {
-    const QList<QQuickItem *> pills = container->childItems();
+    QList<QQmlContext *> kept;
+    for (QQuickItem *pill : container->childItems()) {
+        if (!pills.contains(pill))
+            kept << QQmlEngine::contextForObject(pill);
+    }
     QList<QQmlContext *> contexts;
     for (QQuickItem *pill : pills) {
         scene->invokeOnItem(pill, ItemContextPill::kRemove);
         QQmlContext *context = QQmlEngine::contextForObject(pill);
-        if (context && context->parent() == container && !contexts.contains(context))
+        if (context && context->parent() == container && !contexts.contains(context) && !kept.contains(context))
             contexts << context;
     }
     for (QQmlContext *context : qAsConst(contexts))
@@ -51,10 +56,18 @@ void retirePills(AIActionMapWidget *scene, QQuickItem *container)
 int AIActionMapWidget::reloadContextsForNode(QQuickItem *item, const QString &uid, const QString &containerName,
                                              const QString &roleFilter, bool forTask, bool editable)
 {
+    return fillContextPills(item, uid, containerName, roleFilter, forTask, editable, false);
+}
+
+int AIActionMapWidget::fillContextPills(QQuickItem *item, const QString &uid, const QString &containerName,
+                                        const QString &roleFilter, bool forTask, bool editable, bool reusePills)
+{
     QQuickItem *container = item ? visualDescendant(item, containerName) : nullptr;
     if (!container || !_engine)
         return 0;
-    retirePills(this, container);
+    const QList<QQuickItem *> held = container->childItems();
+    if (!reusePills || !_model)
+        retirePills(this, container, held);
     if (!_model)
         return 0;
     QList<QStringList> assignments;
@@ -64,20 +77,33 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *item, const QString &ui
         assignments = m_buildLookups->contextAssignments(uid);
     else
         assignments = _model->getContextRACIUIDListForItemUID(uid, roleFilter);
-    return placeContextPills(container, uid, assignments, forTask, editable);
+    if (!reusePills)
+        return placeContextPills(container, uid, assignments, forTask, editable);
+    // A pill retired before and not freed yet is hidden: it goes as it is.
+    QList<QQuickItem *> reusable;
+    QList<QQuickItem *> extra;
+    for (QQuickItem *pill : held) {
+        if (pill->isVisible())
+            (reusable.size() < assignments.size() ? reusable : extra) << pill;
+    }
+    retirePills(this, container, extra);
+    return placeContextPills(container, uid, assignments, forTask, editable, reusable);
 }
 
 int AIActionMapWidget::placeContextPills(QQuickItem *container, const QString &uid,
-                                         const QList<QStringList> &assignments, bool forTask, bool editable)
+                                         const QList<QStringList> &assignments, bool forTask, bool editable,
+                                         const QList<QQuickItem *> &reusable)
 {
+    for (int i = 0; i < reusable.size(); ++i)
+        loadPillValues(reusable.at(i), assignments.at(i), uid, forTask, editable);
     QQmlComponent *component = m_items.componentFor(_contextPillQML);
     // Most tasks have no pills: no context for them.
-    if (!component || !component->isReady() || assignments.isEmpty())
-        return 0;
+    if (!component || !component->isReady() || assignments.size() <= reusable.size())
+        return reusable.size();
     auto *context = new QQmlContext(_engine->rootContext(), container);
     context->setContextProperty(QStringLiteral("kdGlobalsHandler"), QVariant::fromValue(_globalsHandler));
-    int count = 0;
-    for (const QStringList &assignment : assignments) {
+    int count = reusable.size();
+    for (const QStringList &assignment : assignments.mid(reusable.size())) {
         // Placed and filled before completion: the pill's bindings, its
         // size from the container's among them, run once.
         QObject *object = component->beginCreate(context);
@@ -88,27 +114,35 @@ int AIActionMapWidget::placeContextPills(QQuickItem *container, const QString &u
             delete object;
             continue;
         }
-        pill->setObjectName(assignment.value(ContextUID));
         SceneItems::placeInContainer(pill, container);
-        loadOnItem(pill, ItemContextPill::kPillUID, assignment.value(ContextUID));
-        loadOnItem(pill, ItemContextPill::kPillType, assignment.value(RoleType));
-        loadOnItem(pill, ItemContextPill::kPillSubject, assignment.value(Subject));
-        loadOnItem(pill, ItemContextPill::kDisplayForItemUID, forTask);
-        loadOnItem(pill, ItemContextPill::kItemUID, uid);
-        loadOnItem(pill, ItemContextPill::kPillActionEdit, editable);
+        loadPillValues(pill, assignment, uid, forTask, editable);
         component->completeCreate();
         ++count;
     }
     return count;
 }
 
+void AIActionMapWidget::loadPillValues(QQuickItem *pill, const QStringList &assignment, const QString &uid,
+                                       bool forTask, bool editable)
+{
+    pill->setObjectName(assignment.value(ContextUID));
+    loadOnItem(pill, ItemContextPill::kPillUID, assignment.value(ContextUID));
+    loadOnItem(pill, ItemContextPill::kPillType, assignment.value(RoleType));
+    loadOnItem(pill, ItemContextPill::kPillSubject, assignment.value(Subject));
+    loadOnItem(pill, ItemContextPill::kDisplayForItemUID, forTask);
+    loadOnItem(pill, ItemContextPill::kItemUID, uid);
+    loadOnItem(pill, ItemContextPill::kPillActionEdit, editable);
+}
+
 // The builders' call for a node of the shown list's task.
-void AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &pillArea, const QString &roleFilter)
+void AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &pillArea, const QString &roleFilter,
+                                              bool reusePills)
 {
     if (!node)
         return;
     const QString uid = node->property(TaskItem::kItemUID).toString();
-    loadOnItem(node, TaskItem::kContextPillCount, reloadContextsForNode(node, uid, pillArea, roleFilter, true, false));
+    loadOnItem(node, TaskItem::kContextPillCount,
+               fillContextPills(node, uid, pillArea, roleFilter, true, false, reusePills));
 }
 
 // The task inspector's rows of contexts and of each role.
@@ -134,7 +168,7 @@ void AIActionMapWidget::reloadInspectorPills(QQuickItem *inspector, const QStrin
         QQuickItem *container = inspector ? visualDescendant(inspector, row.container) : nullptr;
         int count = 0;
         if (container && _engine) {
-            retirePills(this, container);
+            retirePills(this, container, container->childItems());
             QList<QStringList> ofRole;
             for (const QStringList &link : links) {
                 if (link.value(RoleType) == QLatin1String(row.filter))

@@ -11,7 +11,8 @@
 // calendar preview of a day's next steps pushes the first node below it;
 // an entry's double click reaches the controller without a script error.
 // On the board the program's lane frame holds a long lane to the view's
-// height and scrolls it inside.
+// height and scrolls it inside. Paged one frame after the other, rows that
+// take over the items of rows let go show their own task's chips.
 
 #include "tests/views/map/scenetestfixture.h"
 #include "platform/fixturecalendargateway.h"
@@ -267,6 +268,70 @@ private slots:
     // a margin only; the scroll range is what all its rows take, and the
     // rows made are the right tasks in the list's order at their places,
     // as tall as the row document makes them.
+    // Page steps one frame after the other through a list whose tasks hold
+    // no chip, one or two: every row made on the way, also one that took
+    // over an item another row let go, shows its own task's chips.
+    void rowsTakingOverItemsShowTheirOwnChips()
+    {
+        SceneTest t;
+        QVERIFY2(t.loadError.isEmpty(), qPrintable(t.loadError));
+        t.tasks.addProject(kProject, QStringLiteral("Garden"));
+        t.tasks.addContext(QStringLiteral("C-phone"), QStringLiteral("Phone"));
+        t.tasks.addContext(QStringLiteral("C-home"), QStringLiteral("Home"));
+        t.tasks.db.transaction();
+        for (int i = 0; i < 300; ++i) {
+            const QString uid = QStringLiteral("k%1").arg(i, 3, 10, QLatin1Char('0'));
+            t.tasks.addTask(uid, kProject, {{QStringLiteral("name"), QStringLiteral("Chip task %1").arg(i)}});
+            if (i % 3 > 0)
+                t.tasks.linkContext(uid, QStringLiteral("C-phone"));
+            if (i % 3 == 2)
+                t.tasks.linkContext(uid, QStringLiteral("C-home"));
+        }
+        t.tasks.db.commit();
+        AIActionMapWidget &c = t.controller();
+        c.setMapStyle(ViewStyle::Tree, false);
+        auto *window = qobject_cast<QQuickWindow *>(t.stage.window.get());
+        QVERIFY(window);
+        window->resize(900, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        t.show(kProject, ListKind::Project, listOf(kProject));
+        const int takenOver = c.rowsTakenOverSoFar();
+        const int viewport = t.stage.item("mapScrollView")->property("viewportHeight").toInt();
+        QVERIFY(viewport > 0);
+        // The stage's view stands still: the list's container moves under it.
+        QQuickItem *container = t.stage.item("mapContainer");
+        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+        const auto nextFrame = [&] {
+            const int seen = frames.count();
+            window->update();
+            return QTest::qWaitFor([&] { return frames.count() > seen; }, 5000);
+        };
+        for (int page = 1; page <= 8; ++page) {
+            container->setY(-page * viewport);
+            QVERIFY(nextFrame());
+        }
+        QVERIFY(nextFrame());
+        QVERIFY(c.rowsTakenOverSoFar() > takenOver);
+
+        int checked = 0;
+        for (QQuickItem *row : c.nodes()) {
+            const QString uid = row->property("itemUID").toString();
+            if (!uid.startsWith(QLatin1Char('k')))
+                continue;
+            const int i = uid.mid(1).toInt();
+            const QStringList chips = i % 3 == 0 ? QStringList() : i % 3 == 1 ? QStringList{":Phone"}
+                                                                              : QStringList{":Home", ":Phone"};
+            QCOMPARE(chipTexts(row), chips);
+            QCOMPARE(row->property("contextPillCount").toInt(), chips.size());
+            for (QQuickItem *chip : contextChips(row))
+                QCOMPARE(chip->property("itemUID").toString(), uid);
+            ++checked;
+        }
+        QVERIFY(checked > 10);
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
     void aLongListMakesTheRowsNearTheViewOnly_data()
     {
         QTest::addColumn<double>("at");

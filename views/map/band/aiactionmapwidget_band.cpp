@@ -111,18 +111,37 @@ QQuickItem *AIActionMapWidget::makeRow(const SceneRows::Row &row, NodeLookupCach
     const QModelIndex index = row.index;
     QQuickItem *node = createMapNode(index, row.uid, row.projectUID, row.type, cell(index, ActionModel::NameColumn),
                                      row.x, row.y);
-    if (node) {
-        loadOnItem(node, TaskNode::kItemIsSectionHeader, !row.type.isEmpty());
-        loadOnItem(node, TaskNode::kItemLevel, row.level);
-        if (!isDiagram())
-            reloadContextsForNode(node, TaskNode::kContextPills, QStringLiteral("ALL"));
-        if (row.hasChildren) {
-            loadOnItem(node, TaskItem::kItemHasChildren, true);
-            loadOnItem(node, TaskNode::kItemIsCollapsed, row.collapsed);
-        }
-    }
+    if (node)
+        loadRowState(node, row, false);
     m_buildLookups = before;
     return node;
+}
+
+// Only a task's node of the list shows another task: a header's and a
+// diagram's nodes hold other values.
+bool AIActionMapWidget::reuseRow(QQuickItem *item, const SceneRows::Row &row, NodeLookupCache *lookups)
+{
+    if (isDiagram() || !row.type.isEmpty() || !row.index.isValid() || !item)
+        return false;
+    NodeLookupCache *const before = m_buildLookups;
+    if (lookups)
+        m_buildLookups = lookups;
+    reuseMapNode(item, row.index, row.uid, row.projectUID, cell(row.index, ActionModel::NameColumn), row.x, row.y);
+    loadRowState(item, row, true);
+    m_buildLookups = before;
+    return true;
+}
+
+// The row's place in the tree, its fold and its pills.
+void AIActionMapWidget::loadRowState(QQuickItem *node, const SceneRows::Row &row, bool reused)
+{
+    loadOnItem(node, TaskNode::kItemIsSectionHeader, !row.type.isEmpty());
+    loadOnItem(node, TaskNode::kItemLevel, row.level);
+    if (!isDiagram())
+        reloadContextsForNode(node, TaskNode::kContextPills, QStringLiteral("ALL"), reused);
+    if (row.hasChildren)
+        loadOnItem(node, TaskItem::kItemHasChildren, true);
+    loadOnItem(node, TaskNode::kItemIsCollapsed, row.hasChildren && row.collapsed);
 }
 
 void AIActionMapWidget::frameLeftUnmade()

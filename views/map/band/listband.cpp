@@ -21,6 +21,8 @@ constexpr qint64 kMarginBudgetMs = 6;
 // And their look-ups are read as a slice reaches them, as many at a time:
 // a slice makes only some of the margin's rows.
 constexpr int kMarginReadAhead = 8;
+// Items kept for the next rows: more than a step of a view lets go.
+constexpr int kSpareRows = 48;
 
 QString cell(const QModelIndex &index, int column)
 {
@@ -34,7 +36,14 @@ ListBand::ListBand(Scene &scene, SceneItems &items)
 {
 }
 
-ListBand::~ListBand() = default;
+ListBand::~ListBand()
+{
+    for (const QPointer<QQuickItem> &item : qAsConst(m_spare)) {
+        if (item)
+            SceneItems::freeContextsWithin(item);
+        delete item;
+    }
+}
 
 int ListBand::positionOf(const QQuickItem *item) const
 {
@@ -45,6 +54,7 @@ void ListBand::clear()
 {
     m_made.clear();
     m_plan.clear();
+    retireSpares();
 }
 
 void ListBand::planList(const QAbstractItemModel *model, const QString &rootUID, QPoint root, int indent,
@@ -58,6 +68,8 @@ void ListBand::planList(const QAbstractItemModel *model, const QString &rootUID,
     m_indent = indent;
     planBelow(model, QModelIndex(), 1, root.x(), heights, rows);
     m_plan.reset(std::move(rows), root.y(), spacing);
+    // Another list's items show other values and styles.
+    retireSpares();
     m_style = ViewStyle::Tree;
     m_fit = nullptr;
     insertUnmade(m_made.size(), m_plan.count() - m_made.size());
@@ -66,6 +78,7 @@ void ListBand::planList(const QAbstractItemModel *model, const QString &rootUID,
 void ListBand::placeRows(QVector<SceneRows::Row> rows, ViewStyle style)
 {
     m_plan.place(std::move(rows));
+    retireSpares();
     m_style = style;
     insertUnmade(m_made.size(), m_plan.count() - m_made.size());
     if (QQuickItem *root = m_made.value(0))
@@ -144,6 +157,10 @@ void ListBand::keep(int scrollY, int viewHeight, bool whole)
     const int made = madeCount();
     if (std::exchange(m_kept, kept) != kept || std::exchange(m_rowsMade, made) != made)
         releaseOutside(spans.kept);
+    // Once the view rests with its band made, no row is to take the
+    // spares over: they are freed.
+    if (!moved && !isMissing(spans.made))
+        retireSpares();
     if (takeSizePending())
         m_scene.sizeToRows();
     // Answers are read afresh for the next rows: the data may change.
@@ -153,10 +170,7 @@ void ListBand::keep(int scrollY, int viewHeight, bool whole)
 // How many were made, -1 when some were left unmade.
 int ListBand::makeBand(const Spans &spans, bool whole, bool margin)
 {
-    bool missing = false;
-    for (int i = spans.made.first; i < spans.made.last && !missing; ++i)
-        missing = !m_made.at(i);
-    if (!missing)
+    if (!isMissing(spans.made))
         return 0;
     // The look-ups of the rows to make, and of as many again below: items
     // lower than planned bring more rows into the band.
@@ -176,6 +190,15 @@ int ListBand::makeBand(const Spans &spans, bool whole, bool margin)
         readAhead(shown, {});
     const int made = madeCount();
     return makeRows(shown, inBand, whole, margin) ? madeCount() - made : -1;
+}
+
+bool ListBand::isMissing(const SceneRows::Span &span) const
+{
+    for (int i = span.first; i < span.last; ++i) {
+        if (!m_made.at(i))
+            return true;
+    }
+    return false;
 }
 
 bool ListBand::makeMissing(const QVector<int> &shown, const QVector<int> &made, bool whole, bool margin)
@@ -256,7 +279,9 @@ QQuickItem *ListBand::makeRowAt(int position)
     const SceneRows::Row &row = m_plan.at(position);
     if (!row.index.isValid())
         return nullptr;
-    QQuickItem *item = m_scene.makeRow(row, m_making ? m_lookups.get() : nullptr);
+    QQuickItem *item = reuseSpare(row);
+    if (!item)
+        item = m_scene.makeRow(row, m_making ? m_lookups.get() : nullptr);
     if (!item)
         return nullptr;
     m_made[position] = item;
@@ -304,13 +329,53 @@ bool ListBand::takeSizePending()
     return std::exchange(m_sizePending, false);
 }
 
+// A task's item waits out of the window and the object tree, as a retired
+// item does, so look-ups by name no longer find it; a header's holds other
+// values and goes.
 void ListBand::release(const QVector<int> &positions)
 {
     QList<QQuickItem *> released;
-    for (int i : positions)
-        released << std::exchange(m_made[i], nullptr);
+    for (int i : positions) {
+        QQuickItem *item = std::exchange(m_made[i], nullptr);
+        if (!item || !m_plan.at(i).type.isEmpty() || m_style != ViewStyle::Tree || m_fit
+            || m_spare.size() >= kSpareRows) {
+            released << item;
+            continue;
+        }
+        item->setParentItem(nullptr);
+        item->setParent(nullptr);
+        m_spare << item;
+    }
     if (!released.isEmpty())
         m_items.retireInSlices(released);
+}
+
+// A spare the scene made show the row; null when none can.
+QQuickItem *ListBand::reuseSpare(const SceneRows::Row &row)
+{
+    while (!m_spare.isEmpty()) {
+        QQuickItem *item = m_spare.takeLast();
+        if (!item)
+            continue;
+        if (m_scene.reuseRow(item, row, m_making ? m_lookups.get() : nullptr)) {
+            ++m_takenOver;
+            return item;
+        }
+        m_spare << item;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void ListBand::retireSpares()
+{
+    if (m_spare.isEmpty())
+        return;
+    QList<QQuickItem *> spares;
+    for (const QPointer<QQuickItem> &item : qAsConst(m_spare))
+        spares << item.data();
+    m_spare.clear();
+    m_items.retireInSlices(spares);
 }
 
 // The current task's row stays, and a row that holds the focus or the

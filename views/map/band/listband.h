@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QVector>
 
 #include <memory>
@@ -48,6 +49,9 @@ public:
         // The row's item at the row's place with its values, answering
         // from lookups where given; null where none is made.
         virtual QQuickItem *makeRow(const SceneRows::Row &row, NodeLookupCache *lookups) = 0;
+        // The item of a row let go, made to show row at its place instead;
+        // false where it cannot show that row.
+        virtual bool reuseRow(QQuickItem *, const SceneRows::Row &, NodeLookupCache *) { return false; }
         // The list's width and selection on an item just made and fitted.
         virtual void showRowState(QQuickItem *item) = 0;
         // The row an edit, the inspector or the keys work on; -1 for none.
@@ -107,8 +111,11 @@ public:
     // within the margin's budget (all of them when whole, none without
     // margin), their look-ups read together; whether every one was made.
     bool makeMissing(const QVector<int> &shown, const QVector<int> &made, bool whole, bool margin);
-    // The items go, freed in slices; their rows count as not made.
+    // The items go, freed in slices; their rows count as not made. A list
+    // keeps a few of them to show the rows a scroll brings next.
     void release(const QVector<int> &positions);
+    int spareCount() const { return m_spare.size(); }
+    int takenOver() const { return m_takenOver; }
     // The made row's item is height high: the rows below move where it
     // differs from the plan.
     void fitRow(int position, int height);
@@ -142,16 +149,23 @@ private:
     void planBelow(const QAbstractItemModel *model, const QModelIndex &parent, int level, int rootX,
                    const RowHeight &heights, QVector<SceneRows::Row> &rows) const;
     int makeBand(const Spans &spans, bool whole, bool margin);
+    // Whether a row of span has no item yet.
+    bool isMissing(const SceneRows::Span &span) const;
     bool makeRows(const QVector<int> &shown, const QVector<int> &made, bool whole, bool margin);
     void readAhead(const QVector<int> &band, const QVector<int> &ahead);
     void fitToPlan(int position);
     void placeFrom(int position);
     void releaseOutside(const SceneRows::Span &kept);
+    QQuickItem *reuseSpare(const SceneRows::Row &row);
+    void retireSpares();
 
     Scene &m_scene;
     SceneItems &m_items;
     SceneRows m_plan;
     QList<QQuickItem *> m_made;
+    // Items let go, out of the scene, that the next rows made take over.
+    QList<QPointer<QQuickItem>> m_spare;
+    int m_takenOver = 0;
     // After a switch of style the old plan stands until the rebuild, and no
     // row of the new style is made at its places.
     ViewStyle m_style = ViewStyle::Tree;

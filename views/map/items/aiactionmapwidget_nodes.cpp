@@ -59,6 +59,29 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
         delete object;
         return nullptr;
     }
+    loadNodeValues(node, container, index, uid, type);
+    // The task's values and the list's styles are in: the row's bindings
+    // run now, once. Its functions are called once it is complete.
+    component->completeCreate();
+    connectTraceHandlers(node);
+    layOutNode(node, type, projectUID, title, x, y);
+    return node;
+}
+
+// A list's node let go shows another task of the same list: its values are
+// written again over those of its last task, and it is laid out anew.
+void AIActionMapWidget::reuseMapNode(QQuickItem *node, const QModelIndex &index, const QString &uid,
+                                     const QString &projectUID, const QString &title, int x, int y)
+{
+    if (node->property(TaskNode::kIsSelected).toBool())
+        invokeOnItem(node, TaskNode::kDeselect);
+    loadNodeValues(node, itemWithName(MapContainer::kObject), index, uid, QString());
+    layOutNode(node, QString(), projectUID, title, x, y);
+}
+
+void AIActionMapWidget::loadNodeValues(QQuickItem *node, QQuickItem *container, const QModelIndex &index,
+                                       const QString &uid, const QString &type)
+{
     const auto *model = qobject_cast<const ActionModel *>(index.model());
     node->setObjectName(uid);
     loadOnItem(node, TaskItem::kItemUID, uid);
@@ -72,10 +95,11 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     loadOnItem(node, TaskNode::kNodeStyle, _nodeUIStyle);
     loadOnItem(node, TaskNode::kColorMarkerStyle, _colorMarkerStyle);
     loadOnItem(node, TaskNode::kTextColorStyle, _textColorStyle);
-    // The task's values and the list's styles are in: the row's bindings
-    // run now, once. Its functions are called once it is complete.
-    component->completeCreate();
-    connectTraceHandlers(node);
+}
+
+void AIActionMapWidget::layOutNode(QQuickItem *node, const QString &type, const QString &projectUID,
+                                   const QString &title, int x, int y)
+{
     // The diagram node binds its scale to the scene's, and that binding has
     // just run over the zoomed scale written above.
     loadOnItem(node, TaskNode::kPixelScaleFactor, m_pixelScaleFactor * _scaleFactor);
@@ -90,7 +114,6 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     node->setY(y);
     _itemHeight = int(node->height());
     _itemWidth = int(node->width());
-    return node;
 }
 
 // Read-only lists take no edits, drags or drops; built-in lists keep their

@@ -1,7 +1,8 @@
 // The list's band on a stub scene, without a window or the controller: the
 // plan it takes of a model, which rows a view makes and keeps, what a scroll
-// makes and lets go, which rows stay though far, a fold and its unfold, and
-// the band taken again after an item came out shorter than planned.
+// makes and lets go, which rows stay though far, a fold and its unfold, the
+// band taken again after an item came out shorter than planned, and page
+// steps back to back whose rows take over the items of the rows let go.
 
 #include "data/tasks/actionmodel.h"
 #include "views/map/band/listband.h"
@@ -10,6 +11,7 @@
 #include "views/map/nodelookupcache.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSet>
 #include <QStandardItemModel>
@@ -38,7 +40,8 @@ QList<QStandardItem *> modelRow(const QString &uid, const QString &type = QStrin
 }
 
 // Makes every row as an item of the planned height, unless itemHeights
-// says otherwise; frees nothing itself.
+// says otherwise, named after its task; takes a task's row over on an item
+// let go, never a header's; frees nothing itself.
 class StubScene : public ListBand::Scene
 {
 public:
@@ -62,10 +65,25 @@ public:
     QQuickItem *makeRow(const SceneRows::Row &row, NodeLookupCache *) override
     {
         auto *item = new QQuickItem(&root);
-        item->setPosition(QPointF(row.x, row.y));
-        item->setHeight(itemHeights.value(row.uid, row.height));
+        show(item, row);
         ++made;
         return item;
+    }
+    bool reuseRow(QQuickItem *item, const SceneRows::Row &row, NodeLookupCache *) override
+    {
+        if (!row.type.isEmpty())
+            return false;
+        item->setParentItem(&root);
+        show(item, row);
+        ++reused;
+        return true;
+    }
+    void show(QQuickItem *item, const SceneRows::Row &row)
+    {
+        item->setObjectName(row.uid);
+        item->setPosition(QPointF(row.x, row.y));
+        item->setHeight(itemHeights.value(row.uid, row.height));
+        ++shown[row.uid];
     }
     void showRowState(QQuickItem *) override {}
     int currentRow() const override { return current; }
@@ -87,7 +105,7 @@ public:
         }
         return {first, last};
     }
-    int released() const { return made - (band.madeCount() - 1); }
+    int released() const { return made + reused - (band.madeCount() - 1); }
     // A scroll step's next frames, until the margin is made.
     void settle(int scrollY)
     {
@@ -104,6 +122,9 @@ public:
     QHash<QString, int> itemHeights;
     QVector<int> bottoms;
     int made = 0;
+    int reused = 0;
+    // How often each task's row was made or taken over.
+    QHash<QString, int> shown;
     int current = -1;
     int holdingInput = -1;
     int sized = 0;
@@ -122,6 +143,8 @@ private slots:
     void theCurrentRowAndTheRowWithInputStay();
     void aShorterItemMovesTheRowsBelowAndTheBandFollows();
     void anUnmadeRowTakesItsNewHeightAlone();
+    void pageStepsBackToBackMakeEachRowOnceOnTheItemsLetGo();
+    void aHeaderIsMadeAfreshAndANewPlanLetsTheSparesGo();
 };
 
 // A project header with a noted task and a folded task below it, a task.
@@ -311,6 +334,75 @@ void TestListBand::anUnmadeRowTakesItsNewHeightAlone()
     // The same height again moves nothing.
     QVERIFY(!scene.band.replanUnmade(900, 3 * kRow));
     QVERIFY(!scene.band.takeSizePending());
+}
+
+// Twenty pages down, one frame each and none settled in between: the view
+// ends exactly twenty pages down, every row on its way was made once, and
+// after the first views the rows take over the items the band let go.
+void TestListBand::pageStepsBackToBackMakeEachRowOnceOnTheItemsLetGo()
+{
+    StubScene scene(5000);
+    scene.band.keep(0, kView, true);
+    const int madeAtStart = scene.made;
+    const int pages = 20;
+    for (int page = 1; page <= pages; ++page)
+        scene.band.keep(page * kView, kView, false);
+
+    const SceneRows &plan = scene.band.plan();
+    const SceneRows::Span shown = plan.rowsIn(pages * kView, (pages + 1) * kView);
+    QCOMPARE(shown.first, pages * 30 + 1);
+    for (int i = shown.first; i < shown.last; ++i) {
+        QQuickItem *item = scene.band.itemAt(i);
+        QVERIFY2(item, qPrintable(QString::number(i)));
+        QCOMPARE(item->objectName(), plan.at(i).uid);
+        QCOMPARE(item->y(), double(plan.at(i).y));
+        QCOMPARE(item->parentItem(), &scene.root);
+    }
+    for (auto it = scene.shown.cbegin(); it != scene.shown.cend(); ++it)
+        QVERIFY2(it.value() == 1, qPrintable(it.key()));
+    QCOMPARE(scene.shown.size(), shown.last - 1);
+    // A band of five views at most is ever made afresh, not a view a page.
+    QVERIFY(scene.reused > 0);
+    QVERIFY2(scene.made - madeAtStart <= 5 * 30, qPrintable(QString::number(scene.made - madeAtStart)));
+    // A jump leaves items over; once the view rests with its margin made,
+    // they go.
+    scene.band.keep((pages + 10) * kView, kView, false);
+    QVERIFY(scene.band.spareCount() > 0);
+    scene.settle((pages + 10) * kView);
+    QCOMPARE(scene.band.spareCount(), 0);
+}
+
+// Headers hold other values than tasks: their rows are made afresh while
+// the tasks' items wait, a header's item is never kept for a task, and a
+// new plan lets the waiting items go.
+void TestListBand::aHeaderIsMadeAfreshAndANewPlanLetsTheSparesGo()
+{
+    StubScene scene(100);
+    for (int i = 101; i <= 200; ++i)
+        scene.model.appendRow(modelRow(QStringLiteral("h%1").arg(i), QStringLiteral("project")));
+    scene.band.planList(&scene.model, QStringLiteral("root"), QPoint(0, 0), 20, 0, kHeights);
+    scene.band.keep(0, kView, true);
+    QPointer<QQuickItem> first = scene.band.itemAt(1);
+    scene.band.keep(100 * kRow, kView, false);
+    QVERIFY(!scene.band.itemAt(1));
+    const int spares = scene.band.spareCount();
+    QVERIFY(spares > 0);
+    // The spare is out of the scene until it is taken over.
+    QVERIFY(first && !first->parentItem());
+    QPointer<QQuickItem> header = scene.band.itemAt(101);
+
+    scene.band.keep(170 * kRow, kView, false);
+    QCOMPARE(scene.reused, 0);
+    QCOMPARE(scene.band.itemAt(171)->objectName(), QStringLiteral("h171"));
+    QVERIFY(!scene.band.itemAt(101));
+    QVERIFY(scene.band.spareCount() >= spares);
+    scene.items.freeRetiredNow();
+    QVERIFY(!header);
+
+    scene.band.planList(&scene.model, QStringLiteral("root"), QPoint(0, 0), 20, 0, kHeights);
+    QCOMPARE(scene.band.spareCount(), 0);
+    scene.items.freeRetiredNow();
+    QVERIFY(!first);
 }
 
 QTEST_MAIN(TestListBand)
