@@ -257,7 +257,7 @@ void MainWindowQMLIntegrated::createCollaborators()
     m_importManager = new KDImportManager();
     m_importManager->setPrivateCloudSyncController(m_cloudController);
     m_importManager->setLongWork(m_longWork);
-    connect(m_importManager, &KDImportManager::importCompleted, this, &MainWindowQMLIntegrated::reloadAfterSync);
+    connect(m_importManager, &KDImportManager::importCompleted, this, &MainWindowQMLIntegrated::reloadAfterImport);
     m_tutorialManager = new KDTutorialManager();
     m_tutorialManager->setPrivateCloudSyncController(m_cloudController);
     connect(m_tutorialManager, &KDTutorialManager::tutorialEntriesCreated, this,

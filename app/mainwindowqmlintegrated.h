@@ -628,6 +628,8 @@ private:
     void addNewItemOfType(int aidType, int addAtLevel);
     void completeTaskFromLink(const QString &uid);
     void showImportedProject(const QString &projectUID);
+    void reloadAfterImport();
+    void runFileImport(const std::function<QString()> &import);
     void importOutlookFolder(const QString &folderId, const QString &projectUID);
     void tourProjectViews(const QString &folder);
     void tourNextSteps(const QString &folder);
@@ -639,6 +641,9 @@ private:
     QPointer<QQuickView> m_splashView;
     StartupContainerLoader *m_containerLoader = nullptr;
     bool m_startingUp = false;
+    // While a file import started from the window runs, and whether it stored.
+    bool m_fileImportRunning = false;
+    bool m_fileImportStored = false;
     QString m_startupArgument;
     bool m_firstFrameWorkPending = false;
     bool m_firstRun = false;

@@ -1,5 +1,7 @@
 #include "app/mainwindowqmlintegrated.h"
 
+#include "app/startupglobals.h"
+
 #include "data/db/kddebugstream.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/taskadds.h"
@@ -8,6 +10,7 @@
 #include "integration/kdwinsupport.h"
 #include "platform/dialogservice.h"
 #include "views/dock/aiactiondockwidget.h"
+#include "views/kdmydayhandler.h"
 #include "views/kdqmlhelper.h"
 #include "views/map/aiactionmapwidget.h"
 
@@ -34,37 +37,67 @@ void MainWindowQMLIntegrated::showImportedProject(const QString &projectUID)
     AIActionMapWidget *scene = sceneController();
     if (projectUID.isEmpty() || !scene)
         return;
-    // The list's first frame first: the library's reload counts every
-    // project's tasks again, which a large import makes slow.
-    projectSelectionChanged(QStringLiteral("P"), projectUID, QString());
-    scene->afterNextFrame([scene = QPointer<AIActionMapWidget>(scene), projectUID] {
+    // A frame after the import's commit, then the list's first frame: the
+    // library's reload counts every project's tasks again, which a large
+    // import makes slow.
+    scene->afterNextFrame([window = QPointer<MainWindowQMLIntegrated>(this), projectUID] {
+        AIActionMapWidget *scene = window ? window->sceneController() : nullptr;
         if (!scene)
             return;
-        scene->reloadProject(QString());
-        scene->selectLibraryTab(1);
-        scene->updateProjectCounterForUID(projectUID);
+        window->projectSelectionChanged(QStringLiteral("P"), projectUID, QString());
+        scene->afterNextFrame([scene = QPointer<AIActionMapWidget>(scene), projectUID] {
+            if (!scene)
+                return;
+            scene->reloadProject(QString());
+            scene->selectLibraryTab(1);
+            scene->updateProjectCounterForUID(projectUID);
+            if (globalIsMyDayViewVisible())
+                globalMyDayHandler()->reloadModelRequested(QString());
+        });
     });
+}
+
+// The file imports started here show what they stored themselves, after
+// their commit; a commit of any other import reloads what is shown.
+void MainWindowQMLIntegrated::reloadAfterImport()
+{
+    if (m_fileImportRunning)
+        m_fileImportStored = true;
+    else
+        reloadAfterSync();
+}
+
+void MainWindowQMLIntegrated::runFileImport(const std::function<QString()> &import)
+{
+    m_fileImportRunning = true;
+    m_fileImportStored = false;
+    const QString root = import();
+    m_fileImportRunning = false;
+    if (!root.isEmpty())
+        showImportedProject(root);
+    else if (m_fileImportStored)
+        reloadAfterSync();
 }
 
 void MainWindowQMLIntegrated::importTaskListCSV()
 {
     kdDebug() << "MainWindowQMLIntegrated::importTaskListCSV";
     if (m_importManager)
-        showImportedProject(m_importManager->startCSVImport());
+        runFileImport([this] { return m_importManager->startCSVImport(); });
 }
 
 void MainWindowQMLIntegrated::importMindMap()
 {
     kdDebug() << "MainWindowQMLIntegrated::importMindMap";
     if (m_importManager)
-        showImportedProject(m_importManager->startMindMapImport());
+        runFileImport([this] { return m_importManager->startMindMapImport(); });
 }
 
 void MainWindowQMLIntegrated::importMindManagerMap()
 {
     kdDebug() << "MainWindowQMLIntegrated::importMindManagerMap";
     if (m_importManager)
-        showImportedProject(m_importManager->startMindManagerMapImport());
+        runFileImport([this] { return m_importManager->startMindManagerMapImport(); });
 }
 
 void MainWindowQMLIntegrated::importTaskListJSON()

@@ -97,18 +97,27 @@ QString KDImportManager::write(const TaskImports::Records &records, bool announc
     TaskImports imports(KDDBHelper::masterDatabase(), m_dispatcher);
     LongWork &work = longWork();
     LongWork::Outcome ran = LongWork::Broken;
+    TaskImports::Outcome outcome;
+    bool finished = false;
     if (imports.begin(records)) {
-        ran = work.run(tr("Importing tasks"), imports.rowCount(), [&imports, &work] {
+        ran = work.run(tr("Importing tasks"), imports.rowCount(), [&] {
+            // The commit takes a turn of its own, after a frame.
+            if (!imports.hasRowsLeft()) {
+                outcome = imports.finish(committed);
+                finished = true;
+                return outcome.written ? LongWork::Finished : LongWork::Failed;
+            }
             if (!imports.writeSome([&work] { return work.sliceLeft(); }))
                 return LongWork::Failed;
             work.setDone(imports.rowsWritten());
-            return imports.hasRowsLeft() ? LongWork::More : LongWork::Finished;
+            return LongWork::More;
         });
     }
     // Cancelled: the open transaction is rolled back as imports ends.
     if (ran == LongWork::Cancelled || ran == LongWork::Busy)
         return QString();
-    const TaskImports::Outcome outcome = imports.finish(committed);
+    if (!finished)
+        outcome = imports.finish(committed);
     if (!outcome.written) {
         showError(outcome.error);
         return QString();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QThread>
@@ -16,11 +17,22 @@ namespace {
 // How often the line shows what a worker thread got done.
 const int kProgressPollMilliseconds = 50;
 
+// How long the next step waits for windows that draw no frame: the rest
+// of the 100 ms a window may wait.
+const int kFrameWaitMilliseconds = 100 - LongWork::kSliceMilliseconds;
+
 } // namespace
 
 LongWork::LongWork(QObject *parent)
     : QObject(parent)
 {
+    m_frameWait.setSingleShot(true);
+    m_frameWait.setInterval(kFrameWaitMilliseconds);
+    connect(&m_frameWait, &QTimer::timeout, this, [this] {
+        m_framesDue.clear();
+        if (m_turn)
+            m_turn->start();
+    });
 }
 
 LongWork::Outcome LongWork::run(const QString &title, qint64 total, const StepFunction &step)
@@ -33,6 +45,8 @@ LongWork::Outcome LongWork::run(const QString &title, qint64 total, const StepFu
     // A zero timer fires once the loop has handled what waits, a frame to
     // draw among it; so the line shows before the first step.
     turn.setInterval(0);
+    turn.setSingleShot(true);
+    m_turn = &turn;
     connect(&turn, &QTimer::timeout, &loop, [&] {
         if (m_cancelled) {
             outcome = Cancelled;
@@ -45,6 +59,8 @@ LongWork::Outcome LongWork::run(const QString &title, qint64 total, const StepFu
         if (result != More) {
             outcome = result == Finished ? Completed : Broken;
             loop.quit();
+        } else {
+            awaitFrames();
         }
     });
     turn.start();
@@ -53,8 +69,37 @@ LongWork::Outcome LongWork::run(const QString &title, qint64 total, const StepFu
     loop.exec();
     QCoreApplication::instance()->removeEventFilter(this);
     m_holdingInput = false;
+    m_frameWait.stop();
+    m_framesDue.clear();
+    m_turn = nullptr;
     end();
     return outcome;
+}
+
+// The zero timer alone may fire again before a window's update request
+// is handled: the next step waits until each shown window has drawn.
+void LongWork::awaitFrames()
+{
+    m_framesDue.clear();
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->isExposed()) {
+            m_framesDue << window;
+            window->requestUpdate();
+        }
+    }
+    if (m_framesDue.isEmpty())
+        m_turn->start();
+    else
+        m_frameWait.start();
+}
+
+// Before the window handles it: the next turn comes after its frame.
+void LongWork::frameComing(QObject *watched)
+{
+    if (m_framesDue.removeAll(qobject_cast<QWindow *>(watched)) == 0 || !m_framesDue.isEmpty())
+        return;
+    m_frameWait.stop();
+    m_turn->start();
 }
 
 void LongWork::setInputArea(const QRectF &area)
@@ -70,6 +115,10 @@ bool LongWork::eventFilter(QObject *watched, QEvent *event)
     if (!m_holdingInput)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
+    case QEvent::UpdateRequest:
+        if (!m_framesDue.isEmpty())
+            frameComing(watched);
+        return QObject::eventFilter(watched, event);
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:

@@ -5,13 +5,15 @@
 #include <QPointer>
 #include <QRectF>
 #include <QString>
+#include <QTimer>
 
 #include <atomic>
 #include <functional>
 
 // Work that may outlast one turn of the event loop (imports, exports,
 // composing a long mail). run() calls a step again and again and lets the
-// event loop turn between the calls, so the window draws and takes a click
+// event loop turn between the calls until each shown window has drawn a
+// frame (or a short wait passed), so the window draws and takes a click
 // on Cancel; it returns when the step says it is finished or failed, or
 // when cancel() was called. A step works while sliceLeft() and tells how
 // far it got with setDone(). runBeside() runs work that only reads (a
@@ -22,6 +24,7 @@
 // input widget) and Escape, which cancels: no edit may join the transaction a step holds open, nor
 // change what it walks.
 class QMouseEvent;
+class QWindow;
 class QWidget;
 
 class LongWork : public QObject
@@ -87,6 +90,8 @@ private:
     void setRunning(bool running, const QString &title);
     void tellProgress();
     bool takesPointer(QObject *watched, const QMouseEvent *event) const;
+    void awaitFrames();
+    void frameComing(QObject *watched);
 
     bool m_running = false;
     std::atomic<bool> m_cancelled{false};
@@ -96,6 +101,10 @@ private:
     qint64 m_toldDone = -1;
     qint64 m_toldTotal = -1;
     QElapsedTimer m_slice;
+    // While run() steps: its turn, and the windows whose frame it waits for.
+    QTimer *m_turn = nullptr;
+    QTimer m_frameWait;
+    QList<QPointer<QWindow>> m_framesDue;
     QRectF m_inputArea;
     QPointer<QWidget> m_inputWidget;
     bool m_holdingInput = false;

@@ -319,9 +319,16 @@ private slots:
         m_dialogs->fileAnswers << path;
         if (cancel)
             m_watch->cancelDuring(QStringLiteral("Importing tasks"), WorkWatch::LineCancel, true);
-        recordWhile("CSV import", [this] { m_harness->controller.importTaskListCSV(); });
+        // Until the imported list is shown and the library read after its
+        // frame, so the frames of the import's end are told too.
+        recordWhile("CSV import", [this, cancel] {
+            m_harness->controller.importTaskListCSV();
+            if (!cancel && QTest::qWaitFor([this] { return showsImportedList(); }))
+                QVERIFY(nextFrame(m_window) && nextFrame(m_window));
+        });
         if (QTest::currentTestFailed())
             return;
+        QCOMPARE(showsImportedList(), !cancel);
 
         QVERIFY2(m_watch->titles.contains(QStringLiteral("Reading large.csv")), qPrintable(m_watch->titles.join('|')));
         QVERIFY(m_watch->titles.contains(QStringLiteral("Importing tasks")));
@@ -417,6 +424,13 @@ private:
         }
         QVERIFY(!m_line->isVisible());
         QCOMPARE(m_watch->cancelSent, QByteArray(QTest::currentDataTag()).startsWith("cancelled"));
+    }
+
+    bool showsImportedList() const
+    {
+        const QString imported = scalar(QStringLiteral("select uid from aiprojects where name = ?"),
+                                        {QStringLiteral("CSV Import - large.csv")}).toString();
+        return !imported.isEmpty() && m_harness->controller.sceneController()->currentProjectUID() == imported;
     }
 
     // The print command's dialog with the preview of the long list laid out.

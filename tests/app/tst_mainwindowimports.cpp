@@ -113,7 +113,8 @@ private slots:
             return QStringLiteral("MAP");
         });
         s.controller.importMindMap();
-        QCOMPARE(s.shownList(), QStringLiteral("MAP"));
+        // A frame after the import's end.
+        QTRY_COMPARE(s.shownList(), QStringLiteral("MAP"));
         QTRY_COMPARE(s.scene()->selectedLibraryTab(), 1);
         QVERIFY(s.scene()->projectModel()->indexForUID(QStringLiteral("MAP")).isValid());
         QVERIFY(s.controller.listController()->model()->indexForUID(QStringLiteral("m1"), QString()).isValid());
@@ -135,7 +136,7 @@ private slots:
         const QString root =
             s.fixture.rows(QStringLiteral("select uid from aiprojects where name = 'CSV Import - garden.csv'")).value(0);
         QVERIFY(!root.isEmpty());
-        QCOMPARE(s.shownList(), root);
+        QTRY_COMPARE(s.shownList(), root);
         QTRY_COMPARE(s.scene()->selectedLibraryTab(), 1);
         QVERIFY(s.scene()->projectModel()->indexForUID(root).isValid());
         QCOMPARE(s.shownList(), root);

@@ -1,6 +1,7 @@
 // Long work that steps on the window's thread: the window takes no input
 // meanwhile but a pointer on the progress line and Escape, which cancels,
-// so no edit joins the transaction a step holds open.
+// so no edit joins the transaction a step holds open; a shown window draws
+// between two steps.
 
 #include "integration/longwork.h"
 
@@ -19,9 +20,17 @@ public:
     int presses = 0;
     int keys = 0;
 
+    int updateRequests = 0;
+
 protected:
     void mousePressEvent(QMouseEvent *) override { ++presses; }
     void keyPressEvent(QKeyEvent *) override { ++keys; }
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            ++updateRequests;
+        return QWindow::event(event);
+    }
 };
 
 // Counts the presses that reach it rather than a child.
@@ -83,6 +92,37 @@ private slots:
         key(&window, Qt::Key_A);
         QCOMPARE(window.presses, 2);
         QCOMPARE(window.keys, 1);
+    }
+
+    // A shown window handles an update request, and so draws, between any
+    // two steps; a hidden one holds no step back.
+    void stepsWaitForTheShownWindowsFrame_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("shown") << true;
+        QTest::newRow("hidden") << false;
+    }
+
+    void stepsWaitForTheShownWindowsFrame()
+    {
+        QFETCH(bool, shown);
+        RecordingWindow window;
+        window.resize(100, 100);
+        if (shown) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+        }
+        LongWork work;
+        QVector<int> seen;
+        const LongWork::Outcome outcome = work.run(QStringLiteral("Importing tasks"), 4, [&] {
+            seen << window.updateRequests;
+            return seen.size() < 4 ? LongWork::More : LongWork::Finished;
+        });
+
+        QCOMPARE(outcome, LongWork::Completed);
+        QCOMPARE(seen.size(), 4);
+        for (int step = 1; step < seen.size(); ++step)
+            QCOMPARE(seen[step] > seen[step - 1], shown);
     }
 
     // A dialog's Cancel given while one run lasts takes the pointer through
