@@ -10,6 +10,10 @@
 #include <atomic>
 #include <functional>
 
+class QMouseEvent;
+class QWindow;
+class QWidget;
+
 // Work that may outlast one turn of the event loop (imports, exports,
 // composing a long mail). run() calls a step again and again and lets the
 // event loop turn between the calls until each shown window has drawn a
@@ -18,15 +22,11 @@
 // when cancel() was called. A step works while sliceLeft() and tells how
 // far it got with setDone(). runBeside() runs work that only reads (a
 // file, its own database connection) on a thread of its own instead.
-// One piece of work runs at a time; the main
-// window shows it as a progress line with Cancel. While run() steps, the
-// window takes no input but a pointer on the progress line (or on the
-// input widget) and Escape, which cancels: no edit may join the transaction a step holds open, nor
+// One piece of work runs at a time; the main window shows it as a
+// progress line with Cancel. While run() steps, the window takes no input
+// but a pointer on the progress line (or on the input widget) and Escape,
+// which cancels: no edit may join the transaction a step holds open, nor
 // change what it walks.
-class QMouseEvent;
-class QWindow;
-class QWidget;
-
 class LongWork : public QObject
 {
     Q_OBJECT
