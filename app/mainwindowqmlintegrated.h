@@ -628,6 +628,7 @@ private:
     void addNewItemOfType(int aidType, int addAtLevel);
     void completeTaskFromLink(const QString &uid);
     void showImportedProject(const QString &projectUID);
+    void showListReadBeside(const QString &projectUID);
     void reloadAfterImport();
     void runFileImport(const std::function<QString()> &import);
     void importOutlookFolder(const QString &folderId, const QString &projectUID);

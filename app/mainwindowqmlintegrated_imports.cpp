@@ -4,6 +4,7 @@
 
 #include "data/db/kddebugstream.h"
 #include "data/tasks/actionmodel.h"
+#include "data/tasks/listreadbeside.h"
 #include "data/tasks/taskadds.h"
 #include "integration/google/kdgoogletasksimportmanager.h"
 #include "integration/kdimportmanager.h"
@@ -44,7 +45,7 @@ void MainWindowQMLIntegrated::showImportedProject(const QString &projectUID)
         AIActionMapWidget *scene = window ? window->sceneController() : nullptr;
         if (!scene)
             return;
-        window->projectSelectionChanged(QStringLiteral("P"), projectUID, QString());
+        window->showListReadBeside(projectUID);
         scene->afterNextFrame([scene = QPointer<AIActionMapWidget>(scene), projectUID] {
             if (!scene)
                 return;
@@ -55,6 +56,20 @@ void MainWindowQMLIntegrated::showImportedProject(const QString &projectUID)
                 globalMyDayHandler()->reloadModelRequested(QString());
         });
     });
+}
+
+// The imported list's rows are read on a thread of their own while the
+// window draws; the list then only builds its rows and shows them.
+void MainWindowQMLIntegrated::showListReadBeside(const QString &projectUID)
+{
+    const QString title = tr("Opening the imported list");
+    ListReadBeside beside([work = m_longWork, title](const ListReadBeside::Work &read) {
+        bool ok = false;
+        if (work)
+            work->runBeside(title, 0, [&] { return ok = read(); });
+        return ok;
+    });
+    projectSelectionChanged(QStringLiteral("P"), projectUID, QString());
 }
 
 // The file imports started here show what they stored themselves, after

@@ -5159,6 +5159,10 @@ Erhältlich unter </translation>
         <source>A device at %1 tried to synchronise without being paired.</source>
         <translation>Ein Gerät unter %1 hat versucht, ohne Kopplung zu synchronisieren.</translation>
     </message>
+    <message>
+        <source>Opening the imported list</source>
+        <translation>Die importierte Liste wird geöffnet</translation>
+    </message>
 </context>
 <context>
     <name>MapExtContextSettingsInspector</name>

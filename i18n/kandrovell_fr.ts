@@ -5159,6 +5159,10 @@ Disponible sur </translation>
         <source>A device at %1 tried to synchronise without being paired.</source>
         <translation>Un appareil à l’adresse %1 a tenté de se synchroniser sans être associé.</translation>
     </message>
+    <message>
+        <source>Opening the imported list</source>
+        <translation>Ouverture de la liste importée</translation>
+    </message>
 </context>
 <context>
     <name>MapExtContextSettingsInspector</name>

@@ -690,7 +690,9 @@ private:
 
     // actionmodel_tree.cpp
     void buildList(ActionItem *parent, ListParameters p, BuildState &state);
-    QVector<RowValues> readRows(const SqlStatement &statement) const;
+    // A list's main read may run beside the interface (ListReadBeside).
+    enum Reader { OwnConnection, MayReadBeside };
+    QVector<RowValues> readRows(const SqlStatement &statement, Reader reader = OwnConnection) const;
     bool showsSubtasks(const ListParameters &p) const;
     bool showsSections(const ListParameters &p) const;
     ListParameters subtaskParameters(const ListParameters &p) const;

@@ -391,7 +391,7 @@ bool ActionModel::searchWalksUIDOrder(const ListParameters &p) const
 QVector<ActionModel::RowValues> ActionModel::readListRows(const ListParameters &p) const
 {
     if (!searchWalksUIDOrder(p))
-        return readRows(composeListStatement(p));
+        return readRows(composeListStatement(p), MayReadBeside);
     ListParameters probe = p;
     probe.searchReach = kSearchProbeTasks;
     const QVector<RowValues> first = readRows(searchStatement(probe));

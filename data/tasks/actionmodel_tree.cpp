@@ -10,6 +10,7 @@
 
 #include "data/db/keptstatement.h"
 #include "data/db/kddebugstream.h"
+#include "data/tasks/listreadbeside.h"
 #include "data/tasks/speciallists.h"
 
 #include <QSqlQuery>
@@ -166,9 +167,13 @@ void ActionModel::buildList(ActionItem *parent, ListParameters p, BuildState &st
 
 // A list's statement is prepared once for the connection: its text stays
 // from build to build, only the values change.
-QVector<ActionModel::RowValues> ActionModel::readRows(const SqlStatement &statement) const
+QVector<ActionModel::RowValues> ActionModel::readRows(const SqlStatement &statement, Reader reader) const
 {
     QVector<RowValues> rows;
+    if (reader == MayReadBeside
+        && ListReadBeside::read(m_db, statement.sql, statement.values,
+                                [](const QSqlQuery &query) { return buildItemDataFromQuery(query, QString()); }, rows))
+        return rows;
     KeptStatement kept(m_db, statement.sql, KeptStatement::FileOnly);
     if (!kept.exec(statement.values))
         return rows;
@@ -271,7 +276,7 @@ void ActionModel::readListWithSubtasks(const ListParameters &p, QVector<RowValue
 {
     ListParameters both = p;
     both.withSubtasks = true;
-    for (const RowValues &row : readRows(composeListStatement(both))) {
+    for (const RowValues &row : readRows(composeListStatement(both), MayReadBeside)) {
         // NULL and the empty text both read as the empty text: no parent.
         const QString parentUID = row.at(SuperUIDColumn).toString();
         if (parentUID.isEmpty())

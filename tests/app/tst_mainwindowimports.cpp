@@ -146,9 +146,10 @@ private slots:
                  QStringList{"1"});
     }
 
-    // A map of many nodes: the list is read once and drawn before the
-    // library reads every project's counts again; the library then shows
-    // the project on its tab, and the list stays on it.
+    // A map of many nodes: the list is read once, on a side connection
+    // while the window draws, and drawn before the library reads every
+    // project's counts again; the library then shows the project on its
+    // tab, and the list stays on it.
     void importedMapIsListedBeforeTheLibraryIsRead()
     {
         Started s;
@@ -165,6 +166,11 @@ private slots:
                          [&events] { events << QStringLiteral("list"); });
         QObject::connect(s.scene()->projectModel(), &QAbstractItemModel::modelReset, &s.controller,
                          [&events] { events << QStringLiteral("library"); });
+        LongWork *work = s.controller.longWork();
+        QObject::connect(work, &LongWork::runningChanged, &s.controller, [&events, work] {
+            if (work->isRunning())
+                events << QStringLiteral("work: ") + work->title();
+        });
 
         s.controller.importMindMap();
 
@@ -173,8 +179,11 @@ private slots:
         QVERIFY(!root.isEmpty());
         QTRY_VERIFY(s.scene()->projectModel()->indexForUID(root).isValid());
         QCOMPARE(s.scene()->selectedLibraryTab(), 1);
-        QCOMPARE(events.value(0), QStringLiteral("list"));
+        const int read = events.indexOf(QStringLiteral("work: Opening the imported list"));
+        QVERIFY2(read >= 0, qPrintable(events.join(QLatin1String(", "))));
+        QCOMPARE(events.mid(read + 1).value(0), QStringLiteral("list"));
         QCOMPARE(events.count(QStringLiteral("list")), 1);
+        QVERIFY(!events.mid(0, read).contains(QStringLiteral("library")));
         QCOMPARE(s.shownList(), root);
         QCOMPARE(s.controller.listController()->model()->rowCount(), 400);
         QVERIFY2(s.scene()->rowsMadeSoFar() < 400, qPrintable(QString::number(s.scene()->rowsMadeSoFar())));
