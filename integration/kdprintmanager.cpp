@@ -5,6 +5,7 @@
 #include "integration/print/kdprinttasklistviewdelegate.h"
 #include "integration/print/printdialogpresenter.h"
 #include "integration/print/printwalk.h"
+#include "integration/print/printspool.h"
 #include "integration/print/printworkrow.h"
 #include "platform/dialogservice.h"
 #include "platform/urlopener.h"
@@ -364,6 +365,7 @@ std::unique_ptr<KDPrintItemDelegate> KDPrintManager::makeRowPainter() const
 KDPrintManager::RunOutcome KDPrintManager::printRun(QPrinter *printer, const std::function<void()> &begun)
 {
     printer->setResolution(kResolution);
+    PrintSpool spool(printer);
     QPainter painter;
     if (!painter.begin(printer))
         return RunOutcome::NotBegun;
@@ -389,11 +391,13 @@ KDPrintManager::RunOutcome KDPrintManager::printRun(QPrinter *printer, const std
     }
     if (ran == LongWork::Completed || ran == LongWork::Busy) {
         painter.end();
+        spool.handOver();
         giveMemoryBack();
         return RunOutcome::Printed;
     }
     printer->abort();
     painter.end();
+    spool.discard();
     if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
         QFile::remove(printer->outputFileName());
     giveMemoryBack();
