@@ -4,8 +4,9 @@
 //
 // One print run to a PDF file: under 2 s (20 ms a page). The preview's
 // re-render after an option change (the task sheet's font size): under
-// 2 s. For both, firstProgressMs is the median time until the work first
-// told progress. The report manager opened from the real main window as its report
+// 2 s. For both, and for a print run to the print system's printer,
+// firstProgressMs is the median time until the work first told progress.
+// The report manager opened from the real main window as its report
 // command opens it, until its list is loaded and shown: under 100 ms.
 // "Print Now" of the backstage's print panel over a shown project of
 // 2,000 tasks, as the panel calls it, until the print dialog is asked to
@@ -27,6 +28,7 @@
 #include <QListWidget>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -88,6 +90,29 @@ void BM_PrintToPdf(benchmark::State &state)
     const int perPage = (pageHeight - 1) / 168;
     state.counters["rows"] = rows;
     state.counters["pages"] = (rows + perPage - 1) / perPage;
+}
+
+// The same list to the print system's default printer, until the job is
+// handed over; skipped where the print system has no printer.
+void BM_PrintToPrintSystem(benchmark::State &state)
+{
+    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    if (target.isNull()) {
+        state.SkipWithError("no printer of the print system");
+        return;
+    }
+    KDPrintManager manager;
+    manager.setModel(printedList());
+    LongWork work;
+    manager.setLongWork(&work);
+    ProgressWatch progress(work);
+    for (auto _ : state) {
+        QPrinter printer(target, QPrinter::HighResolution);
+        progress.start();
+        manager.printCurrentList(&printer);
+        progress.stop();
+    }
+    state.counters["firstProgressMs"] = progress.median();
 }
 
 // The preview shows the task sheet; each step changes its font size.
@@ -174,6 +199,7 @@ void BM_PrintNowUntilDialogUp(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PrintToPrintSystem)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PreviewRerender)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ReportManagerOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_PrintNowUntilDialogUp)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
