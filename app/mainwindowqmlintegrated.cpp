@@ -518,6 +518,7 @@ void MainWindowQMLIntegrated::doFirstFrameWork()
     // The check reads the account from the settings and the secret store.
     m_cloudController->enableAutoUpdate(kCloudCheckInterval);
     privateCloudSyncConnectionChanged();
+    emit firstFrameWorkDone();
 }
 
 // The texts of documents made hidden ask for their glyphs at the next

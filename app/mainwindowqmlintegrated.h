@@ -568,6 +568,8 @@ signals:
     void propagateChangesToTask(const QString &modifiedTaskUID);
     void propagateChangesToAllProjects();
     void propagateChangesToProject(const QString &modifiedProjectUID);
+    // The work that waited for the main window's first frame is done.
+    void firstFrameWorkDone();
 
 protected:
     void customEvent(QEvent *event) override;

@@ -176,11 +176,21 @@ bool openDatabase(QQuickView *splash)
     return true;
 }
 
+// A window that stays hidden is made once the main window has drawn its
+// first frame and the work that waited for it is done.
 void openMyDayWindow(MainWindowQMLIntegrated *controller)
 {
-    initMyDayView();
+    const bool shown =
+        PreferencesHandler::settingValue(QStringLiteral("restoreStateMyDayViewOnStartup"), 0).toInt() == 1;
+    if (shown) {
+        initMyDayView();
+    } else {
+        deferMyDayView();
+        QObject::connect(controller, &MainWindowQMLIntegrated::firstFrameWorkDone, controller,
+                         &makeDeferredMyDayView, Qt::QueuedConnection);
+    }
     controller->initMyDayHandler(globalMyDayHandler());
-    if (PreferencesHandler::settingValue(QStringLiteral("restoreStateMyDayViewOnStartup"), 0).toInt() == 1)
+    if (shown)
         globalShowMyDayView(QString());
     QCoreApplication::processEvents();
 }

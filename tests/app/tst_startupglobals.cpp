@@ -326,10 +326,48 @@ private slots:
         QVERIFY(!rawAppSettings().contains("restoreStateMyDayViewOnStartup"));
     }
 
+    // A window that does not show at start is made after the main
+    // window's first frame; one that is still owed then is made by the
+    // first command that needs it, and asking whether it shows makes none.
+    void aDeferredMyDayWindowIsMadeByItsFirstCommand()
+    {
+        deferMyDayView();
+        QVERIFY(!globalIsMyDayViewVisible());
+        QVERIFY(!KDQMLHelper::isMyDayViewVisible());
+        QVERIFY(!globalMyDayView());
+
+        KDQMLHelper::showMyDayView();
+        QQuickView *view = globalMyDayView();
+        QVERIFY(view);
+        QVERIFY(globalIsMyDayViewVisible());
+        QCOMPARE(rawAppSettings().value("restoreStateMyDayViewOnStartup").toString(), QStringLiteral("1"));
+        makeDeferredMyDayView();
+        QCOMPARE(globalMyDayView(), view);
+        globalHideMyDayView();
+    }
+
+    // Made at once or made later for a start that defers it, the window is
+    // the same.
+    void myDayWindowOpensHiddenAtTheTopRight_data()
+    {
+        QTest::addColumn<bool>("deferred");
+        QTest::newRow("made at once") << false;
+        QTest::newRow("made after the first frame") << true;
+    }
+
     void myDayWindowOpensHiddenAtTheTopRight()
     {
-        initMyDayView();
+        QFETCH(bool, deferred);
+        QQuickView *earlier = globalMyDayView();
+        if (deferred) {
+            deferMyDayView();
+            QCOMPARE(globalMyDayView(), earlier);
+            makeDeferredMyDayView();
+        } else {
+            initMyDayView();
+        }
         QQuickView *view = globalMyDayView();
+        QVERIFY(view != earlier);
         QVERIFY(view);
         QCOMPARE(view->status(), QQuickView::Ready);
         QVERIFY(!view->isVisible());
