@@ -273,6 +273,15 @@ void startFramesWithoutWait()
         qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
 }
 
+// Copying a glyph texture by drawing compiles shaders of its own on a
+// software renderer: the splash's second text took some 30 ms on its
+// render thread, and the start-up waited for it at the splash's next frame.
+void growGlyphTexturesFromMemory()
+{
+    if (!qEnvironmentVariableIsSet("QML_USE_GLYPHCACHE_WORKAROUND"))
+        qputenv("QML_USE_GLYPHCACHE_WORKAROUND", "1");
+}
+
 int run(int &argc, char **argv)
 {
     writeToStandardError("starting kandrovell main...\n");
@@ -280,6 +289,7 @@ int run(int &argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     startFramesWithoutWait();
+    growGlyphTexturesFromMemory();
     QtSingleApplication app(argc, argv);
     FirstFrameProbe::stepReached("application");
     LocalZoneCache::install(&app);
