@@ -208,7 +208,8 @@ void connectCalendarHooks()
 }
 
 // Once the types are registered: the main window's documents compile on
-// the engine's loader thread while the splash shows the next steps.
+// the engine's loader thread while the splash is made and drawn, the
+// database opens and the splash shows the next steps.
 QQmlApplicationEngine *createMainEngine(MainWindowQMLIntegrated *controller)
 {
     auto *engine = new QQmlApplicationEngine();
@@ -315,15 +316,17 @@ int run(int &argc, char **argv)
     if (argc > 1)
         controller->setStartupArgument(QString::fromUtf8(argv[1]));
     FirstFrameProbe::listenToMessages(&app);
+    QmlTypes::registerAll();
+    QQmlApplicationEngine *engine = createMainEngine(controller);
     FirstFrameProbe::stepReached("splash-made");
     QQuickView *splash = StartupSplash::show(controller, KDHelper::pixelScaleFactor());
     FirstFrameProbe::stepReached("splash-shown");
     StartupSplash::showProgress(splash, QT_TRANSLATE_NOOP("main", "Establishing Database Connections..."));
-    if (!openDatabase(splash))
+    if (!openDatabase(splash)) {
+        shutDown(controller, engine);
         return -1;
+    }
     FirstFrameProbe::stepReached("database-open");
-    QmlTypes::registerAll();
-    QQmlApplicationEngine *engine = createMainEngine(controller);
 
     openMyDayWindow(controller);
     connectCalendarHooks();
