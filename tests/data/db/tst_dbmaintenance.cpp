@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <functional>
 #include <random>
 
 
@@ -160,6 +161,61 @@ QStringList randomTasks(quint32 seed, int count, int reach)
     return tasks;
 }
 
+// The row's tasks before, repaired by repair: the tasks left and the
+// change-log and push-queue rows, one task update each, in the order
+// repaired.
+void checkRepair(const std::function<bool(QSqlDatabase)> &repair)
+{
+    QFETCH(QString, engine);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QFETCH(QStringList, repaired);
+    QSqlDatabase db = openSchema(engine);
+    DBHandler::ensureHelpfulIndexes(db);
+    insertTasks(db, before);
+
+    QVERIFY(repair(db));
+    QCOMPARE(tasksOf(db), after);
+    QStringList logged;
+    for (const QString &uid : repaired)
+        logged << QStringLiteral("UPDATE aiitems ") + uid;
+    QCOMPARE(loggedRepairs(db), logged);
+    // Each repair reaches the cloud as well.
+    QCOMPARE(queuedRepairs(db), logged);
+}
+
+// Rows of named random task fixtures on every engine.
+void addTaskFixtureRows(const QVector<QPair<const char *, QStringList>> &fixtures)
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QStringList>("tasks");
+    for (const QString &engine : TestDatabase::engines()) {
+        for (const auto &fixture : fixtures)
+            QTest::newRow(qPrintable(engine + QLatin1Char('/') + QLatin1String(fixture.first))) << engine
+                                                                                               << fixture.second;
+    }
+}
+
+// DBHandler's repair against the task-by-task check on the row's tasks:
+// the clean-up's for MissingParentsToo, the open's for LoopsOnly.
+void compareWithTaskByTaskCheck(Repairs repairs)
+{
+    QFETCH(QString, engine);
+    QFETCH(QStringList, tasks);
+    QSqlDatabase expected = openSchema(engine);
+    QSqlDatabase actual = openSchema(engine, QStringLiteral("ACTUAL"));
+    insertTasks(expected, tasks);
+    insertTasks(actual, tasks);
+    DBHandler::ensureHelpfulIndexes(actual);
+
+    repairTaskByTask(repairs);
+    QVERIFY2(loggedRepairs(expected).size() > 10, "the fixture should need repairs");
+    DBHandler handler;
+    QVERIFY(repairs == Repairs::LoopsOnly ? handler.repairOnOpen(actual) : handler.cleanUpDatabase(actual));
+    QCOMPARE(tasksOf(actual), tasksOf(expected));
+    QCOMPARE(loggedRepairs(actual), loggedRepairs(expected));
+}
+
 const QStringList kAllTables = {
     QStringLiteral("aiitemsorting"),  QStringLiteral("aiitemdependencies"), QStringLiteral("aikanbanstreams"),
     QStringLiteral("aikanbanstreamsorting"), QStringLiteral("aiitempredecessors"), QStringLiteral("aiitemprogress"),
@@ -259,51 +315,19 @@ void TstDbMaintenance::cleanUpRepairsTheTaskTree_data()
 
 void TstDbMaintenance::cleanUpRepairsTheTaskTree()
 {
-    QFETCH(QString, engine);
-    QFETCH(QStringList, before);
-    QFETCH(QStringList, after);
-    QFETCH(QStringList, repaired);
-    QSqlDatabase db = openSchema(engine);
-    insertTasks(db, before);
-
-    QVERIFY(DBHandler().cleanUpDatabase(db));
-    QCOMPARE(tasksOf(db), after);
-    QStringList logged;
-    for (const QString &uid : repaired)
-        logged << QStringLiteral("UPDATE aiitems ") + uid;
-    QCOMPARE(loggedRepairs(db), logged);
-    // Each repair reaches the cloud as well.
-    QCOMPARE(queuedRepairs(db), logged);
+    checkRepair([](QSqlDatabase db) { return DBHandler().cleanUpDatabase(db); });
 }
 
 void TstDbMaintenance::cleanUpMatchesTaskByTaskCheck_data()
 {
-    QTest::addColumn<QString>("engine");
-    QTest::addColumn<QStringList>("tasks");
-    for (const QString &engine : TestDatabase::engines()) {
-        const auto row = [&](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(engine + QLatin1Char('/') + QLatin1String(name))) << engine;
-        };
-        row("scattered links") << randomTasks(1, 300, 300);
-        row("short hops") << randomTasks(7, 400, 3);
-        row("long chains") << randomTasks(2024, 400, 12);
-    }
+    addTaskFixtureRows({{"scattered links", randomTasks(1, 300, 300)},
+                        {"short hops", randomTasks(7, 400, 3)},
+                        {"long chains", randomTasks(2024, 400, 12)}});
 }
 
 void TstDbMaintenance::cleanUpMatchesTaskByTaskCheck()
 {
-    QFETCH(QString, engine);
-    QFETCH(QStringList, tasks);
-    QSqlDatabase expected = openSchema(engine);
-    QSqlDatabase actual = openSchema(engine, QStringLiteral("ACTUAL"));
-    insertTasks(expected, tasks);
-    insertTasks(actual, tasks);
-
-    repairTaskByTask(Repairs::MissingParentsToo);
-    QVERIFY2(loggedRepairs(expected).size() > 10, "the fixture should need repairs");
-    QVERIFY(DBHandler().cleanUpDatabase(actual));
-    QCOMPARE(tasksOf(actual), tasksOf(expected));
-    QCOMPARE(loggedRepairs(actual), loggedRepairs(expected));
+    compareWithTaskByTaskCheck(Repairs::MissingParentsToo);
 }
 
 void TstDbMaintenance::cleanUpKeepsNoRepairWithoutItsLogRow_data()
@@ -384,52 +408,19 @@ void TstDbMaintenance::openRepairCutsLoopsAlone_data()
 
 void TstDbMaintenance::openRepairCutsLoopsAlone()
 {
-    QFETCH(QString, engine);
-    QFETCH(QStringList, before);
-    QFETCH(QStringList, after);
-    QFETCH(QStringList, repaired);
-    QSqlDatabase db = openSchema(engine);
-    DBHandler::ensureHelpfulIndexes(db);
-    insertTasks(db, before);
-
-    QVERIFY(DBHandler().repairOnOpen(db));
-    QCOMPARE(tasksOf(db), after);
-    QStringList logged;
-    for (const QString &uid : repaired)
-        logged << QStringLiteral("UPDATE aiitems ") + uid;
-    QCOMPARE(loggedRepairs(db), logged);
-    QCOMPARE(queuedRepairs(db), logged);
+    checkRepair([](QSqlDatabase db) { return DBHandler().repairOnOpen(db); });
 }
 
 void TstDbMaintenance::openRepairMatchesTaskByTaskCheck_data()
 {
-    QTest::addColumn<QString>("engine");
-    QTest::addColumn<QStringList>("tasks");
-    for (const QString &engine : TestDatabase::engines()) {
-        const auto row = [&](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(engine + QLatin1Char('/') + QLatin1String(name))) << engine;
-        };
-        row("short hops") << randomTasks(7, 400, 3);
-        row("long chains") << randomTasks(2024, 400, 12);
-        row("wide reach") << randomTasks(11, 600, 40);
-    }
+    addTaskFixtureRows({{"short hops", randomTasks(7, 400, 3)},
+                        {"long chains", randomTasks(2024, 400, 12)},
+                        {"wide reach", randomTasks(11, 600, 40)}});
 }
 
 void TstDbMaintenance::openRepairMatchesTaskByTaskCheck()
 {
-    QFETCH(QString, engine);
-    QFETCH(QStringList, tasks);
-    QSqlDatabase expected = openSchema(engine);
-    QSqlDatabase actual = openSchema(engine, QStringLiteral("ACTUAL"));
-    insertTasks(expected, tasks);
-    insertTasks(actual, tasks);
-    DBHandler::ensureHelpfulIndexes(actual);
-
-    repairTaskByTask(Repairs::LoopsOnly);
-    QVERIFY2(loggedRepairs(expected).size() > 10, "the fixture should hold loops");
-    QVERIFY(DBHandler().repairOnOpen(actual));
-    QCOMPARE(tasksOf(actual), tasksOf(expected));
-    QCOMPARE(loggedRepairs(actual), loggedRepairs(expected));
+    compareWithTaskByTaskCheck(Repairs::LoopsOnly);
 }
 
 void TstDbMaintenance::resetAllTablesLeavesBuiltInRows()
