@@ -233,11 +233,8 @@ void MainWindowQMLIntegrated::createCollaborators()
     connect(m_actionDockWidget, &AIActionDockWidget::listUnreadableChanged, this,
             &MainWindowQMLIntegrated::databaseNoticeChanged);
 
-    m_quickAddInspector = new AIQuickAddInspector(AIQuickAddInspector::StandAloneStyle);
-    m_quickAddInspector->setObjectName(QStringLiteral("dialogQuickAddInspector"));
     connect(sceneController(), &AIActionMapWidget::requestShowCalendarPreferences, this,
             &MainWindowQMLIntegrated::showCalendarPreferences);
-    m_quickAddInspector->setModel(m_actionDockWidget->model());
 
     createMenuActions();
     createUIConnections();
@@ -509,8 +506,8 @@ void MainWindowQMLIntegrated::doFirstFrameWork()
     }
     if (AIActionMapWidget *scene = sceneController())
         scene->holdBackPanelPagesForFirstFrame(false);
-    if (m_quickAddInspector)
-        m_quickAddInspector->makeHeldBackParts();
+    if (AIQuickAddInspector *quickAdd = quickAddInspector())
+        quickAdd->makeHeldBackParts();
     loadMenuIcons();
     drawFrameForHiddenDocuments();
     if (m_shellRegistration)
@@ -518,6 +515,7 @@ void MainWindowQMLIntegrated::doFirstFrameWork()
     // The check reads the account from the settings and the secret store.
     m_cloudController->enableAutoUpdate(kCloudCheckInterval);
     privateCloudSyncConnectionChanged();
+    emit firstFrameWorkDone();
 }
 
 // The texts of documents made hidden ask for their glyphs at the next
@@ -570,12 +568,30 @@ void MainWindowQMLIntegrated::customEvent(QEvent *event)
         kdDebug() << "MainWindowQMLIntegrated::customEvent 1001";
 }
 
-void MainWindowQMLIntegrated::createUIConnections()
+// The hidden window waits for the main window's first frame, unless a
+// command needs it before.
+AIQuickAddInspector *MainWindowQMLIntegrated::quickAddInspector()
 {
+    if (!m_quickAddInspector && m_actionDockWidget)
+        makeQuickAddWindow();
+    return m_quickAddInspector;
+}
+
+void MainWindowQMLIntegrated::makeQuickAddWindow()
+{
+    m_quickAddInspector = new AIQuickAddInspector(AIQuickAddInspector::StandAloneStyle);
+    m_quickAddInspector->setObjectName(QStringLiteral("dialogQuickAddInspector"));
+    m_quickAddInspector->setModel(m_actionDockWidget->model());
     connect(m_quickAddInspector, &AIQuickAddInspector::quickAddList, m_actionDockWidget,
             &AIActionDockWidget::addNewQuickList);
     connect(m_quickAddInspector, &AIQuickAddInspector::quickAddTask, m_actionDockWidget,
             &AIActionDockWidget::addNewQuickTask);
+    if (!m_quickAddTarget.isEmpty())
+        m_quickAddInspector->showForProject(m_quickAddTarget, false, 0, 0, false);
+}
+
+void MainWindowQMLIntegrated::createUIConnections()
+{
     connect(this, &MainWindowQMLIntegrated::requestUpdateAppBadgeOnUIThread, this,
             &MainWindowQMLIntegrated::updateAppBadge);
     connectListController();

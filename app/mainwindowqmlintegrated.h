@@ -155,7 +155,8 @@ public:
     SyncServer *syncServer() const { return m_syncServer; }
     AIBonjourRegistrar *bonjourRegistrar() const { return m_bonjourRegistrar; }
     AIBonjourBrowser *bonjourBrowser() const { return m_bonjourBrowser; }
-    AIQuickAddInspector *quickAddInspector() const { return m_quickAddInspector; }
+    // The quick-add window, made first if it was not yet.
+    AIQuickAddInspector *quickAddInspector();
     KDImportManager *importManager() const { return m_importManager; }
     KDGoogleTasksImportManager *googleTasksImportManager() const { return m_googleTasksImportManager; }
     KDWinSupport *winSupport() const { return m_winSupport; }
@@ -179,6 +180,7 @@ public slots:
     // --- start-up phases ---
     void mainQMLObjectCreated(QObject *object, const QUrl &url);
     void createUIConnections();
+    void makeQuickAddWindow();
     void loadAppFrontend();
     void finalizeStartup();
     void _finalizeStartup();
@@ -568,6 +570,8 @@ signals:
     void propagateChangesToTask(const QString &modifiedTaskUID);
     void propagateChangesToAllProjects();
     void propagateChangesToProject(const QString &modifiedProjectUID);
+    // The work that waited for the main window's first frame is done.
+    void firstFrameWorkDone();
 
 protected:
     void customEvent(QEvent *event) override;
@@ -658,6 +662,8 @@ private:
     AIActionDockWidget *m_actionDockWidget = nullptr;
     AICommentInspectorHandler *m_commentHandler = nullptr;
     AIQuickAddInspector *m_quickAddInspector = nullptr;
+    // Where the quick-add window adds: the list shown, or the Inbox.
+    QString m_quickAddTarget;
     KDPrivateCloudSyncController *m_cloudController = nullptr;
     SyncServer *m_syncServer = nullptr;
     AIBonjourRegistrar *m_bonjourRegistrar = nullptr;

@@ -176,9 +176,7 @@ void MainWindowQMLIntegrated::setGlobalHotkey()
 void MainWindowQMLIntegrated::toggleQuickAddWindow()
 {
     kdDebug() << "MainWindowQMLIntegrated::toggleQuickAddWindow";
-    if (!m_quickAddInspector)
-        return;
-    if (m_quickAddInspector->isVisible())
+    if (m_quickAddInspector && m_quickAddInspector->isVisible())
         m_quickAddInspector->hide();
     else
         showQuickAddWindow();

@@ -184,8 +184,9 @@ void MainWindowQMLIntegrated::projectSelectionChanged(const QString &typeIdentif
     m_actionDockWidget->reloadItemsBySelection(uid, loadflag, 0, scene->itemSortOrder(), loadFilter,
                                                AIActionDockWidget::defaultGroupingStyleForProject(uid));
     scene->deselectAll(QString());
+    m_quickAddTarget = quickAddTarget(typeIdentifier, uid);
     if (m_quickAddInspector)
-        m_quickAddInspector->showForProject(quickAddTarget(typeIdentifier, uid), false, 0, 0, false);
+        m_quickAddInspector->showForProject(m_quickAddTarget, false, 0, 0, false);
     itemSelectionChanged(QModelIndex(), true, false);
     updateMenuProject();
 }
@@ -224,7 +225,7 @@ QString MainWindowQMLIntegrated::quickAddTarget(const QString &typeIdentifier, c
 void MainWindowQMLIntegrated::showQuickAddWindow()
 {
     kdDebug() << "MainWindowQMLIntegrated::showQuickAddWindow";
-    if (!m_quickAddInspector || !sceneController())
+    if (!sceneController() || !quickAddInspector())
         return;
     AIActionMapWidget *scene = sceneController();
     m_quickAddInspector->showForProject(quickAddTarget(scene->selectedLibraryTabType(), scene->selectedLibraryUID()),

@@ -176,11 +176,21 @@ bool openDatabase(QQuickView *splash)
     return true;
 }
 
+// A window that stays hidden is made once the main window has drawn its
+// first frame and the work that waited for it is done.
 void openMyDayWindow(MainWindowQMLIntegrated *controller)
 {
-    initMyDayView();
+    const bool shown =
+        PreferencesHandler::settingValue(QStringLiteral("restoreStateMyDayViewOnStartup"), 0).toInt() == 1;
+    if (shown) {
+        initMyDayView();
+    } else {
+        deferMyDayView();
+        QObject::connect(controller, &MainWindowQMLIntegrated::firstFrameWorkDone, controller,
+                         &makeDeferredMyDayView, Qt::QueuedConnection);
+    }
     controller->initMyDayHandler(globalMyDayHandler());
-    if (PreferencesHandler::settingValue(QStringLiteral("restoreStateMyDayViewOnStartup"), 0).toInt() == 1)
+    if (shown)
         globalShowMyDayView(QString());
     QCoreApplication::processEvents();
 }
@@ -198,7 +208,8 @@ void connectCalendarHooks()
 }
 
 // Once the types are registered: the main window's documents compile on
-// the engine's loader thread while the splash shows the next steps.
+// the engine's loader thread while the splash is made and drawn, the
+// database opens and the splash shows the next steps.
 QQmlApplicationEngine *createMainEngine(MainWindowQMLIntegrated *controller)
 {
     auto *engine = new QQmlApplicationEngine();
@@ -263,6 +274,15 @@ void startFramesWithoutWait()
         qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
 }
 
+// Copying a glyph texture by drawing compiles shaders of its own on a
+// software renderer: the splash's second text took some 30 ms on its
+// render thread, and the start-up waited for it at the splash's next frame.
+void growGlyphTexturesFromMemory()
+{
+    if (!qEnvironmentVariableIsSet("QML_USE_GLYPHCACHE_WORKAROUND"))
+        qputenv("QML_USE_GLYPHCACHE_WORKAROUND", "1");
+}
+
 int run(int &argc, char **argv)
 {
     writeToStandardError("starting kandrovell main...\n");
@@ -270,6 +290,7 @@ int run(int &argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     startFramesWithoutWait();
+    growGlyphTexturesFromMemory();
     QtSingleApplication app(argc, argv);
     FirstFrameProbe::stepReached("application");
     LocalZoneCache::install(&app);
@@ -295,15 +316,17 @@ int run(int &argc, char **argv)
     if (argc > 1)
         controller->setStartupArgument(QString::fromUtf8(argv[1]));
     FirstFrameProbe::listenToMessages(&app);
+    QmlTypes::registerAll();
+    QQmlApplicationEngine *engine = createMainEngine(controller);
     FirstFrameProbe::stepReached("splash-made");
     QQuickView *splash = StartupSplash::show(controller, KDHelper::pixelScaleFactor());
     FirstFrameProbe::stepReached("splash-shown");
     StartupSplash::showProgress(splash, QT_TRANSLATE_NOOP("main", "Establishing Database Connections..."));
-    if (!openDatabase(splash))
+    if (!openDatabase(splash)) {
+        shutDown(controller, engine);
         return -1;
+    }
     FirstFrameProbe::stepReached("database-open");
-    QmlTypes::registerAll();
-    QQmlApplicationEngine *engine = createMainEngine(controller);
 
     openMyDayWindow(controller);
     connectCalendarHooks();

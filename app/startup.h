@@ -22,4 +22,9 @@ void updateStartupCounters(const QString &shortVersion, const QDate &today);
 // window exists.
 void startFramesWithoutWait();
 
+// A text's glyph texture that grows is filled again from a copy in memory
+// instead of being copied by drawing; a choice the user made is kept.
+// Before any window exists.
+void growGlyphTexturesFromMemory();
+
 }

@@ -20,6 +20,8 @@
 #include <QQuickView>
 #include <QScreen>
 
+#include <utility>
+
 namespace {
 const char kMyDayDocument[] = "qrc:///myday/QMLUI/MyDay/KDMyDayOverlay.qml";
 const QString kRestoreMyDayKey = QStringLiteral("restoreStateMyDayViewOnStartup");
@@ -32,6 +34,8 @@ struct StartupGlobals
     MainWindowQMLIntegrated *mainWindowController = nullptr;
     KDWinSupport *winSupport = nullptr;
     QQuickView *myDayView = nullptr;
+    // Set while a hidden window waits for the main window's first frame.
+    bool myDayViewDeferred = false;
 };
 
 StartupGlobals &globals()
@@ -207,10 +211,21 @@ QQuickView *globalMyDayView()
     return globals().myDayView;
 }
 
-void initMyDayView()
+namespace {
+// What the window's commands and the controllers reach before the window
+// itself is made.
+void connectMyDayHandler(KDMyDayHandler *handler)
+{
+    if (globals().mainWindowController)
+        connectMyDayToController(handler, globals().mainWindowController);
+    // The controllers below the application layer reach the window this way.
+    KDQMLHelper::setMyDayHooks({globalShowMyDayView, globalHideMyDayView, globalToggleMyDayView,
+                                globalIsMyDayViewVisible, [handler] { handler->updateModelForMyDay(); }});
+}
+
+void makeMyDayView(KDMyDayHandler *handler)
 {
     const bool firstRun = !PreferencesHandler::containsSetting(QStringLiteral("firstRunDialog5Disabled"));
-    KDMyDayHandler *handler = globalMyDayHandler();
     QQuickView *view = createMyDayView(handler);
     globals().myDayView = view;
 
@@ -230,22 +245,44 @@ void initMyDayView()
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     view->setGeometry(myDayWindowRect(area, s, handler->windowPrefsWidth(), handler->windowPrefsHeight()));
     handler->setRootObject(view->rootObject());
-    if (globals().mainWindowController)
-        connectMyDayToController(handler, globals().mainWindowController);
-    // The controllers below the application layer reach the window this way.
-    KDQMLHelper::setMyDayHooks({globalShowMyDayView, globalHideMyDayView, globalToggleMyDayView,
-                                globalIsMyDayViewVisible, [handler] { handler->updateModelForMyDay(); }});
+}
+
+// A command that comes before the deferred window was made makes it first.
+bool myDayViewReady()
+{
+    makeDeferredMyDayView();
+    return myDayViewExists();
+}
+}
+
+void initMyDayView()
+{
+    KDMyDayHandler *handler = globalMyDayHandler();
+    makeMyDayView(handler);
+    connectMyDayHandler(handler);
+}
+
+void deferMyDayView()
+{
+    connectMyDayHandler(globalMyDayHandler());
+    globals().myDayViewDeferred = true;
+}
+
+void makeDeferredMyDayView()
+{
+    if (std::exchange(globals().myDayViewDeferred, false))
+        makeMyDayView(globalMyDayHandler());
 }
 
 void globalShowMyDayView(const QString &preloadTaskList)
 {
-    if (myDayViewExists())
+    if (myDayViewReady())
         showMyDayView(preloadTaskList);
 }
 
 void globalHideMyDayView()
 {
-    if (!myDayViewExists())
+    if (!myDayViewReady())
         return;
     if (globals().myDayView->isVisible())
         globals().myDayView->hide();
@@ -254,7 +291,7 @@ void globalHideMyDayView()
 
 void globalToggleMyDayView(const QString &preloadTaskList)
 {
-    if (!myDayViewExists())
+    if (!myDayViewReady())
         return;
     if (globals().myDayView->isVisible()) {
         globals().myDayView->hide();

@@ -43,6 +43,10 @@ QString shortVersionString(const QString &applicationName, const QString &versio
 // --- the My Day window ---
 QQuickView *globalMyDayView();
 void initMyDayView();
+// The window's commands and connections now, the hidden window itself
+// later: makeDeferredMyDayView, or the first command that needs it, makes it.
+void deferMyDayView();
+void makeDeferredMyDayView();
 void globalShowMyDayView(const QString &preloadTaskList);
 void globalHideMyDayView();
 void globalToggleMyDayView(const QString &preloadTaskList);

@@ -15,7 +15,6 @@
 
 SyncServer::SyncServer(QObject *parent)
     : QTcpServer(parent)
-    , m_alert(AlertPresenter::create())
     , m_attempts(std::make_unique<SyncAttempts>())
     , m_certificateFolder(SyncCertificate::defaultFolder())
 {
@@ -23,6 +22,13 @@ SyncServer::SyncServer(QObject *parent)
 }
 
 SyncServer::~SyncServer() = default;
+
+AlertPresenter &SyncServer::alert()
+{
+    if (!m_alert)
+        m_alert = AlertPresenter::create();
+    return *m_alert;
+}
 
 void SyncServer::setDatabase(QSqlDatabase db)
 {

@@ -99,6 +99,7 @@ protected:
     void incomingConnection(qintptr socketDescriptor) override;
 
 private:
+    AlertPresenter &alert();
     void readFrom(SyncConnection *connection);
     bool accepts(const QHostAddress &peer) const;
     void startEncryption(SyncConnection *connection);
@@ -147,6 +148,7 @@ private:
     // Every open connection; at most one of them proved its secret.
     QList<QPointer<SyncConnection>> m_connections;
     QPointer<SyncConnection> m_active;
+    // Made at its first use: its window costs the start-up otherwise.
     std::unique_ptr<AlertPresenter> m_alert;
     std::unique_ptr<SyncCertificate> m_certificate;
     std::unique_ptr<SyncAttempts> m_attempts;

@@ -99,7 +99,7 @@ bool SyncServer::getSync(SyncConnection *connection, const QString &line)
 
 void SyncServer::serveDocument(SyncConnection *connection)
 {
-    m_alert->hideAlert();
+    alert().hideAlert();
     connection->exchangeTime = QDateTime::currentDateTimeUtc();
     const QString document = getChangesForSyncPartner(connection->partner);
     connection->attachmentQueue = getAttachmentListForSyncPartner(connection->partner);

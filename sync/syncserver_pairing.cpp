@@ -43,7 +43,7 @@ void SyncServer::firstSync(SyncConnection *connection)
     m_pairingMisses = 0;
     // The user reads the code off the desktop and types it on the device.
     connection->setSilenceLimit(qMax(m_pairingWindowMs, m_unprovedSilenceLimitMs));
-    m_alert->showAlertWithMessage(
+    alert().showAlertWithMessage(
         tr("New Sync Partner"),
         QStringLiteral("To authorize the new sync partner enter the confirmation code: %1").arg(m_pairingCode));
     connection->send(QStringLiteral("\n-FIRST SYNC %1\n").arg(m_pairingCode).toUtf8());
@@ -56,7 +56,7 @@ void SyncServer::endPairing()
     m_pairing = nullptr;
     m_pairingCode.clear();
     m_pairingMisses = 0;
-    m_alert->hideAlert();
+    alert().hideAlert();
 }
 
 // "+PAIR <name> <code>": only from the connection that was given the

@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QVector>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -21,15 +22,13 @@ namespace {
 using SuperLookup = std::function<QString(const QString &)>;
 
 // Follows the supertask chain from uid. Returns the first uid met a second
-// time (counting what stack already holds), or the empty text at the top or
-// at a uid known to lead there. Every uid met is appended to stack, so the
-// walk always ends.
-QString walkToCircularReference(const QString &uid, QStringList &stack, const SuperLookup &superOf,
-                                const QSet<QString> &leadsToTop = {})
+// time (counting what stack already holds), or the empty text at the top.
+// Every uid met is appended to stack, so the walk always ends.
+QString walkToCircularReference(const QString &uid, QStringList &stack, const SuperLookup &superOf)
 {
     QSet<QString> seen(stack.cbegin(), stack.cend());
     QString current = uid;
-    while (!leadsToTop.contains(current)) {
+    for (;;) {
         const QString super = superOf(current);
         if (super.isEmpty())
             return QString();
@@ -39,7 +38,6 @@ QString walkToCircularReference(const QString &uid, QStringList &stack, const Su
         stack << super;
         current = super;
     }
-    return QString();
 }
 
 const QString kTasks = QStringLiteral("aiitems");
@@ -51,24 +49,36 @@ struct TreeLinks
     QHash<QString, QString> superOf;         // the last row of a uid wins
 };
 
-// The rows of a tree table (tasks or projects), or those with a parent alone.
+struct LinkRow
+{
+    qint64 id;
+    QString uid;
+    QString super;
+};
+
+// The rows of a tree table (tasks or projects), or those with a parent
+// alone. Those come from the linked rows' own index, not from a scan of the
+// table, and are put in id order here.
 bool loadLinks(QSqlDatabase db, const QString &table, TreeLinks &links, bool linkedOnly)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    const QString where = linkedOnly ? QStringLiteral(" where super_uid is not null and super_uid <> ''") : QString();
-    if (!SqlDialect::execBound(query,
-                               QStringLiteral("select uid, super_uid from %1%2 order by id").arg(table, where))) {
+    const QString where = linkedOnly ? QStringLiteral(" where super_uid > ''") : QString();
+    if (!SqlDialect::execBound(query, QStringLiteral("select id, uid, super_uid from %1%2").arg(table, where))) {
         kdDebug() << "repair: reading" << table << "failed";
         return false;
     }
-    while (query.next()) {
-        const QString uid = query.value(0).toString();
-        const QString super = query.value(1).toString();
-        links.uids.insert(uid);
-        links.superOf.insert(uid, super);
-        if (!super.isEmpty())
-            links.linked.append({uid, super});
+    QVector<LinkRow> rows;
+    while (query.next())
+        rows.append({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString()});
+    std::sort(rows.begin(), rows.end(), [](const LinkRow &a, const LinkRow &b) { return a.id < b.id; });
+    links.uids.reserve(rows.size());
+    links.superOf.reserve(rows.size());
+    for (const LinkRow &row : qAsConst(rows)) {
+        links.uids.insert(row.uid);
+        links.superOf.insert(row.uid, row.super);
+        if (!row.super.isEmpty())
+            links.linked.append({row.uid, row.super});
     }
     return true;
 }
@@ -85,21 +95,66 @@ bool cutLink(QSqlDatabase db, const QString &table, TreeLinks &links, const QStr
            && ChangeLog::writeQueued(db, QStringLiteral("UPDATE"), table, {uid});
 }
 
+// The links as numbers: each uid of the table read is one node, and its
+// parent the node of its supertask, or none at the top or where the
+// supertask is not among them.
+struct NodeLinks
+{
+    QHash<QString, int> nodeOf;
+    QStringList uidOf;
+    QVector<int> parentOf;
+
+    explicit NodeLinks(const TreeLinks &links)
+    {
+        nodeOf.reserve(links.superOf.size());
+        uidOf.reserve(links.superOf.size());
+        for (auto it = links.superOf.cbegin(); it != links.superOf.cend(); ++it) {
+            nodeOf.insert(it.key(), uidOf.size());
+            uidOf << it.key();
+        }
+        parentOf.reserve(uidOf.size());
+        for (const QString &uid : qAsConst(uidOf)) {
+            const QString super = links.superOf.value(uid);
+            parentOf << (super.isEmpty() ? -1 : nodeOf.value(super, -1));
+        }
+    }
+};
+
 // Walks from each uid of from in turn and cuts a loop at the uid where
 // the walk re-enters it. Cuts only ever remove links, so a walk that
-// ended leaves every uid it met leading to the top; later walks stop there
-// instead of climbing the same chain again.
+// ended leaves every node it met leading to the top; later walks stop there
+// instead of climbing the same chain again, and every node is walked once.
+// stack ends as the last walk's uids, when there was one.
 bool cutLoops(QSqlDatabase db, const QString &table, TreeLinks &links, const QStringList &from, QStringList &stack)
 {
-    QSet<QString> leadsToTop;
-    const SuperLookup superOf = [&](const QString &uid) { return links.superOf.value(uid); };
+    enum Mark : char { Unmet, OnWalk, LeadsToTop };
+    NodeLinks nodes(links);
+    QVector<char> marks(nodes.uidOf.size(), Unmet);
+    QVector<int> walk;
     for (const QString &uid : from) {
-        stack = QStringList{uid};
-        const QString reentered = walkToCircularReference(uid, stack, superOf, leadsToTop);
-        if (!reentered.isEmpty() && !cutLink(db, table, links, reentered))
-            return false;
-        for (const QString &met : qAsConst(stack))
-            leadsToTop.insert(met);
+        const int start = nodes.nodeOf.value(uid);
+        walk = {start};
+        for (int node = start; marks.at(node) != LeadsToTop;) {
+            marks[node] = OnWalk;
+            const int parent = nodes.parentOf.at(node);
+            if (parent < 0)
+                break;
+            if (marks.at(parent) == OnWalk) {
+                nodes.parentOf[parent] = -1;
+                if (!cutLink(db, table, links, nodes.uidOf.at(parent)))
+                    return false;
+                break;
+            }
+            walk << parent;
+            node = parent;
+        }
+        for (int met : qAsConst(walk))
+            marks[met] = LeadsToTop;
+    }
+    if (!from.isEmpty()) {
+        stack.clear();
+        for (int met : qAsConst(walk))
+            stack << nodes.uidOf.at(met);
     }
     return true;
 }

@@ -587,7 +587,9 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
     // that the activity reads its newest task changes from the index, and
     // each date of the open tasks alone (under the very completion test the
     // date lists write), so that a date list such as Overdue looks up only
-    // the open tasks inside its span instead of every task with a past date.
+    // the open tasks inside its span instead of every task with a past date,
+    // and the tasks with a parent, so that the loop check of every open
+    // reads their links from the index instead of every task of the table.
     struct Index {
         const char *name;
         const char *definition;
@@ -614,6 +616,7 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
         {"aiitems_open_review_dt", "aiitems (review_dt) where coalesce(completed_dt, '') = ''"},
         {"aiitems_open_start_dt", "aiitems (start_dt) where coalesce(completed_dt, '') = ''"},
         {"aiitems_open_end_dt", "aiitems (end_dt) where coalesce(completed_dt, '') = ''"},
+        {"aiitems_linked", "aiitems (super_uid, uid) where super_uid > ''"},
     };
     // Every count and list read asks, so the connections already prepared
     // are compared field by field, without a key made per call.

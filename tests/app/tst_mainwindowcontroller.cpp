@@ -156,17 +156,28 @@ private slots:
         QCOMPARE(root->property("visible").toBool(), false);
     }
 
+    // The hidden window waits for the main window's first frame, and then
+    // adds to the list the start-up showed.
     void quickAddWindowIsCreatedHidden()
     {
         Harness h;
-        QVERIFY(h.load(testDocument("RecordingMainWindow.qml")));
-        QWindow *quickAdd = nullptr;
-        for (QWindow *window : QGuiApplication::allWindows()) {
-            if (window->objectName() == QLatin1String("dialogQuickAddInspector"))
-                quickAdd = window;
-        }
+        QObject *root = h.load(testDocument("RecordingMainWindow.qml"));
+        QVERIFY(root);
+        const auto quickAddWindow = [] {
+            for (QWindow *window : QGuiApplication::allWindows()) {
+                if (window->objectName() == QLatin1String("dialogQuickAddInspector"))
+                    return window;
+            }
+            return static_cast<QWindow *>(nullptr);
+        };
+        QVERIFY(!quickAddWindow());
+
+        QTRY_VERIFY(root->property("visible").toBool());
+        QTRY_VERIFY(!h.controller.firstFrameWorkPending());
+        QWindow *quickAdd = quickAddWindow();
         QVERIFY(quickAdd);
         QVERIFY(!quickAdd->isVisible());
+        QCOMPARE(h.controller.quickAddInspector()->projectUID(), QStringLiteral("GLOBAL INBOX"));
     }
 
     // The hidden window holds its note editor and pickers back until the

@@ -114,28 +114,38 @@ private slots:
     }
 
     // The wait between a window's update and its frame: none unless the
-    // user chose one.
-    void frameWait_data()
+    // user chose one; glyph textures grown from a copy in memory unless
+    // the user chose otherwise.
+    void renderingChoices_data()
     {
-        QTest::addColumn<QByteArray>("userWait");
-        QTest::addColumn<QByteArray>("wait");
-        QTest::newRow("not set") << QByteArray() << QByteArray("0");
-        QTest::newRow("set by the user") << QByteArray("7") << QByteArray("7");
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QByteArray>("userValue");
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("frame wait not set") << QByteArray("QT_QPA_UPDATE_IDLE_TIME") << QByteArray()
+                                            << QByteArray("0");
+        QTest::newRow("frame wait set by the user") << QByteArray("QT_QPA_UPDATE_IDLE_TIME") << QByteArray("7")
+                                                    << QByteArray("7");
+        QTest::newRow("glyph copies not set") << QByteArray("QML_USE_GLYPHCACHE_WORKAROUND") << QByteArray()
+                                              << QByteArray("1");
+        QTest::newRow("glyph copies refused by the user") << QByteArray("QML_USE_GLYPHCACHE_WORKAROUND")
+                                                          << QByteArray("0") << QByteArray("0");
     }
 
-    void frameWait()
+    void renderingChoices()
     {
-        QFETCH(QByteArray, userWait);
-        QFETCH(QByteArray, wait);
-        const KeptVariable kept("QT_QPA_UPDATE_IDLE_TIME");
-        if (userWait.isNull())
-            qunsetenv("QT_QPA_UPDATE_IDLE_TIME");
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, userValue);
+        QFETCH(QByteArray, value);
+        const KeptVariable kept(variable.constData());
+        if (userValue.isNull())
+            qunsetenv(variable.constData());
         else
-            qputenv("QT_QPA_UPDATE_IDLE_TIME", userWait);
+            qputenv(variable.constData(), userValue);
 
         Startup::startFramesWithoutWait();
+        Startup::growGlyphTexturesFromMemory();
 
-        QCOMPARE(qgetenv("QT_QPA_UPDATE_IDLE_TIME"), wait);
+        QCOMPARE(qgetenv(variable.constData()), value);
     }
 
     // The web engine refuses to start as root with its sandbox on; for
@@ -326,10 +336,48 @@ private slots:
         QVERIFY(!rawAppSettings().contains("restoreStateMyDayViewOnStartup"));
     }
 
+    // A window that does not show at start is made after the main
+    // window's first frame; one that is still owed then is made by the
+    // first command that needs it, and asking whether it shows makes none.
+    void aDeferredMyDayWindowIsMadeByItsFirstCommand()
+    {
+        deferMyDayView();
+        QVERIFY(!globalIsMyDayViewVisible());
+        QVERIFY(!KDQMLHelper::isMyDayViewVisible());
+        QVERIFY(!globalMyDayView());
+
+        KDQMLHelper::showMyDayView();
+        QQuickView *view = globalMyDayView();
+        QVERIFY(view);
+        QVERIFY(globalIsMyDayViewVisible());
+        QCOMPARE(rawAppSettings().value("restoreStateMyDayViewOnStartup").toString(), QStringLiteral("1"));
+        makeDeferredMyDayView();
+        QCOMPARE(globalMyDayView(), view);
+        globalHideMyDayView();
+    }
+
+    // Made at once or made later for a start that defers it, the window is
+    // the same.
+    void myDayWindowOpensHiddenAtTheTopRight_data()
+    {
+        QTest::addColumn<bool>("deferred");
+        QTest::newRow("made at once") << false;
+        QTest::newRow("made after the first frame") << true;
+    }
+
     void myDayWindowOpensHiddenAtTheTopRight()
     {
-        initMyDayView();
+        QFETCH(bool, deferred);
+        QQuickView *earlier = globalMyDayView();
+        if (deferred) {
+            deferMyDayView();
+            QCOMPARE(globalMyDayView(), earlier);
+            makeDeferredMyDayView();
+        } else {
+            initMyDayView();
+        }
         QQuickView *view = globalMyDayView();
+        QVERIFY(view != earlier);
         QVERIFY(view);
         QCOMPARE(view->status(), QQuickView::Ready);
         QVERIFY(!view->isVisible());

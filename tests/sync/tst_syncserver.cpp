@@ -41,6 +41,7 @@ struct AlertLog
 {
     QStringList shown;
     int hidden = 0;
+    int made = 0;
 };
 
 AlertLog &alerts()
@@ -52,6 +53,7 @@ AlertLog &alerts()
 class RecordingAlert : public AlertPresenter
 {
 public:
+    RecordingAlert() { ++alerts().made; }
     void showAlertWithMessage(const QString &title, const QString &message) override
     {
         alerts().shown << title + QLatin1Char('|') + message;
@@ -186,8 +188,10 @@ private slots:
     // the device sends back asks the user with the name, the connection's
     // address and the code; Allow gives the device a secret once, stores
     // the partner with no time yet and keeps only a digest of the secret.
+    // The alert is made when it first shows, not with the server.
     void pairingAsksTheUser()
     {
+        QCOMPARE(alerts().made, 0);
         ScriptedPeer peer;
         QVERIFY(peer.connectTo(m_server->serverPort(), pin()));
         peer.send("+FIRST SYNC\n");
@@ -202,6 +206,7 @@ private slots:
         const QByteArray secret = peer.sendCode(QStringLiteral("tablet"), code.toLatin1());
         QCOMPARE(secret.size(), SyncPartnerKeys::kSecretBytes);
         QCOMPARE(alerts().hidden, 1);
+        QCOMPARE(alerts().made, 1);
         QCOMPARE(m_dialogs->shownMessages.size(), 1);
         const MessageDialogRequest asked = m_dialogs->shownMessages.first();
         QCOMPARE(asked.windowTitle, QStringLiteral("New Sync Partner"));

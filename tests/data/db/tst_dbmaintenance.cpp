@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <functional>
 #include <random>
 
 
@@ -97,9 +98,12 @@ QStringList queuedRepairs(QSqlDatabase db)
                                        "order by id"));
 }
 
-// The clean-up checked task by task against the table, as a second opinion
-// on DBHandler's in-memory version.
-void cleanUpTaskByTask()
+// The repairs checked task by task against the table, as a second opinion
+// on DBHandler's in-memory version: the clean-up's clears links to missing
+// tasks too, the open's cuts loops alone.
+enum class Repairs { LoopsOnly, MissingParentsToo };
+
+void repairTaskByTask(Repairs repairs)
 {
     QSqlDatabase db = KDDBHelper::masterDatabase();
     const QString clear = QStringLiteral("update aiitems set super_uid = null where uid = ?");
@@ -115,7 +119,7 @@ void cleanUpTaskByTask()
     for (const auto &link : qAsConst(linked)) {
         const QVariant parents =
             KDDBHelper::getValueForSQL(QStringLiteral("select count(*) from aiitems where uid = ?"), {link.second});
-        if (parents.toInt() == 0)
+        if (repairs == Repairs::MissingParentsToo && parents.toInt() == 0)
             repair(link.first);
         else
             kept << link.first;
@@ -157,6 +161,61 @@ QStringList randomTasks(quint32 seed, int count, int reach)
     return tasks;
 }
 
+// The row's tasks before, repaired by repair: the tasks left and the
+// change-log and push-queue rows, one task update each, in the order
+// repaired.
+void checkRepair(const std::function<bool(QSqlDatabase)> &repair)
+{
+    QFETCH(QString, engine);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QFETCH(QStringList, repaired);
+    QSqlDatabase db = openSchema(engine);
+    DBHandler::ensureHelpfulIndexes(db);
+    insertTasks(db, before);
+
+    QVERIFY(repair(db));
+    QCOMPARE(tasksOf(db), after);
+    QStringList logged;
+    for (const QString &uid : repaired)
+        logged << QStringLiteral("UPDATE aiitems ") + uid;
+    QCOMPARE(loggedRepairs(db), logged);
+    // Each repair reaches the cloud as well.
+    QCOMPARE(queuedRepairs(db), logged);
+}
+
+// Rows of named random task fixtures on every engine.
+void addTaskFixtureRows(const QVector<QPair<const char *, QStringList>> &fixtures)
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QStringList>("tasks");
+    for (const QString &engine : TestDatabase::engines()) {
+        for (const auto &fixture : fixtures)
+            QTest::newRow(qPrintable(engine + QLatin1Char('/') + QLatin1String(fixture.first))) << engine
+                                                                                               << fixture.second;
+    }
+}
+
+// DBHandler's repair against the task-by-task check on the row's tasks:
+// the clean-up's for MissingParentsToo, the open's for LoopsOnly.
+void compareWithTaskByTaskCheck(Repairs repairs)
+{
+    QFETCH(QString, engine);
+    QFETCH(QStringList, tasks);
+    QSqlDatabase expected = openSchema(engine);
+    QSqlDatabase actual = openSchema(engine, QStringLiteral("ACTUAL"));
+    insertTasks(expected, tasks);
+    insertTasks(actual, tasks);
+    DBHandler::ensureHelpfulIndexes(actual);
+
+    repairTaskByTask(repairs);
+    QVERIFY2(loggedRepairs(expected).size() > 10, "the fixture should need repairs");
+    DBHandler handler;
+    QVERIFY(repairs == Repairs::LoopsOnly ? handler.repairOnOpen(actual) : handler.cleanUpDatabase(actual));
+    QCOMPARE(tasksOf(actual), tasksOf(expected));
+    QCOMPARE(loggedRepairs(actual), loggedRepairs(expected));
+}
+
 const QStringList kAllTables = {
     QStringLiteral("aiitemsorting"),  QStringLiteral("aiitemdependencies"), QStringLiteral("aikanbanstreams"),
     QStringLiteral("aikanbanstreamsorting"), QStringLiteral("aiitempredecessors"), QStringLiteral("aiitemprogress"),
@@ -193,6 +252,11 @@ private slots:
     void cleanUpKeepsNoRepairWithoutItsLogRow();
     void cleanUpCompactsAfterItsRepairs_data() { addEngineRows(); }
     void cleanUpCompactsAfterItsRepairs();
+
+    void openRepairCutsLoopsAlone_data();
+    void openRepairCutsLoopsAlone();
+    void openRepairMatchesTaskByTaskCheck_data();
+    void openRepairMatchesTaskByTaskCheck();
 
     void resetAllTablesLeavesBuiltInRows_data() { addEngineRows(); }
     void resetAllTablesLeavesBuiltInRows();
@@ -251,51 +315,19 @@ void TstDbMaintenance::cleanUpRepairsTheTaskTree_data()
 
 void TstDbMaintenance::cleanUpRepairsTheTaskTree()
 {
-    QFETCH(QString, engine);
-    QFETCH(QStringList, before);
-    QFETCH(QStringList, after);
-    QFETCH(QStringList, repaired);
-    QSqlDatabase db = openSchema(engine);
-    insertTasks(db, before);
-
-    QVERIFY(DBHandler().cleanUpDatabase(db));
-    QCOMPARE(tasksOf(db), after);
-    QStringList logged;
-    for (const QString &uid : repaired)
-        logged << QStringLiteral("UPDATE aiitems ") + uid;
-    QCOMPARE(loggedRepairs(db), logged);
-    // Each repair reaches the cloud as well.
-    QCOMPARE(queuedRepairs(db), logged);
+    checkRepair([](QSqlDatabase db) { return DBHandler().cleanUpDatabase(db); });
 }
 
 void TstDbMaintenance::cleanUpMatchesTaskByTaskCheck_data()
 {
-    QTest::addColumn<QString>("engine");
-    QTest::addColumn<QStringList>("tasks");
-    for (const QString &engine : TestDatabase::engines()) {
-        const auto row = [&](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(engine + QLatin1Char('/') + QLatin1String(name))) << engine;
-        };
-        row("scattered links") << randomTasks(1, 300, 300);
-        row("short hops") << randomTasks(7, 400, 3);
-        row("long chains") << randomTasks(2024, 400, 12);
-    }
+    addTaskFixtureRows({{"scattered links", randomTasks(1, 300, 300)},
+                        {"short hops", randomTasks(7, 400, 3)},
+                        {"long chains", randomTasks(2024, 400, 12)}});
 }
 
 void TstDbMaintenance::cleanUpMatchesTaskByTaskCheck()
 {
-    QFETCH(QString, engine);
-    QFETCH(QStringList, tasks);
-    QSqlDatabase expected = openSchema(engine);
-    QSqlDatabase actual = openSchema(engine, QStringLiteral("ACTUAL"));
-    insertTasks(expected, tasks);
-    insertTasks(actual, tasks);
-
-    cleanUpTaskByTask();
-    QVERIFY2(loggedRepairs(expected).size() > 10, "the fixture should need repairs");
-    QVERIFY(DBHandler().cleanUpDatabase(actual));
-    QCOMPARE(tasksOf(actual), tasksOf(expected));
-    QCOMPARE(loggedRepairs(actual), loggedRepairs(expected));
+    compareWithTaskByTaskCheck(Repairs::MissingParentsToo);
 }
 
 void TstDbMaintenance::cleanUpKeepsNoRepairWithoutItsLogRow_data()
@@ -341,6 +373,54 @@ void TstDbMaintenance::cleanUpCompactsAfterItsRepairs()
     QVERIFY2(compactionMark(db) != mark, qPrintable(mark));
     if (engine == TestDatabase::sqlite())
         QCOMPARE(compactionMark(db), QStringLiteral("free pages 0"));
+}
+
+// The open's repair keeps links to missing tasks (they may still arrive)
+// and cuts each loop where the walk from its first row in id order comes
+// back to it, whatever leads into the loop and whatever is soft-deleted.
+void TstDbMaintenance::openRepairCutsLoopsAlone_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QStringList>("repaired");
+
+    for (const QString &engine : TestDatabase::engines()) {
+        const auto row = [&](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(engine + QLatin1Char('/') + QLatin1String(name))) << engine;
+        };
+        row("missing supertask kept") << QStringList{"A>gone", "B>A"} << QStringList{"A>gone", "B>A"}
+                                      << QStringList();
+        row("two loops") << QStringList{"A>B", "B>A", "C>D", "D>C"} << QStringList{"A", "B>A", "C", "D>C"}
+                         << QStringList{"A", "C"};
+        row("loop reached from a chain") << QStringList{"X>Y", "Y>A", "A>B", "B>A"}
+                                         << QStringList{"X>Y", "Y>A", "A", "B>A"} << QStringList{"A"};
+        row("own supertask below a chain") << QStringList{"X>Y", "Y>T", "T>T"} << QStringList{"X>Y", "Y>T", "T"}
+                                           << QStringList{"T"};
+        row("soft-deleted task in the loop") << QStringList{"A>D", "D!>B", "B>A"} << QStringList{"A", "D>B", "B>A"}
+                                             << QStringList{"A"};
+        row("chains into a cut loop") << QStringList{"A>B", "B>A", "C>B", "E>C"} << QStringList{"A", "B>A", "C>B", "E>C"}
+                                      << QStringList{"A"};
+        row("uid on two rows") << QStringList{"A>B", "B>A", "A>B"} << QStringList{"A", "B>A", "A"}
+                               << QStringList{"A"};
+    }
+}
+
+void TstDbMaintenance::openRepairCutsLoopsAlone()
+{
+    checkRepair([](QSqlDatabase db) { return DBHandler().repairOnOpen(db); });
+}
+
+void TstDbMaintenance::openRepairMatchesTaskByTaskCheck_data()
+{
+    addTaskFixtureRows({{"short hops", randomTasks(7, 400, 3)},
+                        {"long chains", randomTasks(2024, 400, 12)},
+                        {"wide reach", randomTasks(11, 600, 40)}});
+}
+
+void TstDbMaintenance::openRepairMatchesTaskByTaskCheck()
+{
+    compareWithTaskByTaskCheck(Repairs::LoopsOnly);
 }
 
 void TstDbMaintenance::resetAllTablesLeavesBuiltInRows()
