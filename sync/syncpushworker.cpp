@@ -26,12 +26,7 @@ QString nextConnectionName()
 
 bool SyncPushWorker::canRunApart(const QSqlDatabase &db)
 {
-    if (!db.isOpen())
-        return false;
-    if (SqlDialect::engineOf(db) == SqlDialect::PostgreSQL)
-        return true;
-    const QString name = db.databaseName();
-    return !name.isEmpty() && name != QLatin1String(":memory:") && !name.startsWith(QLatin1String("file::memory:"));
+    return SqlDialect::seenByAnotherConnection(db);
 }
 
 void SyncPushWorker::start(const QSqlDatabase &db, const QString &partner, const QString &document,

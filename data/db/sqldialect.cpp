@@ -294,6 +294,17 @@ qint64 SqlDialect::mappedReadBytes(const QString &path)
     return kMappedReadBytes;
 }
 
+bool SqlDialect::seenByAnotherConnection(const QSqlDatabase &db)
+{
+    if (!db.isOpen())
+        return false;
+    if (engineOf(db) == PostgreSQL)
+        return true;
+    const QString name = db.databaseName();
+    return !name.isEmpty() && name != QLatin1String(":memory:") && !name.startsWith(QLatin1String("file::memory:"))
+           && !name.contains(QLatin1String("mode=memory"));
+}
+
 bool SqlDialect::compact(const QSqlDatabase &db)
 {
     // Neither engine runs VACUUM inside a transaction; both drivers are in

@@ -75,6 +75,10 @@ public:
     // 0 (no mapping) for a file that is missing or not on a local disk.
     static qint64 mappedReadBytes(const QString &path);
 
+    // Another connection, on any thread, reads the same data: an open
+    // server database, or an open SQLite file (not one in memory).
+    static bool seenByAnotherConnection(const QSqlDatabase &db);
+
     // Gives free pages back to the file system where the engine needs asking.
     static bool compact(const QSqlDatabase &db);
 

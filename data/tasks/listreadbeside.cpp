@@ -20,20 +20,6 @@ const QString kUnchangedKey = QStringLiteral("list read beside");
 // connection opened would cost more than the read it takes off.
 const int kMostSideReads = 8;
 
-bool isInMemory(const QSqlDatabase &db)
-{
-    const QString name = db.databaseName();
-    return name.isEmpty() || name == QLatin1String(":memory:") || name.contains(QLatin1String("mode=memory"));
-}
-
-bool seesTheSameData(const QSqlDatabase &db)
-{
-    const SqlDialect::Engine engine = SqlDialect::engineOf(db);
-    if (engine == SqlDialect::SQLite)
-        return !isInMemory(db);
-    return engine == SqlDialect::PostgreSQL;
-}
-
 // The side connection only reads.
 QString sideOptions(const QSqlDatabase &db)
 {
@@ -96,7 +82,7 @@ ListReadBeside::~ListReadBeside()
 bool ListReadBeside::read(const QSqlDatabase &db, const QString &sql, const QVariantList &values,
                           const RowOf &rowOf, QVector<Row> &rows)
 {
-    if (!current || !seesTheSameData(db))
+    if (!current || !SqlDialect::seenByAnotherConnection(db))
         return false;
     return current->readNow(db, sql, values, rowOf, rows);
 }
