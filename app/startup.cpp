@@ -264,14 +264,22 @@ void updateStartupCounters(const QString &shortVersion, const QDate &today)
     P::storeSettings(values);
 }
 
+namespace {
+// Qt's own variables: a value the user set stays.
+void chooseUnlessSet(const char *variable, const QByteArray &value)
+{
+    if (!qEnvironmentVariableIsSet(variable))
+        qputenv(variable, value);
+}
+}
+
 // Every update of a window waited 5 ms before it was drawn, a good part of
 // a frame's budget for a scroll or swipe step. Updates of one pass of the
 // event loop are still drawn together, and the render thread paces the
 // frames by the swap.
 void startFramesWithoutWait()
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
-        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    chooseUnlessSet("QT_QPA_UPDATE_IDLE_TIME", "0");
 }
 
 // Copying a glyph texture by drawing compiles shaders of its own on a
@@ -279,8 +287,17 @@ void startFramesWithoutWait()
 // render thread, and the start-up waited for it at the splash's next frame.
 void growGlyphTexturesFromMemory()
 {
-    if (!qEnvironmentVariableIsSet("QML_USE_GLYPHCACHE_WORKAROUND"))
-        qputenv("QML_USE_GLYPHCACHE_WORKAROUND", "1");
+    chooseUnlessSet("QML_USE_GLYPHCACHE_WORKAROUND", "1");
+}
+
+// The script engine compiles a function to machine code from its third
+// call on. Most bindings of the first window run a few dozen times at most
+// while it is made, each compile changing page rights in a process of many
+// threads: about 15 ms of the interface thread before the first frame.
+// What runs often later is compiled as before, a few calls later.
+void compileScriptsWhenHot()
+{
+    chooseUnlessSet("QV4_JIT_CALL_THRESHOLD", "50");
 }
 
 int run(int &argc, char **argv)
@@ -291,6 +308,7 @@ int run(int &argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     startFramesWithoutWait();
     growGlyphTexturesFromMemory();
+    compileScriptsWhenHot();
     QtSingleApplication app(argc, argv);
     FirstFrameProbe::stepReached("application");
     LocalZoneCache::install(&app);

@@ -27,4 +27,9 @@ void startFramesWithoutWait();
 // Before any window exists.
 void growGlyphTexturesFromMemory();
 
+// Script functions are compiled to machine code once they have run often,
+// not from their third call; a choice the user made is kept. Before any
+// script engine exists.
+void compileScriptsWhenHot();
+
 }

@@ -88,6 +88,9 @@ Rectangle {
     property int colorMarkerStyle: 0
     property int textColorStyle: 1
     property int numberOfPreviewLines: -1
+    // Whether the info strip under the title shows; the controller makes
+    // the row's context pills only then.
+    readonly property bool pillStripShown: numberOfPreviewLines >= 0 && itemType === ""
 
     // Sizes, fonts and colours every part reads.
     property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)
@@ -740,7 +743,7 @@ Rectangle {
                     objectName: "pillRowClipper"
                     width: parent.width - 4 * itemView.pixelScaleFactor
                     height: itemView.pillHeight + 6 * itemView.pixelScaleFactor
-                    visible: itemView.numberOfPreviewLines >= 0 && itemView.itemType === ""
+                    visible: itemView.pillStripShown
                     clip: true
 
                     Row {

@@ -98,6 +98,8 @@ Rectangle {
     property int textColorStyle: 1
     property int mapStyle: 0
     property int numberOfPreviewLines: -1
+    // A card shows its pills whatever its style.
+    readonly property bool pillStripShown: true
 
     // Sizes and fonts.
     property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)

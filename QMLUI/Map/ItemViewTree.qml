@@ -878,7 +878,7 @@ ItemViewTreeLook {
                     id: pillRowClipper
                     objectName: "pillRowClipper"
 
-                    readonly property bool shown: itemView.numberOfPreviewLines >= 0 && itemView.itemType === ""
+                    readonly property bool shown: itemView.pillStripShown
                     readonly property real s: itemView.pixelScaleFactor
 
                     anchors.top: itemTitleInput.bottom

@@ -14,6 +14,9 @@ ItemViewTreeIdentity {
     property int numberOfPreviewLines: -1
     property bool layoutExpanded: numberOfPreviewLines > 0
     property int layoutDisplayNotePreviewLines: numberOfPreviewLines
+    // Whether the info strip under the title shows; the controller makes
+    // the row's context pills only then.
+    readonly property bool pillStripShown: numberOfPreviewLines >= 0 && itemType === ""
     property int titleHeight: 14 * pixelScaleFactor
     property bool isSelected: false
     property bool isPartOfMultiselection: false

@@ -129,6 +129,10 @@ private slots:
                                               << QByteArray("1");
         QTest::newRow("glyph copies refused by the user") << QByteArray("QML_USE_GLYPHCACHE_WORKAROUND")
                                                           << QByteArray("0") << QByteArray("0");
+        QTest::newRow("script compile threshold not set") << QByteArray("QV4_JIT_CALL_THRESHOLD") << QByteArray()
+                                                          << QByteArray("50");
+        QTest::newRow("script compile threshold set by the user")
+            << QByteArray("QV4_JIT_CALL_THRESHOLD") << QByteArray("3") << QByteArray("3");
     }
 
     void renderingChoices()
@@ -144,6 +148,7 @@ private slots:
 
         Startup::startFramesWithoutWait();
         Startup::growGlyphTexturesFromMemory();
+        Startup::compileScriptsWhenHot();
 
         QCOMPARE(qgetenv(variable.constData()), value);
     }

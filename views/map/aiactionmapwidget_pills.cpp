@@ -134,12 +134,20 @@ void AIActionMapWidget::loadPillValues(QQuickItem *pill, const QStringList &assi
     loadOnItem(pill, ItemContextPill::kPillActionEdit, editable);
 }
 
-// The builders' call for a node of the shown list's task.
+// The builders' call for a node of the shown list's task. A row whose
+// strip is hidden (by its preview lines or its header face, both loaded
+// only when the row is made or reused) gets no pills.
 void AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &pillArea, const QString &roleFilter,
                                               bool reusePills)
 {
     if (!node)
         return;
+    if (!node->property(TaskNode::kPillStripShown).toBool()) {
+        if (QQuickItem *container = visualDescendant(node, pillArea))
+            retirePills(this, container, container->childItems());
+        loadOnItem(node, TaskItem::kContextPillCount, 0);
+        return;
+    }
     const QString uid = node->property(TaskItem::kItemUID).toString();
     loadOnItem(node, TaskItem::kContextPillCount,
                fillContextPills(node, uid, pillArea, roleFilter, true, false, reusePills));

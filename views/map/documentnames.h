@@ -739,6 +739,7 @@ constexpr DocumentProperty kMapStyle{"mapStyle"};
 constexpr DocumentProperty kNodeStyle{"nodeStyle"};
 constexpr DocumentProperty kNumberOfPreviewLines{"numberOfPreviewLines"};
 constexpr DocumentProperty kPanelUID{"panelUID"};
+constexpr DocumentProperty kPillStripShown{"pillStripShown"};
 constexpr DocumentProperty kPixelScaleFactor{"pixelScaleFactor"};
 constexpr DocumentProperty kShowDragOverMarker{"showDragOverMarker"};
 constexpr DocumentProperty kShowDragOverMarkerInSegment{"showDragOverMarkerInSegment"};

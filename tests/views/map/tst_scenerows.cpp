@@ -515,6 +515,36 @@ private slots:
         QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
     }
 
+    // A row whose info strip is hidden makes no chips; the list made again
+    // with the strip shown has them, and hidden again counts none.
+    void aRowGetsItsChipsOnlyWhileItsStripShows()
+    {
+        SceneTest t;
+        addLinks(t.tasks, QStringLiteral("dig"));
+        AIActionMapWidget &c = t.controller();
+        c.setNumberOfPreviewLines(-1);
+        showList(t);
+        settleScene(60);
+        QQuickItem *dig = c.nodeForUID(QStringLiteral("dig"));
+        QVERIFY(dig);
+        QVERIFY(!dig->property("pillStripShown").toBool());
+        QVERIFY(dig->findChild<QQuickItem *>(QStringLiteral("contextPillRect"))->childItems().isEmpty());
+        QCOMPARE(dig->property("contextPillCount").toInt(), 0);
+
+        c.setNumberOfPreviewLines(0);
+        t.show(kProject, ListKind::Project, listOf(kProject));
+        settleScene(60);
+        dig = c.nodeForUID(QStringLiteral("dig"));
+        QCOMPARE(chipTexts(dig), QStringList({"R:Anna", ":Home", ":Phone"}));
+        QCOMPARE(dig->property("contextPillCount").toInt(), 3);
+
+        c.setNumberOfPreviewLines(-1);
+        t.show(kProject, ListKind::Project, listOf(kProject));
+        settleScene(60);
+        QCOMPARE(c.nodeForUID(QStringLiteral("dig"))->property("contextPillCount").toInt(), 0);
+        QVERIFY2(t.guard.isClean(), qPrintable(t.guard.warnings().join('\n')));
+    }
+
     // The chip's "X" of an inspector row, on the row's own chip.
     void removingALinkRebuildsThatRowsChips()
     {

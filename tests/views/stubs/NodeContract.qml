@@ -18,6 +18,7 @@ Item {
     property bool isFlatModel: false
     property real pixelScaleFactor: 1
     property int numberOfPreviewLines: 0
+    readonly property bool pillStripShown: numberOfPreviewLines >= 0 && itemType === ""
     property int currentProjectType: 0
     property int mapStyle: 0
     property int nodeStyle: 0
