@@ -2,8 +2,9 @@
 // process to the splash's first frame and to the main window's first frame,
 // on an empty database and on the heavy user's database (bench/heavydb.h),
 // the first start with an emptied QML cache and the first start in a new
-// home, the memory and the CPU time
-// at the first frame, the time line of the start-up's steps and the first
+// home (also one whose home holds the graphics driver's shader cache of the
+// other starts, as other programs of the user leave it), the memory and the
+// CPU time at the first frame, the time line of the start-up's steps and the first
 // load of the template and file pickers after it. On the heavy-user
 // database every window variant is measured, with the time from loading its
 // document to the first frame with the container. Each user gets a warm-up
@@ -34,7 +35,9 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -361,6 +364,10 @@ struct Measured
     QVector<qint64> newHomeFloors;
     // The time line of the last of them.
     QVector<QPair<QString, qint64>> newHomeSteps;
+    // Starts in a new home that holds the graphics driver's shader cache of
+    // the later starts, and their floors.
+    QVector<qint64> driverCacheStarts;
+    QVector<qint64> driverCacheFloors;
 
     template <typename T, typename F>
     QVector<T> of(F value) const
@@ -434,6 +441,10 @@ void reportFirstStart(const char *label, const QByteArray &name, const Measured 
         return;
     printLine(label, name, firstStartText(QStringLiteral("first start in a new home"), measured.newHomeStarts,
                                           measured.newHomeFloors, later));
+    if (!measured.driverCacheStarts.isEmpty())
+        printLine(label, name,
+                  firstStartText(QStringLiteral("first start in a new home with the driver's shader cache"),
+                                 measured.driverCacheStarts, measured.driverCacheFloors, later));
     QStringList parts;
     for (const auto &step : measured.newHomeSteps)
         parts << QStringLiteral("%1 %2").arg(step.first).arg(step.second);
@@ -492,14 +503,35 @@ void timeFloor(const FloorWindow &floor, const QProcessEnvironment &env, const Q
         *resident << frame.second.residentKiB;
 }
 
+// Where Mesa keeps the shaders it compiled, for every program of a user.
+const char kDriverShaderCache[] = "/mesa_shader_cache";
+
+void copyFolder(const QString &from, const QString &to)
+{
+    QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString copy = to + file.mid(from.size());
+        QDir().mkpath(QFileInfo(copy).path());
+        QFile::copy(file, copy);
+    }
+}
+
 // A start as the very first one of a user: a home of its own whose
-// settings name only the database; the home goes after the start.
-StartTimes timeOneStartInANewHome(const QProcessEnvironment &env, const QString &database)
+// settings name only the database; the home goes after the start. With
+// driverCache it holds the graphics driver's shader cache of the later
+// starts, as a user's first start finds the cache other programs filled.
+StartTimes timeOneStartInANewHome(const QProcessEnvironment &env, const QString &database, bool driverCache = false)
 {
     QTemporaryDir home;
     QProcessEnvironment fresh = userEnvironment(home);
     fresh.insert(QStringLiteral("TOLLIBAR_MAIN_DOCUMENT"), env.value(QStringLiteral("TOLLIBAR_MAIN_DOCUMENT")));
     pointSettingsAt(home.path(), database);
+    if (driverCache) {
+        const QString folder = QLatin1String(kDriverShaderCache);
+        copyFolder(env.value(QStringLiteral("XDG_CACHE_HOME")) + folder,
+                   fresh.value(QStringLiteral("XDG_CACHE_HOME")) + folder);
+    }
     return timeOneStart(fresh);
 }
 
@@ -534,6 +566,8 @@ void measureDocument(const char *label, QProcessEnvironment env, const QString &
         measured.newHomeStarts << newHome.firstFrame;
         measured.newHomeSteps = newHome.steps;
         timeFloor(floor, env, size, &measured.newHomeFloors);
+        measured.driverCacheStarts << timeOneStartInANewHome(env, database, true).firstFrame;
+        timeFloor(floor, env, size, &measured.driverCacheFloors);
     }
     report(label, document, measured, size, loadBefore);
 }
