@@ -1,6 +1,7 @@
 #include "integration/print/printspool.h"
 
 #include "data/db/kddebugstream.h"
+#include "integration/print/cupslibrary.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,8 +9,6 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 #include <QVector>
-
-#include <cups/cups.h>
 
 namespace {
 
@@ -102,10 +101,11 @@ bool PrintSpool::handOver()
         given.append(cups_option_t{const_cast<char *>(option.first.constData()), const_cast<char *>(option.second.constData())});
     // The print system knows the printer without its instance.
     const QByteArray printer = m_printer->printerName().section(QLatin1Char('/'), 0, 0).toLocal8Bit();
-    const int job = cupsPrintFile(printer.constData(), QFile::encodeName(m_file).constData(),
-                                  m_printer->docName().toLocal8Bit().constData(), given.size(), given.data());
+    const int job = CupsLibrary::printFile(printer.constData(), QFile::encodeName(m_file).constData(),
+                                           m_printer->docName().toLocal8Bit().constData(), given.size(),
+                                           given.data());
     if (job == 0)
-        kdDebug() << "print: the print system refused the job:" << cupsLastErrorString();
+        kdDebug() << "print: the print system refused the job:" << CupsLibrary::lastErrorString();
     discard();
     return job != 0;
 }
