@@ -13,25 +13,20 @@ struct Binding
     QString loadError;
 };
 
-QLibrary &library()
-{
-    static QLibrary cups(QStringLiteral("cups"), 2);
-    return cups;
-}
-
-// Loaded once, from whichever thread prints first.
+// Loaded once, from whichever thread prints first; never unloaded.
 const Binding &binding()
 {
     static const Binding bound = [] {
         Binding b;
-        if (!library().load()) {
-            b.loadError = library().errorString();
+        QLibrary library(CupsLibrary::fileName());
+        if (!library.load()) {
+            b.loadError = library.errorString();
             return b;
         }
-        b.printFile = reinterpret_cast<PrintFile>(library().resolve("cupsPrintFile"));
-        b.lastErrorString = reinterpret_cast<LastErrorString>(library().resolve("cupsLastErrorString"));
+        b.printFile = reinterpret_cast<PrintFile>(library.resolve("cupsPrintFile"));
+        b.lastErrorString = reinterpret_cast<LastErrorString>(library.resolve("cupsLastErrorString"));
         if (!b.printFile || !b.lastErrorString)
-            b.loadError = library().errorString();
+            b.loadError = library.errorString();
         return b;
     }();
     return bound;

@@ -7,7 +7,7 @@
 
 // The print system's client library, loaded when the first job is handed
 // over and kept until the process ends. Linked, it came with every start,
-// and with it some fifteen libraries of its own (TLS, Kerberos, service
+// and with it twelve libraries of its own (TLS, Kerberos, service
 // discovery) that nothing else of a start needs.
 class CupsLibrary
 {
