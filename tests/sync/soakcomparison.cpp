@@ -167,7 +167,7 @@ QStringList SoakComparison::journalDifferences() const
             const QString stored = m_store.contains(it.key()) ? textOf(storedRow(m_store, it.key())) : QString();
             const QString edited =
                 it.value().isEmpty() ? QString() : textOf(QJsonDocument::fromJson(it.value().toUtf8()).object());
-            if (stored == edited || (m_instances.at(i).killed && stored == ownRow(m_instances.at(i), it.key())))
+            if (stored == edited)
                 continue;
             add(found, count,
                 QStringLiteral("%1 edited %2, last journaled / stored: %3")
@@ -177,13 +177,6 @@ QStringList SoakComparison::journalDifferences() const
     if (count > kExamples)
         found << QStringLiteral("%1 journaled edits missing in all").arg(count);
     return found;
-}
-
-QString SoakComparison::ownRow(const Instance &instance, const QString &key)
-{
-    OpenFile open(instance.file);
-    const QString row = rowOf(open.db(), key);
-    return row.isEmpty() ? QString() : textOf(QJsonDocument::fromJson(row.toUtf8()).object());
 }
 
 QStringList SoakComparison::fileProblems(const QString &file)

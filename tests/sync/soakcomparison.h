@@ -16,9 +16,6 @@ public:
         QString name;
         QString file;
         QString journal;
-        // Killed between a commit and its journal line, it may hold a later
-        // edit than the journal's last: then its own row must be the stored one.
-        bool killed = false;
     };
 
     SoakComparison(const QVector<Instance> &instances, const QJsonObject &store);
@@ -32,7 +29,6 @@ private:
     QStringList storeDifferences(const Instance &instance) const;
     QStringList journalDifferences() const;
     static QStringList duplicates(const QString &connection);
-    static QString ownRow(const Instance &instance, const QString &key);
 
     QVector<Instance> m_instances;
     QJsonObject m_store;

@@ -95,7 +95,7 @@ struct SoakPair
 
     // Faults while they edit, then quiet; what differs once both are
     // quiet, and why they did not get there if they did not.
-    QStringList differencesOnceQuiet(quint32 seed, bool secondKilled)
+    QStringList differencesOnceQuiet(quint32 seed)
     {
         editWithFaults(standIn, {&first, &second}, seed);
         QFile(settle).open(QIODevice::WriteOnly);
@@ -112,7 +112,7 @@ struct SoakPair
             found << QStringLiteral("only %1 records stored").arg(store.size());
         return found
             + SoakComparison({{QStringLiteral("first"), first.databaseFile(), first.journalFile()},
-                              {QStringLiteral("second"), second.databaseFile(), second.journalFile(), secondKilled}},
+                              {QStringLiteral("second"), second.databaseFile(), second.journalFile()}},
                              store)
                   .differences();
     }
@@ -137,7 +137,7 @@ private slots:
         QVERIFY(soak.standIn.isRunning());
         soak.first.start(editsPerInstance(), 11, capMs());
         soak.second.start(editsPerInstance(), 22, capMs());
-        const QStringList differences = soak.differencesOnceQuiet(33, false);
+        const QStringList differences = soak.differencesOnceQuiet(33);
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
     }
 
@@ -157,7 +157,7 @@ private slots:
                      qPrintable(QStringLiteral("after kill %1: ").arg(kill + 1) + problems.join(QLatin1Char('\n'))));
         }
         soak.second.start(editsPerInstance() / 4, 99, capMs());
-        const QStringList differences = soak.differencesOnceQuiet(66, true);
+        const QStringList differences = soak.differencesOnceQuiet(66);
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
     }
 };

@@ -19,14 +19,39 @@ qint64 lastLogId(QSqlDatabase db)
     return query.value(0).toLongLong();
 }
 
+const QByteArray kMark = "log\t";
+
+// The change-log id the file's last batch ended at; -1 when it has none.
+qint64 markedLogId(const QString &path)
+{
+    QFile file(path);
+    qint64 id = -1;
+    if (!file.open(QIODevice::ReadOnly))
+        return id;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line.startsWith(kMark))
+            id = line.mid(kMark.size()).toLongLong();
+    }
+    return id;
+}
+
 }
 
 SoakJournal::SoakJournal(QSqlDatabase db, const QString &path)
     : m_db(db)
     , m_file(path)
-    , m_lastLogId(lastLogId(db))
+    , m_lastLogId(markedLogId(path))
 {
     m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text | QIODevice::Unbuffered);
+    // A new journal starts at the change log's end. A journal that goes on
+    // takes first what a kill left between a commit and its lines.
+    if (m_lastLogId < 0) {
+        m_lastLogId = lastLogId(db);
+        m_file.write(kMark + QByteArray::number(m_lastLogId) + '\n');
+    } else {
+        recordChanges();
+    }
 }
 
 QString SoakJournal::rowText(QSqlDatabase db, const QString &table, const QString &uid)
@@ -56,6 +81,7 @@ int SoakJournal::recordChanges()
         lines += (table + QLatin1Char('\t') + uid + QLatin1Char('\t') + rowText(m_db, table, uid)).toUtf8() + '\n';
         ++count;
     }
-    m_file.write(lines);
+    // The mark goes with its lines in one write, so a kill leaves both or neither.
+    m_file.write(lines + kMark + QByteArray::number(m_lastLogId) + '\n');
     return count;
 }

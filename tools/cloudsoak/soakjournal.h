@@ -7,8 +7,9 @@
 // The records each acknowledged edit changed, as the change log names
 // them, with their rows as they stand after the commit: one line a record,
 // "table<TAB>uid<TAB>row" (the row as pushed, without its local id; empty
-// when the record is gone). Lines reach the file at once, so a kill loses
-// at most the edit it interrupts.
+// when the record is gone), each batch closed by "log<TAB>id", the change
+// log's last id it took. Lines reach the file at once; a journal opened
+// again takes first what a kill left unjournaled after a commit.
 class SoakJournal
 {
 public:
