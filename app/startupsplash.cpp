@@ -1,8 +1,8 @@
 #include "app/startupsplash.h"
 
-#include "app/firstframeprobe.h"
 #include "app/kdglobalshandler.h"
 #include "app/mainwindowqmlintegrated.h"
+#include "app/splashframes.h"
 #include "app/startupglobals.h"
 #include "data/db/kddebugstream.h"
 #include "views/kdqmlhelper.h"
@@ -67,7 +67,7 @@ QQuickView *show(MainWindowQMLIntegrated *controller, double scale, const QUrl &
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     if (QQuickItem *root = view->rootObject())
         setRootProperties(root, scale);
-    FirstFrameProbe::watchSplash(view);
+    new SplashFrames(view);
     view->show();
     QCoreApplication::processEvents();
     return view;
@@ -75,8 +75,8 @@ QQuickView *show(MainWindowQMLIntegrated *controller, double scale, const QUrl &
 
 void showProgress(QQuickView *splash, const char *text)
 {
-    if (splash->rootObject())
-        splash->rootObject()->setProperty("displayMessage", QCoreApplication::translate("main", text));
+    if (SplashFrames *frames = SplashFrames::of(splash))
+        frames->showMessage(QCoreApplication::translate("main", text));
     QCoreApplication::processEvents();
 }
 

@@ -16,7 +16,8 @@ QUrl documentUrl();
 // view; the start-up goes on without it.
 QQuickView *show(MainWindowQMLIntegrated *controller, double scale, const QUrl &document = documentUrl());
 
-// Writes one progress message and lets the splash paint it at once.
+// Writes one progress message; the splash paints it at once, or as soon as
+// the frame it is drawing is on the screen.
 void showProgress(QQuickView *splash, const char *text);
 
 }

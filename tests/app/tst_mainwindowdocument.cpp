@@ -8,6 +8,7 @@
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
+#include "app/splashframes.h"
 #include "app/startupcontainerloader.h"
 #include "app/startupglobals.h"
 #include "app/startupsplash.h"
@@ -135,8 +136,42 @@ private slots:
         QCOMPARE(first.pixelColor(0, 0), QColor(Qt::white));
 
         StartupSplash::showProgress(view.get(), "Loading Resources...");
-        QCOMPARE(info->property("text").toString(), QStringLiteral("Loading Resources..."));
+        QTRY_COMPARE(info->property("text").toString(), QStringLiteral("Loading Resources..."));
         view->grabWindow().save(artefact(QStringLiteral("splash-%1.png").arg(scale)));
+    }
+
+    // The first frame holds the start-up until it is shown: it is the bare
+    // panel, and the mark and labels come in the next. A message given while
+    // a frame is drawn waits for it; of several, the last is shown.
+    void splashDrawsItsPanelFirstAndMessagesBetweenFrames()
+    {
+        QQuickView view;
+        view.setSource(StartupSplash::documentUrl());
+        QQuickItem *root = view.rootObject();
+        QVERIFY(root);
+        auto *frames = new SplashFrames(&view);
+        QCOMPARE(SplashFrames::of(&view), frames);
+        auto *info = root->findChild<QQuickItem *>(QStringLiteral("startupInfoLabel"));
+        auto *label = root->findChild<QQuickItem *>(QStringLiteral("startupProductLabel"));
+        QVERIFY(!info->isVisible());
+        QVERIFY(!label->isVisible());
+        frames->showMessage(QStringLiteral("Establishing Database Connections..."));
+        QCOMPARE(root->property("displayMessage").toString(), QStringLiteral("Loading Startup Files..."));
+
+        view.show();
+        QTRY_VERIFY(root->property("contentShown").toBool());
+        QVERIFY(info->isVisible());
+        QVERIFY(label->isVisible());
+        QCOMPARE(root->property("displayMessage").toString(), QStringLiteral("Establishing Database Connections..."));
+        QTRY_VERIFY(!frames->isDrawing());
+
+        // A frame is being drawn: the messages wait for it.
+        emit view.beforeSynchronizing();
+        frames->showMessage(QStringLiteral("Loading Resources..."));
+        frames->showMessage(QStringLiteral("Loading Preferences..."));
+        QCOMPARE(root->property("displayMessage").toString(), QStringLiteral("Establishing Database Connections..."));
+        emit view.frameSwapped();
+        QTRY_COMPARE(root->property("displayMessage").toString(), QStringLiteral("Loading Preferences..."));
     }
 
     void brokenSplashLeavesAnEmptyView()

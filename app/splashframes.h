@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <atomic>
+
+class QQuickView;
+
+// The splash draws on a thread of its own while the start-up goes on. The
+// first frame a window draws holds the interface thread until it is on the
+// screen, so that frame is the bare panel; the mark, the labels and the
+// message follow in the next, drawn meanwhile. A new message waits while a
+// frame is being drawn and goes into the next one: handing the splash a
+// frame while it draws would hold the interface thread until it is done.
+class SplashFrames : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the view is shown; the view owns it.
+    explicit SplashFrames(QQuickView *view);
+
+    static SplashFrames *of(QQuickView *view);
+
+    // The message, now or once the frame being drawn is on the screen.
+    void showMessage(const QString &text);
+    bool isDrawing() const { return m_drawing; }
+
+private:
+    void frameDrawn();
+
+    QPointer<QQuickView> m_view;
+    std::atomic<bool> m_drawing{false};
+    std::atomic<int> m_syncs{0};
+    bool m_contentShown = false;
+    bool m_hasPending = false;
+    QString m_pending;
+};
