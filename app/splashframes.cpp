@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QColor>
 
 namespace {
 // The window asks for its frame from a timer of its own; a few passes of
@@ -17,9 +18,13 @@ SplashFrames::SplashFrames(QQuickView *view)
     , m_view(view)
 {
     setObjectName(QStringLiteral("splashFrames"));
-    if (QQuickItem *root = view->rootObject())
-        root->setProperty("contentShown", false);
-    // Both come on the render thread; what follows a frame runs here.
+    // The bare first frame is the window cleared in the panel's colour.
+    if (QQuickItem *root = view->rootObject()) {
+        view->setColor(root->property("baseColor").value<QColor>());
+        root->setVisible(false);
+    }
+    // These come on the render thread; what follows a frame runs here. A
+    // grab of the window renders without a swap.
     connect(
         view, &QQuickWindow::beforeSynchronizing, this,
         [this] {
@@ -28,11 +33,10 @@ SplashFrames::SplashFrames(QQuickView *view)
         },
         Qt::DirectConnection);
     connect(
+        view, &QQuickWindow::afterRendering, this, [this] { m_drawing = false; }, Qt::DirectConnection);
+    connect(
         view, &QQuickWindow::frameSwapped, this,
-        [this] {
-            m_drawing = false;
-            QMetaObject::invokeMethod(this, &SplashFrames::frameDrawn, Qt::QueuedConnection);
-        },
+        [this] { QMetaObject::invokeMethod(this, &SplashFrames::frameDrawn, Qt::QueuedConnection); },
         Qt::DirectConnection);
 }
 
@@ -66,7 +70,7 @@ void SplashFrames::frameDrawn()
     const int synced = m_syncs;
     if (std::exchange(m_hasPending, false))
         root->setProperty("displayMessage", m_pending);
-    root->setProperty("contentShown", true);
+    root->setVisible(true);
     for (int pass = 0; pass < kEventPasses && m_syncs == synced; ++pass)
         QCoreApplication::processEvents();
 }

@@ -10,8 +10,9 @@ class QQuickView;
 
 // The splash draws on a thread of its own while the start-up goes on. The
 // first frame a window draws holds the interface thread until it is on the
-// screen, so that frame is the bare panel; the mark, the labels and the
-// message follow in the next, drawn meanwhile. A new message waits while a
+// screen, so that frame is the window in the panel's colour; the document
+// (its border, mark, labels and message) follows in the next, drawn
+// meanwhile. A new message waits while a
 // frame is being drawn and goes into the next one: handing the splash a
 // frame while it draws would hold the interface thread until it is done.
 class SplashFrames : public QObject
@@ -19,7 +20,8 @@ class SplashFrames : public QObject
     Q_OBJECT
 
 public:
-    // Before the view is shown; the view owns it.
+    // Once the view's document is loaded and filled, before it is shown;
+    // the view owns it.
     explicit SplashFrames(QQuickView *view);
 
     static SplashFrames *of(QQuickView *view);

@@ -18,8 +18,6 @@ Rectangle {
     property font startupCompanyFont
     property font startupInfoFont
     property int globalFontRenderType: KDTheme.uiFeatureRenderStyle
-    // The start-up draws the bare panel first and the rest in the next frame.
-    property bool contentShown: true
 
     color: "white"
     border.width: 1
@@ -34,7 +32,6 @@ Rectangle {
 
         Image {
             id: startupProductLogo
-            visible: splashFrame.contentShown
             objectName: "startupProductLogo"
             anchors.left: parent.left
             anchors.leftMargin: 8 * splashFrame.pixelScaleFactor
@@ -47,7 +44,6 @@ Rectangle {
 
         Text {
             id: startupCompanyLabel
-            visible: splashFrame.contentShown
             objectName: "startupCompanyLabel"
             anchors.left: startupProductLogo.right
             anchors.leftMargin: 4 * splashFrame.pixelScaleFactor
@@ -62,7 +58,6 @@ Rectangle {
 
         Text {
             id: startupProductLabel
-            visible: splashFrame.contentShown
             objectName: "startupProductLabel"
             anchors.fill: parent
             horizontalAlignment: Text.AlignHCenter
@@ -76,7 +71,6 @@ Rectangle {
         // Its margins stay 12 pixels at every scale.
         Text {
             id: startupInfoLabel
-            visible: splashFrame.contentShown
             objectName: "startupInfoLabel"
             anchors.left: parent.left
             anchors.leftMargin: 12

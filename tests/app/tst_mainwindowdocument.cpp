@@ -124,6 +124,8 @@ private slots:
         MainWindowQMLIntegrated controller;
         std::unique_ptr<QQuickView> view(StartupSplash::show(&controller, scale));
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        // The document comes in the frame after the bare window's.
+        QTRY_VERIFY(view->rootObject()->isVisible());
 
         QCOMPARE(view->size(), size);
         QCOMPARE(view->rootObject()->size(), QSizeF(size));
@@ -140,8 +142,8 @@ private slots:
         view->grabWindow().save(artefact(QStringLiteral("splash-%1.png").arg(scale)));
     }
 
-    // The first frame holds the start-up until it is shown: it is the bare
-    // panel, and the mark and labels come in the next. A message given while
+    // The first frame holds the start-up until it is shown: it is the window
+    // in the panel's colour, and the document comes in the next. A message given while
     // a frame is drawn waits for it; of several, the last is shown.
     void splashDrawsItsPanelFirstAndMessagesBetweenFrames()
     {
@@ -149,19 +151,18 @@ private slots:
         view.setSource(StartupSplash::documentUrl());
         QQuickItem *root = view.rootObject();
         QVERIFY(root);
+        root->setProperty("baseColor", QColor(QStringLiteral("#3e84d4")));
         auto *frames = new SplashFrames(&view);
         QCOMPARE(SplashFrames::of(&view), frames);
-        auto *info = root->findChild<QQuickItem *>(QStringLiteral("startupInfoLabel"));
-        auto *label = root->findChild<QQuickItem *>(QStringLiteral("startupProductLabel"));
-        QVERIFY(!info->isVisible());
-        QVERIFY(!label->isVisible());
+        QVERIFY(!root->isVisible());
+        QCOMPARE(view.color(), QColor(QStringLiteral("#3e84d4")));
         frames->showMessage(QStringLiteral("Establishing Database Connections..."));
         QCOMPARE(root->property("displayMessage").toString(), QStringLiteral("Loading Startup Files..."));
 
         view.show();
-        QTRY_VERIFY(root->property("contentShown").toBool());
+        QTRY_VERIFY(root->isVisible());
+        auto *info = root->findChild<QQuickItem *>(QStringLiteral("startupInfoLabel"));
         QVERIFY(info->isVisible());
-        QVERIFY(label->isVisible());
         QCOMPARE(root->property("displayMessage").toString(), QStringLiteral("Establishing Database Connections..."));
         QTRY_VERIFY(!frames->isDrawing());
 
@@ -170,6 +171,7 @@ private slots:
         frames->showMessage(QStringLiteral("Loading Resources..."));
         frames->showMessage(QStringLiteral("Loading Preferences..."));
         QCOMPARE(root->property("displayMessage").toString(), QStringLiteral("Establishing Database Connections..."));
+        emit view.afterRendering();
         emit view.frameSwapped();
         QTRY_COMPARE(root->property("displayMessage").toString(), QStringLiteral("Loading Preferences..."));
     }

@@ -59,18 +59,6 @@ DocumentTestCase {
         tryCompare(mark, "status", Image.Ready)
     }
 
-    // Until the start-up shows them, the panel stands alone.
-    function test_contentWaitsUntilShown() {
-        var splash = createSplash({ contentShown: false })
-        var names = ["startupProductLogo", "startupCompanyLabel", "startupProductLabel", "startupInfoLabel"]
-        for (var i = 0; i < names.length; ++i)
-            verify(!part(splash, names[i]).visible, names[i])
-        verify(part(splash, "splashPanel").visible)
-        splash.contentShown = true
-        for (i = 0; i < names.length; ++i)
-            verify(part(splash, names[i]).visible, names[i])
-    }
-
     // The mark's margins grow with the scale; the message keeps 12 pixels.
     function test_marginsAtEveryScale_data() {
         return [{ tag: "1", s: 1 }, { tag: "1.5", s: 1.5 }, { tag: "2", s: 2 }, { tag: "3", s: 3 }]
