@@ -29,9 +29,13 @@ DocumentTestCase {
 
     // Each window hidden while its document is whole: a window taken down
     // while shown may still resize after its document is gone.
+    // They go here, before the handlers they call that were made before
+    // them: taken down after those, a window's own teardown crashed now and then.
     function cleanup() {
         windows.forEach(function(window) { if (window) window.visible = false })
+        windows.forEach(function(window) { if (window) window.destroy() })
         windows = []
+        wait(0)
     }
 
     function createWindow(properties) {
