@@ -57,20 +57,21 @@ void SplashFrames::showMessage(const QString &text)
 void SplashFrames::frameDrawn()
 {
     QQuickItem *root = m_view ? m_view->rootObject() : nullptr;
-    if (!m_contentShown) {
-        // The frame after the bare panel is the splash's first as the user sees it.
-        m_contentShown = true;
-        if (root)
-            FirstFrameProbe::watchSplash(m_view);
-    } else if (m_drawing || !m_hasPending) {
-        return;
-    }
-    if (!root)
+    if (!root || m_drawing)
         return;
     const int synced = m_syncs;
-    if (std::exchange(m_hasPending, false))
+    if (!m_contentShown) {
+        // The document's first frame shows its own message, as a splash
+        // shown without the start-up would; the probe counts from it.
+        m_contentShown = true;
+        m_documentSync = synced;
+        FirstFrameProbe::watchSplash(m_view);
+        root->setVisible(true);
+    } else if (synced > m_documentSync && std::exchange(m_hasPending, false)) {
         root->setProperty("displayMessage", m_pending);
-    root->setVisible(true);
+    } else {
+        return;
+    }
     for (int pass = 0; pass < kEventPasses && m_syncs == synced; ++pass)
         QCoreApplication::processEvents();
 }

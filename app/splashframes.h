@@ -11,10 +11,11 @@ class QQuickView;
 // The splash draws on a thread of its own while the start-up goes on. The
 // first frame a window draws holds the interface thread until it is on the
 // screen, so that frame is the window in the panel's colour; the document
-// (its border, mark, labels and message) follows in the next, drawn
-// meanwhile. A new message waits while a
-// frame is being drawn and goes into the next one: handing the splash a
-// frame while it draws would hold the interface thread until it is done.
+// (its border, mark, labels and own message) follows in the next, drawn
+// meanwhile, and the messages after it. A message waits while a frame is
+// being drawn and goes into the next one, the latest of several: handing
+// the splash a frame while it draws would hold the interface thread until
+// that frame is done.
 class SplashFrames : public QObject
 {
     Q_OBJECT
@@ -36,6 +37,8 @@ private:
     QPointer<QQuickView> m_view;
     std::atomic<bool> m_drawing{false};
     std::atomic<int> m_syncs{0};
+    // The frames begun before the document was shown.
+    int m_documentSync = 0;
     bool m_contentShown = false;
     bool m_hasPending = false;
     QString m_pending;

@@ -159,11 +159,21 @@ private slots:
         frames->showMessage(QStringLiteral("Establishing Database Connections..."));
         QCOMPARE(root->property("displayMessage").toString(), QStringLiteral("Loading Startup Files..."));
 
+        // The document's first frame has its own message, the next the one given.
+        QStringList drawn;
+        connect(&view, &QQuickWindow::afterSynchronizing, &view,
+                [&] {
+                    if (root->isVisible())
+                        drawn << root->property("displayMessage").toString();
+                },
+                Qt::DirectConnection);
         view.show();
         QTRY_VERIFY(root->isVisible());
         auto *info = root->findChild<QQuickItem *>(QStringLiteral("startupInfoLabel"));
         QVERIFY(info->isVisible());
-        QCOMPARE(root->property("displayMessage").toString(), QStringLiteral("Establishing Database Connections..."));
+        QTRY_COMPARE(root->property("displayMessage").toString(), QStringLiteral("Establishing Database Connections..."));
+        QTRY_VERIFY(drawn.contains(QStringLiteral("Establishing Database Connections...")));
+        QCOMPARE(drawn.first(), QStringLiteral("Loading Startup Files..."));
         QTRY_VERIFY(!frames->isDrawing());
 
         // A frame is being drawn: the messages wait for it.
