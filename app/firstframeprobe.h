@@ -8,8 +8,8 @@ class QtSingleApplication;
 
 // A hook for the start-up tests and the start-up benchmark, active only
 // when TOLLIBAR_FIRST_FRAME is set ("report", "close" or "pickers"). When
-// the splash has drawn its first frame with its labels (the one after its
-// bare panel) it prints on the standard output
+// the splash has drawn its first frame with its document (the one after
+// its bare window) it prints on the standard output
 //   splash-first-frame <ms since the epoch>
 // and when the main window has drawn its first frame
 //   startup-step <step> <ms since the epoch>, one line for each step reached

@@ -2,10 +2,10 @@
 
 #include "app/firstframeprobe.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QColor>
 
 namespace {
 // The window asks for its frame from a timer of its own; a few passes of

@@ -143,9 +143,9 @@ private slots:
     }
 
     // The first frame holds the start-up until it is shown: it is the window
-    // in the panel's colour, and the document comes in the next. A message given while
-    // a frame is drawn waits for it; of several, the last is shown.
-    void splashDrawsItsPanelFirstAndMessagesBetweenFrames()
+    // in the panel's colour, and the document comes in the next. A message
+    // given while a frame is drawn waits for it; of several, the last is shown.
+    void splashDrawsItsBareWindowFirstAndMessagesBetweenFrames()
     {
         QQuickView view;
         view.setSource(StartupSplash::documentUrl());

@@ -27,10 +27,10 @@ DocumentTestCase {
 
     property var windows: []
 
-    // Each window hidden while its document is whole: a window taken down
-    // while shown may still resize after its document is gone.
-    // They go here, before the handlers they call that were made before
-    // them: taken down after those, a window's own teardown crashed now and then.
+    // Each window hidden while its document is whole (a window taken down
+    // while shown may still resize after its document is gone), and taken
+    // down here, before the handlers it calls: taken down after them, its
+    // teardown crashed now and then.
     function cleanup() {
         windows.forEach(function(window) { if (window) window.visible = false })
         windows.forEach(function(window) { if (window) window.destroy() })
