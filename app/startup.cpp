@@ -8,6 +8,7 @@
 #include "app/mainwindowqmlintegrated.h"
 #include "app/preferenceshandler.h"
 #include "app/qmltypes.h"
+#include "app/sharedglcontext.h"
 #include "app/startupglobals.h"
 #include "app/startupsplash.h"
 #include "data/db/dbhandler.h"
@@ -323,6 +324,8 @@ int run(int &argc, char **argv)
     int status = 0;
     if (handOverToRunningInstance(app, argc, argv, &status))
         return status;
+    SharedGlContext sharedContext;
+    sharedContext.begin();
 
     prepareToolkit();
     // The copies of a run that was killed can go; those of an instance this
@@ -366,6 +369,7 @@ int run(int &argc, char **argv)
     FirstFrameProbe::stepReached("counters");
     StartupSplash::showProgress(splash, QT_TRANSLATE_NOOP("main", "Setting up the main window..."));
 
+    sharedContext.finish();
     loadMainWindow(engine, controller, splash);
     FirstFrameProbe::stepReached("main-document");
     FirstFrameProbe::watch(engine);

@@ -2,8 +2,6 @@
 
 #include "data/db/kddebugstream.h"
 
-#include <QCoreApplication>
-
 #include <unistd.h>
 
 namespace WebEngineStart {
@@ -18,11 +16,10 @@ void chooseSandbox(unsigned int effectiveUser)
 
 void start()
 {
+    // The context the engine shares comes from SharedGlContext once the
+    // application object exists; its library loads with the page view, the
+    // first time a link's thumbnail is made.
     chooseSandbox(geteuid());
-    // All the engine needs before the application object: contexts that
-    // share with the one the application then makes. Its library loads with
-    // the page view, the first time a link's thumbnail is made.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 }

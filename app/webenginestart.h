@@ -9,9 +9,8 @@ namespace WebEngineStart {
 // trace line; for any other user the environment is left as it is.
 void chooseSandbox(unsigned int effectiveUser);
 
-// Before the application object: the sandbox choice for this process and
-// the shared contexts the engine draws with; the engine itself starts on
-// first use.
+// Before the application object: the sandbox choice for this process; the
+// engine itself starts on first use.
 void start();
 
 }

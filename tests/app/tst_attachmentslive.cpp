@@ -8,6 +8,7 @@
 // task's card on the board shows the picture. Pictures are kept under
 // artefacts/attachments.
 
+#include "app/sharedglcontext.h"
 #include "app/webenginestart.h"
 #include "tests/app/livefixture.h"
 #include "tests/support/standinserver.h"
@@ -177,6 +178,9 @@ int main(int argc, char **argv)
 {
     WebEngineStart::start();
     QApplication app(argc, argv);
+    SharedGlContext sharedContext;
+    sharedContext.begin();
+    sharedContext.finish();
     TestAttachmentsLive test;
     return QTest::qExec(&test, argc, argv);
 }

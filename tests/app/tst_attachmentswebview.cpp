@@ -5,11 +5,13 @@
 // its scripts off; every other attempt (a refused address, a failed load,
 // a page that takes too long) answers once with an empty picture.
 
+#include "app/sharedglcontext.h"
 #include "app/webenginestart.h"
 #include "tests/support/qmlwarningguard.h"
 #include "tests/support/standinserver.h"
 
 #include <QImage>
+#include <QOpenGLContext>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -18,6 +20,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <private/qopenglcontext_p.h>
 
 namespace {
 // Stands in for the scene controller: records the answers.
@@ -118,6 +122,30 @@ private:
     };
 
 private slots:
+    // The context made aside is the one every later window shares, owned
+    // by the interface thread as Qt's own would be, without the attribute
+    // that would have Qt make it in the application object.
+    void windowsShareTheContextMadeAside()
+    {
+        QOpenGLContext *shared = qt_gl_global_share_context();
+        QVERIFY(shared && shared->isValid());
+        QCOMPARE(shared->thread(), qApp->thread());
+        QCOMPARE(shared->shareGroup()->thread(), qApp->thread());
+        QVERIFY(!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
+        QQuickWindow window;
+        window.resize(64, 64);
+        QSignalSpy drawn(&window, &QQuickWindow::frameSwapped);
+        window.show();
+        QVERIFY(drawn.wait(10000));
+        QVERIFY(window.openglContext());
+        QVERIFY(QOpenGLContext::areSharing(window.openglContext(), shared));
+        // A second maker leaves the installed context in place.
+        SharedGlContext again;
+        again.begin();
+        QVERIFY(again.finish());
+        QCOMPARE(qt_gl_global_share_context(), shared);
+    }
+
     void loadedPageAnswersWithItsPicture()
     {
         Stage s;
@@ -231,7 +259,13 @@ private slots:
 int main(int argc, char **argv)
 {
     WebEngineStart::start();
+    // The program's renderer, not the tests' software one: its windows'
+    // contexts share the page's.
+    qunsetenv("QT_QUICK_BACKEND");
     QGuiApplication app(argc, argv);
+    SharedGlContext sharedContext;
+    sharedContext.begin();
+    sharedContext.finish();
     TestAttachmentsWebView test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -3,6 +3,7 @@
 // services, and the import ends on the completion page with the lists in
 // the library. Pictures of the window are kept under artefacts/google.
 
+#include "app/sharedglcontext.h"
 #include "app/webenginestart.h"
 #include "data/library/projectlistmodel.h"
 #include "integration/google/kdgoogletasksimportmanager.h"
@@ -69,6 +70,9 @@ int main(int argc, char **argv)
 {
     WebEngineStart::start();
     QApplication app(argc, argv);
+    SharedGlContext sharedContext;
+    sharedContext.begin();
+    sharedContext.finish();
     TestGoogleTasksLive test;
     return QTest::qExec(&test, argc, argv);
 }

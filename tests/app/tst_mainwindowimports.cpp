@@ -4,6 +4,7 @@
 // every Google Tasks command.
 
 #include "app/mainwindowqmlintegrated.h"
+#include "app/sharedglcontext.h"
 #include "app/webenginestart.h"
 #include "app/qmltypes.h"
 #include "data/library/projectlistmodel.h"
@@ -327,6 +328,9 @@ int main(int argc, char **argv)
 {
     WebEngineStart::start();
     QApplication app(argc, argv);
+    SharedGlContext sharedContext;
+    sharedContext.begin();
+    sharedContext.finish();
     TestMainWindowImports test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -10,6 +10,7 @@
 #include "tests/support/tracecapture.h"
 
 #include "app/qmltypes.h"
+#include "app/sharedglcontext.h"
 #include "app/webenginestart.h"
 #include "integration/google/googleauthorization.h"
 #include "integration/google/googlesigninsettings.h"
@@ -216,6 +217,9 @@ int main(int argc, char **argv)
 {
     WebEngineStart::start();
     QApplication app(argc, argv);
+    SharedGlContext sharedContext;
+    sharedContext.begin();
+    sharedContext.finish();
     TestGoogleSignInView test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -10,6 +10,7 @@
 #include "tests/integration/importfixture.h"
 #include "tests/support/tracecapture.h"
 
+#include "app/sharedglcontext.h"
 #include "app/webenginestart.h"
 #include "data/library/projectlistmodel.h"
 #include "data/values/kdhelper.h"
@@ -490,6 +491,9 @@ int main(int argc, char **argv)
 {
     WebEngineStart::start();
     QApplication app(argc, argv);
+    SharedGlContext sharedContext;
+    sharedContext.begin();
+    sharedContext.finish();
     TestGoogleTasksImport test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,6 +1,7 @@
 // The web view plugin of the Google Tasks import window: found where the
 // build puts it, and the web engine mapped only once it is asked for.
 
+#include "app/sharedglcontext.h"
 #include "integration/google/signinbrowserfactory.h"
 #include "integration/google/signinbrowserloader.h"
 
@@ -49,10 +50,11 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    // What the engine asks for before the application object, as the
-    // program's start gives it.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The context the engine shares, as the program's start gives it.
     QApplication app(argc, argv);
+    SharedGlContext sharedContext;
+    sharedContext.begin();
+    sharedContext.finish();
     TestSignInBrowserLoader test;
     return QTest::qExec(&test, argc, argv);
 }
