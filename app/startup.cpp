@@ -309,6 +309,15 @@ void compileScriptsWhenHot()
     chooseUnlessSet("QV4_JIT_CALL_THRESHOLD", "50");
 }
 
+// Qt's per-channel text edges read each glyph's distance field five times
+// for every pixel: on a software renderer that is the costliest shader of a
+// window, 10 ms to compile in each window's first frame and drawn again in
+// every frame. Grey edges, as Qt draws on OpenGL ES, read it once.
+void shadeTextEdgesInGrey()
+{
+    chooseUnlessSet("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
+}
+
 int run(int &argc, char **argv)
 {
     writeToStandardError("starting kandrovell main...\n");
@@ -318,6 +327,7 @@ int run(int &argc, char **argv)
     startFramesWithoutWait();
     growGlyphTexturesFromMemory();
     compileScriptsWhenHot();
+    shadeTextEdgesInGrey();
     QtSingleApplication app(argc, argv);
     FirstFrameProbe::stepReached("application");
     LocalZoneCache::install(&app);

@@ -32,4 +32,8 @@ void growGlyphTexturesFromMemory();
 // script engine exists.
 void compileScriptsWhenHot();
 
+// Text edges are shaded in grey rather than per colour channel; a choice
+// the user made is kept. Before any window exists.
+void shadeTextEdgesInGrey();
+
 }

@@ -114,8 +114,9 @@ private slots:
     }
 
     // The wait between a window's update and its frame: none unless the
-    // user chose one; glyph textures grown from a copy in memory unless
-    // the user chose otherwise.
+    // user chose one; glyph textures grown from a copy in memory, scripts
+    // compiled once hot and text edges shaded in grey unless the user chose
+    // otherwise.
     void renderingChoices_data()
     {
         QTest::addColumn<QByteArray>("variable");
@@ -133,6 +134,10 @@ private slots:
                                                           << QByteArray("50");
         QTest::newRow("script compile threshold set by the user")
             << QByteArray("QV4_JIT_CALL_THRESHOLD") << QByteArray("3") << QByteArray("3");
+        QTest::newRow("text edges not set") << QByteArray("QSG_DISTANCEFIELD_ANTIALIASING") << QByteArray()
+                                            << QByteArray("gray");
+        QTest::newRow("text edges chosen by the user") << QByteArray("QSG_DISTANCEFIELD_ANTIALIASING")
+                                                       << QByteArray("subpixel") << QByteArray("subpixel");
     }
 
     void renderingChoices()
@@ -149,6 +154,7 @@ private slots:
         Startup::startFramesWithoutWait();
         Startup::growGlyphTexturesFromMemory();
         Startup::compileScriptsWhenHot();
+        Startup::shadeTextEdgesInGrey();
 
         QCOMPARE(qgetenv(variable.constData()), value);
     }
