@@ -55,7 +55,7 @@ bool SharedGlContext::finish()
     m_finished = true;
     m_maker.join();
     if (!m_context) {
-        kdDebug() << "SharedGlContext: the graphics driver gave no context; web pages draw nothing";
+        kdDebug() << "SharedGlContext: the graphics driver gave no context; web pages are drawn in software";
         return false;
     }
     if (!installed && !qt_gl_global_share_context()) {

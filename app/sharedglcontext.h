@@ -21,8 +21,8 @@ public:
     void begin();
     // Before the first window whose context must share with it is shown:
     // waits for the context and makes it the one all later contexts share
-    // with. False when the driver gave none (the web engine then draws
-    // nothing, as with Qt's own attempt failing).
+    // with. False when the driver gave none: the web engine then draws its
+    // pages in software, as when Qt's own attempt fails.
     bool finish();
 
 private:
