@@ -134,7 +134,9 @@ QString shortFolder(QTemporaryDir &dir, bool shared)
 QString sqliteValue(const QString &databaseFile, const QString &query)
 {
     QProcess process;
-    process.start(QStringLiteral("sqlite3"), {databaseFile, query});
+    // The program may be writing as the shell reads: wait for its lock
+    // rather than read nothing.
+    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-cmd"), QStringLiteral(".timeout 5000"), databaseFile, query});
     if (!process.waitForFinished(kWait))
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
