@@ -208,14 +208,6 @@ void connectCalendarHooks()
     QCoreApplication::processEvents();
 }
 
-// The main engine's loader thread compiles the window's documents and waits
-// on this thread once for each module it loads: a pass of the event loop
-// between the steps of the start-up lets it go on.
-void letTheLoaderGoOn()
-{
-    QCoreApplication::processEvents();
-}
-
 // Once the types are registered: the main window's documents compile on
 // the engine's loader thread while the splash is made and drawn, the
 // database opens and the splash shows the next steps.

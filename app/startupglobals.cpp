@@ -115,6 +115,11 @@ QQuickView *createMyDayView(KDMyDayHandler *handler)
 }
 }
 
+void letTheLoaderGoOn()
+{
+    QCoreApplication::processEvents();
+}
+
 KDTheme *globalKDTheme()
 {
     static KDTheme *theme = new KDTheme();

@@ -31,6 +31,12 @@ void setGlobalMainWindowController(MainWindowQMLIntegrated *controller);
 KDWinSupport *globalWinSupport();
 void setGlobalWinSupport(KDWinSupport *winSupport);
 
+// --- the start-up's steps ---
+// The main engine's loader thread compiles the window's documents and waits
+// on the interface thread once for each module it loads: a pass of the
+// event loop between the steps of the start-up lets it go on.
+void letTheLoaderGoOn();
+
 // --- texts ---
 // "de", "fr" or empty for English.
 QString globalActiveLanguage();

@@ -54,12 +54,10 @@ QUrl documentUrl()
 QQuickView *show(MainWindowQMLIntegrated *controller, double scale, const QUrl &document)
 {
     auto *view = new QQuickView();
-    // The main engine's loader thread waits on this thread once for each
-    // module it loads; a pass between the steps lets it go on.
-    QCoreApplication::processEvents();
+    letTheLoaderGoOn();
     view->rootContext()->setContextProperty(QStringLiteral("kdGlobalsHandler"), globalKDGlobalsHandler());
     KDQMLHelper::prepareEngine(view->engine());
-    QCoreApplication::processEvents();
+    letTheLoaderGoOn();
     QObject::connect(view, &QQuickView::statusChanged, controller, &MainWindowQMLIntegrated::splashQMLStatusChanged);
     view->setSource(document);
     if (!view->errors().isEmpty())
