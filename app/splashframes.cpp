@@ -33,7 +33,13 @@ SplashFrames::SplashFrames(QQuickView *view)
         },
         Qt::DirectConnection);
     connect(
-        view, &QQuickWindow::afterRendering, this, [this] { m_drawing = false; }, Qt::DirectConnection);
+        view, &QQuickWindow::afterRendering, this,
+        [this] {
+            m_drawing = false;
+            if (m_closing)
+                QMetaObject::invokeMethod(this, &SplashFrames::closeNow, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
     connect(
         view, &QQuickWindow::frameSwapped, this,
         [this] { QMetaObject::invokeMethod(this, &SplashFrames::frameDrawn, Qt::QueuedConnection); },
@@ -54,8 +60,27 @@ void SplashFrames::showMessage(const QString &text)
         frameDrawn();
 }
 
+bool SplashFrames::closeOnceDrawn()
+{
+    if (!m_drawing)
+        return false;
+    m_closing = true;
+    // The frame may have ended before the render thread could see the flag.
+    if (!m_drawing)
+        closeNow();
+    return true;
+}
+
+void SplashFrames::closeNow()
+{
+    if (m_view)
+        m_view->deleteLater();
+}
+
 void SplashFrames::frameDrawn()
 {
+    if (m_closing)
+        return;
     QQuickItem *root = m_view ? m_view->rootObject() : nullptr;
     if (!root || m_drawing)
         return;

@@ -30,9 +30,15 @@ public:
     // The message, now or once the frame being drawn is on the screen.
     void showMessage(const QString &text);
     bool isDrawing() const { return m_drawing; }
+    // While a frame is being drawn: the view goes once it is drawn, and
+    // true. Deleting a window waits for its render thread, and with the
+    // graphics driver's shader cache empty the document's frame takes some
+    // 150 ms to draw.
+    bool closeOnceDrawn();
 
 private:
     void frameDrawn();
+    void closeNow();
 
     QPointer<QQuickView> m_view;
     std::atomic<bool> m_drawing{false};
@@ -40,6 +46,7 @@ private:
     // The frames begun before the document was shown.
     int m_documentSync = 0;
     bool m_contentShown = false;
+    std::atomic<bool> m_closing{false};
     bool m_hasPending = false;
     QString m_pending;
 };

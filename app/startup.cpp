@@ -375,7 +375,7 @@ int run(int &argc, char **argv)
     loadMainWindow(engine, controller, splash);
     FirstFrameProbe::stepReached("main-document");
     FirstFrameProbe::watch(engine);
-    delete splash;
+    StartupSplash::close(splash);
     status = app.exec();
     shutDown(controller, engine);
     return status;

@@ -82,4 +82,11 @@ void showProgress(QQuickView *splash, const char *text)
     QCoreApplication::processEvents();
 }
 
+void close(QQuickView *splash)
+{
+    SplashFrames *frames = SplashFrames::of(splash);
+    if (!frames || !frames->closeOnceDrawn())
+        delete splash;
+}
+
 }

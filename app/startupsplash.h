@@ -20,4 +20,7 @@ QQuickView *show(MainWindowQMLIntegrated *controller, double scale, const QUrl &
 // the frame it is drawing is on the screen.
 void showProgress(QQuickView *splash, const char *text);
 
+// Deletes the splash now, or once the frame it is drawing is on the screen.
+void close(QQuickView *splash);
+
 }

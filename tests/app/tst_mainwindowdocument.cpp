@@ -20,6 +20,7 @@
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QPointer>
 #include <QQuickView>
 #include <QQuickWindow>
 #include <QtTest>
@@ -184,6 +185,39 @@ private slots:
         emit view.afterRendering();
         emit view.frameSwapped();
         QTRY_COMPARE(root->property("displayMessage").toString(), QStringLiteral("Loading Preferences..."));
+    }
+
+    // The start-up closes the splash when the main window's document is
+    // made: at once between frames; during one, once it is drawn, so the
+    // start-up does not wait for the render thread.
+    void splashClosesOnceItsFrameIsDrawn_data()
+    {
+        QTest::addColumn<bool>("drawing");
+        QTest::newRow("between frames") << false;
+        QTest::newRow("while a frame is drawn") << true;
+    }
+
+    void splashClosesOnceItsFrameIsDrawn()
+    {
+        QFETCH(bool, drawing);
+        MainWindowQMLIntegrated controller;
+        QPointer<QQuickView> view(StartupSplash::show(&controller, 1.0));
+        QVERIFY(QTest::qWaitForWindowExposed(view.data()));
+        QTRY_VERIFY(view->rootObject()->isVisible());
+        SplashFrames *frames = SplashFrames::of(view);
+        QTRY_VERIFY(!frames->isDrawing());
+        if (!drawing) {
+            StartupSplash::close(view);
+            QVERIFY(view.isNull());
+            return;
+        }
+        emit view->beforeSynchronizing();
+        StartupSplash::close(view);
+        QCoreApplication::processEvents();
+        QVERIFY(!view.isNull());
+        QVERIFY(view->isVisible());
+        emit view->afterRendering();
+        QTRY_VERIFY(view.isNull());
     }
 
     void brokenSplashLeavesAnEmptyView()
