@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTcpServer>
@@ -10,13 +11,27 @@ namespace {
 
 const int kWait = 60000;
 
-// Free now; the server takes it a moment later.
+// The first port the system hands to outgoing connections.
+int firstEphemeralPort()
+{
+    QFile range(QStringLiteral("/proc/sys/net/ipv4/ip_local_port_range"));
+    const int first = range.open(QIODevice::ReadOnly) ? range.readAll().simplified().split(' ').value(0).toInt() : 0;
+    return first > 10001 ? first : 32768;
+}
+
+// Free now, and below the ports of outgoing connections: a server started
+// again on it, as the outage tests do, finds it free, where a port of that
+// range may meanwhile be another test's connection.
 int freeLoopbackPort()
 {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost))
-        return 0;
-    return probe.serverPort();
+    const int beyond = firstEphemeralPort();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int port = QRandomGenerator::global()->bounded(10000, beyond);
+        QTcpServer probe;
+        if (probe.listen(QHostAddress::LocalHost, quint16(port)))
+            return port;
+    }
+    return 0;
 }
 
 }
