@@ -1706,6 +1706,7 @@ private:
     void sizeToRows() override { sizeListToRows(); }
     void watchBand();
     void keepBand(bool whole = false);
+    void drawRowsInWindowOnly();
     int currentRowPosition() const;
     void sizeListToRows();
     int rowPositionOf(const QQuickItem *node) const { return m_listBand.positionOf(node); }

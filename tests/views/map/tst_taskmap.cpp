@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtQuick/private/qquickitem_p.h>
 #include <QSignalSpy>
 #include <QSqlDriver>
 
@@ -816,6 +817,39 @@ private slots:
         };
         QVERIFY(!bandMade());
         QTRY_VERIFY(bandMade());
+    }
+
+    // Of a long list's made rows only those in the window are drawn; the
+    // margin's are left out of the frames until the list moves onto them.
+    void onlyTheRowsInTheWindowAreDrawn()
+    {
+        SceneTest t;
+        QQuickWindow *window = showWholeLongListInWindow(t);
+        QVERIFY(window);
+        AIActionMapWidget &c = t.controller();
+        QQuickItem *container = t.stage.item("mapContainer");
+        const auto fault = [&c, window]() -> QString {
+            int drawn = 0;
+            int culled = 0;
+            for (QQuickItem *row : c.nodes()) {
+                if (c.rows().positionOf(row->objectName()) <= 0)
+                    continue;
+                const QRectF area = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+                const bool inWindow = area.bottom() > 0 && area.top() < window->height();
+                const bool isCulled = QQuickItemPrivate::get(row)->culled;
+                if (inWindow == isCulled)
+                    return QStringLiteral("%1 at %2 culled %3").arg(row->objectName()).arg(area.top()).arg(isCulled);
+                ++(isCulled ? culled : drawn);
+            }
+            return drawn && culled ? QString() : QStringLiteral("drawn %1, culled %2").arg(drawn).arg(culled);
+        };
+        QVERIFY(QMetaObject::invokeMethod(window, "afterAnimating"));
+        QString found = fault();
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+        container->setY(container->y() - 400);
+        QVERIFY(QMetaObject::invokeMethod(window, "afterAnimating"));
+        found = fault();
+        QVERIFY2(found.isEmpty(), qPrintable(found));
     }
 
     // A long list reads its rows' per-task look-ups as the rows are made:

@@ -12,6 +12,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <cmath>
 #include <memory>
 
 using namespace MapDocuments;
@@ -188,6 +189,20 @@ void AIActionMapWidget::keepBand(bool whole)
     if (!listIsBanded() || _reloadIsRunning)
         return;
     m_listBand.keep(shownScroll().y(), bandViewHeight(), whole);
+    drawRowsInWindowOnly();
+}
+
+// The margin's rows above and below the window are drawn by nobody: the
+// glass over the bars shows the rows under them, inside the window.
+void AIActionMapWidget::drawRowsInWindowOnly()
+{
+    QQuickItem *container = itemWithName(MapContainer::kObject);
+    const QQuickWindow *window = container ? container->window() : nullptr;
+    if (!window)
+        return;
+    const int top = int(std::floor(container->mapFromScene(QPointF(0, 0)).y()));
+    const int bottom = int(std::ceil(container->mapFromScene(QPointF(0, window->height())).y()));
+    m_listBand.drawOnlyWithin(top, bottom);
 }
 
 bool AIActionMapWidget::holdsInput(QQuickItem *node) const

@@ -1,5 +1,7 @@
 #include "views/map/band/listband.h"
 
+#include <QtQuick/private/qquickitem_p.h>
+
 #include "data/tasks/actionmodel.h"
 #include "views/map/band/rowheight.h"
 #include "views/map/items/sceneitems.h"
@@ -168,6 +170,15 @@ void ListBand::keep(int scrollY, int viewHeight, bool whole)
 }
 
 // How many were made, -1 when some were left unmade.
+void ListBand::drawOnlyWithin(int top, int bottom)
+{
+    const SceneRows::Span drawn = m_plan.rowsIn(top, bottom);
+    for (int i = 1; i < m_made.size(); ++i) {
+        if (QQuickItem *item = m_made.at(i))
+            QQuickItemPrivate::get(item)->setCulled(!drawn.contains(i) && !m_scene.holdsInput(item));
+    }
+}
+
 int ListBand::makeBand(const Spans &spans, bool whole, bool margin)
 {
     if (!isMissing(spans.made))

@@ -105,6 +105,11 @@ public:
     Spans spansAround(int scrollY, int viewHeight) const;
     // Before a frame: makes what the view reaches, lets go what is far.
     void keep(int scrollY, int viewHeight, bool whole);
+    // Of the made rows, only those reaching into top..bottom are drawn;
+    // the others stay made, laid out and in focus, but Qt's frames and its
+    // hover check of every frame leave them out. A row holding input is
+    // drawn wherever it is.
+    void drawOnlyWithin(int top, int bottom);
     // The row's item, made now where it is not yet.
     QQuickItem *makeRowAt(int position);
     // Of made, those not made yet: the shown ones at once, the others

@@ -2,7 +2,8 @@
 // plan it takes of a model, which rows a view makes and keeps, what a scroll
 // makes and lets go, which rows stay though far, a fold and its unfold, the
 // band taken again after an item came out shorter than planned, and page
-// steps back to back whose rows take over the items of the rows let go.
+// steps back to back whose rows take over the items of the rows let go, and
+// which of the made rows are drawn.
 
 #include "data/tasks/actionmodel.h"
 #include "views/map/band/listband.h"
@@ -11,6 +12,7 @@
 #include "views/map/nodelookupcache.h"
 
 #include <QHash>
+#include <QtQuick/private/qquickitem_p.h>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSet>
@@ -141,6 +143,7 @@ private slots:
     void spansOfAView();
     void aScrollMakesTheViewFirstAndLetsTheFarRowsGo();
     void theCurrentRowAndTheRowWithInputStay();
+    void onlyTheRowsInTheWindowAreDrawn();
     void aShorterItemMovesTheRowsBelowAndTheBandFollows();
     void anUnmadeRowTakesItsNewHeightAlone();
     void pageStepsBackToBackMakeEachRowOnceOnTheItemsLetGo();
@@ -296,6 +299,41 @@ void TestListBand::theCurrentRowAndTheRowWithInputStay()
     scene.band.keep(1001 * kRow, kView, true);
     QVERIFY(!scene.band.itemAt(3));
     QVERIFY(!scene.band.itemAt(7));
+}
+
+// The margin's rows are made but not drawn; they are drawn once the window
+// reaches them, and a row with input is drawn wherever it is.
+void TestListBand::onlyTheRowsInTheWindowAreDrawn()
+{
+    StubScene scene(200);
+    scene.settle(0);
+    const auto drawn = [&scene] {
+        QVector<int> rows;
+        for (int i = 1; i < scene.band.madeRows().size(); ++i) {
+            QQuickItem *item = scene.band.itemAt(i);
+            if (item && !QQuickItemPrivate::get(item)->culled)
+                rows << i;
+        }
+        return rows;
+    };
+    const QPair<int, int> made = scene.madeRange();
+    QVERIFY(made.second > 35);
+    QCOMPARE(drawn().size(), made.second - made.first);
+
+    // The window: half a row above the first, to the middle of row 20.
+    scene.band.drawOnlyWithin(-kRow / 2, 19 * kRow + kRow / 2);
+    QVector<int> expected;
+    for (int i = 1; i <= 20; ++i)
+        expected << i;
+    QCOMPARE(drawn(), expected);
+    QCOMPARE(scene.madeRange(), made);
+
+    scene.holdingInput = 30;
+    scene.band.drawOnlyWithin(5 * kRow, 10 * kRow);
+    QCOMPARE(drawn(), (QVector<int>{6, 7, 8, 9, 10, 30}));
+    scene.holdingInput = -1;
+    scene.band.drawOnlyWithin(0, 200 * kRow);
+    QCOMPARE(drawn().size(), made.second - made.first);
 }
 
 void TestListBand::aShorterItemMovesTheRowsBelowAndTheBandFollows()
