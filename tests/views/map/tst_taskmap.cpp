@@ -233,6 +233,25 @@ private:
         return waitForTheRest(t.controller()) ? showInWindow(t) : nullptr;
     }
 
+    // A made row drawn outside the window or culled inside it; or none of
+    // either kind.
+    static QString drawingFault(AIActionMapWidget &c, const QQuickWindow *window)
+    {
+        int drawn = 0;
+        int culled = 0;
+        for (QQuickItem *row : c.nodes()) {
+            if (c.rows().positionOf(row->objectName()) <= 0)
+                continue;
+            const QRectF area = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+            const bool inWindow = area.bottom() > 0 && area.top() < window->height();
+            const bool isCulled = QQuickItemPrivate::get(row)->culled;
+            if (inWindow == isCulled)
+                return QStringLiteral("%1 at %2 culled %3").arg(row->objectName()).arg(area.top()).arg(isCulled);
+            ++(isCulled ? culled : drawn);
+        }
+        return drawn && culled ? QString() : QStringLiteral("drawn %1, culled %2").arg(drawn).arg(culled);
+    }
+
     // Rows one below the other in the list's order, indented by level and
     // stretched to the same right edge; the container ends below the last.
     static QString layoutFault(AIActionMapWidget &c, QQuickItem *container)
@@ -821,35 +840,25 @@ private slots:
 
     // Of a long list's made rows only those in the window are drawn; the
     // margin's are left out of the frames until the list moves onto them.
+    void onlyTheRowsInTheWindowAreDrawn_data()
+    {
+        QTest::addColumn<int>("scroll");
+        QTest::newRow("top") << 0;
+        QTest::newRow("within the margin") << 400;
+        QTest::newRow("beyond the margin") << 2000;
+    }
+
     void onlyTheRowsInTheWindowAreDrawn()
     {
+        QFETCH(int, scroll);
         SceneTest t;
         QQuickWindow *window = showWholeLongListInWindow(t);
         QVERIFY(window);
-        AIActionMapWidget &c = t.controller();
         QQuickItem *container = t.stage.item("mapContainer");
-        const auto fault = [&c, window]() -> QString {
-            int drawn = 0;
-            int culled = 0;
-            for (QQuickItem *row : c.nodes()) {
-                if (c.rows().positionOf(row->objectName()) <= 0)
-                    continue;
-                const QRectF area = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
-                const bool inWindow = area.bottom() > 0 && area.top() < window->height();
-                const bool isCulled = QQuickItemPrivate::get(row)->culled;
-                if (inWindow == isCulled)
-                    return QStringLiteral("%1 at %2 culled %3").arg(row->objectName()).arg(area.top()).arg(isCulled);
-                ++(isCulled ? culled : drawn);
-            }
-            return drawn && culled ? QString() : QStringLiteral("drawn %1, culled %2").arg(drawn).arg(culled);
-        };
+        container->setY(container->y() - scroll);
         QVERIFY(QMetaObject::invokeMethod(window, "afterAnimating"));
-        QString found = fault();
-        QVERIFY2(found.isEmpty(), qPrintable(found));
-        container->setY(container->y() - 400);
-        QVERIFY(QMetaObject::invokeMethod(window, "afterAnimating"));
-        found = fault();
-        QVERIFY2(found.isEmpty(), qPrintable(found));
+        const QString fault = drawingFault(t.controller(), window);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // A long list reads its rows' per-task look-ups as the rows are made:
