@@ -1,5 +1,6 @@
 #include "data/tasks/actionmodel.h"
 
+#include "data/db/keptstatement.h"
 #include "data/db/sqldialect.h"
 
 #include <QSqlQuery>
@@ -12,15 +13,14 @@ void ActionModel::readForUIDs(const QStringList &uids, const QString &text,
 {
     if (uids.isEmpty())
         return;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!SqlDialect::prepare(query, text.arg(SqlDialect::textListSubquery(SqlDialect::engineOf(m_db)))))
+    // One text a caller, the list bound as one value: on the file it is
+    // prepared once a session, not at each of the rows' reads.
+    KeptStatement statement(m_db, text.arg(SqlDialect::textListSubquery(SqlDialect::engineOf(m_db))),
+                            KeptStatement::FileOnly);
+    if (!statement.exec({SqlDialect::textListValue(uids)}))
         return;
-    query.addBindValue(SqlDialect::textListValue(uids));
-    if (!SqlDialect::exec(query))
-        return;
-    while (query.next())
-        read(query);
+    while (statement.query().next())
+        read(statement.query());
 }
 
 QHash<QString, int> ActionModel::getAttachmentCountsForUIDs(const QStringList &uids) const
