@@ -173,7 +173,11 @@ void ListBand::keep(int scrollY, int viewHeight, bool whole)
 void ListBand::drawOnlyWithin(int top, int bottom)
 {
     const SceneRows::Span drawn = m_plan.rowsIn(top, bottom);
-    for (int i = 1; i < m_made.size(); ++i) {
+    // Rows are made within the kept span only, but for the current row and
+    // one holding input, which are drawn or not where no one sees them.
+    const int from = qMax(1, qMin(drawn.first, m_kept.x()));
+    const int to = qMin(int(m_made.size()), qMax(drawn.last, m_kept.y()));
+    for (int i = from; i < to; ++i) {
         if (QQuickItem *item = m_made.at(i))
             QQuickItemPrivate::get(item)->setCulled(!drawn.contains(i) && !m_scene.holdsInput(item));
     }
