@@ -192,8 +192,9 @@ void AIActionMapWidget::keepBand(bool whole)
     drawRowsInWindowOnly();
 }
 
-// The margin's rows above and below the window are drawn by nobody: the
-// glass over the bars shows the rows under them, inside the window.
+// The margin's rows beyond the window are not drawn. The window's whole
+// height counts, not the view's: the glass over the bars shows the rows
+// scrolled under them.
 void AIActionMapWidget::drawRowsInWindowOnly()
 {
     QQuickItem *container = itemWithName(MapContainer::kObject);

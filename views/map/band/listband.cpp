@@ -1,7 +1,5 @@
 #include "views/map/band/listband.h"
 
-#include <QtQuick/private/qquickitem_p.h>
-
 #include "data/tasks/actionmodel.h"
 #include "views/map/band/rowheight.h"
 #include "views/map/items/sceneitems.h"
@@ -9,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QQuickItem>
+#include <QtQuick/private/qquickitem_p.h>
 #include <QSet>
 
 #include <algorithm>
@@ -169,12 +168,11 @@ void ListBand::keep(int scrollY, int viewHeight, bool whole)
     m_lookups.reset();
 }
 
-// How many were made, -1 when some were left unmade.
 void ListBand::drawOnlyWithin(int top, int bottom)
 {
     const SceneRows::Span drawn = m_plan.rowsIn(top, bottom);
-    // Rows are made within the kept span only, but for the current row and
-    // one holding input, which are drawn or not where no one sees them.
+    // Items stand within the kept span, but for the current row and one
+    // holding input far away, where no one sees them either way.
     const int from = qMax(1, qMin(drawn.first, m_kept.x()));
     const int to = qMin(int(m_made.size()), qMax(drawn.last, m_kept.y()));
     for (int i = from; i < to; ++i) {
@@ -183,6 +181,7 @@ void ListBand::drawOnlyWithin(int top, int bottom)
     }
 }
 
+// How many were made, -1 when some were left unmade.
 int ListBand::makeBand(const Spans &spans, bool whole, bool margin)
 {
     if (!isMissing(spans.made))
