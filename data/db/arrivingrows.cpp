@@ -133,7 +133,7 @@ ArrivingRows::Result ArrivingRows::write(const std::function<bool()> &also, cons
     const QVector<Record> records = std::move(m_records);
     m_records.clear();
     m_refused = 0;
-    SqlTransaction transaction(m_db);
+    SqlTransaction transaction(m_db, SqlTransaction::Bulk);
     if (!transaction.isActive())
         return Result::Failed;
     bool heldBack = false;

@@ -141,7 +141,7 @@ bool PushQueue::queueAllRecordsOf(QSqlDatabase db, const QStringList &tables)
         if (!isPushedTable(table))
             return false;
     }
-    SqlTransaction transaction(db);
+    SqlTransaction transaction(db, SqlTransaction::Bulk);
     if (!transaction.isActive())
         return false;
     const QString sql =

@@ -1,11 +1,24 @@
 #include "data/tasks/untitledtasks.h"
 
+#include "data/db/writequeue.h"
 #include "data/tasks/actionmodel.h"
 
 UntitledTasks *UntitledTasks::instance()
 {
-    static UntitledTasks *tasks = new UntitledTasks;
+    static UntitledTasks *tasks = [] {
+        auto *made = new UntitledTasks;
+        // A title that waited for the database in vain: the blank row goes.
+        connect(WriteQueue::instance(), &WriteQueue::taskNotStored, made,
+                [made](const QString &uid) { made->leftUntitled(uid); });
+        return made;
+    }();
     return tasks;
+}
+
+void UntitledTasks::leftUntitled(const QString &uid)
+{
+    if (m_untitled.contains(uid) && !m_left.contains(uid))
+        m_left << uid;
 }
 
 // The user goes on: what was lost before is no longer news.

@@ -47,6 +47,7 @@ private:
     UntitledTasks() = default;
 
     void forgetLostTitles();
+    void leftUntitled(const QString &uid);
 
     QSet<QString> m_untitled;
     QStringList m_left;
