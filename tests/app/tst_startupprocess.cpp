@@ -485,6 +485,58 @@ private slots:
         QCOMPARE(user.setting("prefDBDatabaseSelection").toInt(), 1);
     }
 
+    // A title typed into a new task while the server was away, and the
+    // program killed before it came back: the blank task its add stored is
+    // gone after the next start, so no user of the server sees it.
+    void aTitleLostToAKilledRunLeavesNoBlankTask()
+    {
+        if (qEnvironmentVariableIsEmpty("TOLLIBAR_TEST_PG_HOST"))
+            QSKIP("no PostgreSQL server");
+        PrivatePgServer server;
+        QVERIFY(server.start());
+        QVERIFY(server.createDatabase(QStringLiteral("outage")));
+        FreshUser user;
+        user.preset({{"prefDBDatabaseSelection", 1},
+                     {"prefDBServerAddress", QStringLiteral("%1:%2").arg(server.host()).arg(server.port())},
+                     {"prefDBDatabaseName", "outage"},
+                     {"prefDBLoginUser", server.user()},
+                     {"prefDBLoginPassword", server.password()}});
+        const auto blankTasks = [&server] {
+            int count = -1;
+            {
+                QSqlDatabase db = server.connect(QStringLiteral("BLANK-TASKS"), QStringLiteral("outage"));
+                QSqlQuery query(db);
+                if (db.open() && query.exec(QStringLiteral("select count(*) from aiitems where coalesce(name, '') = '' "
+                                                           "and coalesce(deleted_flag, 0) = 0"))
+                    && query.next())
+                    count = query.value(0).toInt();
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("BLANK-TASKS"));
+            return count;
+        };
+        {
+            Start first(user, "report");
+            QVERIFY2(first.waitForTheMainWindow(), qPrintable(first.errors()));
+            const QString window = shownWindowNamed(first, QStringLiteral("Tollibar:Me 4"));
+            QVERIFY(!window.isEmpty());
+            QVERIFY(pressKeysIn(window, {QStringLiteral("ctrl+n")}));
+            QTRY_COMPARE_WITH_TIMEOUT(blankTasks(), 1, 20000);
+            QVERIFY(server.stop());
+            QVERIFY(typeIn(window, QStringLiteral("Buy paint")));
+            QVERIFY(pressKeysIn(window, {QStringLiteral("Return")}));
+            QTRY_VERIFY_WITH_TIMEOUT(user.setting("untitledTasksLeft").isValid(), 20000);
+            first.process().kill();
+            QVERIFY(first.process().waitForFinished(kWait));
+        }
+        QVERIFY(server.start());
+        QCOMPARE(blankTasks(), 1);
+        Start next(user, "close");
+        QVERIFY2(next.finish(), qPrintable(next.errors()));
+        QCOMPARE(blankTasks(), 0);
+        QVERIFY(!user.setting("untitledTasksLeft").isValid());
+    }
+
     void laterStartCountsAndKeepsTheFirstValues()
     {
         FreshUser user;
