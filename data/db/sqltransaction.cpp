@@ -432,8 +432,16 @@ void SqlTransaction::restartAfterFailure(QSqlDatabase db)
     if (!isOpenOn(db.connectionName()) || isWaiting(db.connectionName()))
         return;
     markFailed(db.connectionName());
-    if (!db.rollback() || !db.transaction())
-        kdDebug() << "SqlTransaction: cannot begin again on" << db.connectionName() << db.lastError();
+    bool mayWait = false;
+    {
+        QMutexLocker lock(&stateMutex());
+        mayWait = states().value(db.connectionName()).keepsWrites;
+    }
+    QSqlError error;
+    bool busy = false;
+    // As the scope began: an edit's statements wait no longer for a row now.
+    if (!db.rollback() || !beginOn(db, mayWait, &error, &busy))
+        kdDebug() << "SqlTransaction: cannot begin again on" << db.connectionName() << error;
 }
 
 void SqlTransaction::afterCommit(const QSqlDatabase &db, std::function<void()> action)

@@ -157,6 +157,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     // --- rows and reloads (actionmodel_surface.cpp) ---
+    // The rows read again; while edits wait for the database they stay as
+    // they are (readPostponed), as what it holds leaves those edits out.
     void reloadItems();
     void reload();
     void reloadIndex(const QModelIndex &index);
@@ -596,6 +598,8 @@ public:
 
 signals:
     void repeatPatternChanged();
+    // reloadItems() found edits waiting and left the rows as they were.
+    void readPostponed();
     void reviewDateChanged();
 
 private:
@@ -650,6 +654,7 @@ private:
     QModelIndex indexForUIDBelow(const TreeItem *node, const QString &uid, const QString &projectuid) const;
     void _isFlatModelCheck();
     void takeAllRows();
+    void loadItems();
     // Prepares, binds and runs; false (traced) when the statement failed.
     bool runStatement(QSqlQuery &query, const SqlStatement &statement) const;
     // Binds and runs a prepared statement; false (traced) when it failed.

@@ -52,6 +52,10 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
     else if (m_lastSelectionUID == SpecialLists::InternalReviewDuration)
         scene->setPickerBarSelectionByDuration(m_durationstartfilter, m_durationendfilter);
     connect(model, &ActionModel::repeatPatternChanged, scene, &AIActionMapWidget::currentListNeedsRecount);
+    // Read while edits waited, or asked to read again meanwhile: once they
+    // are written the list is read again.
+    connect(model, &ActionModel::readPostponed, this, [this] { m_reloadWhenWritten = true; });
+    m_reloadWhenWritten = m_reloadWhenWritten || !WriteQueue::isEmpty();
     if (scene->selectionModel())
         scene->selectionModel()->clear();
     scene->setModel(model, savePosition);

@@ -5,6 +5,9 @@
 #include "data/db/sqltransaction.h"
 #include "data/db/writequeue.h"
 #include "data/tasks/taskadds.h"
+#include "data/tasks/taskcompletion.h"
+#include "data/tasks/taskdeletion.h"
+#include "data/tasks/taskmoves.h"
 #include "data/tasks/taskfieldwrites.h"
 #include "data/tasks/untitledtasks.h"
 #include "tests/data/actionmodelfixture.h"
@@ -39,6 +42,8 @@ public:
             QVERIFY(query.exec(QStringLiteral("select uid from aiitems where uid = '%1' for update").arg(task)));
         for (const QString &project : projects)
             QVERIFY(query.exec(QStringLiteral("select uid from aiprojects where uid = '%1' for update").arg(project)));
+        // New context links wait for the session too.
+        QVERIFY(query.exec(QStringLiteral("lock table aiitemcontext in share mode")));
         m_holding = true;
     }
     ~OtherWriter()
@@ -73,7 +78,8 @@ QModelIndex rowOf(ActionModel &model, const QString &uid, int column = ActionMod
 }
 
 // Project P with task T shown in its list while another writer holds the
-// database; the list is read before, as its indexes are made then.
+// database, beside project Q and context C; the list is read before, as
+// its indexes are made then.
 struct HeldList
 {
     explicit HeldList(const QString &engine, const QString &taskName = QStringLiteral("T"))
@@ -81,6 +87,8 @@ struct HeldList
     {
         f.addProject(QStringLiteral("P"), QStringLiteral("Home"));
         f.addTask(QStringLiteral("T"), QStringLiteral("P"), {{QStringLiteral("name"), taskName}});
+        f.addProject(QStringLiteral("Q"), QStringLiteral("Work"));
+        f.addContext(QStringLiteral("C"), QStringLiteral("Phone"));
         model = modelOf(listOf(QStringLiteral("P")), f.db);
         other = std::make_unique<OtherWriter>(f, QStringList{QStringLiteral("T")}, QStringList{QStringLiteral("P")});
     }
@@ -210,6 +218,68 @@ private slots:
         QVERIFY(WriteQueue::instance()->flush());
         QCOMPARE(held.f.count(QStringLiteral("select count(*) from aiitems where uid = '%1'").arg(added.uid())), 0);
         QVERIFY(held.f.logRows().isEmpty());
+    }
+
+    // Each kind of edit of the list while another writer holds on: the
+    // list shows it, nothing is stored; once it lets go the edit is stored
+    // with its change-log row.
+    void everyKindOfEditWaits_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("stored");
+        for (const QString &engine : TestDatabase::engines()) {
+            const auto row = [&engine](const char *edit, const char *column, const char *stored) {
+                QTest::newRow(qPrintable(engine + QLatin1String(": ") + QLatin1String(edit)))
+                    << engine << QString::fromLatin1(edit) << QString::fromLatin1(column) << QString::fromLatin1(stored);
+            };
+            row("complete", "case when completed_dt is null then 0 else 1 end", "1");
+            row("trash", "deleted_flag", "1");
+            row("note", "comment", "Ask twice");
+            row("priority", "priority", "3");
+            row("move", "aiprojects_uid", "Q");
+            row("context", "(select count(*) from aiitemcontext c where c.itemuid = aiitems.uid)", "1");
+        }
+    }
+    void everyKindOfEditWaits()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, edit);
+        QFETCH(QString, column);
+        QFETCH(QString, stored);
+        HeldList held(engine);
+        ActionModel &model = *held.model;
+        const QString value = QStringLiteral("select %1 from aiitems where uid = 'T'").arg(column);
+        const QString before = held.f.rows(value).value(0);
+        const QString task = QStringLiteral("T");
+        bool written = false;
+        if (edit == QLatin1String("complete"))
+            written = TaskCompletion(&model).completeRow(held.task(), false).written;
+        else if (edit == QLatin1String("trash"))
+            written = TaskDeletion(&model).trashRow(held.task()).written;
+        else if (edit == QLatin1String("note"))
+            written = model.setCommentForUID(task, QStringLiteral("Ask twice"));
+        else if (edit == QLatin1String("priority"))
+            written = TaskFieldWrites(&model).write({held.task()}, QStringLiteral("priority"), 3).written;
+        else if (edit == QLatin1String("move"))
+            written = TaskMoves(&model).moveTasksToProject({task}, QStringLiteral("Q")).written;
+        else
+            written = model.addContextToItemUID(QStringLiteral("C"), task, QString());
+        QVERIFY(written);
+        QCOMPARE(held.f.rows(value).value(0), before);
+        QVERIFY(!WriteQueue::isEmpty());
+        if (edit == QLatin1String("note"))
+            QCOMPARE(held.task(ActionModel::CommentColumn).data().toString(), QStringLiteral("Ask twice"));
+        if (edit == QLatin1String("priority"))
+            QCOMPARE(held.task(ActionModel::PriorityColumn).data().toString(), QStringLiteral("3"));
+
+        held.other->release();
+        QVERIFY(WriteQueue::instance()->flush());
+        QCOMPARE(held.f.rows(value).value(0), stored);
+        QVERIFY(held.f.errors.isEmpty());
+        QVERIFY(!held.f.logRows().isEmpty());
+        QVERIFY(WriteQueue::instance()->notStored().isEmpty());
     }
 
     void withNothingElseWritingAnEditIsStoredAtOnce_data() { addEngineRows(); }
