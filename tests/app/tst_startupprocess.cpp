@@ -32,6 +32,17 @@ namespace {
 // Scale 1, so the window geometry is the one of a plain full-HD screen.
 const QVariantMap kScaleOne{{"appUIScaleFactorSource", 1}, {"appUIScaleFactor", 0}};
 
+// The user's settings name the database on the server, the password given
+// once in the settings file.
+void presetServer(const FreshUser &user, const PrivatePgServer &server, const QString &database)
+{
+    user.preset({{"prefDBDatabaseSelection", 1},
+                 {"prefDBServerAddress", QStringLiteral("%1:%2").arg(server.host()).arg(server.port())},
+                 {"prefDBDatabaseName", database},
+                 {"prefDBLoginUser", server.user()},
+                 {"prefDBLoginPassword", server.password()}});
+}
+
 QString schemaVersion(const QString &databaseFile)
 {
     QString version;
@@ -468,11 +479,7 @@ private slots:
         QVERIFY(server.start());
         QVERIFY(server.createDatabase(QStringLiteral("planner")));
         FreshUser user;
-        user.preset({{"prefDBDatabaseSelection", 1},
-                     {"prefDBServerAddress", QStringLiteral("%1:%2").arg(server.host()).arg(server.port())},
-                     {"prefDBDatabaseName", "planner"},
-                     {"prefDBLoginUser", server.user()},
-                     {"prefDBLoginPassword", server.password()}});
+        presetServer(user, server, QStringLiteral("planner"));
         const QString own = ownLines();
         for (const char *which : {"first", "later"}) {
             Start start(user, "close");
@@ -496,11 +503,7 @@ private slots:
         QVERIFY(server.start());
         QVERIFY(server.createDatabase(QStringLiteral("outage")));
         FreshUser user;
-        user.preset({{"prefDBDatabaseSelection", 1},
-                     {"prefDBServerAddress", QStringLiteral("%1:%2").arg(server.host()).arg(server.port())},
-                     {"prefDBDatabaseName", "outage"},
-                     {"prefDBLoginUser", server.user()},
-                     {"prefDBLoginPassword", server.password()}});
+        presetServer(user, server, QStringLiteral("outage"));
         const auto blankTasks = [&server] {
             int count = -1;
             {
