@@ -209,6 +209,7 @@ private:
     };
     Step takePullEntry(const QVariantMap &entry);
     void finishPullStep(int pauseMs);
+    void sendResentVersions();
     // The entry's change id finished, stored with the next
     // storeFinishedIds(); finishEntry() stores at once.
     void markFinished(const QVariantMap &entry);
@@ -235,6 +236,8 @@ private:
     // Refusals of a change id's record in cycles running.
     QHash<int, int> _pullRefusals;
     int _pullApplied = 0;
+    // A record of this run queued its newer local version to go out again.
+    bool _pullResent = false;
     std::unique_ptr<ArrivingRows> _arrivingRows;
     // Record reads share a manager of their own, so that they share its
     // connection: a new one per read costs a TLS handshake each.

@@ -294,6 +294,7 @@ void KDPrivateCloudSyncController::applyRecordReply(const QVariantMap &envelope)
     }
     kdDebug() << "APPLIED:" << table << uid << "REFUSED ROWS:" << arrivingRows().refusedCount();
     ++_pullApplied;
+    _pullResent = _pullResent || arrivingRows().resentCount() > 0;
     finalizeProcessNextPullRequest();
 }
 
@@ -331,6 +332,16 @@ void KDPrivateCloudSyncController::endPullRun()
     if (_pullApplied > 0)
         emit reloadAfterSyncCompleted();
     _pullApplied = 0;
+    sendResentVersions();
+}
+
+// A newer local version queued again over what arrived goes out once the
+// run is over.
+void KDPrivateCloudSyncController::sendResentVersions()
+{
+    if (_pullResent)
+        schedulePushStep();
+    _pullResent = false;
 }
 
 void KDPrivateCloudSyncController::finalizeProcessOngoing(const QString &actiontable, const QString &processedUID)
@@ -403,6 +414,7 @@ void KDPrivateCloudSyncController::finishPullStep(int pauseMs)
     for (const QVariant &pending : qAsConst(_pendingPullRecords))
         kdDebug() << "SYNC FAILED FOR: " << tableOf(pending.toMap()) << " - " << uidOf(pending.toMap());
     _pullApplied = 0;
+    sendResentVersions();
 }
 
 void KDPrivateCloudSyncController::storeLastSyncId(int lid)

@@ -90,6 +90,15 @@ bool PushQueue::removeConfirmed(QSqlDatabase db, const Row &row) const
     return KDDBHelper::runSQLOnDatabase(sql, db, values);
 }
 
+bool PushQueue::dropChanges(QSqlDatabase db, const QString &table, const QString &uid)
+{
+    Row change;
+    change.action = kUpdate;
+    change.table = table;
+    change.uid = uid;
+    return PushQueue().removeConfirmed(db, change);
+}
+
 bool PushQueue::setAside(qint64 id)
 {
     if (m_aside.size() >= kMaxAside && !m_aside.contains(id))
