@@ -1,6 +1,7 @@
 #include "data/db/pushqueue.h"
 
 #include "data/db/kddbhelper.h"
+#include "data/db/paddedcolumns.h"
 #include "data/db/sqldialect.h"
 #include "data/db/sqltransaction.h"
 
@@ -121,8 +122,11 @@ QVector<QSqlRecord> PushQueue::recordRows(QSqlDatabase db, const QString &table,
     query.setForwardOnly(true);
     if (!SqlDialect::execBound(query, QStringLiteral("select * from %1 where uid = ?").arg(table), {uid}))
         return rows;
-    while (query.next())
-        rows << query.record();
+    while (query.next()) {
+        QSqlRecord row = query.record();
+        PaddedColumns::unpad(table, row);
+        rows << row;
+    }
     return rows;
 }
 
