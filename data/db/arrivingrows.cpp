@@ -5,6 +5,7 @@
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
 #include "data/db/namelimit.h"
+#include "data/db/paddedcolumns.h"
 #include "data/db/pushqueue.h"
 #include "data/db/sqldialect.h"
 #include "data/db/sqltransaction.h"
@@ -121,7 +122,8 @@ bool ArrivingRows::addRecord(const QString &table, const Values &values)
             kdDebug() << "ArrivingRows: a record names a column" << table << "lacks; not written";
             return false;
         }
-        record.values.append({column, value.second});
+        // A sender on the server may pass a fixed-width text on padded.
+        record.values.append({column, PaddedColumns::asWritten(table, column, value.second).toString()});
     }
     m_records.append(record);
     return true;

@@ -2,8 +2,10 @@
 // both engines, although the server pads them with blanks to their width:
 // a task's, a context's and a context link's type and a project's publish
 // flag, empty or shorter than the width, in what the lists show and in the
-// rows that go out (the cloud push, a template).
+// rows that go out (the cloud push, a template); and padding that arrives
+// from a sender on the server is not stored.
 
+#include "data/db/arrivingrows.h"
 #include "data/db/paddedcolumns.h"
 #include "data/db/pushqueue.h"
 #include "data/db/templaterows.h"
@@ -76,6 +78,22 @@ private slots:
         QCOMPARE(PaddedColumns::asWritten("aiitems", "type", QStringLiteral("  ")), QVariant(QString()));
         QCOMPARE(PaddedColumns::asWritten("aiitems", "name", QStringLiteral("a ")), QVariant(QStringLiteral("a ")));
         QVERIFY(PaddedColumns::asWritten("aiitems", "type", QVariant(QVariant::String)).isNull());
+    }
+
+    // A sender that read the server's padding passes it on; it is not kept.
+    void arrivingPaddingIsNotKept_data() { addEngineRows(); }
+
+    void arrivingPaddingIsNotKept()
+    {
+        QFETCH(QString, engine);
+        QSqlDatabase db = TestDatabase::openWithTables(engine, TestDatabase::Rows::None);
+        const QVariantMap task{{"uid", "T"}, {"name", "Task"}, {"priority", 1}, {"type", " "}};
+        QCOMPARE(ArrivingRows(db, ArrivingRows::cloudRules()).write("aiitems", {task}), ArrivingRows::Result::Written);
+        const QVariantMap project{{"uid", "P"}, {"name", "Garden"}, {"publish_flag", "1   "}};
+        QCOMPARE(ArrivingRows(db, ArrivingRows::cloudRules()).write("aiprojects", {project}),
+                 ArrivingRows::Result::Written);
+        QCOMPARE(TestDatabase::scalar(db, "select length(type) from aiitems").toInt(), 0);
+        QCOMPARE(TestDatabase::scalar(db, "select length(publish_flag) from aiprojects").toInt(), 1);
     }
 
     void writtenValueReadsBack_data()
