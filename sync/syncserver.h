@@ -139,7 +139,7 @@ private:
                                          const QString &condition, const QVariantList &conditionValues);
     void getDeletesOnTableForSyncPartner(QXmlStreamWriter &writer, const QString &table, const QString &partner);
     void getLocalAttachmentList(QXmlStreamWriter &writer);
-    void writeRecords(QXmlStreamWriter &writer, const QString &sql, const QVariantList &values);
+    void writeRecords(QXmlStreamWriter &writer, const QString &table, const QString &sql, const QVariantList &values);
 
     // --- applying (syncserver_apply.cpp) ---
     static bool readDocument(QXmlStreamReader &reader, ArrivingRows &rows, QStringList *listed, bool *overLimit);
