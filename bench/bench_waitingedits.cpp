@@ -1,7 +1,9 @@
 // Edits made in the real main window, on the X server and the heavy
 // user's database, while another writer holds the database:
 // - a device's push of 100,000 new tasks written beside by the push worker;
-// - another program holding the file's write lock for 3 s.
+// - another program holding the file's write lock for 3 s;
+// - and, for comparison, nothing else writing: the same edits stored at
+//   once, with the frames of the 3 s after them.
 // Meanwhile a task is renamed and a task is added and named, as the list
 // and inspector commands do. Reported: the longest gap between two drawn
 // frames from the edits until they were stored (the window asks for a
@@ -180,6 +182,27 @@ void BM_EditsWhileAnotherProgramHoldsTheFile(benchmark::State &state)
     report(state, samples);
 }
 BENCHMARK(BM_EditsWhileAnotherProgramHoldsTheFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_EditsWithNothingElseWriting(benchmark::State &state)
+{
+    Window &w = window();
+    Samples samples;
+    int run = 0;
+    for (auto _ : state) {
+        if (!w.edit(run) || !WriteQueue::isEmpty()) {
+            state.SkipWithError("the edits waited");
+            break;
+        }
+        FrameGapRecorder recorder(w.window);
+        recorder.start();
+        waitFor([] { return false; }, kHoldMilliseconds);
+        if (!recordAfterRelease(state, recorder, samples))
+            break;
+        ++run;
+    }
+    report(state, samples);
+}
+BENCHMARK(BM_EditsWithNothingElseWriting)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
