@@ -916,7 +916,9 @@ public slots:
     void keysToggleCompletedPressed();
     void keysToggleQuickLook();
     void keysEscapePressed();
-    // Selects the list's last task, as Up does with nothing selected.
+    // Select the list's first or last task alone, as Down or Up does with
+    // nothing selected.
+    void keysHomePressed();
     void keysEndPressed();
     void regularKeyPressed(const QString &text);
     int itemDoubleClickDefaultBehaviour() const;
@@ -1885,6 +1887,8 @@ private:
     QQuickItem *outermostTask(bool last) const;
     // The target becomes the only selected task, scrolled into view.
     void selectAlone(QItemSelectionModel *selection, QQuickItem *target);
+    // Home and End: the board's cards have no first or last.
+    void selectOutermostTask(bool last);
     void moveInSwimLane(bool up);
 
     // pickers/aiactionmapwidget_inplace.cpp

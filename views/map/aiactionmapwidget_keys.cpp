@@ -178,13 +178,23 @@ QQuickItem *AIActionMapWidget::outermostTask(bool last) const
     return target;
 }
 
+void AIActionMapWidget::keysHomePressed()
+{
+    selectOutermostTask(false);
+}
+
 void AIActionMapWidget::keysEndPressed()
+{
+    selectOutermostTask(true);
+}
+
+void AIActionMapWidget::selectOutermostTask(bool last)
 {
     QItemSelectionModel *selection = selectionModelForCurrentPanel();
     if (_nodemap.isEmpty() || !selection || _mapStyle == ViewStyle::Kanban)
         return;
     selectionWillChange();
-    selectAlone(selection, outermostTask(true));
+    selectAlone(selection, outermostTask(last));
 }
 
 // A card's neighbour in its own lane, made or not, wrapping inside the

@@ -132,8 +132,12 @@ Item {
             return
         }
         var modifiers = event.modifiers
-        if (event.key === Qt.Key_End && !(modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.ShiftModifier))) {
-            QtHandler.keysEndPressed()
+        var plain = !(modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.ShiftModifier))
+        if (plain && (event.key === Qt.Key_Home || event.key === Qt.Key_End)) {
+            if (event.key === Qt.Key_Home)
+                QtHandler.keysHomePressed()
+            else
+                QtHandler.keysEndPressed()
             event.accepted = true
             return
         }
