@@ -678,6 +678,7 @@ void MainWindowQMLIntegrated::connectSceneController()
     connect(scene, qOverload<const QString &, const QString &>(&S::itemCountInListChanged), this,
             qOverload<const QString &, const QString &>(&M::itemCountInCurrentListChanged));
     connect(scene, &S::itemListNeedsReload, this, &M::reloadCurrentProjectSelection);
+    connect(scene, &S::shownListReloadRequested, m_actionDockWidget, &AIActionDockWidget::reloadKeepingPlace);
     connect(scene, &S::undoableActionTriggered, this, &M::gotNewUndoObject);
     connect(scene, &S::projectInvalidated, this, &M::projectWithUIDInvalidated);
     connect(scene, &S::contextInvalidated, this, &M::contextWithUIDInvalidated);

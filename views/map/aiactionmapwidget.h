@@ -406,6 +406,7 @@ public:
 
     // --- context menus (aiactionmapwidget_menus.cpp) ---
     QMenu *contextMenu() const;
+    // The screen point the kept menu opens at.
     QPoint contextMenuPosition() const { return {_contextMenuX, _contextMenuY}; }
 
     // --- drag and drop (drag/aiactionmapwidget_drag.cpp, _dragdata.cpp, _drop.cpp,
@@ -815,8 +816,9 @@ public slots:
     void setFocus(int reason = 0);
 
     // --- context menus (aiactionmapwidget_menus.cpp) ---
-    // The menu is built now and shown 1 ms later, modally; it is deleted
-    // once it closes.
+    // The menu is built now and shown 1 ms later, modally, its top-left
+    // corner at the pointer's place at the request (the press points the
+    // documents pass are not needed); it is deleted once it closes.
     void showContextMenu(int x, int y, int nodeX, int nodeY, const QModelIndex &contextMenuTarget);
     void showContextMenu(int x, int y, int nodeX, int nodeY);
     void _showContextMenu();
@@ -1517,6 +1519,9 @@ signals:
     void itemCountInListChanged(const QString &changedActionItemUID);
     void itemCountForContextUIDChanged(const QString &contextUID);
     void itemListNeedsReload();
+    // The shown list's rows are to be read again, keeping the place and the
+    // selection.
+    void shownListReloadRequested();
     void toggleProjectDashboardRequested(int order);
     void projectInvalidated(const QString &projectUID);
     void contextInvalidated(const QString &contextUID);
@@ -1945,6 +1950,9 @@ private:
     QSqlDatabase libraryDatabase() const;
     bool confirmLibraryDelete(const QString &action, const QString &name, const QString &question,
                               const QString &caseText, const QString &confirmButton) const;
+    // After a deletion of these projects or contexts (their kind), written
+    // or not.
+    void showListAfterLibraryDeletion(const QStringList &removed, bool written, ListKind kind);
     QString _deleteProjectUID;
     QString _deleteContextUID;
     QString _editLibraryUID;
@@ -2184,6 +2192,8 @@ private:
     void showToolTipAt(int x, int y, const QString &text);
     QPoint containerToScreen(const QPoint &pos) const;
     QAction *runContextMenu(const QPoint &screenPos);
+    // The pointer's place kept for the menu, shown 1 ms later.
+    void keepMenuAtPointer();
     // The view the native status bar was last coloured for.
     QString _nativeStatusBarView;
 

@@ -278,14 +278,90 @@ private slots:
         SceneTest t;
         showGarden(t);
         t.tasks.addProject("E", QStringLiteral("Empty"));
-        QSignalSpy lists(&t.controller(),
-                         qOverload<const QString &, const QString &>(&AIActionMapWidget::projectSelectionChanged));
 
         t.controller().deleteProject("E");
 
         QVERIFY(m_dialogs->shownMessages.isEmpty());
         QCOMPARE(t.tasks.rows("select deleted_flag from aiprojects where uid='E'"), QStringList{"1"});
-        QCOMPARE(listRequests(lists), QStringList{"P " + kInbox});
+    }
+
+    // Only the open list's deletion, or that of one it lies under, moves
+    // the list to the Inbox; any other keeps the open list, which reads its
+    // rows again in place.
+    void onlyDeletingTheOpenListShowsTheInbox_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<bool>("openIsContext");
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<bool>("deletedIsContext");
+        QTest::addColumn<bool>("inbox");
+        QTest::newRow("another project") << "G" << false << "H" << false << false;
+        QTest::newRow("the open project") << "G" << false << "G" << false << true;
+        QTest::newRow("the open sub-project's parent") << "H2" << false << "H" << false << true;
+        QTest::newRow("the open project's sub-project") << "H" << false << "H2" << false << false;
+        QTest::newRow("a context, a project open") << "G" << false << "C" << true << false;
+        QTest::newRow("another context") << "D" << true << "C" << true << false;
+        QTest::newRow("the open context") << "C" << true << "C" << true << true;
+        QTest::newRow("the open sub-context's parent") << "C2" << true << "C" << true << true;
+        QTest::newRow("a project, a context open") << "C" << true << "H" << false << false;
+        QTest::newRow("a project, the Inbox open") << kInbox << false << "H" << false << false;
+    }
+
+    void onlyDeletingTheOpenListShowsTheInbox()
+    {
+        QFETCH(QString, open);
+        QFETCH(bool, openIsContext);
+        QFETCH(QString, deleted);
+        QFETCH(bool, deletedIsContext);
+        QFETCH(bool, inbox);
+        SceneTest t;
+        t.tasks.addProject("G", QStringLiteral("Garden"));
+        t.tasks.addTask("g1", "G");
+        addHouseWithRoof(t);
+        t.tasks.addContext("C", QStringLiteral("Errands"));
+        t.tasks.addContext("C2", QStringLiteral("Shops"), "C");
+        t.tasks.addContext("D", QStringLiteral("Desk"));
+        t.tasks.linkContext("g1", "C");
+        t.controller().setReadOnly(false);
+        const ListKind kind = openIsContext ? ListKind::Context : ListKind::Project;
+        t.show(open, kind, listOf(open, kind));
+        QSignalSpy lists(&t.controller(),
+                         qOverload<const QString &, const QString &>(&AIActionMapWidget::projectSelectionChanged));
+        QSignalSpy reloads(&t.controller(), &AIActionMapWidget::shownListReloadRequested);
+        m_dialogs->messageAnswers << 1;
+
+        if (deletedIsContext)
+            t.controller().deleteContext(deleted);
+        else
+            t.controller().deleteProject(deleted);
+
+        const QString table = deletedIsContext ? QStringLiteral("aicontexts") : QStringLiteral("aiprojects");
+        QCOMPARE(t.tasks.rows(QStringLiteral("select deleted_flag from %1 where uid='%2'").arg(table, deleted)),
+                 QStringList{"1"});
+        QCOMPARE(listRequests(lists), inbox ? QStringList{"P " + kInbox} : QStringList());
+        QCOMPARE(reloads.size(), inbox ? 0 : 1);
+    }
+
+    // A deletion the database refuses leaves the open list as it is.
+    void aDeletionNotWrittenLeavesTheOpenList()
+    {
+        SceneTest t;
+        showGarden(t);
+        QSignalSpy lists(&t.controller(),
+                         qOverload<const QString &, const QString &>(&AIActionMapWidget::projectSelectionChanged));
+        QSignalSpy reloads(&t.controller(), &AIActionMapWidget::shownListReloadRequested);
+        m_dialogs->messageAnswers << 1;
+        QVERIFY(t.tasks.db.exec(QStringLiteral("create trigger refuse before update on aiprojects "
+                                               "begin select raise(abort, 'refused'); end"))
+                    .lastError()
+                    .type()
+            == QSqlError::NoError);
+
+        t.controller().deleteProject("G");
+
+        QCOMPARE(t.tasks.rows("select coalesce(deleted_flag, 0) from aiprojects where uid='G'"), QStringList{"0"});
+        QVERIFY(lists.isEmpty());
+        QVERIFY(reloads.isEmpty());
     }
 
     void projectQuestions_data()
