@@ -9,6 +9,7 @@
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
 #include "data/db/kddbhelper.h"
+#include "data/tasks/liveparents.h"
 #include "data/db/kddebugstream.h"
 #include "data/values/kdhelper.h"
 #include "integration/google/kdgoogletasksimportmanager.h"
@@ -232,6 +233,8 @@ void MainWindowQMLIntegrated::createCollaborators()
     connect(m_actionDockWidget, &AIActionDockWidget::actionModelChanged, this, &MainWindowQMLIntegrated::changeModel);
     connect(m_actionDockWidget, &AIActionDockWidget::listUnreadableChanged, this,
             &MainWindowQMLIntegrated::databaseNoticeChanged);
+    // A refused write's notice speaks of the list it was refused in.
+    connect(m_actionDockWidget, &AIActionDockWidget::shownListChanged, LiveParents::instance(), &LiveParents::clear);
 
     connect(sceneController(), &AIActionMapWidget::requestShowCalendarPreferences, this,
             &MainWindowQMLIntegrated::showCalendarPreferences);

@@ -329,6 +329,8 @@ QString MainWindowQMLIntegrated::databaseNotice() const
             + lostTitlesNotice(false);
     if (!watch->isWritable())
         return tr("You may only read this database; changes are not stored.");
+    if (LiveParents::instance()->refusedFor() == LiveParents::TaskGone)
+        return tr("This task was deleted on another computer.");
     if (LiveParents::instance()->hasRefused())
         return tr("This project was deleted on another computer.");
     return lostTitlesNotice(true).trimmed();

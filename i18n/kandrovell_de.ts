@@ -5163,6 +5163,10 @@ Erhältlich unter </translation>
         <source>Opening the imported list</source>
         <translation>Die importierte Liste wird geöffnet</translation>
     </message>
+    <message>
+        <source>This task was deleted on another computer.</source>
+        <translation>Diese Aufgabe wurde an einem anderen Computer gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>MapExtContextSettingsInspector</name>

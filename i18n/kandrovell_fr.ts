@@ -5163,6 +5163,10 @@ Disponible sur </translation>
         <source>Opening the imported list</source>
         <translation>Ouverture de la liste importée</translation>
     </message>
+    <message>
+        <source>This task was deleted on another computer.</source>
+        <translation>Cette tâche a été supprimée sur un autre ordinateur.</translation>
+    </message>
 </context>
 <context>
     <name>MapExtContextSettingsInspector</name>

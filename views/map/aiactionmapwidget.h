@@ -790,6 +790,8 @@ public slots:
     void centerOn(int x, int y);
     void cornerOn(int x, int y);
     void ensureVisible(QQuickItem *node);
+    // The list's top left, the top bar's collapsible area open.
+    void scrollToTopCorner();
     QPoint adjustPointByScrollPosition(QPoint pos) const;
 
     // --- collapse, swipe state and the window picture (_collapse.cpp) ---
