@@ -8,6 +8,7 @@
 #include "data/tasks/liveparents.h"
 #include "data/tasks/untitledtasks.h"
 #include "data/values/kdhelper.h"
+#include "integration/reminders/kdloadremindersfromdatabase.h"
 #include "sync/aibonjourbrowser.h"
 #include "sync/aibonjourregistrar.h"
 #include "sync/kdprivatecloudsynccontroller.h"
@@ -117,6 +118,16 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
         m_syncServer->setDatabase(master);
     if (m_cloudController)
         m_cloudController->setDatabase(master);
+    remindOfOpenDatabase();
+}
+
+// The reminders of the database closed go from the screen, and those of the
+// one open now are read as at start.
+void MainWindowQMLIntegrated::remindOfOpenDatabase()
+{
+    if (m_reminders)
+        m_reminders->closeAllPopups();
+    reloadReminders();
 }
 
 void MainWindowQMLIntegrated::reloadNetworkSettings()
@@ -447,6 +458,7 @@ void MainWindowQMLIntegrated::resetAllTablesRequested()
         kdDebug() << "database reset failed";
     clearUndoStacks();
     showInboxAfterMaintenance();
+    remindOfOpenDatabase();
 }
 
 void MainWindowQMLIntegrated::showInboxAfterMaintenance()
