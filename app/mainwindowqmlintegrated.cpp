@@ -339,7 +339,7 @@ void MainWindowQMLIntegrated::installDialogPresenter()
         KDQMLHelper helper;
         return helper.execDialogForApplication(request.windowTitle, request.text, request.informativeText,
                                                request.detailedText, request.infoButton, request.cancelButton,
-                                               request.confirmButton, request.warning);
+                                               request.confirmButton, request.badge);
     });
     service->setInputPresenter([](const MessageDialogRequest &request, const QString &value) {
         KDQMLHelper helper;

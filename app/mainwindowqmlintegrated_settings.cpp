@@ -187,7 +187,7 @@ void MainWindowQMLIntegrated::registerBonjourService()
             tr("The WiFi Sync Server has not been started. Please check that no firewall or security solution is "
                "blocking Tollibar from waiting for incoming network connections or turn off the WiFi Sync Server.")
                 + QStringLiteral("<br><br>") + tr("Error: ") + KDHelper::htmlEscaped(m_syncServer->errorString()),
-            tr("Close"));
+            tr("Close"), DialogBadge::Warning);
         return;
     }
     m_bonjourRegistrar = new AIBonjourRegistrar(this);

@@ -26,6 +26,20 @@ const char *const kHandlerProperty[] = {MainWindow::kMessageDialogHandler, MainW
 const char *const kDialogProperty[] = {MainWindow::kMessageDialog, MainWindow::kTextInputDialog,
                                        MainWindow::kRatingInputDialog};
 
+// The message dialog's name of the badge; empty for none.
+QString badgeName(DialogBadge badge)
+{
+    switch (badge) {
+    case DialogBadge::Done:
+        return QStringLiteral("done");
+    case DialogBadge::Warning:
+        return QStringLiteral("warning");
+    case DialogBadge::None:
+        break;
+    }
+    return QString();
+}
+
 void writeOnDialog(const QObject *root, KDQMLHelper::DialogKind kind, const QVariantHash &values)
 {
     QObject *dialog = values.isEmpty() ? nullptr : root->property(kDialogProperty[kind]).value<QObject *>();
@@ -118,12 +132,12 @@ bool KDQMLHelper::hasFunction(const QObject *object, const char *name)
 int KDQMLHelper::execDialogForApplication(const QString &title, const QString &text,
                                           const QString &informativeText, const QString &detailedText,
                                           const QString &infoButtonLabel, const QString &cancelButtonLabel,
-                                          const QString &confirmButtonLabel, bool warning)
+                                          const QString &confirmButtonLabel, DialogBadge badge)
 {
     return waitForDialog(MessageDialog, MainWindow::kPrepMessageDialog, {title, text, informativeText, detailedText},
                          MainWindow::kShowMessageDialogWithButtons,
                          {infoButtonLabel, cancelButtonLabel, confirmButtonLabel},
-                         {{QLatin1String(MapDocuments::KDDialog::kWarning), warning}});
+                         {{QLatin1String(MapDocuments::KDDialog::kBadge), badgeName(badge)}});
 }
 
 int KDQMLHelper::execInputForApplication(const QString &title, const QString &text, const QString &informativeText,
@@ -155,12 +169,14 @@ int KDQMLHelper::execRatingInputForApplication(const QString &title, const QStri
 
 int KDQMLHelper::execSimpleDialogWithCloseButton(const QString &title, const QString &detailedText)
 {
-    return execDialogForApplication(title, title, detailedText, QString(), QString(), QString(), tr("Close"));
+    return execDialogForApplication(title, title, detailedText, QString(), QString(), QString(), tr("Close"),
+                                    DialogBadge::Warning);
 }
 
-void KDQMLHelper::quickInfoDialog(const QString &text, const QString &informativeText, const QString &buttonLabel)
+void KDQMLHelper::quickInfoDialog(const QString &text, const QString &informativeText, const QString &buttonLabel,
+                                  DialogBadge badge)
 {
-    execDialogForApplication(text, text, informativeText, QString(), QString(), QString(), buttonLabel);
+    execDialogForApplication(text, text, informativeText, QString(), QString(), QString(), buttonLabel, badge);
 }
 
 int KDQMLHelper::waitForDialog(DialogKind kind, const char *prepFunction, const QVariantList &prepArguments,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dialogservice.h"
 #include "platform/reflectedpixmap.h"
 
 #include <QObject>
@@ -50,11 +51,10 @@ public:
     static bool hasFunction(const QObject *object, const char *name);
 
     // Button codes: 0 cancel (also: not shown), 1 confirm, 2 info.
-    // A warning shows the warning badge instead of the tick.
     int execDialogForApplication(const QString &title, const QString &text, const QString &informativeText,
                                  const QString &detailedText, const QString &infoButtonLabel,
                                  const QString &cancelButtonLabel, const QString &confirmButtonLabel,
-                                 bool warning = false);
+                                 DialogBadge badge = DialogBadge::None);
     int execInputForApplication(const QString &title, const QString &text, const QString &informativeText,
                                 const QString &detailedText, const QString &infoButtonLabel,
                                 const QString &cancelButtonLabel, const QString &confirmButtonLabel,
@@ -66,8 +66,10 @@ public:
                                       const QString &detailedText, const QString &infoButtonLabel,
                                       const QString &cancelButtonLabel, const QString &confirmButtonLabel,
                                       const QString &reviewText, int initialRating);
+    // An error told with a Close button alone.
     int execSimpleDialogWithCloseButton(const QString &title, const QString &detailedText);
-    void quickInfoDialog(const QString &text, const QString &informativeText, const QString &buttonLabel);
+    void quickInfoDialog(const QString &text, const QString &informativeText, const QString &buttonLabel,
+                         DialogBadge badge = DialogBadge::None);
 
     bool isWaiting() const { return m_runningLoop != nullptr; }
     int lastResult() const { return m_lastResult; }

@@ -320,6 +320,7 @@ int askWhenNotAccessible(const OpenFailure &failure)
     MessageDialogRequest request;
     request.windowTitle = trText("Database Not Accessible");
     request.text = trText("Database Not Accessible");
+    request.badge = DialogBadge::Warning;
     QString password;
     if (failure.loginRefused) {
         request.informativeText =

@@ -24,6 +24,7 @@
 
 #include "data/tasks/kanbanlanes.h"
 #include "data/tasks/listkind.h"
+#include "platform/dialogservice.h"
 #include "views/map/board/cardreach.h"
 #include "views/map/board/cardstack.h"
 #include "views/map/diagram/diagramband.h"
@@ -325,14 +326,16 @@ public:
     // project, whatever list shows it. Every write path asks this first.
     bool taskIsWritable(const QString &taskUID) const;
     // Seven texts in the dialog order; 0 cancel, 1 confirm, 2 help. A
-    // warning shows the warning badge.
+    // question carries no badge.
     int askQuestion(const QString &title, const QString &text, const QString &informativeText,
                     const QString &detailedText, const QString &infoButton, const QString &cancelButton,
-                    const QString &confirmButton, bool warning = false) const;
+                    const QString &confirmButton, DialogBadge badge = DialogBadge::None) const;
     // True, after telling the user the field's hint, when text is blank.
     bool refusedAsBlank(const QString &text, const QString &title, const QString &hint) const;
     // An error or a warning with its reason and a Close button.
     void showWarning(const QString &title, const QString &text, const QString &reason) const;
+    // A finished job, told with a Close button.
+    void showDone(const QString &title, const QString &text, const QString &message) const;
 
     // --- reaching the documents (aiactionmapwidget_documents.cpp) ---
     // Invokes function on item when it has one of that name and argument

@@ -400,6 +400,8 @@ private slots:
         QCOMPARE(asked.informativeText, "Do you really want to permanently delete the selected Project? This action "
                                         "cannot be undone.<br><br>" + caseText);
         QCOMPARE(asked.confirmButton, QStringLiteral("Delete Project"));
+        // A question carries no badge.
+        QVERIFY(asked.badge == DialogBadge::None);
         QCOMPARE(t.tasks.count("select count(*) from aiprojects where deleted_flag=1"), 0);
     }
 
@@ -578,6 +580,7 @@ private slots:
                                           Q_ARG(QString, typed)));
         QCOMPARE(m_dialogs->shownMessages.size(), 1);
         QCOMPARE(m_dialogs->shownMessages.first().informativeText, hint);
+        QVERIFY(m_dialogs->shownMessages.first().badge == DialogBadge::Warning);
         QCOMPARE(t.tasks.rows(stored), before);
         QCOMPARE(t.tasks.count("select count(*) from aisynclog"), 0);
     }
