@@ -1371,6 +1371,14 @@ Erhältlich unter </translation>
         <source>Please enter a context name.</source>
         <translation>Bitte geben Sie einen Kontextnamen ein.</translation>
     </message>
+    <message>
+        <source>Empty Template Name</source>
+        <translation>Leerer Vorlagenname</translation>
+    </message>
+    <message>
+        <source>Please enter a template name.</source>
+        <translation>Bitte geben Sie einen Vorlagennamen ein.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>

@@ -1371,6 +1371,14 @@ Disponible sur </translation>
         <source>Please enter a context name.</source>
         <translation>Veuillez saisir un nom de contexte.</translation>
     </message>
+    <message>
+        <source>Empty Template Name</source>
+        <translation>Nom de modèle vide</translation>
+    </message>
+    <message>
+        <source>Please enter a template name.</source>
+        <translation>Veuillez saisir un nom de modèle.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>

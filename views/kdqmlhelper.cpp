@@ -17,6 +17,8 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QStandardPaths>
+#include <QWidget>
+#include <QWindow>
 
 using namespace MapDocuments;
 
@@ -381,6 +383,18 @@ bool KDQMLHelper::hideAllPicker()
     if (!container)
         return false;
     return QMetaObject::invokeMethod(container, MapDocuments::MapExtContainer::kHideAllPicker);
+}
+
+// The window's own area is centred, as the dialogs of the document centre
+// theirs; a frame the window manager adds goes around it.
+void KDQMLHelper::centreOnApplicationWindow(QWidget *window)
+{
+    const auto *host = qobject_cast<QWindow *>(applicationRootObject());
+    if (!window || !host)
+        return;
+    QRect area(QPoint(0, 0), window->size());
+    area.moveCenter(host->geometry().center());
+    window->setGeometry(area);
 }
 
 void KDQMLHelper::setMyDayHooks(const MyDayHooks &hooks)

@@ -13,6 +13,7 @@
 class QEventLoop;
 class QQmlEngine;
 class QQuickView;
+class QWidget;
 
 // Asks the user through the dialogs of the main window document and waits
 // for the answer in a nested event loop, as an ordinary modal dialog would.
@@ -105,6 +106,10 @@ public:
     static void publishDocumentValues(QQmlEngine *engine);
     // Closes every open picker of the main window; false when nothing was asked.
     static bool hideAllPicker();
+    // A widget window not shown yet placed centred on the main window, as
+    // the window's own dialogs open; the window system would place it by
+    // the screen. Left where it is without a main window.
+    static void centreOnApplicationWindow(QWidget *window);
 
     static void setMyDayHooks(const MyDayHooks &hooks);
     // The documents' kdGlobalsHandler belongs to the application layer;

@@ -1962,6 +1962,7 @@ private:
     QString _deleteContextUID;
     QString _editLibraryUID;
     QString templateImportTarget();
+    QString askTemplateName(const QString &preset) const;
     void finishTemplateImport(bool imported, const QString &failedTitle, const QString &failedText);
     QModelIndex newLibraryRowParent(ProjectListModel *tree, int tab, bool asChild);
     QPointer<QObject> m_templateModel;

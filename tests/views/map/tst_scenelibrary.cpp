@@ -200,6 +200,41 @@ private slots:
         QVERIFY(templateFiles().isEmpty());
     }
 
+    // A blank name is refused as a blank project name is, and the name is
+    // asked for again with the same suggestion; the question itself carries
+    // no badge, the refusal the warning's.
+    void aBlankTemplateNameIsAskedForAgain_data()
+    {
+        QTest::addColumn<QString>("blank");
+        QTest::addColumn<bool>("thenNamed");
+        QTest::newRow("empty, then a name") << "" << true;
+        QTest::newRow("spaces, then a name") << "   " << true;
+        QTest::newRow("a tab, then cancelled") << "\t" << false;
+    }
+
+    void aBlankTemplateNameIsAskedForAgain()
+    {
+        QFETCH(QString, blank);
+        QFETCH(bool, thenNamed);
+        SceneTest t;
+        showGarden(t);
+        m_dialogs->inputAnswers << InputDialogAnswer{DialogService::Confirm, blank}
+                                << InputDialogAnswer{thenNamed ? DialogService::Confirm : DialogService::Cancel,
+                                                     QStringLiteral("Garden plan")};
+
+        t.controller().exportSelectedProject();
+
+        QTRY_COMPARE(m_dialogs->shownInputs.size(), 2);
+        QCOMPARE(m_dialogs->inputPresets.at(1), m_dialogs->inputPresets.at(0));
+        QVERIFY(m_dialogs->shownInputs.first().badge == DialogBadge::None);
+        QCOMPARE(m_dialogs->shownMessages.size(), 1);
+        const MessageDialogRequest told = m_dialogs->shownMessages.first();
+        QCOMPARE((QStringList{told.windowTitle, told.informativeText, told.confirmButton}),
+                 (QStringList{"Empty Template Name", "Please enter a template name.", "Close"}));
+        QVERIFY(told.badge == DialogBadge::Warning);
+        QCOMPARE(templateFiles(), thenNamed ? QStringList{"Garden plan.ttb"} : QStringList());
+    }
+
     void anInvalidTemplateFileChangesNothing()
     {
         SceneTest t;
