@@ -3,8 +3,9 @@
 // that row, and its Delete Project and Rename act on it, whether a project
 // or the Inbox is open; the open list keeps its name, its rows and its
 // selection. Its Properties... shows the settings of that row, not of the
-// open list. Deleting a project or context that is not open keeps the open
-// list, its selected task and its scroll position. The library's and the
+// open list, beside the list's rows, and Escape closes it. Deleting a
+// project or context that is not open keeps the open list, its selected
+// task and its scroll position. The library's and the
 // task rows' menus open with their top-left corner at the pointer, at
 // either scale.
 
@@ -13,6 +14,7 @@
 #include "tests/app/dialogfixture.h"
 
 #include <QMenu>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -60,15 +62,23 @@ public:
     QAction *exec(QMenu *menu, const QPoint &screenPos) override
     {
         asked = screenPos;
+        QPointer<QMenu> shown = menu;
         menu->popup(screenPos);
-        if (QTest::qWaitForWindowExposed(menu->windowHandle()))
-            shownAt = menu->geometry().topLeft();
-        menu->hide();
+        QTest::qWaitFor([&shown] { return !shown || (shown->windowHandle() && shown->windowHandle()->isExposed()); },
+                        5000);
+        // The program may take a menu down while it shows.
+        if (!shown || !shown->isVisible()) {
+            closedEarly = true;
+            return nullptr;
+        }
+        shownAt = shown->geometry().topLeft();
+        shown->hide();
         return nullptr;
     }
 
     QPoint asked{-1, -1};
     QPoint shownAt{-1, -1};
+    bool closedEarly = false;
 };
 
 bool addMenuFixture()
@@ -261,6 +271,55 @@ private slots:
             artefact(QStringLiteral("properties-%1.png").arg(QString::fromLatin1(QTest::currentDataTag())))));
         QVERIFY2(w.guard.isClean(), qPrintable(w.warnings()));
     }
+    // The Properties pane of a project or a context stands beside the
+    // open list's rows, covering none, and Escape closes it.
+    void thePropertiesPaneCoversNoRowAndGoesOnEscape_data()
+    {
+        QTest::addColumn<bool>("context");
+        QTest::newRow("project") << false;
+        QTest::newRow("context") << true;
+    }
+
+    void thePropertiesPaneCoversNoRowAndGoesOnEscape()
+    {
+        QFETCH(bool, context);
+        MenuWindow w(0, true);
+        QVERIFY(w.deck);
+        if (context)
+            QVERIFY(w.showContextsTab());
+        const QString open = context ? kOpenContext : kOpen;
+        QVERIFY(w.open(open));
+        QQuickItem *root = settledContainer(w.harness);
+        QVERIFY(root);
+        AIActionMapWidget *scene = w.scene();
+        QTRY_VERIFY(scene->nodeForUID(longTaskUID(0)));
+
+        QVERIFY(w.pickOnRow(open, {QStringLiteral("Properties...")}));
+
+        QQuickItem *pane = namedItem(root, context ? "mapExtCSInspector" : "mapExtPSInspector");
+        QTRY_VERIFY(pane && pane->isVisible());
+        QQuickItem *view = namedItem(root, "mapScrollView");
+        const QRectF paneArea = sceneRect(pane);
+        QTRY_VERIFY(sceneRect(view).left() >= paneArea.right() - 0.5);
+        QVERIFY(nextFrame(window(w.harness)));
+        int shown = 0;
+        for (int i = 0; i < kLongTasks; ++i) {
+            QQuickItem *row = scene->nodeForUID(longTaskUID(i));
+            if (!row || !row->isVisible() || !sceneRect(view).intersects(sceneRect(row)))
+                continue;
+            ++shown;
+            QVERIFY2(!sceneRect(row).intersects(paneArea), qPrintable(longTaskUID(i)));
+        }
+        QVERIFY(shown > 3);
+        QVERIFY(window(w.harness)->grabWindow().save(
+            artefact(QStringLiteral("properties-beside-%1.png").arg(QString::fromLatin1(QTest::currentDataTag())))));
+
+        QVERIFY(pressKey("Escape"));
+        QTRY_VERIFY(!pane->isVisible());
+        QTRY_VERIFY(sceneRect(view).left() < paneArea.left() + 1);
+        QVERIFY2(w.guard.isClean(), qPrintable(w.warnings()));
+    }
+
     // A menu opens with its top-left corner at the pointer that asked for
     // it, on a library row, on a task row and on the list's empty space.
     void menusOpenWithTheirCornerAtThePointer_data()
@@ -300,7 +359,8 @@ private slots:
         QVERIFY(pointerTo(pointer));
         QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
 
-        QTRY_VERIFY(placed->shownAt != QPoint(-1, -1));
+        QTRY_VERIFY(placed->shownAt != QPoint(-1, -1) || placed->closedEarly);
+        QVERIFY(!placed->closedEarly);
         QCOMPARE(placed->asked, pointer);
         QCOMPARE(placed->shownAt, pointer);
         QVERIFY2(w.guard.isClean(), qPrintable(w.warnings()));

@@ -257,8 +257,8 @@ void AIActionMapWidget::keysToggleQuickLook()
     emit toggleQuicklook();
 }
 
-// A drag from the library deck, then one from the task area, takes the
-// key before the ordinary Escape.
+// A drag from the library deck, then one from the task area, then a shown
+// settings pane take the key before the ordinary Escape.
 void AIActionMapWidget::keysEscapePressed()
 {
     closeAllPickers(nullptr, false);
@@ -272,6 +272,10 @@ void AIActionMapWidget::keysEscapePressed()
     if (source && source->property(TaskNode::kInDragOperation).toBool()) {
         invokeOnItem(source, ItemViewBasic::kCancelDrag);
         removeMapDropTargetMarker();
+        return;
+    }
+    if (isLibraryInspectorVisible()) {
+        hideLibraryInspector();
         return;
     }
     emit escapePressed();
