@@ -9,6 +9,7 @@
 #include "data/tasks/liveparents.h"
 #include "data/tasks/untitledtasks.h"
 #include "data/values/kdhelper.h"
+#include "integration/reminders/kdloadremindersfromdatabase.h"
 #include "sync/aibonjourbrowser.h"
 #include "sync/aibonjourregistrar.h"
 #include "sync/kdprivatecloudsynccontroller.h"
@@ -120,6 +121,16 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
         m_syncServer->setDatabase(master);
     if (m_cloudController)
         m_cloudController->setDatabase(master);
+    remindOfOpenDatabase();
+}
+
+// The reminders of the database closed go from the screen, and those of the
+// one open now are read as at start.
+void MainWindowQMLIntegrated::remindOfOpenDatabase()
+{
+    if (m_reminders)
+        m_reminders->closeAllPopups();
+    reloadReminders();
 }
 
 void MainWindowQMLIntegrated::reloadNetworkSettings()
@@ -179,7 +190,7 @@ void MainWindowQMLIntegrated::registerBonjourService()
             tr("The WiFi Sync Server has not been started. Please check that no firewall or security solution is "
                "blocking Tollibar from waiting for incoming network connections or turn off the WiFi Sync Server.")
                 + QStringLiteral("<br><br>") + tr("Error: ") + KDHelper::htmlEscaped(m_syncServer->errorString()),
-            tr("Close"));
+            tr("Close"), DialogBadge::Warning);
         return;
     }
     m_bonjourRegistrar = new AIBonjourRegistrar(this);
@@ -354,6 +365,8 @@ QString MainWindowQMLIntegrated::databaseNotice() const
             + lostTitlesNotice(false);
     if (!watch->isWritable())
         return tr("You may only read this database; changes are not stored.");
+    if (LiveParents::instance()->refusedFor() == LiveParents::TaskGone)
+        return tr("This task was deleted on another computer.");
     if (LiveParents::instance()->hasRefused())
         return tr("This project was deleted on another computer.");
     const QStringList notStored = WriteQueue::instance()->notStored();
@@ -473,6 +486,7 @@ void MainWindowQMLIntegrated::resetAllTablesRequested()
         kdDebug() << "database reset failed";
     clearUndoStacks();
     showInboxAfterMaintenance();
+    remindOfOpenDatabase();
 }
 
 void MainWindowQMLIntegrated::showInboxAfterMaintenance()

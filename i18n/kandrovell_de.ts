@@ -1371,6 +1371,14 @@ Erhältlich unter </translation>
         <source>Please enter a context name.</source>
         <translation>Bitte geben Sie einen Kontextnamen ein.</translation>
     </message>
+    <message>
+        <source>Empty Template Name</source>
+        <translation>Leerer Vorlagenname</translation>
+    </message>
+    <message>
+        <source>Please enter a template name.</source>
+        <translation>Bitte geben Sie einen Vorlagennamen ein.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -5173,6 +5181,10 @@ Erhältlich unter </translation>
     <message>
         <source>Opening the imported list</source>
         <translation>Die importierte Liste wird geöffnet</translation>
+    </message>
+    <message>
+        <source>This task was deleted on another computer.</source>
+        <translation>Diese Aufgabe wurde an einem anderen Computer gelöscht.</translation>
     </message>
 </context>
 <context>

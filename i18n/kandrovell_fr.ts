@@ -1371,6 +1371,14 @@ Disponible sur </translation>
         <source>Please enter a context name.</source>
         <translation>Veuillez saisir un nom de contexte.</translation>
     </message>
+    <message>
+        <source>Empty Template Name</source>
+        <translation>Nom de modèle vide</translation>
+    </message>
+    <message>
+        <source>Please enter a template name.</source>
+        <translation>Veuillez saisir un nom de modèle.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -5173,6 +5181,10 @@ Disponible sur </translation>
     <message>
         <source>Opening the imported list</source>
         <translation>Ouverture de la liste importée</translation>
+    </message>
+    <message>
+        <source>This task was deleted on another computer.</source>
+        <translation>Cette tâche a été supprimée sur un autre ordinateur.</translation>
     </message>
 </context>
 <context>

@@ -263,6 +263,7 @@ void DBHandler::resetSyncWithPartner(QSqlDatabase db, const QString &syncPartner
     const bool ok = KDDBHelper::runSQLOnDatabase(QStringLiteral("delete from aisync where syncpartner = ?"), db,
                                                  {syncPartnerUID});
     MessageDialogRequest request;
+    request.badge = ok ? DialogBadge::Done : DialogBadge::Warning;
     if (ok) {
         request.windowTitle = QCoreApplication::translate("DBHandler", "Application Sync Reset Completed");
         request.informativeText = QCoreApplication::translate(

@@ -145,12 +145,18 @@ QString serverPlace(const QSettings &settings)
              settings.value(QStringLiteral("prefDBLoginUser"), QStringLiteral("sm8")).toString());
 }
 
-void dropMasterConnection()
+// What was told of the database open so far does not hold for the next.
+void forgetOpenDatabase()
 {
-    const QString name = KDDBHelper::masterConnectionName();
     ConnectionWatch::instance()->databaseReplaced();
     LiveParents::instance()->clear();
     UntitledTasks::instance()->clear();
+}
+
+void dropMasterConnection()
+{
+    const QString name = KDDBHelper::masterConnectionName();
+    forgetOpenDatabase();
     if (!QSqlDatabase::contains(name))
         return;
     QSqlDatabase::database(name, false).close();
@@ -170,6 +176,7 @@ QSqlDatabase sqliteMasterConnection()
             QSqlDatabase db = QSqlDatabase::database(name, false);
             if (db.driverName() == driver) {
                 db.close();
+                forgetOpenDatabase();
                 return db;
             }
         }
@@ -316,6 +323,7 @@ int askWhenNotAccessible(const OpenFailure &failure)
     MessageDialogRequest request;
     request.windowTitle = trText("Database Not Accessible");
     request.text = trText("Database Not Accessible");
+    request.badge = DialogBadge::Warning;
     QString password;
     if (failure.loginRefused) {
         request.informativeText =

@@ -816,8 +816,9 @@ private:
     struct RowsToWrite
     {
         QSet<QString> uids;
-        // One of them is deleted or a task of a deleted project.
-        bool deleted = false;
+        // The weightiest LiveParents::Gone of them: Live when none is
+        // deleted or a task of a deleted project.
+        int deleted = 0;
         // The tasks' projects, each once.
         QStringList projects;
 

@@ -227,8 +227,8 @@ bool ActionModel::writeFieldsNow(const QString &table, const QVector<FieldValue>
     // is not marked failed.
     if (changed.isEmpty())
         return transaction.commit();
-    if (found.deleted) {
-        LiveParents::refuse();
+    if (found.deleted != LiveParents::Live) {
+        LiveParents::refuse(LiveParents::Gone(found.deleted));
         return false;
     }
     if (moves) {
@@ -238,8 +238,8 @@ bool ActionModel::writeFieldsNow(const QString &table, const QVector<FieldValue>
             RowsToWrite held;
             if (!findRowsToWrite(table, changed, match, true, lock, held))
                 return false;
-            if (held.deleted) {
-                LiveParents::refuse();
+            if (held.deleted != LiveParents::Live) {
+                LiveParents::refuse(LiveParents::Gone(held.deleted));
                 return false;
             }
             // Moved meanwhile by another program: where from is held late.
@@ -294,7 +294,7 @@ bool ActionModel::findRowsToWrite(const QString &table, const QStringList &uids,
         rows.uids.insert(query.value(0).toString());
         if (!guarded)
             continue;
-        rows.deleted = rows.deleted || query.value(1).toInt() != 0;
+        rows.deleted = qMax(rows.deleted, query.value(1).toInt());
         const QString project = tasks ? query.value(2).toString() : QString();
         if (!project.isEmpty() && !rows.projects.contains(project))
             rows.projects << project;

@@ -140,6 +140,7 @@ public:
     Q_INVOKABLE void keysEditPressed() { record(QStringLiteral("keysEditPressed")); }
     Q_INVOKABLE void keysDeletePressed() { record(QStringLiteral("keysDeletePressed")); }
     Q_INVOKABLE void keysEscapePressed() { record(QStringLiteral("keysEscapePressed")); }
+    Q_INVOKABLE void keysHomePressed() { record(QStringLiteral("keysHomePressed")); }
     Q_INVOKABLE void keysEndPressed() { record(QStringLiteral("keysEndPressed")); }
     Q_INVOKABLE void keysSelectAll() { record(QStringLiteral("keysSelectAll")); }
     Q_INVOKABLE void regularKeyPressed(const QString &text) { record(QStringLiteral("regularKeyPressed"), {text}); }

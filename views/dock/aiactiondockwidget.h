@@ -313,6 +313,8 @@ signals:
     void deactivateFirstRun();
     void undoableActionTriggered(UndoRedoObject *event);
     void actionModelChanged(ActionModel *model);
+    // Another list is shown, not the same one read again.
+    void shownListChanged();
     void listUnreadableChanged();
     void actionModelInvalidated();
     void closeInputPickerRequested();
@@ -456,5 +458,9 @@ private:
     int m_rescheduleDisplayBarType = 0;
     QSqlDatabase m_db;
     ListModelRequest m_lastRequest;
+    // The list the last model showed, to tell another list from the same
+    // one read again; none before the first.
+    QString m_shownListUID;
+    ListKind m_shownListKind = ListKind::Project;
     ExportLookups *m_exportLookups = nullptr;
 };

@@ -46,6 +46,10 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
     // The new model's build takes what the top bar has just read; a later
     // one reads again.
     scene->keepTopBarReadsFor(model);
+    const bool anotherList = m_shownListUID.isNull() || m_shownListUID != m_lastSelectionUID
+        || m_shownListKind != m_loadflag;
+    m_shownListUID = m_lastSelectionUID;
+    m_shownListKind = m_loadflag;
     scene->setCurrentProjectUID(m_lastSelectionUID, m_loadflag);
     if (m_lastSelectionUID == SpecialLists::InternalReviewNextSteps)
         scene->setPickerBarSelectionByDate(m_startfilter, m_endfilter);
@@ -59,6 +63,10 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
     if (scene->selectionModel())
         scene->selectionModel()->clear();
     scene->setModel(model, savePosition);
+    // Another list starts at its top; the same list read again keeps its
+    // place.
+    if (anotherList)
+        scene->scrollToTopCorner();
     scene->keepTopBarReadsFor(nullptr);
     scene->setChecked(AIActionMapWidget::showCompletedToggleButton, showCompleted());
     scene->setEnabled(AIActionMapWidget::showCompletedToggleButton, m_showCompletedMenuEnabled);
@@ -67,6 +75,8 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
     replaceModel(replaced);
     if (!m_selectAfterReload.isEmpty())
         scene->selectItemByUID(std::exchange(m_selectAfterReload, QString()), false);
+    if (anotherList)
+        emit shownListChanged();
 }
 
 // A list read while the database cannot be reached holds nothing of what
