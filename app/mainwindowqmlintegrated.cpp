@@ -9,6 +9,7 @@
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
 #include "data/db/kddbhelper.h"
+#include "data/db/writequeue.h"
 #include "data/tasks/liveparents.h"
 #include "data/tasks/untitledtasks.h"
 #include "data/db/kddebugstream.h"
@@ -240,6 +241,8 @@ void MainWindowQMLIntegrated::createCollaborators()
             &MainWindowQMLIntegrated::databaseNoticeChanged);
     // A refused write's notice speaks of the list it was refused in.
     connect(m_actionDockWidget, &AIActionDockWidget::shownListChanged, LiveParents::instance(), &LiveParents::clear);
+    connect(m_actionDockWidget, &AIActionDockWidget::shownListChanged, WriteQueue::instance(),
+            &WriteQueue::clearNotStored);
 
     connect(sceneController(), &AIActionMapWidget::requestShowCalendarPreferences, this,
             &MainWindowQMLIntegrated::showCalendarPreferences);

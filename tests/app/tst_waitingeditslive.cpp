@@ -6,8 +6,8 @@
 // the window keeps drawing; once the other writer lets go both are stored
 // in the order made, each with its change-log and push-queue rows, and no
 // notice shows. An edit that waits longer than the bound is named in the
-// window's notice and the list shows what is stored. Pictures under
-// artefacts/waitingedits.
+// window's notice, which goes when another list opens, and the list shows
+// what is stored. Pictures under artefacts/waitingedits.
 
 #include "data/db/kddbhelper.h"
 #include "data/db/writequeue.h"
@@ -28,6 +28,7 @@ namespace {
 const QString kTask = QStringLiteral("LIVE-FAIR");
 const QString kInbox = QStringLiteral("GLOBAL INBOX");
 const QString kOther = QStringLiteral("LIVE-OTHER-WRITER");
+const QString kProject = QStringLiteral("LIVE-GARDEN");
 
 enum class Writer { DevicePush, OtherProgram, ServerSession };
 
@@ -164,7 +165,9 @@ struct ShownTask
     {
         if (!startOnNewDatabase(engine, {{QStringLiteral("itemUIShowInspectorOnStartup"), 1}})
             || !execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
-                          {kTask, QStringLiteral("Plan the fair"), kInbox}))
+                          {kTask, QStringLiteral("Plan the fair"), kInbox})
+            || !execBound(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                          {kProject, QStringLiteral("Garden")}))
             return false;
         harness = std::make_unique<MainWindowHarness>(mainDocument());
         root = focusedContainer(*harness);
@@ -294,6 +297,10 @@ private slots:
         QVERIFY(t.window->grabWindow().save(artefact(QStringLiteral("given-up.png"))));
         other.release();
         QVERIFY(uidNamed(QStringLiteral("Buy paint")).isEmpty());
+        // The notice speaks of the list it was given on.
+        QVERIFY(t.notice->isVisible());
+        QVERIFY(showProjectList(*t.harness, kProject));
+        QTRY_VERIFY(!t.notice->isVisible());
     }
 };
 
