@@ -3,7 +3,8 @@
 // export show the progress line while the window keeps drawing, and a
 // click on its Cancel (or where the print manager lies over the line, on
 // the dialog's own Cancel, or Escape) stops the work and leaves nothing
-// behind. The mail of a list, long or
+// behind; a cancelled option change keeps the print manager as it was.
+// The mail of a list, long or
 // short, is bounded and needs no line. The longest time between two
 // frames is reported for each, never held against a time: the benchmarks
 // measure speed.
@@ -301,9 +302,12 @@ private slots:
         QCOMPARE(m_watch->titles, QStringList{QStringLiteral("Preparing the print preview")});
         QVERIFY(rowShown);
         QVERIFY(!row->isVisible());
-        QCOMPARE(manager->isVisible(), !cancel);
-        if (!cancel)
-            QVERIFY(manager->preview()->pageCount() != checklistPages);
+        QVERIFY(manager->isVisible());
+        QCOMPARE(manager->preview()->pageCount() == checklistPages, cancel);
+        QCOMPARE(manager->printLayout(), cancel ? 0 : 1);
+        // A second Escape closes the dialog.
+        QTest::keyClick(manager, Qt::Key_Escape);
+        QVERIFY(!manager->isVisible());
     }
 
     void csvImportStoredOrCancelled_data() { addOutcomeRows(); }

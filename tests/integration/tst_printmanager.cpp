@@ -15,6 +15,7 @@
 #include <QGraphicsView>
 #include <QPainter>
 #include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -566,6 +567,102 @@ private slots:
         manager.showPrintPreview();
         QVERIFY(!manager.isVisible());
         QVERIFY(!manager.preview());
+    }
+
+    // Cancel while a new layout is prepared stops it: the dialog stays with
+    // the pages and options shown before, and a second Cancel, or Escape,
+    // closes it.
+    void cancelledLayoutKeepsTheDialogAsItWas_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("Escape") << true;
+    }
+
+    void cancelledLayoutKeepsTheDialogAsItWas()
+    {
+        QFETCH(bool, byEscape);
+        PrintedProject printed(60);
+        KDPrintManager &manager = printed.managerOfList();
+        LongWork work;
+        manager.setLongWork(&work);
+        manager.showPrintPreview();
+        QVERIFY(QTest::qWaitForWindowExposed(&manager));
+        const int checklistPages = manager.preview()->pageCount();
+        QVERIFY(checklistPages > 1);
+        QMetaObject::Connection cancelling = connect(&work, &LongWork::runningChanged, this, [&] {
+            if (work.isRunning())
+                work.cancel();
+        });
+        auto *listType = manager.findChildren<QComboBox *>().at(0);
+        listType->setCurrentIndex(1);
+        disconnect(cancelling);
+
+        QVERIFY(manager.isVisible());
+        QCOMPARE(manager.printLayout(), 0);
+        QCOMPARE(listType->currentIndex(), 0);
+        QVERIFY(!manager.findChildren<QComboBox *>().at(1)->isEnabled());
+        QCOMPARE(manager.preview()->pageCount(), checklistPages);
+        QVERIFY(previewPagesInked(manager.preview()).first());
+
+        if (byEscape) {
+            QTest::keyClick(&manager, Qt::Key_Escape);
+        } else {
+            // The dialog's own: the work's Cancel hides with the work.
+            const QList<QPushButton *> buttons = manager.findChildren<QPushButton *>();
+            const auto cancel = std::find_if(buttons.cbegin(), buttons.cend(), [](QPushButton *button) {
+                return button->isVisible() && button->text() == QStringLiteral("Cancel");
+            });
+            QVERIFY(cancel != buttons.cend());
+            QTest::mouseClick(*cancel, Qt::LeftButton);
+        }
+        QVERIFY(!manager.isVisible());
+        QVERIFY(!manager.preview());
+    }
+
+    // The dialog closed while a new layout is prepared stops the layout
+    // and goes once it has stopped.
+    void closedWhileLaidOutGoesOnceTheLayoutStopped()
+    {
+        PrintedProject printed(60);
+        KDPrintManager &manager = printed.managerOfList();
+        LongWork work;
+        manager.setLongWork(&work);
+        manager.showPrintPreview();
+        QVERIFY(QTest::qWaitForWindowExposed(&manager));
+        bool shownWhileStopping = false;
+        connect(&work, &LongWork::runningChanged, this, [&] {
+            if (work.isRunning())
+                QTimer::singleShot(0, &manager, [&] {
+                    manager.close();
+                    shownWhileStopping = manager.isVisible();
+                });
+        });
+        manager.findChildren<QComboBox *>().at(0)->setCurrentIndex(1);
+
+        QVERIFY(work.isCancelled());
+        QVERIFY(shownWhileStopping);
+        QVERIFY(!manager.isVisible());
+        QVERIFY(!manager.preview());
+    }
+
+    // End and Home in the preview go to the last and the first page.
+    void endAndHomeGoToTheLastAndTheFirstPage()
+    {
+        PrintedProject printed(60);
+        KDPrintManager &manager = printed.managerOfList();
+        manager.showPrintPreview();
+        QVERIFY(QTest::qWaitForWindowExposed(&manager));
+        QPrintPreviewWidget *preview = manager.preview();
+        QVERIFY(preview->pageCount() > 2);
+        auto *view = preview->findChild<QGraphicsView *>();
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_End);
+        QCOMPARE(preview->currentPage(), preview->pageCount());
+        QTRY_VERIFY(previewPagesInked(preview).constLast());
+        QTest::keyClick(view, Qt::Key_Home);
+        QCOMPARE(preview->currentPage(), 1);
+        manager.reject();
     }
 
     // Each request's printer and preview go when the next one comes.
