@@ -6,6 +6,7 @@
 #include "data/db/kddebugstream.h"
 #include "data/db/namelimit.h"
 #include "data/db/sqltransaction.h"
+#include "data/db/writeback.h"
 #include "data/values/kdhelper.h"
 #include "platform/htmlsanitizer.h"
 
@@ -97,6 +98,7 @@ bool TaskImports::begin(const Records &records)
     ConnectionWatch::takeLastFailureText(m_db.connectionName());
     m_records = &records;
     m_transaction.reset(new SqlTransaction(m_db));
+    m_writeBack.reset(new WriteBack(m_db));
     m_insert.reset(new QSqlQuery(m_db));
     m_failed = !m_transaction->isActive();
     m_tables = tablesOf(records);
@@ -127,6 +129,7 @@ TaskImports::Outcome TaskImports::finish(const std::function<void()> &committed)
         done = m_transaction->commit();
     }
     m_transaction.reset();
+    m_writeBack.reset();
     if (!done) {
         outcome.error = ConnectionWatch::takeLastFailureText(m_db.connectionName());
         kdDebug() << "TaskImports::write: nothing written" << outcome.error;

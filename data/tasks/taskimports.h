@@ -13,6 +13,7 @@
 class QSqlQuery;
 class SqlTransaction;
 class SyncDispatcher;
+class WriteBack;
 
 // The records of one file import (projects, contexts, tasks, their context
 // links and web links) written in one transaction with their change-log
@@ -128,6 +129,8 @@ private:
     QString m_now;
     const Records *m_records = nullptr;
     std::unique_ptr<SqlTransaction> m_transaction;
+    // What the steps wrote goes to the disk meanwhile, not all at the commit.
+    std::unique_ptr<WriteBack> m_writeBack;
     // The insert of the table being written, prepared once for its steps.
     std::unique_ptr<QSqlQuery> m_insert;
     QVector<Table> m_tables;
