@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // Writes a whole file through a temporary one that replaces the target only
 // once every byte is on disk, so a failed write keeps the old file.
 class AtomicFile
@@ -12,4 +14,9 @@ public:
 
     // False with the reason in errorText when the file could not be written.
     static bool write(const QString &path, const QByteArray &bytes, QString *errorText = nullptr);
+    // As above, a few MiB at a time: goOn hears the bytes written so far
+    // before each piece, and false from it stops the write, the old file
+    // kept and no reason given.
+    static bool write(const QString &path, const QByteArray &bytes, QString *errorText,
+                      const std::function<bool(qint64 written)> &goOn);
 };

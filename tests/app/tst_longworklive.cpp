@@ -378,7 +378,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        QCOMPARE(m_watch->titles, QStringList{QStringLiteral("Saving the list as CSV")});
+        // Its rows in steps, then the file written beside.
+        QCOMPARE(m_watch->titles, QVector<QString>(cancel ? 1 : 2, QStringLiteral("Saving the list as CSV")).toList());
         QCOMPARE(QFileInfo::exists(path), !cancel);
         if (!cancel) {
             QFile written(path);

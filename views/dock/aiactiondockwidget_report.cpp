@@ -5,7 +5,7 @@
 #include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
 #include "integration/kdexportmanager.h"
-#include "platform/atomicfile.h"
+#include "integration/wholefile.h"
 #include "platform/htmlsanitizer.h"
 #include "platform/privatefiles.h"
 #include "platform/urlopener.h"
@@ -148,7 +148,12 @@ void AIActionDockWidget::exportWithTemplateRequested(const QString &html, const 
     takeSlice();
     bytes += '\n';
     reason = tr("the list changed while it was saved");
-    if (ran != LongWork::Completed || !AtomicFile::write(path, bytes, &reason)) {
+    const LongWork::Outcome saved =
+        ran == LongWork::Completed ? WholeFile::save(longWork(), tr("Saving the report"), bytes, path, &reason)
+                                   : LongWork::Broken;
+    if (saved == LongWork::Cancelled)
+        return;
+    if (saved != LongWork::Completed) {
         showExportMessage(tr("Report not created"),
                           tr("The file \"%1\" could not be written: %2")
                               .arg(KDHelper::htmlEscaped(path), KDHelper::htmlEscaped(reason)));
