@@ -2,12 +2,13 @@
 
 #include "integration/longwork.h"
 
-#include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 
-// A large file made in memory (a report, a CSV export) written to disk on
-// a thread beside the window while the progress line shows: writing a few
-// hundred MB would hold the window. The file takes its name only once
+// A large file made in memory in pieces (a report, a CSV export) written
+// to disk on a thread beside the window while the progress line shows:
+// writing a few hundred MB would hold the window, and so would copying the
+// pieces into one. The file takes its name only once
 // every byte is written, so a Cancel, a quit or a failure keeps the old
 // file, or leaves none.
 class WholeFile
@@ -17,6 +18,6 @@ public:
 
     // Completed once the file is written; Broken with the reason in
     // errorText. With other work on the line the file is written at once.
-    static LongWork::Outcome save(LongWork &work, const QString &title, const QByteArray &bytes, const QString &path,
-                                  QString *errorText);
+    static LongWork::Outcome save(LongWork &work, const QString &title, const QByteArrayList &pieces,
+                                  const QString &path, QString *errorText);
 };

@@ -144,20 +144,20 @@ bool AIActionDockWidget::grabCSVToFile(const QString &fileName)
 {
     ExportScope scope(this);
     QList<QStringList> rows = csvHeadRows();
-    QByteArray bytes;
+    QByteArrayList pieces;
     OutlineWalk walk(m_model, QStringLiteral("1"), isRecentlyCompletedGroup);
     const LongWork::Outcome ran = walkInSteps(
         tr("Saving the list as CSV"), walk,
         [&](const QModelIndex &index, const QString &number, int) { rows << _composeCSVForItem(index, number); },
         [&] {
-            bytes += CsvWriter::compose(rows);
+            pieces << CsvWriter::compose(rows);
             rows.clear();
         });
     if (ran == LongWork::Cancelled || ran == LongWork::Busy)
         return false;
     QString reason = tr("the list changed while it was saved");
     const LongWork::Outcome saved = ran == LongWork::Completed
-        ? WholeFile::save(longWork(), tr("Saving the list as CSV"), bytes, fileName, &reason)
+        ? WholeFile::save(longWork(), tr("Saving the list as CSV"), pieces, fileName, &reason)
         : LongWork::Broken;
     if (saved == LongWork::Completed)
         return true;

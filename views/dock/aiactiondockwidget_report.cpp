@@ -135,21 +135,21 @@ void AIActionDockWidget::exportWithTemplateRequested(const QString &html, const 
         return;
     }
     QString report;
-    QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF");
+    QByteArrayList pieces{QByteArrayLiteral("\xEF\xBB\xBF")};
     // Each slice's text as UTF-8 at once: the whole at the end would hold
     // the window again.
     const auto takeSlice = [&] {
-        bytes += report.toUtf8();
+        pieces << report.toUtf8();
         report.clear();
     };
     const LongWork::Outcome ran = m_model ? fillReport(parts, false, &report, takeSlice) : LongWork::Completed;
     if (ran == LongWork::Cancelled || ran == LongWork::Busy)
         return;
     takeSlice();
-    bytes += '\n';
+    pieces << QByteArrayLiteral("\n");
     reason = tr("the list changed while it was saved");
     const LongWork::Outcome saved =
-        ran == LongWork::Completed ? WholeFile::save(longWork(), tr("Saving the report"), bytes, path, &reason)
+        ran == LongWork::Completed ? WholeFile::save(longWork(), tr("Saving the report"), pieces, path, &reason)
                                    : LongWork::Broken;
     if (saved == LongWork::Cancelled)
         return;
