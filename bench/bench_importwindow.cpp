@@ -7,6 +7,9 @@
 //   Xvfb, so its frames are drawn as a user's are), its import command with
 //   the file chosen in its dialog, until the frame that shows the imported
 //   list is drawn, then a second of what follows (the library's reload).
+// - ReportInWindow: the report of an imported list (imported untimed: the
+//   same tasks, each at the top with a note of 1,000 characters) with a
+//   template of every placeholder, until it is handed to the viewer.
 // Goals: the import in the window at most 1.3 times the import alone, no
 // wait of the event loop over 300 ms. wholeMs: until the work ended (alone)
 // or the imported list was drawn (in the window); commandMs: until the
@@ -18,13 +21,18 @@
 #include "bench/eventwait.h"
 #include "bench/heavycsv.h"
 #include "bench/realmainwindow.h"
+#include "bench/reporttemplate.h"
 #include "bench/turnwatch.h"
 #include "integration/kdimportmanager.h"
 #include "integration/longwork.h"
 #include "platform/scripteddialogservice.h"
+#include "views/dock/aiactiondockwidget.h"
 
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -38,16 +46,23 @@ bool fillNothing(QSqlDatabase)
     return true;
 }
 
+QString madeFile(const QString &name, int noteCharacters, bool subtasks)
+{
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QLatin1Char('/') + name;
+    if (!QFile::exists(path) && !HeavyCsv::write(path, HeavyCsv::kHeavyRows, noteCharacters, subtasks))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
 QString heavyFile()
 {
-    static const QString path = [] {
-        const QString made = QStandardPaths::writableLocation(QStandardPaths::TempLocation)
-            + QStringLiteral("/heavy-tasks.csv");
-        if (!HeavyCsv::write(made, HeavyCsv::kHeavyRows, HeavyCsv::kHeavyNoteCharacters))
-            qFatal("cannot write %s", qPrintable(made));
-        return made;
-    }();
-    return path;
+    return madeFile(QStringLiteral("heavy-tasks.csv"), HeavyCsv::kHeavyNoteCharacters, true);
+}
+
+// Its report is some 200 MB.
+QString longNotesFile()
+{
+    return madeFile(QStringLiteral("long-notes.csv"), HeavyCsv::kLongNoteCharacters, false);
 }
 
 // What long work ran when: each title with its start and end on the clock.
@@ -130,16 +145,37 @@ void BM_HeavyCsvImportAlone(benchmark::State &state)
     state.counters["rows"] = HeavyCsv::kHeavyRows;
 }
 
+// As a user finds it: its start's work after the first frame done.
+RealMainWindow *settledWindow()
+{
+    static RealMainWindow *shown = new RealMainWindow();
+    if (!waitFor([] { return !shown->controller.firstFrameWorkPending(); }, 60000) || !shown->nextFrame())
+        return nullptr;
+    return shown;
+}
+
+// Through the window's command, the file chosen in its dialog, until the
+// list it shows changed; commandMs on the clock when the command returned.
+bool importThroughTheWindow(RealMainWindow &w, ScriptedDialogService &dialogs, const QString &path,
+                            const QElapsedTimer &clock = QElapsedTimer(), qint64 *commandMs = nullptr)
+{
+    dialogs.fileAnswers.enqueue(path);
+    const QString before = w.scene()->currentListUID();
+    w.controller.importTaskListCSV();
+    if (commandMs)
+        *commandMs = clock.elapsed();
+    return waitFor([&] { return w.scene()->currentListUID() != before && w.listedRows() > 0; }, 60000);
+}
+
 void BM_HeavyCsvImportInWindow(benchmark::State &state)
 {
     const QString path = heavyFile();
-    static RealMainWindow *shown = new RealMainWindow();
-    RealMainWindow &w = *shown;
-    // As a user finds the window: its start's work after the first frame done.
-    if (!waitFor([&w] { return !w.controller.firstFrameWorkPending(); }, 60000) || !w.nextFrame()) {
+    RealMainWindow *shown = settledWindow();
+    if (!shown) {
         state.SkipWithError("the window did not settle");
         return;
     }
+    RealMainWindow &w = *shown;
     auto *dialogs = new ScriptedDialogService();
     DialogService::setInstance(dialogs);
     LongWork &work = *w.controller.longWork();
@@ -149,32 +185,22 @@ void BM_HeavyCsvImportInWindow(benchmark::State &state)
     const QMetaObject::Connection counting =
         QObject::connect(w.window, &QQuickWindow::frameSwapped, w.window, [&] { frames += working ? 1 : 0; },
                          Qt::DirectConnection);
-    const auto listChanged = [&w](const QString &before) {
-        return waitFor([&] { return w.scene()->currentListUID() != before && w.listedRows() > 0; }, 60000);
-    };
     for (int earlier = 0; earlier < state.range(0); ++earlier) {
-        dialogs->fileAnswers.enqueue(path);
-        const QString before = w.scene()->currentListUID();
-        w.controller.importTaskListCSV();
-        if (!listChanged(before) || !w.nextFrame()) {
+        if (!importThroughTheWindow(w, *dialogs, path) || !w.nextFrame()) {
             state.SkipWithError("the imported list was not shown");
             return;
         }
         handleEventsFor(2000);
     }
     for (auto _ : state) {
-        dialogs->fileAnswers.enqueue(path);
-        const QString before = w.scene()->currentListUID();
         TurnWatch turns;
         WorkLog log(work, turns.clock);
         frames = 0;
         turns.start();
-        w.controller.importTaskListCSV();
-        const qint64 command = turns.clock.elapsed();
-        const qint64 drawn = w.nextFrameDrawnAt(turns.clock);
-        const bool listed = listChanged(before);
+        qint64 command = 0;
+        const bool listed = importThroughTheWindow(w, *dialogs, path, turns.clock, &command);
         const qint64 listedAt = w.nextFrameDrawnAt(turns.clock);
-        if (!listed || drawn < 0 || listedAt < 0) {
+        if (!listed || listedAt < 0) {
             state.SkipWithError("the imported list was not shown");
             break;
         }
@@ -193,10 +219,63 @@ void BM_HeavyCsvImportInWindow(benchmark::State &state)
     state.counters["rows"] = HeavyCsv::kHeavyRows;
 }
 
+// Takes the viewer's address instead of the desktop.
+class Viewer : public QObject
+{
+    Q_OBJECT
+public:
+    int opened = 0;
+public slots:
+    void open(const QUrl &) { ++opened; }
+};
+
+// The report of the imported list (imported untimed) with a template of
+// every placeholder, from the command until the file is handed to the
+// viewer.
+void BM_HeavyReportInWindow(benchmark::State &state)
+{
+    RealMainWindow *shown = settledWindow();
+    if (!shown) {
+        state.SkipWithError("the window did not settle");
+        return;
+    }
+    RealMainWindow &w = *shown;
+    auto *dialogs = new ScriptedDialogService();
+    DialogService::setInstance(dialogs);
+    if (!importThroughTheWindow(w, *dialogs, longNotesFile()) || !w.nextFrame()) {
+        state.SkipWithError("the imported list was not shown");
+        return;
+    }
+    handleEventsFor(2000);
+    QTemporaryDir folder;
+    Viewer viewer;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
+    LongWork &work = *w.controller.longWork();
+    for (auto _ : state) {
+        TurnWatch turns;
+        WorkLog log(work, turns.clock);
+        turns.start();
+        w.controller.listController()->exportWithTemplateRequested(BenchReport::kEveryPlaceholder, folder.path());
+        turns.stop(state, turns.clock.elapsed());
+        state.SetIterationTime(double(turns.clock.elapsed()) / 1000);
+        log.print();
+        printLongWaits(turns, log);
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    DialogService::setInstance(nullptr);
+    qint64 bytes = 0;
+    for (const QFileInfo &file : QDir(folder.path()).entryInfoList(QDir::Files))
+        bytes += file.size();
+    state.counters["reportMB"] = double(bytes) / (1024 * 1024);
+    if (viewer.opened != int(state.iterations()))
+        state.SkipWithError("the report was not handed to the viewer");
+}
+
 // The argument: imports of the same file before the one timed, so the
 // window shows the list of the last while the next runs.
 BENCHMARK(BM_HeavyCsvImportAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_HeavyCsvImportInWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_HeavyReportInWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 
@@ -205,3 +284,5 @@ int main(int argc, char **argv)
     return runRealWindowBenchmarks(
         argc, argv, [] { BenchDatabase::master(QStringLiteral("importwindow.tdb"), fillNothing); }, "xcb");
 }
+
+#include "bench_importwindow.moc"

@@ -2,8 +2,9 @@
 
 // CSV files in the list export's layout for the import benchmarks, made
 // where a run needs them and never kept in the project: every fifth row a
-// top-level task and the four after it its subtasks, with dates, a
-// duration, a flag and a note; projects and contexts by number.
+// top-level task and the four after it its subtasks (or every row a
+// top-level task), with dates, a duration, a flag and a note; projects and
+// contexts by number.
 
 #include "platform/csvwriter.h"
 
@@ -19,6 +20,9 @@ const int kContexts = 300;
 // 50 MB.
 const int kHeavyRows = 103800;
 const int kHeavyNoteCharacters = 340;
+// A list whose report is some 200 MB: as many tasks, each at the top with
+// a long note.
+const int kLongNoteCharacters = 1000;
 
 inline QStringList header()
 {
@@ -37,9 +41,9 @@ inline QString note(int i, int noteCharacters)
     return text.left(noteCharacters);
 }
 
-inline QStringList row(int i, int noteCharacters)
+inline QStringList row(int i, int noteCharacters, bool subtasks)
 {
-    const int top = i - i % 5;
+    const int top = subtasks ? i - i % 5 : i;
     const QString id = i == top ? QStringLiteral("1.%1").arg(i) : QStringLiteral("1.%1.%2").arg(top).arg(i);
     return {id, "ACTION", QStringLiteral("Imported task %1").arg(i), "",
             QStringLiteral("Project %1").arg(i % kProjects), QStringLiteral("Context %1").arg(i % kContexts),
@@ -49,14 +53,14 @@ inline QStringList row(int i, int noteCharacters)
 
 // The file of that many rows after the header, written a thousand rows at
 // a time; false when it cannot be written.
-inline bool write(const QString &path, int rows, int noteCharacters = 0)
+inline bool write(const QString &path, int rows, int noteCharacters = 0, bool subtasks = true)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     QList<QStringList> chunk{header()};
     for (int i = 0; i < rows; ++i) {
-        chunk << row(i, noteCharacters);
+        chunk << row(i, noteCharacters, subtasks);
         if (chunk.size() == 1000 || i + 1 == rows) {
             const QByteArray bytes = CsvWriter::compose(chunk);
             if (file.write(bytes) != bytes.size())
