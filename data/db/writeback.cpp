@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <fcntl.h>
+#include <unistd.h>
 #include <sqlite3.h>
 
 namespace {
@@ -32,12 +33,17 @@ int descriptorOf(const QString &path)
     return -1;
 }
 
+sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
 QString mainFileOf(const QSqlDatabase &db)
 {
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return QString();
-    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+    sqlite3 *connection = handleOf(db);
     const char *file = connection ? sqlite3_db_filename(connection, "main") : nullptr;
     return file ? QString::fromLocal8Bit(file) : QString();
 }
@@ -45,6 +51,7 @@ QString mainFileOf(const QSqlDatabase &db)
 } // namespace
 
 WriteBack::WriteBack(const QSqlDatabase &db)
+    : m_db(db)
 {
     if (SqlDialect::engineOf(db) != SqlDialect::SQLite)
         return;
@@ -76,4 +83,16 @@ void WriteBack::writeOut()
         ++m_writeOuts;
         lock.lock();
     }
+}
+
+void WriteBack::flushCache()
+{
+    if (sqlite3 *connection = m_fd >= 0 ? handleOf(m_db) : nullptr)
+        sqlite3_db_cacheflush(connection);
+}
+
+void WriteBack::sync()
+{
+    if (m_fd >= 0)
+        fdatasync(m_fd);
 }

@@ -14,7 +14,9 @@
 // every quarter second, and the writer never waits for the disk. It works
 // on the descriptor SQLite holds open for the file, never one of its own,
 // whose closing would release SQLite's locks. A server database, or a file
-// on a disk of another machine, is left alone.
+// on a disk of another machine, is left alone. Before the commit the rest
+// can go to the disk on a thread beside the window: the cache's pages to
+// the file, then the file to the disk, so the commit has little left.
 class WriteBack
 {
 public:
@@ -26,9 +28,18 @@ public:
     // The write-outs begun so far.
     int writeOuts() const { return m_writeOuts; }
 
+    // Whether there is a file to write out.
+    bool holdsAFile() const { return m_fd >= 0; }
+    // On the connection's thread, in its transaction: the cache's written
+    // pages go to the file.
+    void flushCache();
+    // On any thread: what reached the file is on the disk when it returns.
+    void sync();
+
 private:
     void writeOut();
 
+    QSqlDatabase m_db;
     int m_fd = -1;
     std::mutex m_mutex;
     std::condition_variable m_wake;

@@ -141,6 +141,23 @@ TaskImports::Outcome TaskImports::finish(const std::function<void()> &committed)
     return outcome;
 }
 
+bool TaskImports::writesAFile() const
+{
+    return m_writeBack && m_writeBack->holdsAFile();
+}
+
+void TaskImports::flushToFile()
+{
+    if (m_writeBack && !m_failed)
+        m_writeBack->flushCache();
+}
+
+void TaskImports::syncFile()
+{
+    if (m_writeBack)
+        m_writeBack->sync();
+}
+
 // Many rows a statement, and their change-log rows after them.
 bool TaskImports::writeNextRows(Table &table)
 {

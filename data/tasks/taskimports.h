@@ -108,6 +108,13 @@ public:
     int rowCount() const { return m_rowCount; }
     // Commits what was written, or rolls it back after a failure.
     Outcome finish(const std::function<void()> &committed = {});
+    // Before finish(), for a large import into a file: true when the rows
+    // written can go to the disk first, with flushToFile() on this thread
+    // and then syncFile() on a thread beside the window, so the commit has
+    // little left to wait for.
+    bool writesAFile() const;
+    void flushToFile();
+    void syncFile();
 
 private:
     // The rows of one table, made one at a time as they are written.
