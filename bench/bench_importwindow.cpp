@@ -26,9 +26,9 @@
 #include "integration/kdimportmanager.h"
 #include "integration/longwork.h"
 #include "platform/scripteddialogservice.h"
+#include "tests/support/urlrecorder.h"
 #include "views/dock/aiactiondockwidget.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -145,12 +145,18 @@ void BM_HeavyCsvImportAlone(benchmark::State &state)
     state.counters["rows"] = HeavyCsv::kHeavyRows;
 }
 
-// As a user finds it: its start's work after the first frame done.
-RealMainWindow *settledWindow()
+// As a user finds it, its start's work after the first frame done, with
+// its dialogs answered by a script; null, the run stopped, when it does not
+// settle.
+RealMainWindow *settledWindow(benchmark::State &state, ScriptedDialogService *&dialogs)
 {
     static RealMainWindow *shown = new RealMainWindow();
-    if (!waitFor([] { return !shown->controller.firstFrameWorkPending(); }, 60000) || !shown->nextFrame())
+    if (!waitFor([] { return !shown->controller.firstFrameWorkPending(); }, 60000) || !shown->nextFrame()) {
+        state.SkipWithError("the window did not settle");
         return nullptr;
+    }
+    dialogs = new ScriptedDialogService();
+    DialogService::setInstance(dialogs);
     return shown;
 }
 
@@ -170,14 +176,11 @@ bool importThroughTheWindow(RealMainWindow &w, ScriptedDialogService &dialogs, c
 void BM_HeavyCsvImportInWindow(benchmark::State &state)
 {
     const QString path = heavyFile();
-    RealMainWindow *shown = settledWindow();
-    if (!shown) {
-        state.SkipWithError("the window did not settle");
+    ScriptedDialogService *dialogs = nullptr;
+    RealMainWindow *shown = settledWindow(state, dialogs);
+    if (!shown)
         return;
-    }
     RealMainWindow &w = *shown;
-    auto *dialogs = new ScriptedDialogService();
-    DialogService::setInstance(dialogs);
     LongWork &work = *w.controller.longWork();
     std::atomic<int> frames{0};
     std::atomic<bool> working{false};
@@ -219,37 +222,23 @@ void BM_HeavyCsvImportInWindow(benchmark::State &state)
     state.counters["rows"] = HeavyCsv::kHeavyRows;
 }
 
-// Takes the viewer's address instead of the desktop.
-class Viewer : public QObject
-{
-    Q_OBJECT
-public:
-    int opened = 0;
-public slots:
-    void open(const QUrl &) { ++opened; }
-};
-
 // The report of the imported list (imported untimed) with a template of
 // every placeholder, from the command until the file is handed to the
 // viewer.
 void BM_HeavyReportInWindow(benchmark::State &state)
 {
-    RealMainWindow *shown = settledWindow();
-    if (!shown) {
-        state.SkipWithError("the window did not settle");
+    ScriptedDialogService *dialogs = nullptr;
+    RealMainWindow *shown = settledWindow(state, dialogs);
+    if (!shown)
         return;
-    }
     RealMainWindow &w = *shown;
-    auto *dialogs = new ScriptedDialogService();
-    DialogService::setInstance(dialogs);
     if (!importThroughTheWindow(w, *dialogs, longNotesFile()) || !w.nextFrame()) {
         state.SkipWithError("the imported list was not shown");
         return;
     }
     handleEventsFor(2000);
     QTemporaryDir folder;
-    Viewer viewer;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
+    UrlRecorder viewer(QStringLiteral("file"));
     LongWork &work = *w.controller.longWork();
     for (auto _ : state) {
         TurnWatch turns;
@@ -261,13 +250,12 @@ void BM_HeavyReportInWindow(benchmark::State &state)
         log.print();
         printLongWaits(turns, log);
     }
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     DialogService::setInstance(nullptr);
     qint64 bytes = 0;
     for (const QFileInfo &file : QDir(folder.path()).entryInfoList(QDir::Files))
         bytes += file.size();
     state.counters["reportMB"] = double(bytes) / (1024 * 1024);
-    if (viewer.opened != int(state.iterations()))
+    if (viewer.opened.size() != int(state.iterations()))
         state.SkipWithError("the report was not handed to the viewer");
 }
 
@@ -285,4 +273,3 @@ int main(int argc, char **argv)
         argc, argv, [] { BenchDatabase::master(QStringLiteral("importwindow.tdb"), fillNothing); }, "xcb");
 }
 
-#include "bench_importwindow.moc"

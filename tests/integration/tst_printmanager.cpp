@@ -55,10 +55,28 @@ struct PrintedProject
         return manager;
     }
 
+    // The manager of the list with its preview asked for, working through work.
+    KDPrintManager &previewWith(LongWork &work)
+    {
+        KDPrintManager &shown = managerOfList();
+        shown.setLongWork(&work);
+        shown.showPrintPreview();
+        return shown;
+    }
+
     TaskFixture fx;
     std::unique_ptr<ActionModel> model;
     KDPrintManager manager;
 };
+
+// Every run of the work is cancelled as it begins.
+QMetaObject::Connection cancelEveryRun(LongWork &work)
+{
+    return QObject::connect(&work, &LongWork::runningChanged, &work, [&work] {
+        if (work.isRunning())
+            work.cancel();
+    });
+}
 
 // The text's lines in order, blanks dropped.
 QStringList printedLines(const QString &path)
@@ -536,14 +554,9 @@ private slots:
     void cancelledPdfLeavesNoFile()
     {
         PrintedProject printed(200);
-        KDPrintManager &manager = printed.managerOfList();
         LongWork work;
-        manager.setLongWork(&work);
-        manager.showPrintPreview();
-        connect(&work, &LongWork::runningChanged, this, [&] {
-            if (work.isRunning())
-                work.cancel();
-        });
+        KDPrintManager &manager = printed.previewWith(work);
+        cancelEveryRun(work);
         UrlRecorder urls(QStringLiteral("file"));
         m_dialogs->fileAnswers << m_dir->filePath("list.pdf");
         manager.saveAsPDF();
@@ -560,10 +573,7 @@ private slots:
         KDPrintManager &manager = printed.managerOfList();
         LongWork work;
         manager.setLongWork(&work);
-        connect(&work, &LongWork::runningChanged, this, [&] {
-            if (work.isRunning())
-                work.cancel();
-        });
+        cancelEveryRun(work);
         manager.showPrintPreview();
         QVERIFY(!manager.isVisible());
         QVERIFY(!manager.preview());
@@ -583,17 +593,12 @@ private slots:
     {
         QFETCH(bool, byEscape);
         PrintedProject printed(60);
-        KDPrintManager &manager = printed.managerOfList();
         LongWork work;
-        manager.setLongWork(&work);
-        manager.showPrintPreview();
+        KDPrintManager &manager = printed.previewWith(work);
         QVERIFY(QTest::qWaitForWindowExposed(&manager));
         const int checklistPages = manager.preview()->pageCount();
         QVERIFY(checklistPages > 1);
-        QMetaObject::Connection cancelling = connect(&work, &LongWork::runningChanged, this, [&] {
-            if (work.isRunning())
-                work.cancel();
-        });
+        const QMetaObject::Connection cancelling = cancelEveryRun(work);
         auto *listType = manager.findChildren<QComboBox *>().at(0);
         listType->setCurrentIndex(1);
         disconnect(cancelling);
@@ -625,10 +630,8 @@ private slots:
     void closedWhileLaidOutGoesOnceTheLayoutStopped()
     {
         PrintedProject printed(60);
-        KDPrintManager &manager = printed.managerOfList();
         LongWork work;
-        manager.setLongWork(&work);
-        manager.showPrintPreview();
+        KDPrintManager &manager = printed.previewWith(work);
         QVERIFY(QTest::qWaitForWindowExposed(&manager));
         bool shownWhileStopping = false;
         connect(&work, &LongWork::runningChanged, this, [&] {
