@@ -223,14 +223,15 @@ void KDPrintManager::setOptions(const Options &options)
     m_noteBlack = options.noteBlack;
 }
 
-// The control lets the keys go. Cancel stops the layout and leaves the
-// dialog as it was; a second Cancel closes it.
+// The control lets the keys go to the preview. Cancel stops the layout and
+// leaves the dialog as it was; a second Cancel closes it.
 void KDPrintManager::changeOption(QWidget *control, const std::function<void()> &apply)
 {
     const Options before = options();
     apply();
     enableSheetOptions();
     control->clearFocus();
+    focusPreview();
     if (!m_preview)
         return;
     if (layOutPreview()) {
@@ -311,9 +312,15 @@ void KDPrintManager::showPrintPreview()
     }
     m_previewHostLayout->addWidget(m_preview);
     show();
-    m_listTypeControl->clearFocus();
-    m_fontSizeControl->clearFocus();
-    m_noteSizeControl->clearFocus();
+    focusPreview();
+}
+
+// The keys go to the preview, where End and Home go to the last and the
+// first page, rather than to a list of options that would take them.
+void KDPrintManager::focusPreview()
+{
+    if (auto *view = m_preview ? m_preview->findChild<QGraphicsView *>() : nullptr)
+        view->setFocus(Qt::OtherFocusReason);
 }
 
 void KDPrintManager::print(bool attachToWindow)

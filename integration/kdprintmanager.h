@@ -99,6 +99,7 @@ private:
     // The preview moved: paints again when pages in view are blank.
     void previewMoved();
     bool previewShowsPage(int page) const;
+    void focusPreview();
     std::unique_ptr<KDPrintItemDelegate> makeRowPainter() const;
     void showUnwrittenPDF(const QString &fileName);
 

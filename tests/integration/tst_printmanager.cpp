@@ -8,6 +8,7 @@
 #include "tests/integration/printfixture.h"
 #include "tests/support/urlrecorder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsItem>
@@ -649,22 +650,39 @@ private slots:
         QVERIFY(!manager.preview());
     }
 
-    // End and Home in the preview go to the last and the first page.
+    // The keys go to the preview as the dialog opens and after an option
+    // changed: End and Home go to the last and the first page, and the
+    // options stay as they are.
+    void endAndHomeGoToTheLastAndTheFirstPage_data()
+    {
+        QTest::addColumn<bool>("afterAnOption");
+        QTest::newRow("as it opens") << false;
+        QTest::newRow("after an option") << true;
+    }
+
     void endAndHomeGoToTheLastAndTheFirstPage()
     {
+        QFETCH(bool, afterAnOption);
         PrintedProject printed(60);
         KDPrintManager &manager = printed.managerOfList();
         manager.showPrintPreview();
         QVERIFY(QTest::qWaitForWindowExposed(&manager));
+        auto *listType = manager.findChildren<QComboBox *>().at(0);
+        if (afterAnOption) {
+            listType->setFocus();
+            listType->setCurrentIndex(1);
+        }
+        const int layout = manager.printLayout();
         QPrintPreviewWidget *preview = manager.preview();
         QVERIFY(preview->pageCount() > 2);
-        auto *view = preview->findChild<QGraphicsView *>();
-        view->setFocus();
-        QTest::keyClick(view, Qt::Key_End);
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QTest::keyClick(focused, Qt::Key_End);
         QCOMPARE(preview->currentPage(), preview->pageCount());
         QTRY_VERIFY(previewPagesInked(preview).constLast());
-        QTest::keyClick(view, Qt::Key_Home);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
         QCOMPARE(preview->currentPage(), 1);
+        QCOMPARE(manager.printLayout(), layout);
         manager.reject();
     }
 
