@@ -9,6 +9,7 @@
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
 #include "data/db/kddbhelper.h"
+#include "data/tasks/untitledtasks.h"
 #include "data/db/kddebugstream.h"
 #include "data/values/kdhelper.h"
 #include "integration/google/kdgoogletasksimportmanager.h"
@@ -232,6 +233,10 @@ void MainWindowQMLIntegrated::createCollaborators()
     rememberOpenDatabase();
     m_actionDockWidget = new AIActionDockWidget(KDDBHelper::masterDatabase(), this);
     m_actionDockWidget->setPrivateCloudSyncController(m_cloudController);
+    // A blank task an ended run could not remove (a title typed while the
+    // database was away) goes before any list shows it.
+    UntitledTasks::instance()->takeLeftOfEarlierRun();
+    UntitledTasks::instance()->removeLeft(m_actionDockWidget->model());
     m_actionDockWidget->setLongWork(m_longWork);
     sceneController()->setPrivateCloudSyncController(m_cloudController);
     connect(m_actionDockWidget, &AIActionDockWidget::actionModelChanged, this, &MainWindowQMLIntegrated::changeModel);

@@ -581,6 +581,7 @@ private:
     void connectPreferences();
     void connectDatabaseWatch();
     void databaseIsBack();
+    void waitingEditsWritten(const QStringList &tasks);
     QString lostTitlesNotice(bool reachable) const;
     void connectCloudController();
     void publishControllers();

@@ -5,6 +5,7 @@
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
+#include "data/db/writequeue.h"
 #include "data/tasks/liveparents.h"
 #include "data/tasks/untitledtasks.h"
 #include "data/values/kdhelper.h"
@@ -31,6 +32,8 @@
 
 namespace {
 const char kSyncServiceType[] = "_vantorelle1._tcp";
+// Past so many tasks written after a wait the whole library is counted again.
+const int kCountedTasksAfterWaiting = 20;
 
 int intSetting(const char *key, int defaultValue)
 {
@@ -301,6 +304,12 @@ void MainWindowQMLIntegrated::connectDatabaseWatch()
     connect(watch, &ConnectionWatch::writableChanged, this, &MainWindowQMLIntegrated::databaseNoticeChanged);
     connect(watch, &ConnectionWatch::reconnected, this, &MainWindowQMLIntegrated::databaseIsBack);
     connect(UntitledTasks::instance(), &UntitledTasks::changed, this, &MainWindowQMLIntegrated::databaseNoticeChanged);
+    // Edits that waited for another writer: given up ones are told and the
+    // rows shown as stored; once all are written the counts follow them.
+    WriteQueue *queue = WriteQueue::instance();
+    connect(queue, &WriteQueue::notStoredChanged, this, &MainWindowQMLIntegrated::databaseNoticeChanged);
+    connect(queue, &WriteQueue::refused, this, &MainWindowQMLIntegrated::reloadAfterReconnect);
+    connect(queue, &WriteQueue::written, this, &MainWindowQMLIntegrated::waitingEditsWritten);
     // A write refused under a deleted project: the lists show what is left.
     LiveParents *parents = LiveParents::instance();
     connect(parents, &LiveParents::refusedChanged, this, &MainWindowQMLIntegrated::databaseNoticeChanged);
@@ -314,6 +323,22 @@ void MainWindowQMLIntegrated::databaseIsBack()
     if (m_actionDockWidget)
         UntitledTasks::instance()->removeLeft(m_actionDockWidget->model());
     reloadAfterReconnect();
+}
+
+// A blank task whose title waited in vain goes, and the counters of the
+// written tasks' lists follow them (the list reads itself again if it had
+// to wait).
+void MainWindowQMLIntegrated::waitingEditsWritten(const QStringList &tasks)
+{
+    if (m_actionDockWidget)
+        UntitledTasks::instance()->removeLeft(m_actionDockWidget->model());
+    if (tasks.size() > kCountedTasksAfterWaiting) {
+        if (AIActionMapWidget *scene = sceneController())
+            scene->reloadLibrary();
+        return;
+    }
+    for (const QString &uid : tasks)
+        itemCountInCurrentListChanged(uid);
 }
 
 // A write refused for rights stays refused: told once, for as long as the database is open.
@@ -331,7 +356,8 @@ QString MainWindowQMLIntegrated::databaseNotice() const
         return tr("You may only read this database; changes are not stored.");
     if (LiveParents::instance()->hasRefused())
         return tr("This project was deleted on another computer.");
-    return lostTitlesNotice(true).trimmed();
+    const QStringList notStored = WriteQueue::instance()->notStored();
+    return (notStored.join(QLatin1Char(' ')) + lostTitlesNotice(true)).trimmed();
 }
 
 // The typed titles, so that the user can add them again.
@@ -364,6 +390,8 @@ void MainWindowQMLIntegrated::reloadShownData(bool keepPlace)
 {
     if (m_startingUp)
         return;
+    // What waited for the database goes in before anything is read.
+    WriteQueue::instance()->flush();
     if (AIActionMapWidget *scene = sceneController())
         scene->reloadLibrary();
     if (m_actionDockWidget && keepPlace)

@@ -3834,6 +3834,17 @@ Erhältlich unter </translation>
     </message>
 </context>
 <context>
+    <name>LongWorkProgress</name>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowQMLIntegrated</name>
     <message>
         <source>PNG Images (*.png);;JPG Images (*.jpg);;Text files (*.txt);;XML files (*.xml)</source>
@@ -8073,6 +8084,21 @@ Erhältlich unter </translation>
     </message>
 </context>
 <context>
+    <name>SettingsOptionNetworkSyncDevice</name>
+    <message>
+        <source>%1 (last exchange: %2)</source>
+        <translation>%1 (letzter Abgleich: %2)</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
     <name>SettingsOptionNetworkWiFiServer</name>
     <message>
         <source>WiFi Sync Server</source>
@@ -8948,6 +8974,33 @@ Erhältlich unter </translation>
     </message>
 </context>
 <context>
+    <name>WriteQueue</name>
+    <message>
+        <source>The new task &quot;%1&quot; is not stored: the database refused it.</source>
+        <translation>Die neue Aufgabe „%1“ ist nicht gespeichert: Die Datenbank hat sie abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The new task &quot;%1&quot; is not stored: the database stayed busy.</source>
+        <translation>Die neue Aufgabe „%1“ ist nicht gespeichert: Die Datenbank blieb belegt.</translation>
+    </message>
+    <message>
+        <source>The change to the task &quot;%1&quot; is not stored: the database refused it.</source>
+        <translation>Die Änderung der Aufgabe „%1“ ist nicht gespeichert: Die Datenbank hat sie abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The change to the task &quot;%1&quot; is not stored: the database stayed busy.</source>
+        <translation>Die Änderung der Aufgabe „%1“ ist nicht gespeichert: Die Datenbank blieb belegt.</translation>
+    </message>
+    <message>
+        <source>A change is not stored: the database refused it.</source>
+        <translation>Eine Änderung ist nicht gespeichert: Die Datenbank hat sie abgelehnt.</translation>
+    </message>
+    <message>
+        <source>A change is not stored: the database stayed busy.</source>
+        <translation>Eine Änderung ist nicht gespeichert: Die Datenbank blieb belegt.</translation>
+    </message>
+</context>
+<context>
     <name>XdgShellRegistrar</name>
     <message>
         <source>Cannot create the folder %1.</source>
@@ -9016,32 +9069,6 @@ Erhältlich unter </translation>
     <message>
         <source>Notes</source>
         <translation>Notizen</translation>
-    </message>
-</context>
-<context>
-    <name>LongWorkProgress</name>
-    <message>
-        <source>%1: %2 %</source>
-        <translation>%1: %2 %</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsOptionNetworkSyncDevice</name>
-    <message>
-        <source>%1 (last exchange: %2)</source>
-        <translation>%1 (letzter Abgleich: %2)</translation>
-    </message>
-    <message>
-        <source>never</source>
-        <translation>nie</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
     </message>
 </context>
 </TS>

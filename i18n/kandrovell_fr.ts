@@ -3834,6 +3834,17 @@ Disponible sur </translation>
     </message>
 </context>
 <context>
+    <name>LongWorkProgress</name>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1 : %2 %</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowQMLIntegrated</name>
     <message>
         <source>PNG Images (*.png);;JPG Images (*.jpg);;Text files (*.txt);;XML files (*.xml)</source>
@@ -8073,6 +8084,21 @@ Disponible sur </translation>
     </message>
 </context>
 <context>
+    <name>SettingsOptionNetworkSyncDevice</name>
+    <message>
+        <source>%1 (last exchange: %2)</source>
+        <translation>%1 (dernier échange : %2)</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>SettingsOptionNetworkWiFiServer</name>
     <message>
         <source>WiFi Sync Server</source>
@@ -8948,6 +8974,33 @@ Disponible sur </translation>
     </message>
 </context>
 <context>
+    <name>WriteQueue</name>
+    <message>
+        <source>The new task &quot;%1&quot; is not stored: the database refused it.</source>
+        <translation>La nouvelle tâche « %1 » n’est pas enregistrée : la base de données l’a refusée.</translation>
+    </message>
+    <message>
+        <source>The new task &quot;%1&quot; is not stored: the database stayed busy.</source>
+        <translation>La nouvelle tâche « %1 » n’est pas enregistrée : la base de données est restée occupée.</translation>
+    </message>
+    <message>
+        <source>The change to the task &quot;%1&quot; is not stored: the database refused it.</source>
+        <translation>La modification de la tâche « %1 » n’est pas enregistrée : la base de données l’a refusée.</translation>
+    </message>
+    <message>
+        <source>The change to the task &quot;%1&quot; is not stored: the database stayed busy.</source>
+        <translation>La modification de la tâche « %1 » n’est pas enregistrée : la base de données est restée occupée.</translation>
+    </message>
+    <message>
+        <source>A change is not stored: the database refused it.</source>
+        <translation>Une modification n’est pas enregistrée : la base de données l’a refusée.</translation>
+    </message>
+    <message>
+        <source>A change is not stored: the database stayed busy.</source>
+        <translation>Une modification n’est pas enregistrée : la base de données est restée occupée.</translation>
+    </message>
+</context>
+<context>
     <name>XdgShellRegistrar</name>
     <message>
         <source>Cannot create the folder %1.</source>
@@ -9016,32 +9069,6 @@ Disponible sur </translation>
     <message>
         <source>Notes</source>
         <translation>Notes</translation>
-    </message>
-</context>
-<context>
-    <name>LongWorkProgress</name>
-    <message>
-        <source>%1: %2 %</source>
-        <translation>%1 : %2 %</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsOptionNetworkSyncDevice</name>
-    <message>
-        <source>%1 (last exchange: %2)</source>
-        <translation>%1 (dernier échange : %2)</translation>
-    </message>
-    <message>
-        <source>never</source>
-        <translation>jamais</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Supprimer</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 
 #include "data/db/kddbhelper.h"
 #include "data/db/sqltransaction.h"
+#include "data/db/writequeue.h"
 #include "data/db/kddebugstream.h"
 #include "data/db/sqldialect.h"
 #include "data/tasks/liveparents.h"
@@ -245,6 +246,8 @@ bool openServerMaster(OpenFailure *failure)
 
 bool openMaster(int engine, const QString &defaultPath, OpenFailure *failure)
 {
+    // Edits that wait belong to the database open until now.
+    WriteQueue::instance()->databaseReplaced();
     if (engine == SQLiteFile) {
         const QString path = sqliteFilePath(defaultPath, failure);
         return !path.isEmpty() && openSQLiteMaster(path, failure);
@@ -297,7 +300,7 @@ bool prepareMaster(DBHandler &handler, int engine, OpenFailure *failure)
     }
     // The tables and their built-in rows in one commit: a file with tables
     // alone would only be upgraded by the next open.
-    SqlTransaction transaction(db);
+    SqlTransaction transaction(db, SqlTransaction::Bulk);
     if (transaction.isActive() && handler.createSQLiteTablesOnConnection(db) && handler.preloadTablesOnConnection(db)
         && transaction.commit())
         return true;

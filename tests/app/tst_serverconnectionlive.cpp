@@ -288,18 +288,6 @@ QString noticeText(QQuickItem *notice)
     return notice->isVisible() ? namedItem(notice, "databaseNoticeText")->property("text").toString() : QString();
 }
 
-// The names of the tasks the list shows, top down, each subtask after its
-// parent.
-QStringList shownNames(const QAbstractItemModel *model, const QModelIndex &parent = QModelIndex())
-{
-    QStringList names;
-    for (int row = 0; model && row < model->rowCount(parent); ++row) {
-        names << model->index(row, ActionModel::NameColumn, parent).data(Qt::EditRole).toString();
-        names << shownNames(model, model->index(row, 0, parent));
-    }
-    return names;
-}
-
 // The context chips the task's row shows.
 int rowPills(AIActionMapWidget *scene)
 {

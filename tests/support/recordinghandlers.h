@@ -1404,6 +1404,7 @@ class RecordingCloudLoginHandler : public RecordingObject
     Q_PROPERTY(QVariant invitationModel MEMBER m_invitationModel NOTIFY invitationModelChanged)
     Q_PROPERTY(QVariant activityModel MEMBER m_activityModel NOTIFY activityModelChanged)
     Q_PROPERTY(QVariant memberModel MEMBER m_memberModel NOTIFY memberModelChanged)
+    Q_PROPERTY(bool baseLoginMessageIsNotice MEMBER m_baseLoginMessageIsNotice NOTIFY baseLoginMessageChanged)
 public:
     using RecordingObject::RecordingObject;
 
@@ -1484,6 +1485,7 @@ private:
     QString m_baseEmail;
     QString m_baseToken;
     QString m_baseLoginMessage;
+    bool m_baseLoginMessageIsNotice = false;
     QString m_taskByMailAddress;
     QVariant m_invitationModel;
     QVariant m_activityModel;

@@ -325,6 +325,8 @@ private:
     // announcement of its successor has run.
     void replaceModel(ActionModel *model);
     bool keepsShownRows(const ListModelRequest &shown, ActionModel *built);
+    bool waitsForEdits(const ListModelRequest &shown);
+    void reloadOnceEditsWritten();
     void setListUnreadable(bool unreadable);
     ListModelRequest composeModelRequest() const;
     void viewInStyle(ViewStyle style, int previewLines);
@@ -439,6 +441,8 @@ private:
     ActionModel *m_model = nullptr;
     QString m_lastSelectionUID;
     QString m_selectAfterReload;
+    // The shown list was to be read again while edits waited for the database.
+    bool m_reloadWhenWritten = false;
     AIActionDockContextMenuProxy *m_contextMenuProxy;
     AIProjectDockContextMenuProxy *m_libraryContextMenuProxy;
     KDWinSupport *m_winSupport = nullptr;
