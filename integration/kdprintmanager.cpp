@@ -438,11 +438,14 @@ bool KDPrintManager::layOutPreview()
     measureDevice.setPageLayout(m_printer->pageLayout());
     measureDevice.setResolution(kResolution);
     QPainter measure;
-    if (!measureFile.open())
+    if (measureFile.open())
+        measureDevice.setOutputFileName(measureFile.fileName());
+    // Nothing to measure on: the pages stay empty, as the layout begun.
+    if (measureDevice.outputFileName().isEmpty() || !measure.begin(&measureDevice)) {
+        m_previewPages = std::move(pages);
+        m_paintedFirst = m_paintedLast = -1;
         return true;
-    measureDevice.setOutputFileName(measureFile.fileName());
-    if (!measure.begin(&measureDevice))
-        return true;
+    }
     const std::unique_ptr<KDPrintItemDelegate> rowPainter = makeRowPainter();
     LongWork &work = longWork();
     const auto layOutSome = [&](bool inSlices) {
