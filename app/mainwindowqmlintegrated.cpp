@@ -78,6 +78,11 @@ MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
 {
     connectPreferences();
     connectDatabaseWatch();
+    // Queued: the work's caller has unwound (its transaction rolled back) by then.
+    connect(m_longWork, &LongWork::runningChanged, this, [this] {
+        if (!m_longWork->isRunning() && std::exchange(m_closeAfterWork, false))
+            QMetaObject::invokeMethod(this, &MainWindowQMLIntegrated::closingAppWindow, Qt::QueuedConnection);
+    });
     m_cloudController = new KDPrivateCloudSyncController(this);
     // The database is not open yet: the cloud controller looks MASTER up
     // by name when it queries.

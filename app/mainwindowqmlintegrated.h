@@ -652,6 +652,9 @@ private:
     // While a file import started from the window runs, and whether it stored.
     bool m_fileImportRunning = false;
     bool m_fileImportStored = false;
+    // The window was closed while long work ran: it closes once the work is gone.
+    bool m_closeAfterWork = false;
+    bool m_quitOnLastWindowClosed = false;
     QString m_startupArgument;
     bool m_firstFrameWorkPending = false;
     bool m_firstRun = false;

@@ -249,8 +249,23 @@ void MainWindowQMLIntegrated::releaseDocuments()
         scene->retireScene();
 }
 
+// Ending is cancelling: running work is cancelled and unwinds first (an
+// import rolls back, a file goes), so what the closing writes and backs up
+// holds none of it; the program ends once the work is gone.
 void MainWindowQMLIntegrated::closingAppWindow()
 {
+    if (m_longWork->isRunning()) {
+        // The closing quits by itself; the last window's close would end
+        // the event loops before it could run.
+        if (!m_closeAfterWork)
+            m_quitOnLastWindowClosed = QGuiApplication::quitOnLastWindowClosed();
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        m_closeAfterWork = true;
+        m_longWork->cancel();
+        return;
+    }
+    if (m_quitOnLastWindowClosed)
+        QGuiApplication::setQuitOnLastWindowClosed(true);
     m_cloudController->disableAutoUpdate();
     if (sceneController())
         sceneController()->saveCachedUpdate();

@@ -15,6 +15,7 @@
 #include "bench/benchrun.h"
 #include "bench/heavylists.h"
 #include "bench/progresswatch.h"
+#include "bench/reporttemplate.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "platform/scripteddialogservice.h"
@@ -38,13 +39,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString kTemplate = QStringLiteral(
-    "<html><body><h1>##TITLE##</h1>##SECTIONTITLE-START##<h2>##SECTIONTITLE##</h2>##SECTIONTITLE-END##"
-    "##REPEAT-START##<div><a href=\"##ADDITEMHREF##\">##ACTIONTITLE##</a> ##ACTIONPROJECT## ##ACTIONREVIEWDTS## "
-    "##ACTIONSTARTDTS## ##ACTIONENDDTS## ##ACTIONREPEAT## ##ACTIONDURATION## ##ACTIONCREATEDDTS## "
-    "##ACTIONCOMPLETEDDTS## ##ACTIONPROGRESSPERCENT## ##ACTIONLOCATION## ##ACTIONFLAGTAG## ##ACTIONPRIORITY## "
-    "##ACTIONAIDTAG## ##ACTIONRACIPILLS##<div>##ACTIONCOMMENT##</div></div>##REPEAT-END##</body></html>");
 
 // Swallows the report's hand-over to the browser.
 class Browser : public QObject
@@ -146,7 +140,7 @@ void report(benchmark::State &state, const QString &uid)
     QVector<double> longestTurns;
     for (auto _ : state) {
         LongestTurn turns;
-        list->exportWithTemplateRequested(kTemplate, dir.path());
+        list->exportWithTemplateRequested(BenchReport::kEveryPlaceholder, dir.path());
         longestTurns << turns.milliseconds();
     }
     countTurns(state, longestTurns);

@@ -17,11 +17,11 @@
 #include "app/preferenceshandler.h"
 #include "bench/barewindow.h"
 #include "bench/benchdatabase.h"
+#include "bench/heavycsv.h"
 #include "bench/heavylists.h"
 #include "bench/progresswatch.h"
 #include "bench/realmainwindow.h"
 #include "integration/kdimportmanager.h"
-#include "platform/csvwriter.h"
 #include "data/tasks/speciallists.h"
 #include "platform/fixturecalendargateway.h"
 #include "platform/scripteddialogservice.h"
@@ -51,9 +51,6 @@ public:
 public slots:
     void open(const QUrl &) { ++opened; }
 };
-
-const int kCsvProjects = 1500;
-const int kCsvContexts = 300;
 
 bool fillHeavy(QSqlDatabase db)
 {
@@ -130,25 +127,13 @@ QString benchFolder()
     return dir.path();
 }
 
-// Rows of the list export's layout: every fifth a top-level task, the four
-// after it its subtasks, with dates, a duration, a flag and a note.
+// The list export's layout (bench/heavycsv.h) with short notes.
 QString csvFile(int rows)
 {
     const QString path = benchFolder() + QStringLiteral("/tasks-%1.csv").arg(rows);
     if (QFile::exists(path))
         return path;
-    QList<QStringList> list{{"Task ID", "Type", "Name", "Status", "Project", "Context", "Start Date", "Due Date",
-                             "Completion Date", "Duration", "Flagged", "Notes"}};
-    for (int i = 0; i < rows; ++i) {
-        const int top = i - i % 5;
-        const QString id = i == top ? QStringLiteral("1.%1").arg(i) : QStringLiteral("1.%1.%2").arg(top).arg(i);
-        list << QStringList{id, "ACTION", QStringLiteral("Imported task %1").arg(i), "",
-                            QStringLiteral("Project %1").arg(i % kCsvProjects),
-                            QStringLiteral("Context %1").arg(i % kCsvContexts), "2031-01-02 09:00:00",
-                            "2031-01-09 17:00:00 +0100", "", "45", QString::number(i % 2),
-                            QStringLiteral("Note of the task %1, with a comma").arg(i)};
-    }
-    return CsvWriter::write(path, list) ? path : QString();
+    return HeavyCsv::write(path, rows) ? path : QString();
 }
 
 // Each iteration a new import of the same file, kept in the database;
@@ -175,7 +160,7 @@ void BM_CsvImport(benchmark::State &state)
     }
     state.counters["firstProgressMs"] = progress.median();
     // Tasks, their context links, the projects and contexts.
-    const int records = 2 * rows + qMin(rows, kCsvProjects) + 1 + qMin(rows, kCsvContexts) + 1;
+    const int records = 2 * rows + qMin(rows, HeavyCsv::kProjects) + 1 + qMin(rows, HeavyCsv::kContexts) + 1;
     state.counters["records"] = records;
     state.counters["msPerRecord"] = medianOf(times) / records;
 }

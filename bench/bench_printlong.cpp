@@ -26,6 +26,7 @@
 #include "bench/eventwait.h"
 #include "bench/heavylists.h"
 #include "bench/progresswatch.h"
+#include "bench/turnwatch.h"
 #include "data/tasks/actionmodel.h"
 #include "integration/kdprintmanager.h"
 
@@ -84,41 +85,6 @@ double residentMB()
 {
     return double(BenchDatabase::residentBytes()) / (1024.0 * 1024.0);
 }
-
-// Notes the turns of the event loop from start() on.
-struct TurnWatch
-{
-    QElapsedTimer clock;
-    QTimer turn;
-    qint64 firstTurn = -1;
-    qint64 lastTurn = 0;
-    qint64 longestWait = 0;
-
-    TurnWatch()
-    {
-        turn.setInterval(0);
-        QObject::connect(&turn, &QTimer::timeout, [this] {
-            const qint64 now = clock.elapsed();
-            if (firstTurn < 0)
-                firstTurn = now;
-            longestWait = qMax(longestWait, now - lastTurn);
-            lastTurn = now;
-        });
-    }
-    void start()
-    {
-        clock.start();
-        turn.start();
-    }
-    void stop(benchmark::State &state, qint64 whole)
-    {
-        turn.stop();
-        longestWait = qMax(longestWait, whole - lastTurn);
-        state.counters["firstTurnMs"] = double(firstTurn < 0 ? whole : firstTurn);
-        state.counters["longestWaitMs"] = double(longestWait);
-        state.counters["wholeMs"] = double(whole);
-    }
-};
 
 void settle()
 {

@@ -256,14 +256,17 @@ void KDExportManager::chooseUDT()
 }
 
 // An empty text is said with the title and text given; the dialog stays.
+// Otherwise it goes before the report is made: the report is long work,
+// and a dialog closed meanwhile would be deleted under it.
 void KDExportManager::handOver(const QString &html, const QString &emptyTitle, const QString &emptyText)
 {
     if (html.isEmpty()) {
         showMessage(emptyTitle, emptyText);
         return;
     }
-    emit exportWithTemplateRequested(html, reportPath());
+    const QString folder = reportPath();
     accept();
+    emit exportWithTemplateRequested(html, folder);
 }
 
 void KDExportManager::selectExportPath()

@@ -97,32 +97,42 @@ QString KDImportManager::write(const TaskImports::Records &records, bool announc
     TaskImports imports(KDDBHelper::masterDatabase(), m_dispatcher);
     LongWork &work = longWork();
     LongWork::Outcome ran = LongWork::Broken;
-    TaskImports::Outcome outcome;
-    bool finished = false;
     if (imports.begin(records)) {
         ran = work.run(tr("Importing tasks"), imports.rowCount(), [&] {
-            // The commit takes a turn of its own, after a frame.
-            if (!imports.hasRowsLeft()) {
-                outcome = imports.finish(committed);
-                finished = true;
-                return outcome.written ? LongWork::Finished : LongWork::Failed;
-            }
             if (!imports.writeSome([&work] { return work.sliceLeft(); }))
                 return LongWork::Failed;
             work.setDone(imports.rowsWritten());
-            return LongWork::More;
+            return imports.hasRowsLeft() ? LongWork::More : LongWork::Finished;
         });
+        if (ran == LongWork::Completed)
+            ran = syncBeforeCommit(imports);
     }
     // Cancelled: the open transaction is rolled back as imports ends.
     if (ran == LongWork::Cancelled || ran == LongWork::Busy)
         return QString();
-    if (!finished)
-        outcome = imports.finish(committed);
+    const TaskImports::Outcome outcome = imports.finish(committed);
     if (!outcome.written) {
         showError(outcome.error);
         return QString();
     }
     return outcome.root;
+}
+
+// The rows reach the disk beside the window, so the commit's own sync,
+// which holds the window, finds little left to wait for.
+LongWork::Outcome KDImportManager::syncBeforeCommit(TaskImports &imports)
+{
+    if (!imports.writesAFile())
+        return LongWork::Completed;
+    imports.flushToFile();
+    LongWork &work = longWork();
+    const qint64 rows = imports.rowCount();
+    const LongWork::Outcome ran = work.runBeside(tr("Importing tasks"), rows, [&] {
+        work.setDone(rows);
+        imports.syncFile();
+        return true;
+    });
+    return ran == LongWork::Busy ? LongWork::Completed : ran;
 }
 
 bool KDImportManager::readBeside(const QString &fileName, const std::function<bool()> &read, bool &cancelled)

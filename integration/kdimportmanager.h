@@ -111,6 +111,7 @@ private:
                                   bool floating, TaskImports::Records &records);
     // Writes the records; importCompleted after their commit when asked.
     QString write(const TaskImports::Records &records, bool announce);
+    LongWork::Outcome syncBeforeCommit(TaskImports &imports);
     void showError(const QString &informativeText);
     // Says why a file gave nothing; the empty uid.
     QString refuse(const QString &informativeText);

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintPreviewWidget>
@@ -25,6 +26,8 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
+
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -212,47 +215,57 @@ void KDPrintManager::enableSheetOptions()
     m_highContrastControl->setEnabled(sheet);
 }
 
-// The preview shows the new option at once; the control lets the keys go.
-// A cancelled layout closes the print manager.
-void KDPrintManager::afterOptionChange(QWidget *control)
+void KDPrintManager::setOptions(const Options &options)
 {
+    m_printLayout = options.layout;
+    m_fontSize = options.fontSize;
+    m_noteSize = options.noteSize;
+    m_noteBlack = options.noteBlack;
+}
+
+// The control lets the keys go to the preview. Cancel stops the layout and
+// leaves the dialog as it was; a second Cancel closes it.
+void KDPrintManager::changeOption(QWidget *control, const std::function<void()> &apply)
+{
+    const Options before = options();
+    apply();
+    enableSheetOptions();
     control->clearFocus();
+    focusPreview();
     if (!m_preview)
         return;
-    if (!layOutPreview()) {
-        reject();
+    if (layOutPreview()) {
+        m_preview->updatePreview();
         return;
     }
-    m_preview->updatePreview();
+    setOptions(before);
+    showOptionsInControls();
+    if (std::exchange(m_rejectAfterLayout, false))
+        reject();
 }
 
 void KDPrintManager::layoutSelectionChanged(int newindex)
 {
     Q_UNUSED(newindex)
-    m_printLayout = m_listTypeControl->currentIndex();
-    enableSheetOptions();
-    afterOptionChange(m_listTypeControl);
+    changeOption(m_listTypeControl, [this] { m_printLayout = m_listTypeControl->currentIndex(); });
 }
 
 void KDPrintManager::fontSizeSelectionChanged(int newindex)
 {
     Q_UNUSED(newindex)
-    m_fontSize = m_fontSizeControl->currentIndex();
-    afterOptionChange(m_fontSizeControl);
+    changeOption(m_fontSizeControl, [this] { m_fontSize = m_fontSizeControl->currentIndex(); });
 }
 
 void KDPrintManager::noteSizeSelectionChanged(int newindex)
 {
     Q_UNUSED(newindex)
-    m_noteSize = m_noteSizeControl->currentIndex();
-    afterOptionChange(m_noteSizeControl);
+    changeOption(m_noteSizeControl, [this] { m_noteSize = m_noteSizeControl->currentIndex(); });
 }
 
 void KDPrintManager::noteColorSelectionChanged(int newindex)
 {
     Q_UNUSED(newindex)
-    m_noteBlack = m_highContrastControl->isChecked();
-    afterOptionChange(m_highContrastControl);
+    changeOption(m_highContrastControl, [this] { m_noteBlack = m_highContrastControl->isChecked(); });
 }
 
 // The preview works on the printer it was made with, so it goes first.
@@ -288,6 +301,7 @@ void KDPrintManager::showPrintPreview()
     m_preview = new QPrintPreviewWidget(m_printer.get(), this);
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this,
             QOverload<QPrinter *>::of(&KDPrintManager::printCurrentList));
+    m_rejectAfterLayout = false;
     if (!layOutPreview()) {
         dropPreview();
         return;
@@ -298,9 +312,15 @@ void KDPrintManager::showPrintPreview()
     }
     m_previewHostLayout->addWidget(m_preview);
     show();
-    m_listTypeControl->clearFocus();
-    m_fontSizeControl->clearFocus();
-    m_noteSizeControl->clearFocus();
+    focusPreview();
+}
+
+// The keys go to the preview, where End and Home go to the last and the
+// first page, rather than to a list of options that would take them.
+void KDPrintManager::focusPreview()
+{
+    if (auto *view = m_preview ? m_preview->findChild<QGraphicsView *>() : nullptr)
+        view->setFocus(Qt::OtherFocusReason);
 }
 
 void KDPrintManager::print(bool attachToWindow)
@@ -405,40 +425,48 @@ KDPrintManager::RunOutcome KDPrintManager::printRun(QPrinter *printer, const std
 }
 
 // Measured on a PDF printer of the preview's page and resolution, which
-// gives the preview's metrics without drawing a page.
+// gives the preview's metrics without drawing a page. The new pages take
+// the place of the old ones once complete.
 bool KDPrintManager::layOutPreview()
 {
-    m_paintedFirst = m_paintedLast = -1;
     const QRect page = m_printer->pageLayout().paintRectPixels(kResolution);
-    m_previewPages.start(m_model.data(), page.width(), page.height());
+    PrintPageTable pages;
+    pages.start(m_model.data(), page.width(), page.height());
     QTemporaryFile measureFile;
     QPrinter measureDevice(QPrinter::HighResolution);
     measureDevice.setOutputFormat(QPrinter::PdfFormat);
     measureDevice.setPageLayout(m_printer->pageLayout());
     measureDevice.setResolution(kResolution);
     QPainter measure;
-    if (!measureFile.open())
+    if (measureFile.open())
+        measureDevice.setOutputFileName(measureFile.fileName());
+    // Nothing to measure on: the pages stay empty, as the layout begun.
+    if (measureDevice.outputFileName().isEmpty() || !measure.begin(&measureDevice)) {
+        m_previewPages = std::move(pages);
+        m_paintedFirst = m_paintedLast = -1;
         return true;
-    measureDevice.setOutputFileName(measureFile.fileName());
-    if (!measure.begin(&measureDevice))
-        return true;
+    }
     const std::unique_ptr<KDPrintItemDelegate> rowPainter = makeRowPainter();
     LongWork &work = longWork();
     const auto layOutSome = [&](bool inSlices) {
-        m_previewPages.layOutSome(&measure, *rowPainter, [&] { return !inSlices || work.sliceLeft(); });
-        work.setDone(m_previewPages.topRowsStarted());
-        return m_previewPages.isComplete() ? LongWork::Finished : LongWork::More;
+        pages.layOutSome(&measure, *rowPainter, [&] { return !inSlices || work.sliceLeft(); });
+        work.setDone(pages.topRowsStarted());
+        return pages.isComplete() ? LongWork::Finished : LongWork::More;
     };
+    m_layingOut = true;
     LongWork::Outcome ran =
-        work.run(tr("Preparing the print preview"), m_previewPages.topRowCount(), [&] { return layOutSome(true); });
+        work.run(tr("Preparing the print preview"), pages.topRowCount(), [&] { return layOutSome(true); });
+    m_layingOut = false;
     if (ran == LongWork::Busy) {
         layOutSome(false);
         ran = LongWork::Completed;
     }
     measure.end();
     if (ran != LongWork::Completed)
-        m_previewPages.clear();
-    return ran == LongWork::Completed;
+        return false;
+    m_previewPages = std::move(pages);
+    m_paintedFirst = m_paintedLast = -1;
+    return true;
 }
 
 void KDPrintManager::paintPreview(QPrinter *printer)
@@ -468,7 +496,7 @@ bool KDPrintManager::previewShowsPage(int page) const
 // The current page and its neighbours are in view.
 void KDPrintManager::previewMoved()
 {
-    if (!m_preview || !m_previewPages.isComplete())
+    if (!m_preview || !m_previewPages.isComplete() || m_layingOut)
         return;
     const int current = m_preview->currentPage() - 1;
     const int last = m_previewPages.pageCount() - 1;
@@ -520,8 +548,27 @@ void KDPrintManager::showUnwrittenPDF(const QString &fileName)
     DialogService::instance()->execMessageDialog(request);
 }
 
+// Closed while a new layout is prepared: the layout stops first, and the
+// dialog goes once it has.
 void KDPrintManager::reject()
 {
+    if (m_layingOut) {
+        m_rejectAfterLayout = true;
+        longWork().cancel();
+        return;
+    }
     dropPreview();
     QDialog::reject();
+}
+
+// End and Home go to the last and the first page, as in any viewer.
+void KDPrintManager::keyPressEvent(QKeyEvent *event)
+{
+    const bool end = event->key() == Qt::Key_End;
+    if (!m_preview || !(end || event->key() == Qt::Key_Home)) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    m_preview->setCurrentPage(end ? m_preview->pageCount() : 1);
+    event->accept();
 }

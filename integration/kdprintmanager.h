@@ -12,6 +12,7 @@
 class ActionModel;
 class KDPrintItemDelegate;
 class QCheckBox;
+class QKeyEvent;
 class QComboBox;
 class QPrinter;
 class QPrintPreviewWidget;
@@ -61,13 +62,28 @@ public slots:
     void printCurrentList(QPrinter *printer);
     void reject() override;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    struct Options
+    {
+        int layout;
+        int fontSize;
+        int noteSize;
+        bool noteBlack;
+    };
+
     void buildDialog();
     QLayout *buildOptionColumn();
     QLayout *buildButtonRow();
     void newPrinter();
     void dropPreview();
-    void afterOptionChange(QWidget *control);
+    // Applies an option: the preview shows it once its pages are laid out;
+    // a cancelled layout keeps the pages and options shown before.
+    void changeOption(QWidget *control, const std::function<void()> &apply);
+    Options options() const { return {m_printLayout, m_fontSize, m_noteSize, m_noteBlack}; }
+    void setOptions(const Options &options);
     void enableSheetOptions();
     void showOptionsInControls();
     enum class RunOutcome { NotBegun, Printed, Cancelled };
@@ -75,13 +91,15 @@ private:
     // the first step. A cancelled run leaves no PDF file behind.
     RunOutcome printRun(QPrinter *printer, const std::function<void()> &begun = {});
     LongWork &longWork() { return m_shownWork ? *m_shownWork : m_ownWork; }
-    // Lays the list out for the preview in steps; false when cancelled.
+    // Lays the list out for the preview in steps; false when cancelled,
+    // the pages laid out before kept.
     bool layOutPreview();
     // The preview's repaint request: the pages in view, the others blank.
     void paintPreview(QPrinter *printer);
     // The preview moved: paints again when pages in view are blank.
     void previewMoved();
     bool previewShowsPage(int page) const;
+    void focusPreview();
     std::unique_ptr<KDPrintItemDelegate> makeRowPainter() const;
     void showUnwrittenPDF(const QString &fileName);
 
@@ -104,6 +122,10 @@ private:
     QPushButton *m_cancelButton = nullptr;
     QPushButton *m_pdfButton = nullptr;
     PrintWorkRow *m_workRow = nullptr;
+    // While the preview's pages are laid out, and whether the dialog was
+    // closed meanwhile.
+    bool m_layingOut = false;
+    bool m_rejectAfterLayout = false;
     int m_printLayout = 0;
     int m_fontSize = 1;
     int m_noteSize = 1;

@@ -39,36 +39,39 @@ LongWork::Outcome LongWork::run(const QString &title, qint64 total, const StepFu
 {
     if (!begin(title, total))
         return Busy;
-    Outcome outcome = Completed;
+    // Until the step says otherwise: a loop that ends without it (a quit
+    // ends every loop) ends cancelled work.
+    Outcome outcome = Cancelled;
     QEventLoop loop;
     QTimer turn;
-    // A zero timer fires once the loop has handled what waits, a frame to
-    // draw among it; so the line shows before the first step.
+    // A zero timer fires once the loop has handled what waits.
     turn.setInterval(0);
     turn.setSingleShot(true);
     m_turn = &turn;
     connect(&turn, &QTimer::timeout, &loop, [&] {
         if (m_cancelled) {
-            outcome = Cancelled;
             loop.quit();
             return;
         }
         m_slice.start();
         const Step result = step();
-        tellProgress();
         if (result != More) {
             outcome = result == Finished ? Completed : Broken;
             loop.quit();
-        } else {
-            awaitFrames();
+            return;
         }
+        if (tellProgress())
+            awaitFrames();
+        else
+            turn.start();
     });
-    turn.start();
-    m_holdingInput = true;
-    QCoreApplication::instance()->installEventFilter(this);
+    holdInput(true);
+    // The line is drawn before the first step holds the thread.
+    awaitFrames();
     loop.exec();
-    QCoreApplication::instance()->removeEventFilter(this);
-    m_holdingInput = false;
+    holdInput(false);
+    if (outcome == Cancelled)
+        m_cancelled = true;
     m_frameWait.stop();
     m_framesDue.clear();
     m_turn = nullptr;
@@ -177,10 +180,14 @@ LongWork::Outcome LongWork::runBeside(const QString &title, qint64 total, const 
     // Queued: it reaches the loop even when the work ends before it runs.
     connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
     poll.start();
+    holdInput(true);
     thread->start();
     loop.exec();
+    holdInput(false);
+    // The loop ended before the work: the program quits.
+    if (!thread->isFinished())
+        cancel();
     thread->wait();
-    tellProgress();
     const bool cancelled = m_cancelled;
     end();
     if (cancelled)
@@ -196,16 +203,31 @@ bool LongWork::begin(const QString &title, qint64 total)
     m_total = total;
     m_cancelled = false;
     m_slice.invalidate();
+    m_told.invalidate();
+    m_toldPercent = -1;
     setRunning(true, title);
     tellProgress();
     return true;
 }
 
+// The last share done is told whatever the time, though no frame waits
+// for it: the line goes with the work.
 void LongWork::end()
 {
+    if (percentDone() != m_toldPercent)
+        emit progressChanged();
     m_slice.invalidate();
     m_inputWidget = nullptr;
     setRunning(false, QString());
+}
+
+void LongWork::holdInput(bool hold)
+{
+    m_holdingInput = hold;
+    if (hold)
+        QCoreApplication::instance()->installEventFilter(this);
+    else
+        QCoreApplication::instance()->removeEventFilter(this);
 }
 
 bool LongWork::sliceLeft() const
@@ -236,11 +258,24 @@ void LongWork::setRunning(bool running, const QString &title)
     emit runningChanged();
 }
 
-void LongWork::tellProgress()
+int LongWork::percentDone() const
 {
-    if (m_done == m_toldDone && m_total == m_toldTotal)
-        return;
-    m_toldDone = m_done;
-    m_toldTotal = m_total;
+    const qint64 total = m_total;
+    return total > 0 ? int(qBound<qint64>(0, m_done * 100 / total, 100)) : 0;
+}
+
+// The start, then each whole per cent more: the first at once, the later
+// ones once the interval since the last has passed.
+bool LongWork::tellProgress()
+{
+    const int percent = percentDone();
+    const bool started = m_told.isValid();
+    if (started && percent == m_toldPercent)
+        return false;
+    if (started && m_toldPercent > 0 && m_told.elapsed() < m_progressInterval)
+        return false;
+    m_toldPercent = percent;
+    m_told.start();
     emit progressChanged();
+    return true;
 }

@@ -16,17 +16,19 @@ class QWidget;
 
 // Work that may outlast one turn of the event loop (imports, exports,
 // composing a long mail). run() calls a step again and again and lets the
-// event loop turn between the calls until each shown window has drawn a
-// frame (or a short wait passed), so the window draws and takes a click
-// on Cancel; it returns when the step says it is finished or failed, or
-// when cancel() was called. A step works while sliceLeft() and tells how
-// far it got with setDone(). runBeside() runs work that only reads (a
-// file, its own database connection) on a thread of its own instead.
-// One piece of work runs at a time; the main window shows it as a
-// progress line with Cancel. While run() steps, the window takes no input
-// but a pointer on the progress line (or on the input widget) and Escape,
-// which cancels: no edit may join the transaction a step holds open, nor
-// change what it walks.
+// event loop turn between the calls, so the window takes a click on Cancel;
+// it returns when the step says it is finished or failed, or when cancel()
+// was called. A step works while sliceLeft() and tells how far it got with
+// setDone(). runBeside() runs work that only reads (a file, its own
+// database connection) on a thread of its own instead. The line is drawn
+// as the work begins and then when a whole per cent more is done, at most
+// four times a second: on a software renderer a frame of the window costs
+// as much as a step. One piece of work runs at a time; the main window
+// shows it as a progress line with Cancel. While either runs, the window
+// takes no input but a pointer on the progress line (or on the input
+// widget) and Escape, which cancels: no edit may join the transaction a
+// step holds open, nor change what it walks. Work that ends any other way
+// than its own end (a quit ends every event loop) is cancelled.
 class LongWork : public QObject
 {
     Q_OBJECT
@@ -45,10 +47,13 @@ public:
     // A step's share of one turn; drawing a frame takes the rest of the
     // 100 ms the window may wait.
     static const int kSliceMilliseconds = 70;
+    // The least time between two draws of the progress.
+    static const int kProgressMilliseconds = 250;
 
     explicit LongWork(QObject *parent = nullptr);
 
-    // Busy, without calling step, while other work runs.
+    // Busy, without calling step, while other work runs; Completed only
+    // when the step said Finished.
     Outcome run(const QString &title, qint64 total, const StepFunction &step);
     // The work must touch no object of the interface nor a connection of
     // this thread; it calls setDone() and stops soon once isCancelled().
@@ -70,6 +75,9 @@ public:
 
     Q_INVOKABLE void cancel();
 
+    // The least time between two draws of the progress; tests shorten it.
+    void setProgressInterval(int milliseconds) { m_progressInterval = milliseconds; }
+
     QRectF inputArea() const { return m_inputArea; }
     void setInputArea(const QRectF &area);
     // A control beside the line that takes the pointer while this piece
@@ -88,7 +96,10 @@ private:
     bool begin(const QString &title, qint64 total);
     void end();
     void setRunning(bool running, const QString &title);
-    void tellProgress();
+    void holdInput(bool hold);
+    // True when it told a change the line shows.
+    bool tellProgress();
+    int percentDone() const;
     bool takesPointer(QObject *watched, const QMouseEvent *event) const;
     void awaitFrames();
     void frameComing(QObject *watched);
@@ -98,8 +109,9 @@ private:
     QString m_title;
     std::atomic<qint64> m_done{0};
     std::atomic<qint64> m_total{0};
-    qint64 m_toldDone = -1;
-    qint64 m_toldTotal = -1;
+    int m_progressInterval = kProgressMilliseconds;
+    int m_toldPercent = -1;
+    QElapsedTimer m_told;
     QElapsedTimer m_slice;
     // While run() steps: its turn, and the windows whose frame it waits for.
     QTimer *m_turn = nullptr;

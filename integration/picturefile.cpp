@@ -25,5 +25,6 @@ bool PictureFile::write(const QImage &picture, const LongWork *work, const QStri
     CancellingBuffer buffer(&bytes, work);
     if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
         return false;
-    return !(work && work->isCancelled()) && AtomicFile::write(path, bytes);
+    return AtomicFile::write(path, QByteArrayList{bytes}, nullptr,
+                             [work](qint64) { return !(work && work->isCancelled()); });
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
+
+#include <functional>
 
 // Writes a whole file through a temporary one that replaces the target only
 // once every byte is on disk, so a failed write keeps the old file.
@@ -12,4 +15,10 @@ public:
 
     // False with the reason in errorText when the file could not be written.
     static bool write(const QString &path, const QByteArray &bytes, QString *errorText = nullptr);
+    // The pieces one after the other, a few MiB at a time: goOn hears the
+    // bytes written so far before each, and false from it stops the write,
+    // the old file kept and no reason given. A large file made in pieces is
+    // never copied into one.
+    static bool write(const QString &path, const QByteArrayList &pieces, QString *errorText,
+                      const std::function<bool(qint64 written)> &goOn);
 };

@@ -694,7 +694,9 @@ private:
     void ensureListIndexes() const;
 
     // actionmodel_tree.cpp
+    static ListParameters asBuilt(ListParameters p);
     void buildList(ActionItem *parent, ListParameters p, BuildState &state);
+    QVector<SqlStatement> statementsReadFirst(const ListParameters &p) const;
     // A list's main read may run beside the interface (ListReadBeside).
     enum Reader { OwnConnection, MayReadBeside };
     QVector<RowValues> readRows(const SqlStatement &statement, Reader reader = OwnConnection) const;
@@ -703,6 +705,7 @@ private:
     ListParameters subtaskParameters(const ListParameters &p) const;
     SubtaskMap loadSubtasks(const QVector<RowValues> &rows, const ListParameters &p) const;
     bool readsSubtasksWithList(const ListParameters &p) const;
+    SqlStatement listWithSubtasksStatement(const ListParameters &p) const;
     void readListWithSubtasks(const ListParameters &p, QVector<RowValues> &rows, SubtaskMap &subtasks) const;
     QStringList collectSubtasks(const QVector<RowValues> &children, QSet<QString> &asked,
                                 SubtaskMap &subtasks) const;
@@ -710,9 +713,12 @@ private:
                         const ListParameters &p, BuildState &state, bool listLevel);
     void appendSubtasks(ActionItem *item, const SubtaskMap &subtasks, const ListParameters &p,
                         BuildState &state, bool listLevel);
+    static ListParameters sectionParameters(const ListParameters &p, const QString &folder);
+    void readSectionsAhead(const QVector<Folder> &folders, const ListParameters &p, const BuildState &state) const;
     void appendSections(ActionItem *parent, const ListParameters &p, BuildState &state);
     // Seam for the repeating tasks of review lists.
     void appendRepeatingTasks(ActionItem *parent, const ListParameters &p, BuildState &state);
+    bool appendsRecentlyCompleted(const ListParameters &p) const;
     void appendRecentlyCompleted(ActionItem *parent, const ListParameters &p);
 
     // actionmodel_repeating.cpp

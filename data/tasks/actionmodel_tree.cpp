@@ -135,11 +135,17 @@ void ActionModel::setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent
     _isFlatModelCheck();
 }
 
-void ActionModel::buildList(ActionItem *parent, ListParameters p, BuildState &state)
+// A list scoped to a context is flat, its sections too.
+ActionModel::ListParameters ActionModel::asBuilt(ListParameters p)
 {
-    // A list scoped to a context is flat, its sections too.
     if (!p.scopebarContextUID.isEmpty())
         p.showTaskStructureFlag = 1;
+    return p;
+}
+
+void ActionModel::buildList(ActionItem *parent, ListParameters p, BuildState &state)
+{
+    p = asBuilt(p);
     QVector<RowValues> rows;
     SubtaskMap subtasks;
     if (readsSubtasksWithList(p)) {
@@ -162,8 +168,23 @@ void ActionModel::buildList(ActionItem *parent, ListParameters p, BuildState &st
             delete last;
         }
     }
-    if (m_showRecentlyCompleted && p.superUID.isEmpty())
+    if (appendsRecentlyCompleted(p))
         appendRecentlyCompleted(parent, p);
+}
+
+// The statements a list's build reads first, of the rows a build reads
+// beside: the list with its subtasks, or the list, then its recently
+// completed tasks.
+QVector<ActionModel::SqlStatement> ActionModel::statementsReadFirst(const ListParameters &p) const
+{
+    QVector<SqlStatement> statements;
+    if (readsSubtasksWithList(p))
+        statements << listWithSubtasksStatement(p);
+    else if (!searchWalksUIDOrder(p))
+        statements << composeListStatement(p);
+    if (appendsRecentlyCompleted(p))
+        statements << recentlyCompletedStatement(p);
+    return statements;
 }
 
 // A list's statement is prepared once for the connection: its text stays
@@ -171,10 +192,11 @@ void ActionModel::buildList(ActionItem *parent, ListParameters p, BuildState &st
 QVector<ActionModel::RowValues> ActionModel::readRows(const SqlStatement &statement, Reader reader) const
 {
     QVector<RowValues> rows;
-    if (reader != MayReadBeside
-        || !ListReadBeside::read(m_db, statement.sql, statement.values,
-                                 [](const QSqlQuery &query) { return buildItemDataFromQuery(query, QString()); },
-                                 rows)) {
+    if (!ListReadBeside::takeReadAhead(m_db, statement.sql, statement.values, rows)
+        && (reader != MayReadBeside
+            || !ListReadBeside::read(m_db, statement.sql, statement.values,
+                                     [](const QSqlQuery &query) { return buildItemDataFromQuery(query, QString()); },
+                                     rows))) {
         KeptStatement kept(m_db, statement.sql, KeptStatement::FileOnly);
         if (!kept.exec(statement.values))
             return rows;
@@ -290,12 +312,17 @@ bool ActionModel::readsSubtasksWithList(const ListParameters &p) const
         && m_limitRows <= 0;
 }
 
-void ActionModel::readListWithSubtasks(const ListParameters &p, QVector<RowValues> &rows,
-                                       SubtaskMap &subtasks) const
+ActionModel::SqlStatement ActionModel::listWithSubtasksStatement(const ListParameters &p) const
 {
     ListParameters both = p;
     both.withSubtasks = true;
-    for (const RowValues &row : readRows(composeListStatement(both), MayReadBeside)) {
+    return composeListStatement(both);
+}
+
+void ActionModel::readListWithSubtasks(const ListParameters &p, QVector<RowValues> &rows,
+                                       SubtaskMap &subtasks) const
+{
+    for (const RowValues &row : readRows(listWithSubtasksStatement(p), MayReadBeside)) {
         // NULL and the empty text both read as the empty text: no parent.
         const QString parentUID = row.at(SuperUIDColumn).toString();
         if (parentUID.isEmpty())
@@ -363,21 +390,47 @@ void ActionModel::appendSubtasks(ActionItem *item, const SubtaskMap &subtasks, c
         appendTaskRows(item, children, subtasks, p, state, false);
 }
 
+ActionModel::ListParameters ActionModel::sectionParameters(const ListParameters &p, const QString &folder)
+{
+    ListParameters sp = p;
+    sp.superUID.clear();
+    sp.selectedProjectUID = folder;
+    sp.durationMin = -1;
+    sp.durationMax = -1;
+    return sp;
+}
+
+// The sections' first reads go beside in one go before they are built: a
+// list of many sections would otherwise read each on the interface thread.
+void ActionModel::readSectionsAhead(const QVector<Folder> &folders, const ListParameters &p,
+                                    const BuildState &state) const
+{
+    if (!ListReadBeside::mayReadAhead() || folders.size() < 2)
+        return;
+    QVector<ListReadBeside::Statement> statements;
+    for (const Folder &folder : folders) {
+        if (state.visitedFolders.contains(folder.uid))
+            continue;
+        for (const SqlStatement &statement : statementsReadFirst(asBuilt(sectionParameters(p, folder.uid))))
+            statements.append({statement.sql, statement.values});
+    }
+    ListReadBeside::readAhead(m_db, statements,
+                              [](const QSqlQuery &query) { return buildItemDataFromQuery(query, QString()); });
+}
+
 void ActionModel::appendSections(ActionItem *parent, const ListParameters &p, BuildState &state)
 {
     const bool contexts = p.loadflag == ListKind::Context;
     // With a scope the folders' tasks join the list without section rows.
     const bool sectionRows = p.scopebarProjectUID.isEmpty() && p.scopebarContextUID.isEmpty();
     state.visitedFolders.insert(p.selectedProjectUID);
-    for (const Folder &folder : subfolders(p.selectedProjectUID, contexts)) {
+    const QVector<Folder> folders = subfolders(p.selectedProjectUID, contexts);
+    readSectionsAhead(folders, p, state);
+    for (const Folder &folder : folders) {
         if (state.visitedFolders.contains(folder.uid))
             continue;
         state.visitedFolders.insert(folder.uid);
-        ListParameters sp = p;
-        sp.superUID.clear();
-        sp.selectedProjectUID = folder.uid;
-        sp.durationMin = -1;
-        sp.durationMax = -1;
+        const ListParameters sp = sectionParameters(p, folder.uid);
         ActionItem *target = parent;
         if (sectionRows) {
             const QString special = contexts ? QString() : specialListName(folder.uid, true);
@@ -389,10 +442,14 @@ void ActionModel::appendSections(ActionItem *parent, const ListParameters &p, Bu
 
 // appendRepeatingTasks lives in actionmodel_repeating.cpp.
 
+bool ActionModel::appendsRecentlyCompleted(const ListParameters &p) const
+{
+    return m_showRecentlyCompleted && p.superUID.isEmpty()
+        && !(p.selectedProjectUID == InternalReviewNextSteps && skipsRecentlyCompleted(p.fromDate, p.tillDate));
+}
+
 void ActionModel::appendRecentlyCompleted(ActionItem *parent, const ListParameters &p)
 {
-    if (p.selectedProjectUID == InternalReviewNextSteps && skipsRecentlyCompleted(p.fromDate, p.tillDate))
-        return;
     const QVector<RowValues> rows = readRows(recentlyCompletedStatement(p));
     if (rows.isEmpty())
         return;

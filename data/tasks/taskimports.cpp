@@ -6,6 +6,7 @@
 #include "data/db/kddebugstream.h"
 #include "data/db/namelimit.h"
 #include "data/db/sqltransaction.h"
+#include "data/db/writeback.h"
 #include "data/values/kdhelper.h"
 #include "platform/htmlsanitizer.h"
 
@@ -97,6 +98,7 @@ bool TaskImports::begin(const Records &records)
     ConnectionWatch::takeLastFailureText(m_db.connectionName());
     m_records = &records;
     m_transaction.reset(new SqlTransaction(m_db, SqlTransaction::Bulk));
+    m_writeBack.reset(new WriteBack(m_db));
     m_insert.reset(new QSqlQuery(m_db));
     m_failed = !m_transaction->isActive();
     m_tables = tablesOf(records);
@@ -127,6 +129,7 @@ TaskImports::Outcome TaskImports::finish(const std::function<void()> &committed)
         done = m_transaction->commit();
     }
     m_transaction.reset();
+    m_writeBack.reset();
     if (!done) {
         outcome.error = ConnectionWatch::takeLastFailureText(m_db.connectionName());
         kdDebug() << "TaskImports::write: nothing written" << outcome.error;
@@ -136,6 +139,23 @@ TaskImports::Outcome TaskImports::finish(const std::function<void()> &committed)
     outcome.root = m_records->root;
     outcome.projects = uidsOf(m_records->projects);
     return outcome;
+}
+
+bool TaskImports::writesAFile() const
+{
+    return m_writeBack && m_writeBack->holdsAFile();
+}
+
+void TaskImports::flushToFile()
+{
+    if (m_writeBack && !m_failed)
+        m_writeBack->flushCache();
+}
+
+void TaskImports::syncFile()
+{
+    if (m_writeBack)
+        m_writeBack->sync();
 }
 
 // Many rows a statement, and their change-log rows after them.

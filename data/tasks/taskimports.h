@@ -13,6 +13,7 @@
 class QSqlQuery;
 class SqlTransaction;
 class SyncDispatcher;
+class WriteBack;
 
 // The records of one file import (projects, contexts, tasks, their context
 // links and web links) written in one transaction with their change-log
@@ -107,6 +108,13 @@ public:
     int rowCount() const { return m_rowCount; }
     // Commits what was written, or rolls it back after a failure.
     Outcome finish(const std::function<void()> &committed = {});
+    // Before finish(), for a large import into a file: true when the rows
+    // written can go to the disk first, with flushToFile() on this thread
+    // and then syncFile() on a thread beside the window, so the commit has
+    // little left to wait for.
+    bool writesAFile() const;
+    void flushToFile();
+    void syncFile();
 
 private:
     // The rows of one table, made one at a time as they are written.
@@ -128,6 +136,8 @@ private:
     QString m_now;
     const Records *m_records = nullptr;
     std::unique_ptr<SqlTransaction> m_transaction;
+    // What the steps wrote goes to the disk meanwhile, not all at the commit.
+    std::unique_ptr<WriteBack> m_writeBack;
     // The insert of the table being written, prepared once for its steps.
     std::unique_ptr<QSqlQuery> m_insert;
     QVector<Table> m_tables;

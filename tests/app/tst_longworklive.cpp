@@ -3,12 +3,15 @@
 // export show the progress line while the window keeps drawing, and a
 // click on its Cancel (or where the print manager lies over the line, on
 // the dialog's own Cancel, or Escape) stops the work and leaves nothing
-// behind. The mail of a list, long or
-// short, is bounded and needs no line. The longest time between two
-// frames is reported for each, never held against a time: the benchmarks
-// measure speed.
+// behind; so does closing the window, after which the program ends. A
+// cancelled option change keeps the print manager as it was. The mail of
+// a list, long or short, is bounded and needs no line. The longest time
+// between two frames is reported for each and held against a generous
+// bound, a second, that only a window blocked by its work passes: the
+// benchmarks measure speed.
 
 #include "app/kdtheme.h"
+#include "app/preferenceshandler.h"
 #include "integration/kdimportmanager.h"
 #include "integration/kdprintmanager.h"
 #include "integration/longwork.h"
@@ -27,6 +30,8 @@
 #include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,6 +40,8 @@ namespace {
 // Long enough that each piece of work takes many steps, short enough for CI.
 const int kListTasks = 5000;
 const int kImportRows = 20000;
+// No frame may wait longer, even on a slow machine.
+const qint64 kMostFrameGapMs = 1000;
 
 KDPrintManager *shownPrintManager()
 {
@@ -85,8 +92,9 @@ public:
     }
 
     // A click on the line's Cancel, Escape to the dialog that lies over
-    // the line, or a click on that dialog's own Cancel of the work.
-    enum CancelBy { LineCancel, Escape, DialogCancel };
+    // the line, a click on that dialog's own Cancel of the work, or the
+    // main window closed.
+    enum CancelBy { LineCancel, Escape, DialogCancel, CloseWindow };
 
     // Cancel during the work of that title. Work of a few steps is
     // cancelled once it has done some, work of one step as its line shows.
@@ -160,7 +168,9 @@ private:
         cancelSent = true;
         QTimer::singleShot(0, this, [this] {
             QWidget *dialog = QApplication::activeModalWidget();
-            if (m_cancelBy == Escape) {
+            if (m_cancelBy == CloseWindow) {
+                m_line->window()->close();
+            } else if (m_cancelBy == Escape) {
                 QTest::keyClick(dialog, Qt::Key_Escape);
             } else if (m_cancelBy == DialogCancel) {
                 QWidget *cancel = dialog->findChild<PrintWorkRow *>()->cancelButton();
@@ -230,17 +240,18 @@ private slots:
             QFile::remove(m_dir.filePath(file));
     }
 
-    void pdfSavedOrCancelled_data() { addOutcomeRows(); }
+    void pdfSavedOrCancelled_data() { addOutcomeRows(true); }
 
     void pdfSavedOrCancelled()
     {
         QFETCH(bool, cancel);
+        QFETCH(int, by);
         KDPrintManager *manager = openPreview();
         QVERIFY(manager);
         UrlRecorder files(QStringLiteral("file"));
         m_dialogs->fileAnswers << m_dir.filePath(QStringLiteral("list.pdf"));
         if (cancel)
-            m_watch->cancelDuring(QStringLiteral("Saving the list as PDF"), WorkWatch::LineCancel, true);
+            m_watch->cancelDuring(QStringLiteral("Saving the list as PDF"), WorkWatch::CancelBy(by), true);
         recordWhile("save as PDF", [manager] { manager->saveAsPDF(); });
         if (QTest::currentTestFailed())
             return;
@@ -301,24 +312,33 @@ private slots:
         QCOMPARE(m_watch->titles, QStringList{QStringLiteral("Preparing the print preview")});
         QVERIFY(rowShown);
         QVERIFY(!row->isVisible());
-        QCOMPARE(manager->isVisible(), !cancel);
-        if (!cancel)
-            QVERIFY(manager->preview()->pageCount() != checklistPages);
+        QVERIFY(manager->isVisible());
+        QCOMPARE(manager->preview()->pageCount() == checklistPages, cancel);
+        QCOMPARE(manager->printLayout(), cancel ? 0 : 1);
+        // A second Escape closes the dialog.
+        QTest::keyClick(manager, Qt::Key_Escape);
+        QVERIFY(!manager->isVisible());
     }
 
-    void csvImportStoredOrCancelled_data() { addOutcomeRows(); }
+    void csvImportStoredOrCancelled_data() { addOutcomeRows(true); }
 
+    // The closing's backup holds none of a cancelled import.
     void csvImportStoredOrCancelled()
     {
         QFETCH(bool, cancel);
+        QFETCH(int, by);
         const QString path = m_dir.filePath(QStringLiteral("large.csv"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(importFile(kImportRows)) > 0);
         file.close();
         const int tasksBefore = scalar(QStringLiteral("select count(*) from aiitems")).toInt();
         m_dialogs->fileAnswers << path;
+        const QString backups = m_dir.filePath(QStringLiteral("backups"));
+        QVERIFY(QDir().mkpath(backups));
+        PreferencesHandler::storeSettings({{QStringLiteral("prefBackupPath"), backups},
+                                           {QStringLiteral("prefBackupFrequencySelection"), 1}});
         if (cancel)
-            m_watch->cancelDuring(QStringLiteral("Importing tasks"), WorkWatch::LineCancel, true);
+            m_watch->cancelDuring(QStringLiteral("Importing tasks"), WorkWatch::CancelBy(by), true);
         // Until the imported list is shown and the library read after its
         // frame, so the frames of the import's end are told too.
         recordWhile("CSV import", [this, cancel] {
@@ -338,22 +358,28 @@ private slots:
                         {QStringLiteral("CSV Import - large.csv")}).toInt(),
                  cancel ? 0 : 1);
         QVERIFY(m_dialogs->shownMessages.isEmpty());
+        const QStringList backedUp = QDir(backups).entryList(QDir::Files);
+        QCOMPARE(backedUp.size(), by == WorkWatch::CloseWindow ? 1 : 0);
+        if (!backedUp.isEmpty())
+            QCOMPARE(tasksIn(QDir(backups).filePath(backedUp.first())), tasksBefore);
     }
 
-    void csvExportWrittenOrCancelled_data() { addOutcomeRows(); }
+    void csvExportWrittenOrCancelled_data() { addOutcomeRows(true); }
 
     void csvExportWrittenOrCancelled()
     {
         QFETCH(bool, cancel);
+        QFETCH(int, by);
         const QString path = m_dir.filePath(QStringLiteral("list.csv"));
         m_dialogs->fileAnswers << path;
         if (cancel)
-            m_watch->cancelDuring(QStringLiteral("Saving the list as CSV"), WorkWatch::LineCancel, false);
+            m_watch->cancelDuring(QStringLiteral("Saving the list as CSV"), WorkWatch::CancelBy(by), false);
         recordWhile("CSV export", [this] { m_harness->controller.listController()->exportCurrentListAsCSV(); });
         if (QTest::currentTestFailed())
             return;
 
-        QCOMPARE(m_watch->titles, QStringList{QStringLiteral("Saving the list as CSV")});
+        // Its rows in steps, then the file written beside.
+        QCOMPARE(m_watch->titles, QVector<QString>(cancel ? 1 : 2, QStringLiteral("Saving the list as CSV")).toList());
         QCOMPARE(QFileInfo::exists(path), !cancel);
         if (!cancel) {
             QFile written(path);
@@ -397,11 +423,40 @@ private slots:
     }
 
 private:
-    static void addOutcomeRows()
+    // With closed: also the main window closed while the work runs.
+    static void addOutcomeRows(bool closed = false)
     {
         QTest::addColumn<bool>("cancel");
-        QTest::newRow("whole") << false;
-        QTest::newRow("cancelled") << true;
+        QTest::addColumn<int>("by");
+        QTest::newRow("whole") << false << int(WorkWatch::LineCancel);
+        QTest::newRow("cancelled") << true << int(WorkWatch::LineCancel);
+        if (closed)
+            QTest::newRow("closed") << true << int(WorkWatch::CloseWindow);
+    }
+
+    static int tasksIn(const QString &file)
+    {
+        int tasks = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("BACKUP"));
+            db.setDatabaseName(file);
+            QSqlQuery query(db);
+            if (db.open() && query.exec(QStringLiteral("select count(*) from aiitems")) && query.next())
+                tasks = query.value(0).toInt();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("BACKUP"));
+        return tasks;
+    }
+
+    // A closed window ends the application's own loop: the action runs in
+    // a turn of it, and the loop must end.
+    static void runUntilTheProgramEnds(const std::function<void()> &run)
+    {
+        QTimer::singleShot(0, run);
+        QTimer failsafe;
+        connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        failsafe.start(60000);
+        QCOMPARE(QCoreApplication::exec(), 0);
     }
 
     // The frames drawn while the action runs, its longest gap told; the
@@ -412,7 +467,11 @@ private:
     {
         m_watch->reset();
         m_frames->start();
-        run();
+        const QByteArray row = QTest::currentDataTag();
+        if (row == "closed")
+            runUntilTheProgramEnds(run);
+        else
+            run();
         m_frames->stop();
         qInfo("%s%s: %d frames, %d while working, longest gap %lld ms, %lld ms until the work ended", action,
               m_watch->cancelSent ? " (cancelled)" : "", m_frames->frames(), m_watch->framesWhileRunning,
@@ -422,8 +481,11 @@ private:
             QVERIFY(m_watch->progressMoved);
             QVERIFY(m_watch->framesWhileRunning > 0);
         }
+        // A closed window draws no more frames.
+        const qint64 gap = row == "closed" ? m_watch->longestGapUntilWorkEnded : m_frames->longestGap();
+        QVERIFY2(gap <= kMostFrameGapMs, qPrintable(QStringLiteral("a frame waited %1 ms").arg(gap)));
         QVERIFY(!m_line->isVisible());
-        QCOMPARE(m_watch->cancelSent, QByteArray(QTest::currentDataTag()).startsWith("cancelled"));
+        QCOMPARE(m_watch->cancelSent, row.startsWith("cancelled") || row == "closed");
     }
 
     bool showsImportedList() const

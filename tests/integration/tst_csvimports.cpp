@@ -69,15 +69,19 @@ private slots:
         TestDatabase::closeAll();
     }
 
-    // Cancel while the file is read or while its rows are written: every
-    // import table is as it was, nothing is announced or said.
+    // Cancel while the file is read, while its rows are written or, in a
+    // file, while they go to the disk before the commit: every import
+    // table is as it was, nothing is announced or said.
     void cancelledImportStoresNothing_data()
     {
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("phase");
+        QTest::addColumn<int>("run");
         for (const QString &engine : TestDatabase::engines()) {
-            engineRow(engine, "while reading") << QStringLiteral("Reading");
-            engineRow(engine, "while writing") << QStringLiteral("Importing");
+            engineRow(engine, "while reading") << QStringLiteral("Reading") << 1;
+            engineRow(engine, "while writing") << QStringLiteral("Importing") << 1;
+            if (!TestDatabase::isPostgres(engine))
+                engineRow(engine, "while synced") << QStringLiteral("Importing") << 2;
         }
     }
 
@@ -85,6 +89,7 @@ private slots:
     {
         QFETCH(QString, engine);
         QFETCH(QString, phase);
+        QFETCH(int, run);
         TaskFixture fx(engine);
         QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
         Rows rows;
@@ -96,14 +101,16 @@ private slots:
         LongWork shown;
         manager.setLongWork(&shown);
         QStringList titles;
+        int runs = 0;
         connect(&shown, &LongWork::runningChanged, &shown, [&] {
             titles << shown.title();
-            if (shown.title().startsWith(phase))
+            if (shown.isRunning() && shown.title().startsWith(phase) && ++runs == run)
                 shown.cancel();
         });
         QSignalSpy completed(&manager, &KDImportManager::importCompleted);
         QCOMPARE(manager.processCSVFile(path), QString());
         QVERIFY2(titles.contains("Reading tasks.csv"), qPrintable(titles.join('|')));
+        QCOMPARE(runs, run);
         QCOMPARE(tableDump(fx), before);
         QCOMPARE(completed.count(), 0);
         QVERIFY(dialogs->shownMessages.isEmpty());

@@ -94,8 +94,13 @@ private slots:
 
         manager.templateList()->setCurrentRow(3);
         QSignalSpy handed(&manager, &KDExportManager::exportWithTemplateRequested);
+        // The report is made once the dialog has gone.
+        bool shownWhileMade = true;
+        connect(&manager, &KDExportManager::exportWithTemplateRequested, this,
+                [&] { shownWhileMade = manager.isVisible(); });
         manager.exportList();
         QCOMPARE(handed.size(), 1);
+        QVERIFY(!shownWhileMade);
         const QString html = handed.first().at(0).toString();
         QCOMPARE(html, resourceText(QStringLiteral(":/QMLUI/Templates/%1/Export/ActionTableFull.html").arg(folder)));
         QVERIFY(html.contains(QStringLiteral("lang=\"%1\"").arg(folder)));

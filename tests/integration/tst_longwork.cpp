@@ -1,10 +1,12 @@
-// Long work that steps on the window's thread: the window takes no input
-// meanwhile but a pointer on the progress line and Escape, which cancels,
-// so no edit joins the transaction a step holds open; a shown window draws
-// between two steps.
+// Long work that steps on the window's thread or runs beside it: the window
+// takes no input meanwhile but a pointer on the progress line and Escape,
+// which cancels, so no edit joins the transaction a step holds open; a shown
+// window draws before the first step and after a step that moved the line;
+// work that ends any other way than its own end (a quit) is cancelled.
 
 #include "integration/longwork.h"
 
+#include <QDeadlineTimer>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
@@ -55,6 +57,27 @@ void key(QWindow *window, Qt::Key which)
     QCoreApplication::sendEvent(window, &event);
 }
 
+// Work beside the window that runs until it is cancelled, at most 10 s;
+// started runs on the window's thread once the work runs.
+LongWork::Outcome runBesideUntilCancelled(LongWork &work, const std::function<void()> &started)
+{
+    return work.runBeside(QStringLiteral("Reading big.csv"), 0, [&] {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), started, Qt::QueuedConnection);
+        const QDeadlineTimer bound(10000);
+        while (!work.isCancelled() && !bound.hasExpired())
+            QThread::msleep(1);
+        return true;
+    });
+}
+
+// After a quit every event loop ends at once until the application's own
+// loop ran; it runs here once, so the tests after it can wait again.
+void letLoopsRunAgain()
+{
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
 }
 
 class TestLongWork : public QObject
@@ -62,29 +85,48 @@ class TestLongWork : public QObject
     Q_OBJECT
 
 private slots:
+    void onlyTheProgressLineAndEscapeTakeInput_data()
+    {
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("in steps") << false;
+        QTest::newRow("beside") << true;
+    }
+
     void onlyTheProgressLineAndEscapeTakeInput()
     {
+        QFETCH(bool, beside);
         RecordingWindow window;
         LongWork work;
         work.setInputArea(QRectF(10, 10, 100, 20));
+        const auto elsewhereAndOnTheLine = [&] {
+            press(&window, QPointF(200, 200)); // elsewhere: held back
+            key(&window, Qt::Key_A);
+            press(&window, QPointF(20, 15)); // on the line: taken
+        };
         int steps = 0;
-        const LongWork::Outcome outcome = work.run(QStringLiteral("Importing tasks"), 3, [&] {
-            ++steps;
-            if (steps == 1) {
-                press(&window, QPointF(200, 200)); // elsewhere: held back
-                key(&window, Qt::Key_A);
-                press(&window, QPointF(20, 15)); // on the line: taken
-                return LongWork::More;
-            }
-            if (steps == 2) {
+        LongWork::Outcome outcome;
+        if (beside) {
+            outcome = runBesideUntilCancelled(work, [&] {
+                elsewhereAndOnTheLine();
                 key(&window, Qt::Key_Escape);
-                return LongWork::More;
-            }
-            return LongWork::Finished;
-        });
+            });
+        } else {
+            outcome = work.run(QStringLiteral("Importing tasks"), 3, [&] {
+                ++steps;
+                if (steps == 1) {
+                    elsewhereAndOnTheLine();
+                    return LongWork::More;
+                }
+                if (steps == 2) {
+                    key(&window, Qt::Key_Escape);
+                    return LongWork::More;
+                }
+                return LongWork::Finished;
+            });
+            QCOMPARE(steps, 2);
+        }
 
         QCOMPARE(outcome, LongWork::Cancelled);
-        QCOMPARE(steps, 2);
         QCOMPARE(window.presses, 1);
         QCOMPARE(window.keys, 0);
         // Once the work ended, the window takes everything again.
@@ -94,18 +136,31 @@ private slots:
         QCOMPARE(window.keys, 1);
     }
 
-    // A shown window handles an update request, and so draws, between any
-    // two steps; a hidden one holds no step back.
-    void stepsWaitForTheShownWindowsFrame_data()
+    // A shown window handles an update request, and so draws, before the
+    // first step and after a step that moved the line a whole per cent:
+    // the first share at once, a later one once the interval has passed
+    // since the last. A hidden one holds no step back. The share reached
+    // last is told at the end, drawn or not.
+    void theLineIsDrawnWhenItMoves_data()
     {
         QTest::addColumn<bool>("shown");
-        QTest::newRow("shown") << true;
-        QTest::newRow("hidden") << false;
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<QVector<bool>>("drawnBeforeStep");
+        QTest::addColumn<QVector<double>>("told");
+        const QVector<bool> everyShare{true, false, true, true};
+        const QVector<bool> firstShareOnly{true, false, true, false};
+        QTest::newRow("shown, every share") << true << 0 << everyShare << QVector<double>{0, 50, 60};
+        QTest::newRow("shown, the interval not passed") << true << 3600000 << firstShareOnly
+                                                         << QVector<double>{0, 50, 60};
+        QTest::newRow("hidden") << false << 0 << QVector<bool>(4, false) << QVector<double>{0, 50, 60};
     }
 
-    void stepsWaitForTheShownWindowsFrame()
+    void theLineIsDrawnWhenItMoves()
     {
         QFETCH(bool, shown);
+        QFETCH(int, interval);
+        QFETCH(QVector<bool>, drawnBeforeStep);
+        QFETCH(QVector<double>, told);
         RecordingWindow window;
         window.resize(100, 100);
         if (shown) {
@@ -113,16 +168,25 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&window));
         }
         LongWork work;
-        QVector<int> seen;
-        const LongWork::Outcome outcome = work.run(QStringLiteral("Importing tasks"), 4, [&] {
-            seen << window.updateRequests;
-            return seen.size() < 4 ? LongWork::More : LongWork::Finished;
+        work.setProgressInterval(interval);
+        QVector<double> toldDone;
+        connect(&work, &LongWork::progressChanged, this, [&] { toldDone << work.done(); });
+        // Each step's share: none, the first, a second.
+        const QVector<qint64> shares{0, 50, 60};
+        QVector<bool> drawn;
+        int requestsBefore = window.updateRequests;
+        const LongWork::Outcome outcome = work.run(QStringLiteral("Importing tasks"), 100, [&] {
+            drawn << (window.updateRequests > requestsBefore);
+            requestsBefore = window.updateRequests;
+            if (drawn.size() > shares.size())
+                return LongWork::Finished;
+            work.setDone(shares.at(drawn.size() - 1));
+            return LongWork::More;
         });
 
         QCOMPARE(outcome, LongWork::Completed);
-        QCOMPARE(seen.size(), 4);
-        for (int step = 1; step < seen.size(); ++step)
-            QCOMPARE(seen[step] > seen[step - 1], shown);
+        QCOMPARE(drawn, drawnBeforeStep);
+        QCOMPARE(toldDone, told);
     }
 
     // A dialog's Cancel given while one run lasts takes the pointer through
@@ -153,6 +217,47 @@ private slots:
         QCOMPARE(work.run(QStringLiteral("Preparing"), 1, pressBoth), LongWork::Completed);
         QCOMPARE(pressed.count(), 1);
         QCOMPARE(dialog.presses, 0);
+    }
+
+    // A quit ends every event loop: the work that ran is cancelled, never
+    // completed, beside work hears of it and stops, and work asked for
+    // after the quit does nothing.
+    void aQuitCancelsTheWork_data()
+    {
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("in steps") << false;
+        QTest::newRow("beside") << true;
+    }
+
+    void aQuitCancelsTheWork()
+    {
+        QFETCH(bool, beside);
+        LongWork work;
+        int steps = 0;
+        const LongWork::StepFunction quitInFirstStep = [&] {
+            if (++steps == 1)
+                QCoreApplication::exit(0);
+            return steps < 3 ? LongWork::More : LongWork::Finished;
+        };
+        LongWork::Outcome outcome;
+        if (beside)
+            outcome = runBesideUntilCancelled(work, [] { QCoreApplication::exit(0); });
+        else
+            outcome = work.run(QStringLiteral("Importing tasks"), 3, quitInFirstStep);
+        const bool sawCancel = work.isCancelled();
+        int stepsAfterQuit = 0;
+        const LongWork::Outcome afterQuit = work.run(QStringLiteral("Importing tasks"), 1, [&] {
+            ++stepsAfterQuit;
+            return LongWork::Finished;
+        });
+        letLoopsRunAgain();
+
+        QCOMPARE(outcome, LongWork::Cancelled);
+        QVERIFY(sawCancel);
+        QCOMPARE(steps, beside ? 0 : 1);
+        QCOMPARE(afterQuit, LongWork::Cancelled);
+        QCOMPARE(stepsAfterQuit, 0);
+        QVERIFY(!work.isRunning());
     }
 };
 

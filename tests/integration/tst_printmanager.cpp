@@ -8,6 +8,7 @@
 #include "tests/integration/printfixture.h"
 #include "tests/support/urlrecorder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsItem>
@@ -15,6 +16,7 @@
 #include <QGraphicsView>
 #include <QPainter>
 #include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,10 +56,28 @@ struct PrintedProject
         return manager;
     }
 
+    // The manager of the list with its preview asked for, working through work.
+    KDPrintManager &previewWith(LongWork &work)
+    {
+        KDPrintManager &shown = managerOfList();
+        shown.setLongWork(&work);
+        shown.showPrintPreview();
+        return shown;
+    }
+
     TaskFixture fx;
     std::unique_ptr<ActionModel> model;
     KDPrintManager manager;
 };
+
+// Every run of the work is cancelled as it begins.
+QMetaObject::Connection cancelEveryRun(LongWork &work)
+{
+    return QObject::connect(&work, &LongWork::runningChanged, &work, [&work] {
+        if (work.isRunning())
+            work.cancel();
+    });
+}
 
 // The text's lines in order, blanks dropped.
 QStringList printedLines(const QString &path)
@@ -535,14 +555,9 @@ private slots:
     void cancelledPdfLeavesNoFile()
     {
         PrintedProject printed(200);
-        KDPrintManager &manager = printed.managerOfList();
         LongWork work;
-        manager.setLongWork(&work);
-        manager.showPrintPreview();
-        connect(&work, &LongWork::runningChanged, this, [&] {
-            if (work.isRunning())
-                work.cancel();
-        });
+        KDPrintManager &manager = printed.previewWith(work);
+        cancelEveryRun(work);
         UrlRecorder urls(QStringLiteral("file"));
         m_dialogs->fileAnswers << m_dir->filePath("list.pdf");
         manager.saveAsPDF();
@@ -559,13 +574,116 @@ private slots:
         KDPrintManager &manager = printed.managerOfList();
         LongWork work;
         manager.setLongWork(&work);
-        connect(&work, &LongWork::runningChanged, this, [&] {
-            if (work.isRunning())
-                work.cancel();
-        });
+        cancelEveryRun(work);
         manager.showPrintPreview();
         QVERIFY(!manager.isVisible());
         QVERIFY(!manager.preview());
+    }
+
+    // Cancel while a new layout is prepared stops it: the dialog stays with
+    // the pages and options shown before, and a second Cancel, or Escape,
+    // closes it.
+    void cancelledLayoutKeepsTheDialogAsItWas_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("Escape") << true;
+    }
+
+    void cancelledLayoutKeepsTheDialogAsItWas()
+    {
+        QFETCH(bool, byEscape);
+        PrintedProject printed(60);
+        LongWork work;
+        KDPrintManager &manager = printed.previewWith(work);
+        QVERIFY(QTest::qWaitForWindowExposed(&manager));
+        const int checklistPages = manager.preview()->pageCount();
+        QVERIFY(checklistPages > 1);
+        const QMetaObject::Connection cancelling = cancelEveryRun(work);
+        auto *listType = manager.findChildren<QComboBox *>().at(0);
+        listType->setCurrentIndex(1);
+        disconnect(cancelling);
+
+        QVERIFY(manager.isVisible());
+        QCOMPARE(manager.printLayout(), 0);
+        QCOMPARE(listType->currentIndex(), 0);
+        QVERIFY(!manager.findChildren<QComboBox *>().at(1)->isEnabled());
+        QCOMPARE(manager.preview()->pageCount(), checklistPages);
+        QVERIFY(previewPagesInked(manager.preview()).first());
+
+        if (byEscape) {
+            QTest::keyClick(&manager, Qt::Key_Escape);
+        } else {
+            // The dialog's own: the work's Cancel hides with the work.
+            const QList<QPushButton *> buttons = manager.findChildren<QPushButton *>();
+            const auto cancel = std::find_if(buttons.cbegin(), buttons.cend(), [](QPushButton *button) {
+                return button->isVisible() && button->text() == QStringLiteral("Cancel");
+            });
+            QVERIFY(cancel != buttons.cend());
+            QTest::mouseClick(*cancel, Qt::LeftButton);
+        }
+        QVERIFY(!manager.isVisible());
+        QVERIFY(!manager.preview());
+    }
+
+    // The dialog closed while a new layout is prepared stops the layout
+    // and goes once it has stopped.
+    void closedWhileLaidOutGoesOnceTheLayoutStopped()
+    {
+        PrintedProject printed(60);
+        LongWork work;
+        KDPrintManager &manager = printed.previewWith(work);
+        QVERIFY(QTest::qWaitForWindowExposed(&manager));
+        bool shownWhileStopping = false;
+        connect(&work, &LongWork::runningChanged, this, [&] {
+            if (work.isRunning())
+                QTimer::singleShot(0, &manager, [&] {
+                    manager.close();
+                    shownWhileStopping = manager.isVisible();
+                });
+        });
+        manager.findChildren<QComboBox *>().at(0)->setCurrentIndex(1);
+
+        QVERIFY(work.isCancelled());
+        QVERIFY(shownWhileStopping);
+        QVERIFY(!manager.isVisible());
+        QVERIFY(!manager.preview());
+    }
+
+    // The keys go to the preview as the dialog opens and after an option
+    // changed: End and Home go to the last and the first page, and the
+    // options stay as they are.
+    void endAndHomeGoToTheLastAndTheFirstPage_data()
+    {
+        QTest::addColumn<bool>("afterAnOption");
+        QTest::newRow("as it opens") << false;
+        QTest::newRow("after an option") << true;
+    }
+
+    void endAndHomeGoToTheLastAndTheFirstPage()
+    {
+        QFETCH(bool, afterAnOption);
+        PrintedProject printed(60);
+        KDPrintManager &manager = printed.managerOfList();
+        manager.showPrintPreview();
+        QVERIFY(QTest::qWaitForWindowExposed(&manager));
+        auto *listType = manager.findChildren<QComboBox *>().at(0);
+        if (afterAnOption) {
+            listType->setFocus();
+            listType->setCurrentIndex(1);
+        }
+        const int layout = manager.printLayout();
+        QPrintPreviewWidget *preview = manager.preview();
+        QVERIFY(preview->pageCount() > 2);
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QTest::keyClick(focused, Qt::Key_End);
+        QCOMPARE(preview->currentPage(), preview->pageCount());
+        QTRY_VERIFY(previewPagesInked(preview).constLast());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QCOMPARE(preview->currentPage(), 1);
+        QCOMPARE(manager.printLayout(), layout);
+        manager.reject();
     }
 
     // Each request's printer and preview go when the next one comes.

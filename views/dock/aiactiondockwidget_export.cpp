@@ -4,8 +4,8 @@
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
+#include "integration/wholefile.h"
 #include "views/dock/outlinewalk.h"
-#include "platform/atomicfile.h"
 #include "platform/csvwriter.h"
 #include "platform/dialogservice.h"
 
@@ -144,20 +144,25 @@ bool AIActionDockWidget::grabCSVToFile(const QString &fileName)
 {
     ExportScope scope(this);
     QList<QStringList> rows = csvHeadRows();
-    QByteArray bytes;
+    QByteArrayList pieces;
     OutlineWalk walk(m_model, QStringLiteral("1"), isRecentlyCompletedGroup);
     const LongWork::Outcome ran = walkInSteps(
         tr("Saving the list as CSV"), walk,
         [&](const QModelIndex &index, const QString &number, int) { rows << _composeCSVForItem(index, number); },
         [&] {
-            bytes += CsvWriter::compose(rows);
+            pieces << CsvWriter::compose(rows);
             rows.clear();
         });
     if (ran == LongWork::Cancelled || ran == LongWork::Busy)
         return false;
     QString reason = tr("the list changed while it was saved");
-    if (ran == LongWork::Completed && AtomicFile::write(fileName, bytes, &reason))
+    const LongWork::Outcome saved = ran == LongWork::Completed
+        ? WholeFile::save(longWork(), tr("Saving the list as CSV"), pieces, fileName, &reason)
+        : LongWork::Broken;
+    if (saved == LongWork::Completed)
         return true;
+    if (saved == LongWork::Cancelled)
+        return false;
     showExportMessage(tr("Export failed"), tr("The file \"%1\" could not be written: %2")
                                           .arg(KDHelper::htmlEscaped(fileName), KDHelper::htmlEscaped(reason)));
     return false;

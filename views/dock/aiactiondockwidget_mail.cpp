@@ -12,6 +12,7 @@
 
 // The list shown, or its current task, as a new plain-text message in the
 // user's mail program. No recipient is set: the user picks them there.
+// The list's headings are headings of the text, not tasks.
 
 namespace {
 
@@ -42,6 +43,19 @@ QString fixedSubject(const QString &list)
             return AIActionDockWidget::tr(subject.second);
     }
     return QString();
+}
+
+bool isHeading(const QModelIndex &index)
+{
+    return cell(index, ActionModel::TypeColumn) == QLatin1String("I");
+}
+
+int headingsAbove(const QModelIndex &index)
+{
+    int headings = 0;
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+        headings += isHeading(parent) ? 1 : 0;
+    return headings;
 }
 
 QString makerDomain()
@@ -87,7 +101,9 @@ QString AIActionDockWidget::listMailSubject() const
     return tr("Your tasks for ") + m_model->getProjectNameForProjectUID(m_lastSelectionUID, true);
 }
 
-// A line per task, indented by its depth; false, with the text left
+// A line per task, indented by its depth below the headings; a heading (a
+// section, the recently completed tasks) is no task: its name stands on a
+// line of its own after an empty one. False, with the text left
 // unfinished, once the text would take more than room in the address: a
 // list far too long is not read to its end.
 bool AIActionDockWidget::composeTextOutline(int room, QString &text) const
@@ -96,8 +112,13 @@ bool AIActionDockWidget::composeTextOutline(int room, QString &text) const
     int used = 0;
     while (!walk.atEnd() && used <= room) {
         walk.next([&](const QModelIndex &index, const QString &, int depth) {
-            const QString line = QString(depth, QLatin1Char('-')) + QStringLiteral("- ")
-                + cell(index, ActionModel::NameColumn) + QLatin1Char('\n');
+            const QString name = cell(index, ActionModel::NameColumn);
+            QString line;
+            if (isHeading(index))
+                line = (text.isEmpty() ? QString() : QStringLiteral("\n")) + name + QLatin1Char('\n');
+            else
+                line = QString(depth - headingsAbove(index), QLatin1Char('-')) + QStringLiteral("- ") + name
+                    + QLatin1Char('\n');
             used += KDSendMessage::encodedSize(line);
             text += line;
         });

@@ -5,7 +5,7 @@
 #include "data/tasks/speciallists.h"
 #include "data/values/kdhelper.h"
 #include "integration/kdexportmanager.h"
-#include "platform/atomicfile.h"
+#include "integration/wholefile.h"
 #include "platform/htmlsanitizer.h"
 #include "platform/privatefiles.h"
 #include "platform/urlopener.h"
@@ -137,20 +137,25 @@ void AIActionDockWidget::exportWithTemplateRequested(const QString &html, const 
         return;
     }
     QString report;
-    QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF");
+    QByteArrayList pieces{QByteArrayLiteral("\xEF\xBB\xBF")};
     // Each slice's text as UTF-8 at once: the whole at the end would hold
     // the window again.
     const auto takeSlice = [&] {
-        bytes += report.toUtf8();
+        pieces << report.toUtf8();
         report.clear();
     };
     const LongWork::Outcome ran = m_model ? fillReport(parts, false, &report, takeSlice) : LongWork::Completed;
     if (ran == LongWork::Cancelled || ran == LongWork::Busy)
         return;
     takeSlice();
-    bytes += '\n';
+    pieces << QByteArrayLiteral("\n");
     reason = tr("the list changed while it was saved");
-    if (ran != LongWork::Completed || !AtomicFile::write(path, bytes, &reason)) {
+    const LongWork::Outcome saved =
+        ran == LongWork::Completed ? WholeFile::save(longWork(), tr("Saving the report"), pieces, path, &reason)
+                                   : LongWork::Broken;
+    if (saved == LongWork::Cancelled)
+        return;
+    if (saved != LongWork::Completed) {
         showExportMessage(tr("Report not created"),
                           tr("The file \"%1\" could not be written: %2")
                               .arg(KDHelper::htmlEscaped(path), KDHelper::htmlEscaped(reason)));

@@ -88,6 +88,8 @@ private slots:
     void aListBuiltWhileTheReadWaitsReadsOnItsOwnConnection_data() { addEngineRows(); }
     void aListBuiltWhileTheReadWaitsReadsOnItsOwnConnection();
     void aCommitDuringTheSideReadWaitsForIt();
+    void manySectionsAreReadAheadInOneGo_data();
+    void manySectionsAreReadAheadInOneGo();
 };
 
 void TstListReadBeside::rowsReadBesideAreThoseOfTheOwnConnection()
@@ -232,6 +234,58 @@ void TstListReadBeside::aCommitDuringTheSideReadWaitsForIt()
 
     QVERIFY2(committed, qPrintable(fx.db.lastError().text()));
     QVERIFY(outline(*model).contains(QStringLiteral("Renamed")));
+}
+
+// A project of many sub-projects, each with a task, a subtask and a
+// completed task: in a file the sections' reads go beside in one go, their
+// rows the same as the own connection's; after a change while they are
+// read, and on a server, each section is read as before, beside while the
+// scope's reads last.
+void TstListReadBeside::manySectionsAreReadAheadInOneGo_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<bool>("changed");
+    for (const QString &engine : TestDatabase::engines()) {
+        engineRow(engine, "unchanged") << false;
+        engineRow(engine, "a task added while the sections were read") << true;
+    }
+}
+
+void TstListReadBeside::manySectionsAreReadAheadInOneGo()
+{
+    QFETCH(QString, engine);
+    QFETCH(bool, changed);
+    TaskFixture fx(engine);
+    const QString p = QStringLiteral("P");
+    fx.addProject(p, QStringLiteral("Garden"));
+    fx.addTask(QStringLiteral("Top"), p);
+    const int sections = 12;
+    for (int i = 0; i < sections; ++i) {
+        const QString section = QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0'));
+        fx.addProject(section, QStringLiteral("Shed %1").arg(i), p);
+        fx.addTask(section + QStringLiteral("-task"), section);
+        fx.addTask(section + QStringLiteral("-sub"), section, {{QStringLiteral("super_uid"), section + QStringLiteral("-task")}});
+        fx.addTask(section + QStringLiteral("-done"), section, {{QStringLiteral("completed_dt"), localDay(-1)}});
+    }
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    SideRunner side;
+    // After the list's own read, so while the sections are read.
+    if (changed)
+        side.after = [&] { side.after = [&] { fx.addTask(QStringLiteral("Late"), QStringLiteral("S05")); }; };
+
+    std::unique_ptr<ActionModel> model;
+    {
+        const ListReadBeside scope(side.runner());
+        model = modelOf(listOf(p), fx.db);
+    }
+
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    const bool server = TestDatabase::isPostgres(engine);
+    QCOMPARE(side.calls, server || changed ? 8 : 2);
+    QCOMPARE(uidsOf(*model).contains(QStringLiteral("Late")), changed);
+    const QStringList own = everyValue(*modelOf(listOf(p), fx.db));
+    QVERIFY(own.size() > 4 * sections);
+    QCOMPARE(everyValue(*model), own);
 }
 
 QTEST_GUILESS_MAIN(TstListReadBeside)

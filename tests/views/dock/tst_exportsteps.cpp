@@ -134,16 +134,19 @@ private:
     {
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("runs");
         QTest::addColumn<bool>("opened");
         QTest::addColumn<QByteArray>("expectedDigest");
         // Digests of the files the exports wrote before they ran in steps;
-        // the window's picture is compared with the window itself.
-        QTest::newRow("CSV") << Kind::CSV << "Saving the list as CSV" << false
+        // the window's picture is compared with the window itself. A CSV
+        // file or a report runs twice: its rows in steps, then the file
+        // written beside.
+        QTest::newRow("CSV") << Kind::CSV << "Saving the list as CSV" << 2 << false
                              << QByteArray("94c9ea1032fb4c3913d4846dcb461bf9e1638c23");
-        QTest::newRow("report") << Kind::Report << "Saving the report" << true
+        QTest::newRow("report") << Kind::Report << "Saving the report" << 2 << true
                                 << QByteArray("336ed287c007d316433e8f9a523658e3194e3b2e");
-        QTest::newRow("window picture") << Kind::WindowPicture << "Saving the picture" << true << QByteArray();
-        QTest::newRow("grabbed picture") << Kind::GrabbedPicture << "Saving the picture" << true
+        QTest::newRow("window picture") << Kind::WindowPicture << "Saving the picture" << 1 << true << QByteArray();
+        QTest::newRow("grabbed picture") << Kind::GrabbedPicture << "Saving the picture" << 1 << true
                                          << QByteArray("1b15eb73607e14866edfa35a776bc4178ee7b2fd");
     }
 
@@ -158,6 +161,7 @@ private slots:
     {
         QFETCH(Kind, kind);
         QFETCH(QString, title);
+        QFETCH(int, runs);
         QFETCH(bool, opened);
         QFETCH(QByteArray, expectedDigest);
         Stage stage;
@@ -179,7 +183,8 @@ private slots:
         } else {
             QCOMPARE(digest(bytes), expectedDigest);
         }
-        QCOMPARE(titles, QStringList{title});
+        QCOMPARE(titles.size(), runs);
+        QCOMPARE(titles.count(title), runs);
         QVERIFY(!progress.isEmpty());
         QVERIFY(!stage.work.isRunning());
         QCOMPARE(stage.opened.opened, opened ? QList<QUrl>{QUrl::fromLocalFile(path)} : QList<QUrl>());
@@ -204,6 +209,33 @@ private slots:
         QVERIFY(stage.opened.opened.isEmpty());
         QVERIFY(stage.dialogs->shownMessages.isEmpty());
         QVERIFY(!stage.work.isRunning());
+    }
+
+    // Cancel as the file is written, once the rows are made: no file, whole
+    // or in part, nothing opened and nothing said.
+    void cancelledWhileWrittenLeavesNoFile_data() { addExportKinds(); }
+
+    void cancelledWhileWrittenLeavesNoFile()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(int, runs);
+        if (runs < 2)
+            QSKIP("a picture is written in the run that makes it");
+        Stage stage;
+        QVERIFY2(stage.ready(), qPrintable(stage.t.loadError));
+        int started = 0;
+        connect(&stage.work, &LongWork::runningChanged, &stage.work, [&] {
+            if (stage.work.isRunning() && ++started == runs)
+                stage.work.cancel();
+        });
+
+        exportInto(kind, stage);
+
+        QCOMPARE(started, runs);
+        QCOMPARE(QDir(stage.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+        QVERIFY(stage.opened.opened.isEmpty());
+        QVERIFY(stage.dialogs->shownMessages.isEmpty());
     }
 
     // A long list's created dates and context roles are read in batches as

@@ -123,7 +123,10 @@ private slots:
         QCOMPARE(lastMail(mails).body, kListFooter);
     }
 
-    void outlineHasHeadersSubtasksAndRecentlyCompleted()
+    // A heading is no task: a section's or the recently completed tasks'
+    // name stands on a line of its own after an empty one, the tasks under
+    // it at its depth.
+    void outlineHasHeadingsSubtasksAndRecentlyCompleted()
     {
         ListControllerTest t;
         t.tasks.addProject("P3", "Shed", "P1");
@@ -134,11 +137,21 @@ private slots:
         UrlRecorder mails(QStringLiteral("mailto"));
         t.list->sendCurrentListByEmail();
         const QString body = lastMail(mails).body;
-        QVERIFY2(body.contains("- T1\n- T2\n"), qPrintable(body));
-        QVERIFY2(body.contains("- Shed\n-- Paint\n--- Brush\n"), qPrintable(body));
-        QVERIFY2(body.contains("- Recently Completed\n-- Done\n"), qPrintable(body));
-        QVERIFY(body.endsWith(kListFooter));
-        QCOMPARE(body.count('\n'), 7 + 4);
+        QCOMPARE(body, QStringLiteral("- T1\n- T2\n\nShed\n- Paint\n-- Brush\n\nRecently Completed\n- Done\n")
+                           + kListFooter);
+    }
+
+    // A list that begins with a heading begins with its name.
+    void outlineMayBeginWithAHeading()
+    {
+        ListControllerTest t;
+        t.tasks.addProject("P4", "Empty", "");
+        t.tasks.addProject("P5", "Loft", "P4");
+        t.tasks.addTask("T7", "P5", {{"name", "Sweep"}});
+        t.choose("P4");
+        UrlRecorder mails(QStringLiteral("mailto"));
+        t.list->sendCurrentListByEmail();
+        QCOMPARE(lastMail(mails).body, QStringLiteral("Loft\n- Sweep\n") + kListFooter);
     }
 
     void refusedMailSaysWhy()
