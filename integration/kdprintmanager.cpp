@@ -7,6 +7,7 @@
 #include "integration/print/printwalk.h"
 #include "integration/print/printspool.h"
 #include "integration/print/printworkrow.h"
+#include "platform/atomicfile.h"
 #include "platform/dialogservice.h"
 #include "platform/urlopener.h"
 
@@ -513,16 +514,23 @@ void KDPrintManager::saveAsPDF()
         return;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".pdf");
+    // Written beside the chosen name and put in its place once whole: a
+    // Cancel, a quit or a crash keeps the file that was there, or leaves none.
+    const QString beside = AtomicFile::nameBeside(fileName);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
+    printer.setOutputFileName(beside.isEmpty() ? fileName : beside);
     printer.setResolution(kResolution);
     const RunOutcome ran = printRun(&printer, [this] {
         dropPreview();
         hide();
     });
-    if (ran == RunOutcome::NotBegun) {
-        showUnwrittenPDF(fileName);
+    QString reason;
+    if (ran == RunOutcome::NotBegun
+        || (ran == RunOutcome::Printed && !beside.isEmpty() && !AtomicFile::replace(fileName, beside, &reason))) {
+        if (!beside.isEmpty())
+            QFile::remove(beside);
+        showUnwrittenPDF(fileName, reason);
         return;
     }
     dropPreview();
@@ -533,12 +541,14 @@ void KDPrintManager::saveAsPDF()
 
 // QPainter gives no reason of its own; the file system's answer for the
 // same file names it.
-void KDPrintManager::showUnwrittenPDF(const QString &fileName)
+void KDPrintManager::showUnwrittenPDF(const QString &fileName, QString reason)
 {
-    QFile probe(fileName);
-    QString reason = tr("The file cannot be written.");
-    if (!probe.open(QIODevice::Append))
-        reason = probe.errorString();
+    if (reason.isEmpty()) {
+        QFile probe(fileName);
+        reason = tr("The file cannot be written.");
+        if (!probe.open(QIODevice::Append))
+            reason = probe.errorString();
+    }
     MessageDialogRequest request;
     request.windowTitle = tr("Save as PDF");
     request.text = tr("The PDF file was not saved");

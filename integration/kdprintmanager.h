@@ -101,7 +101,7 @@ private:
     bool previewShowsPage(int page) const;
     void focusPreview();
     std::unique_ptr<KDPrintItemDelegate> makeRowPainter() const;
-    void showUnwrittenPDF(const QString &fileName);
+    void showUnwrittenPDF(const QString &fileName, QString reason = QString());
 
     QPointer<ActionModel> m_model;
     QPointer<LongWork> m_shownWork;

@@ -21,4 +21,11 @@ public:
     // never copied into one.
     static bool write(const QString &path, const QByteArrayList &pieces, QString *errorText,
                       const std::function<bool(qint64 written)> &goOn);
+
+    // For a file another writer makes by its name (a PDF printer): a name
+    // of its own beside path, empty when the folder takes no file; then
+    // that file in the place of path once whole, with the permissions path
+    // had or a new file gets. On a failure the file beside is removed.
+    static QString nameBeside(const QString &path);
+    static bool replace(const QString &path, const QString &whole, QString *errorText);
 };

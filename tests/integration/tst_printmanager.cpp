@@ -551,20 +551,65 @@ private slots:
         QCOMPARE(PrintFixture::pageCount(path), 40 / 5);
     }
 
-    // Cancel while a PDF is written: no file, nothing opened, the dialog gone.
+    // Cancel while a PDF is written: no new file and an older one as it
+    // was, nothing opened, the dialog gone.
+    void cancelledPdfLeavesNoFile_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("new file") << QByteArray();
+        QTest::newRow("over an older file") << QByteArray("%PDF-1.4 the list of last week");
+    }
     void cancelledPdfLeavesNoFile()
     {
+        QFETCH(QByteArray, before);
+        const QString target = m_dir->filePath("list.pdf");
+        QFile::remove(target);
+        if (!before.isEmpty()) {
+            QFile older(target);
+            QVERIFY(older.open(QIODevice::WriteOnly) && older.write(before) == before.size());
+        }
         PrintedProject printed(200);
         LongWork work;
         KDPrintManager &manager = printed.previewWith(work);
         cancelEveryRun(work);
         UrlRecorder urls(QStringLiteral("file"));
-        m_dialogs->fileAnswers << m_dir->filePath("list.pdf");
+        m_dialogs->fileAnswers << target;
         manager.saveAsPDF();
         QVERIFY(urls.opened.isEmpty());
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+                 before.isEmpty() ? QStringList() : QStringList{QStringLiteral("list.pdf")});
+        if (!before.isEmpty()) {
+            QFile kept(target);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), before);
+        }
         QVERIFY(!manager.isVisible());
         QVERIFY(!manager.preview());
+        QFile::remove(target);
+    }
+
+    // A PDF saved over an older file takes its place whole, keeping its
+    // permissions.
+    void aPdfSavedOverAnOlderFileReplacesIt()
+    {
+        const QString target = m_dir->filePath("older.pdf");
+        QFile older(target);
+        QVERIFY(older.open(QIODevice::WriteOnly) && older.write("older") == 5);
+        older.close();
+        const QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+            | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup;
+        QVERIFY(QFile::setPermissions(target, permissions));
+        PrintedProject printed(3);
+        KDPrintManager &manager = printed.managerOfList();
+        manager.showPrintPreview();
+        UrlRecorder urls(QStringLiteral("file"));
+        m_dialogs->fileAnswers << target;
+        manager.saveAsPDF();
+        QCOMPARE(PrintFixture::pageCount(target), 1);
+        QCOMPARE(QFile::permissions(target), permissions);
+        QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral(".older.pdf*")}, QDir::Files | QDir::Hidden),
+                 QStringList());
+        QFile::remove(target);
     }
 
     // A preview whose layout is cancelled does not show.
