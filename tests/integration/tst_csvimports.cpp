@@ -297,7 +297,8 @@ private slots:
         QCOMPARE(fx.rows(QStringLiteral("select %1 from aiitems where name = 'Task'").arg(sql)), QStringList{stored});
     }
 
-    // Dates as spreadsheets write them: the locale's order of day and month,
+    // Dates as spreadsheets write them: with dots day first under every
+    // locale, with slashes or dashes the locale's order of day and month,
     // the other order when only it gives a date; "null" for none.
     void spreadsheetDatesFollowTheLocale_data()
     {
@@ -306,8 +307,18 @@ private slots:
         QTest::addColumn<QString>("wallClock");
         QTest::newRow("US month first, 12-hour clock") << "en_US" << "6/8/2026 4:00 PM" << "2026-06-08 16:00:00";
         QTest::newRow("German day first") << "de_DE" << "6/8/2026 4:00 PM" << "2026-08-06 16:00:00";
-        QTest::newRow("German dots") << "de_DE" << "08.10.2026" << "2026-10-08 00:00:00";
-        QTest::newRow("US dots month first") << "en_US" << "08.10.2026" << "2026-08-10 00:00:00";
+        QTest::newRow("British slashes day first") << "en_GB" << "6/8/2026" << "2026-08-06 00:00:00";
+        QTest::newRow("US dashes month first") << "en_US" << "6-8-2026" << "2026-06-08 00:00:00";
+        for (const QString &locale : {"de_DE", "en_US", "en_GB", "fr_FR"}) {
+            const auto row = [&locale](const char *name) {
+                return &QTest::newRow(qPrintable(locale + QLatin1Char(' ') + QLatin1String(name)));
+            };
+            *row("dots day first") << locale << "08.10.2026" << "2026-10-08 00:00:00";
+            *row("dots with a time") << locale << "09.10.2026 14:30" << "2026-10-09 14:30:00";
+            *row("dots, two-digit year") << locale << "8.10.26" << "2026-10-08 00:00:00";
+            *row("dots never month first") << locale << "10.13.2026" << "null";
+            *row("dots, year first") << locale << "2026.10.08" << "2026-10-08 00:00:00";
+        }
         QTest::newRow("British day first") << "en_GB" << "13/12/2026" << "2026-12-13 00:00:00";
         QTest::newRow("US, only day first reads") << "en_US" << "13/12/2026" << "2026-12-13 00:00:00";
         QTest::newRow("German, only month first reads") << "de_DE" << "12/13/2026 12:30 AM" << "2026-12-13 00:30:00";
