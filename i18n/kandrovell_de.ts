@@ -3240,6 +3240,10 @@ Erhältlich unter </translation>
         <source>This map could not be read.</source>
         <translation>Diese Map konnte nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>The file ends inside a quoted field, which begins on line %1: the file may have been cut off, or a quote is not closed. Nothing was imported.</source>
+        <translation>Die Datei endet in einem Feld in Anführungszeichen, das in Zeile %1 beginnt: Die Datei wurde vielleicht abgeschnitten, oder ein Anführungszeichen ist nicht geschlossen. Es wurde nichts importiert.</translation>
+    </message>
 </context>
 <context>
     <name>KDLoadRemindersFromDatabase</name>
@@ -3831,6 +3835,17 @@ Erhältlich unter </translation>
     <message>
         <source>1</source>
         <translation>2</translation>
+    </message>
+</context>
+<context>
+    <name>LongWorkProgress</name>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -8073,6 +8088,21 @@ Erhältlich unter </translation>
     </message>
 </context>
 <context>
+    <name>SettingsOptionNetworkSyncDevice</name>
+    <message>
+        <source>%1 (last exchange: %2)</source>
+        <translation>%1 (letzter Abgleich: %2)</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
     <name>SettingsOptionNetworkWiFiServer</name>
     <message>
         <source>WiFi Sync Server</source>
@@ -9016,32 +9046,6 @@ Erhältlich unter </translation>
     <message>
         <source>Notes</source>
         <translation>Notizen</translation>
-    </message>
-</context>
-<context>
-    <name>LongWorkProgress</name>
-    <message>
-        <source>%1: %2 %</source>
-        <translation>%1: %2 %</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsOptionNetworkSyncDevice</name>
-    <message>
-        <source>%1 (last exchange: %2)</source>
-        <translation>%1 (letzter Abgleich: %2)</translation>
-    </message>
-    <message>
-        <source>never</source>
-        <translation>nie</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
     </message>
 </context>
 </TS>

@@ -3240,6 +3240,10 @@ Disponible sur </translation>
         <source>This map could not be read.</source>
         <translation>Cette carte n’a pas pu être lue.</translation>
     </message>
+    <message>
+        <source>The file ends inside a quoted field, which begins on line %1: the file may have been cut off, or a quote is not closed. Nothing was imported.</source>
+        <translation>Le fichier se termine à l&apos;intérieur d&apos;un champ entre guillemets, qui commence à la ligne %1 : le fichier a peut-être été tronqué, ou un guillemet n&apos;est pas fermé. Rien n&apos;a été importé.</translation>
+    </message>
 </context>
 <context>
     <name>KDLoadRemindersFromDatabase</name>
@@ -3831,6 +3835,17 @@ Disponible sur </translation>
     <message>
         <source>1</source>
         <translation>2</translation>
+    </message>
+</context>
+<context>
+    <name>LongWorkProgress</name>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1 : %2 %</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -8073,6 +8088,21 @@ Disponible sur </translation>
     </message>
 </context>
 <context>
+    <name>SettingsOptionNetworkSyncDevice</name>
+    <message>
+        <source>%1 (last exchange: %2)</source>
+        <translation>%1 (dernier échange : %2)</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>SettingsOptionNetworkWiFiServer</name>
     <message>
         <source>WiFi Sync Server</source>
@@ -9016,32 +9046,6 @@ Disponible sur </translation>
     <message>
         <source>Notes</source>
         <translation>Notes</translation>
-    </message>
-</context>
-<context>
-    <name>LongWorkProgress</name>
-    <message>
-        <source>%1: %2 %</source>
-        <translation>%1 : %2 %</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsOptionNetworkSyncDevice</name>
-    <message>
-        <source>%1 (last exchange: %2)</source>
-        <translation>%1 (dernier échange : %2)</translation>
-    </message>
-    <message>
-        <source>never</source>
-        <translation>jamais</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Supprimer</translation>
     </message>
 </context>
 </TS>

@@ -192,6 +192,56 @@ private slots:
         QCOMPARE(shownReasons(), QStringList{"This file is not a task list in the expected columns."});
     }
 
+    // A file that ends inside a quoted field was cut off, or a quote was
+    // left open and took the rows after it: nothing of it is imported, and
+    // the user learns on which line the field begins. A quote inside a
+    // field that did not start with one is a character like any other.
+    void fileEndingInsideAQuotedFieldImportsNothing_data()
+    {
+        QTest::addColumn<bool>("omni");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("line"); // 0: imported
+        const QByteArray twelve = csv12({action("1", "A")});
+        QTest::newRow("last note cut") << false << twelve + "\"2\",\"ACTION\",\"B\",,,,,,,,\"0\",\"a cut note" << 3;
+        QTest::newRow("cut after a line break in the note")
+            << false << twelve + "2,ACTION,B,,,,,,,,0,\"first line\r\nsecond" << 3;
+        QTest::newRow("an open quote takes the rows after it")
+            << false << twelve + "2,ACTION,\"B,,,,,,,,0,\r\n3,ACTION,C,,,,,,,,0,\r\n" << 3;
+        QTest::newRow("lines counted with line feeds alone")
+            << false << QByteArray(twelve).replace("\r\n", "\n") + "\n\n2,ACTION,B,,,,,,,,0,\"x" << 5;
+        QTest::newRow("a quote inside a field") << false << twelve + "2,ACTION,Say \"hi,,,,,,,,0,\r\n" << 0;
+        QTest::newRow("OmniFocus, last note cut") << true << omniFocus({"1,Action,A,,,,,,,0,\"cut"}) << 2;
+        QTest::newRow("OmniFocus, a quote opened inside a field")
+            << true << omniFocus({"1,Action,A,,,,,,,0,", "2,Action,B \"x,,,,,,,0,", "3,Action,C,,,,,,,0,"}) << 3;
+        QTest::newRow("OmniFocus, closed quotes") << true << omniFocus({"1,Action,\"A\nB\",,,,,,,0,"}) << 0;
+    }
+
+    void fileEndingInsideAQuotedFieldImportsNothing()
+    {
+        QFETCH(bool, omni);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, line);
+        TaskFixture fx(TestDatabase::sqlite());
+        const QStringList before = tableDump(fx);
+        KDImportManager manager;
+        QSignalSpy completed(&manager, &KDImportManager::importCompleted);
+        const QString path = file(bytes);
+        const QString root = omni ? manager.processOmniFocusCSVFile(path) : manager.processCSVFile(path);
+        if (line == 0) {
+            QVERIFY(!root.isEmpty());
+            QCOMPARE(shownReasons(), QStringList());
+            return;
+        }
+        QCOMPARE(root, QString());
+        QCOMPARE(tableDump(fx), before);
+        QCOMPARE(completed.count(), 0);
+        QCOMPARE(shownReasons(),
+                 QStringList{QStringLiteral("The file ends inside a quoted field, which begins on line %1: the file may "
+                                            "have been cut off, or a quote is not closed. Nothing was imported.")
+                                 .arg(line)});
+        QCOMPARE(dialogs->shownMessages.constFirst().windowTitle, QStringLiteral("Error"));
+    }
+
     // What a header row alone, a byte-order mark and a second import give.
     void headerAloneByteOrderMarkAndSecondImport()
     {
