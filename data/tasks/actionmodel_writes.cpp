@@ -135,15 +135,21 @@ bool ActionModel::runWithChangeLog(const SqlStatement &statement, const QString 
     return transaction.isActive() && execAndLog(statement, changetype, table, uids) && transaction.commit();
 }
 
-bool ActionModel::writeFields(const QString &table, const QVector<FieldValue> &fields, const QStringList &uids,
+bool ActionModel::writeFields(const QString &table, const QVector<FieldValue> &given, const QStringList &uids,
                               const SqlStatement &condition)
 {
-    if (uids.isEmpty() || fields.isEmpty())
+    if (uids.isEmpty() || given.isEmpty())
         return true;
     const QString nameColumn = NameLimit::nameColumnOf(table);
-    for (const FieldValue &field : fields) {
-        if (field.column == nameColumn && !NameLimit::fits(field.value.toString()))
-            return writeLongName(table, fields, uids, condition);
+    QVector<FieldValue> fields = given;
+    for (FieldValue &field : fields) {
+        if (field.column != nameColumn || field.value.isNull())
+            continue;
+        if (!NameLimit::fits(field.value.toString()))
+            return writeLongName(table, given, uids, condition);
+        const QString line = NameLimit::oneLine(field.value.toString());
+        if (line != field.value.toString())
+            field.value = line;
     }
     SqlStatement differs;
     QStringList assignments;
@@ -428,6 +434,8 @@ bool ActionModel::setData(const QModelIndex &index, const QVariant &value, int r
         // As stored: the name cut, its whole text in the note.
         node->setData(NameColumn, NameLimit::cut(value.toString()));
         node->setData(CommentColumn, readField(kItems, QStringLiteral("comment"), uid));
+    } else if (index.column() == NameColumn) {
+        node->setData(NameColumn, NameLimit::oneLine(value.toString()));
     } else {
         // Dates are held as loaded rows hold them: the stored text.
         node->setData(index.column(), isDateColumn(column) || value.type() == QVariant::DateTime ? stored : value);

@@ -216,8 +216,9 @@ private slots:
     }
 
     // What the export writes the import reads back as it was: nesting,
-    // names with commas, quotes and line feeds, local dates, minutes, flags,
-    // notes with their line breaks, formulas' texts without the apostrophe
+    // names with commas and quotes (a title's line feed comes back as a
+    // space: a title is one line), local dates, minutes, flags, notes with
+    // their line breaks, formulas' texts without the apostrophe
     // that disarmed them; a section's recently completed tasks stay out.
     void exportedListImportsAsItWas_data()
     {
@@ -261,8 +262,8 @@ private slots:
                                              "t.aiprojects_uid left join aiitems p on p.uid = t.super_uid where "
                                              "j.super_uid = ? order by t.id"),
                               {root}),
-                 (QStringList{"Say \"hi\", then\nleave||" + start + "|" + due + "|90|1|commas, \"quotes\"\nline two",
-                              "=SUM(A1)|Say \"hi\", then\nleave|||5|0|@me",
+                 (QStringList{"Say \"hi\", then leave||" + start + "|" + due + "|90|1|commas, \"quotes\"\nline two",
+                              "=SUM(A1)|Say \"hi\", then leave|||5|0|@me",
                               "Deeper|=SUM(A1)|||" + deeperDuration + "|0|",
                               "Open in the shed||||" + deeperDuration + "|0|"}));
         QCOMPARE(t.tasks.rows(QStringLiteral("select count(*) from aiitems where name = 'Done in the shed'")),
