@@ -1371,6 +1371,14 @@ Erhältlich unter </translation>
         <source>Please enter a context name.</source>
         <translation>Bitte geben Sie einen Kontextnamen ein.</translation>
     </message>
+    <message>
+        <source>Import Outlook Tasks...</source>
+        <translation>Outlook-Aufgaben importieren...</translation>
+    </message>
+    <message>
+        <source>Import Google Tasks...</source>
+        <translation>Google Tasks importieren...</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>

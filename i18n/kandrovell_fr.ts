@@ -1371,6 +1371,14 @@ Disponible sur </translation>
         <source>Please enter a context name.</source>
         <translation>Veuillez saisir un nom de contexte.</translation>
     </message>
+    <message>
+        <source>Import Outlook Tasks...</source>
+        <translation>Importer les tâches Outlook...</translation>
+    </message>
+    <message>
+        <source>Import Google Tasks...</source>
+        <translation>Importer Google Tasks...</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -7657,7 +7665,7 @@ Disponible sur </translation>
     </message>
     <message>
         <source>Heading</source>
-        <translation>Titre</translation>
+        <translation>Intertitre</translation>
     </message>
     <message>
         <source>Body</source>

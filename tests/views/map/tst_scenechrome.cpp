@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTranslator>
 
 namespace {
 QStringList actionsOf(const QList<QObject *> &entries)
@@ -25,6 +26,28 @@ QStringList actionsOf(const QList<QObject *> &entries)
     }
     return actions;
 }
+
+QStringList labelsOf(const QList<QObject *> &entries)
+{
+    QStringList labels;
+    for (QObject *entry : entries) {
+        labels << entry->property("label").toString();
+        delete entry;
+    }
+    return labels;
+}
+
+// Marks every text of the scene controller's context it is asked for.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return qstrcmp(context, "AIActionMapWidget") == 0 ? QStringLiteral("<%1>").arg(QLatin1String(sourceText))
+                                                           : QString();
+    }
+};
 }
 
 class TestSceneChrome : public QObject
@@ -787,6 +810,14 @@ private slots:
         AIActionMapWidget &c = t.controller();
         QCOMPARE(actionsOf(c.importPickerList()), (QStringList{"IMPORT_OUTLOOK_TASKS", "-", "IMPORT_GOOGLE_TASKS", "-",
                                                                "IMPORT_MM", "IMPORT_MMAP", "-", "IMPORT_CSV"}));
+        // Every entry in the interface language, Outlook's and Google's too.
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        const QStringList labels = labelsOf(c.importPickerList());
+        QCoreApplication::removeTranslator(&marking);
+        QCOMPARE(labels, (QStringList{"<Import Outlook Tasks...>", "", "<Import Google Tasks...>", "",
+                                      "<Import MindMap (.mm)...>", "<Import MindMap (.mmap)...>", "",
+                                      "<Import from CSV File (.csv)...>"}));
         QCOMPARE(c.importPickerSelection(), -1);
         struct Answer
         {
