@@ -114,6 +114,8 @@ private slots:
             "Vous avez %1 événements aujourd'hui.");
         row("free function", "KDHelper", "Read Only Access", "Nur Lesezugriff", "Accès en lecture seule");
         row("free function of the database helper", "KDDBHelper", "Error", "Fehler", "Erreur");
+        row("database dialog", "DBHandler", "Database Not Accessible", "Datenbank nicht erreichbar",
+            "Base de données inaccessible");
         row("import menu, Outlook", "AIActionMapWidget", "Import Outlook Tasks...", "Outlook-Aufgaben importieren...",
             "Importer les tâches Outlook...");
         row("import menu, Google", "AIActionMapWidget", "Import Google Tasks...", "Google Tasks importieren...",
