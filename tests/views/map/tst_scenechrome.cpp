@@ -19,22 +19,7 @@
 namespace {
 QStringList actionsOf(const QList<QObject *> &entries)
 {
-    QStringList actions;
-    for (QObject *entry : entries) {
-        actions << entry->property("action").toString();
-        delete entry;
-    }
-    return actions;
-}
-
-QStringList labelsOf(const QList<QObject *> &entries)
-{
-    QStringList labels;
-    for (QObject *entry : entries) {
-        labels << entry->property("label").toString();
-        delete entry;
-    }
-    return labels;
+    return entryValues(entries, "action");
 }
 
 // Marks every text of the scene controller's context it is asked for.
@@ -813,7 +798,7 @@ private slots:
         // Every entry in the interface language, Outlook's and Google's too.
         MarkingTranslator marking;
         QCoreApplication::installTranslator(&marking);
-        const QStringList labels = labelsOf(c.importPickerList());
+        const QStringList labels = entryValues(c.importPickerList(), "label");
         QCoreApplication::removeTranslator(&marking);
         QCOMPARE(labels, (QStringList{"<Import Outlook Tasks...>", "", "<Import Google Tasks...>", "",
                                       "<Import MindMap (.mm)...>", "<Import MindMap (.mmap)...>", "",
