@@ -97,15 +97,15 @@ bool NameLimit::putOnOneLine(const QString &table, const QStringList &columns, Q
 {
     const int name = columns.indexOf(nameColumnOf(table));
     if (name < 0 || name >= values.size() || values.at(name).isNull())
-        return false;
+        return true;
     const QString given = values.at(name).toString();
     const QString line = oneLine(given);
     // A long name keeps its whole text for the note.
     if (line.size() > kMostCharacters)
-        return true;
+        return false;
     if (line != given)
         values[name] = line;
-    return false;
+    return true;
 }
 
 // The note and its kind as the values give them, over the note given.
@@ -140,14 +140,14 @@ void NameLimit::putNameAndNote(const QString &table, QStringList &columns, QVari
 
 void NameLimit::fitNewRow(const QString &table, QStringList &columns, QVariantList &values)
 {
-    if (putOnOneLine(table, columns, values))
+    if (!putOnOneLine(table, columns, values))
         putNameAndNote(table, columns, values, noteAmong(table, columns, values, Note()));
 }
 
 bool NameLimit::fitStoredRow(const QSqlDatabase &db, const QString &table, const QString &uid, QStringList &columns,
                              QVariantList &values)
 {
-    if (!putOnOneLine(table, columns, values))
+    if (putOnOneLine(table, columns, values))
         return true;
     Note stored;
     if (!columns.contains(kNote) && !readStoredNote(db, table, uid, stored))

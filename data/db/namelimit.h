@@ -66,8 +66,8 @@ private:
         QString text;
         bool rich = false;
     };
-    // Puts the name among the values on one line; true, leaving it as it
-    // is, when it is too long even so.
+    // Puts the name among the values on one line; false, leaving it as it
+    // is for the cut, when it is too long even so.
     static bool putOnOneLine(const QString &table, const QStringList &columns, QVariantList &values);
     static Note noteAmong(const QString &table, const QStringList &columns, const QVariantList &values, Note note);
     static bool readStoredNote(const QSqlDatabase &db, const QString &table, const QString &uid, Note &note);
