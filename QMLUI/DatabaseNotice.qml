@@ -2,8 +2,8 @@ import QtQuick 2.10
 import com.kandrovell.KDTheme 1.0
 
 // A line at the foot of the main window for as long as the database cannot
-// be reached. It asks nothing and takes no click or key from what lies
-// behind it; it goes when its text is emptied.
+// be reached, in a strip the window keeps for it below its content. It asks
+// nothing; it goes when its text is emptied.
 Rectangle {
     id: databaseNotice
     objectName: "databaseNotice"

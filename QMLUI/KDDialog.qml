@@ -19,10 +19,13 @@ Dialog {
     property real pixelScaleFactor: 1
     property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)
     property bool wideDisplaySize: true
-    // An error or a warning: a tick would read as done.
-    property bool warning: false
-    property string iconPath: "qrc:/DialogAndEditorIcons/png/" + (warning ? "WarningWhite75px" : "CheckmarkWhite75px")
-                              + hidpi + ".png"
+    // "warning" for an error or a warning, "done" for a finished job; a
+    // question or a notice carries no badge, a tick would read as done.
+    property string badge: ""
+    property string iconPath: badge === "" ? ""
+                              : "qrc:/DialogAndEditorIcons/png/" + (badge === "warning" ? "WarningWhite75px"
+                                                                                          : "CheckmarkWhite75px")
+                                + hidpi + ".png"
     property string text: ""
     property string informativeText: ""
     property string detailedText: ""

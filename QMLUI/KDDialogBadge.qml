@@ -4,7 +4,8 @@ import com.kandrovell.KDTheme 1.0
 // The round badge at the top left of the windowed dialogs: the picture on a
 // circle of the floating buttons' accent colour. The circle takes the
 // picture's logical size, 75 pixels whatever the scale; only the area around
-// it grows with the scale. The touch platforms show no badge.
+// it grows with the scale. The touch platforms show no badge, nor a dialog
+// without a picture.
 Item {
     id: dialogIcon
     objectName: "dialogIcon"
@@ -14,7 +15,7 @@ Item {
 
     width: 72 * pixelScaleFactor
     height: 72 * pixelScaleFactor
-    visible: kdPlatformOS !== "android" && kdPlatformOS !== "ios"
+    visible: kdPlatformOS !== "android" && kdPlatformOS !== "ios" && String(source) !== ""
 
     Rectangle {
         id: iconBackground_

@@ -19,7 +19,8 @@ Dialog {
     property real pixelScaleFactor: 1
     property string hidpi: KDTheme.imageHidpiTag(pixelScaleFactor)
     property bool wideDisplaySize: true
-    property string iconPath: "qrc:/DialogAndEditorIcons/png/CheckmarkWhite75px" + hidpi + ".png"
+    // A question carries no badge: a tick would read as done.
+    property string iconPath: ""
     property bool editMode: false
     property bool forkRateOnAppStore: DialogFunctions.askController("processRatingForkOnAppStore", currentRating)
     property bool linkAppStore: DialogFunctions.askController("processRatingLinkAppStore")

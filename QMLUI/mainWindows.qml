@@ -209,11 +209,14 @@ Window {
         bottomGlassMargin: -1
     }
 
+    // A database notice takes a strip of its own at the foot, so that it
+    // lies over no row of the list, the library or the inspector.
     Loader {
         id: applicationWindowLoader_
         objectName: "applicationWindowLoader_"
         property var kdGlobalsHandler: applicationWindow.kdGlobalsHandler
         anchors.fill: parent
+        anchors.bottomMargin: databaseNotice_.visible ? databaseNotice_.height + 2 * databaseNotice_.margin : 0
         focus: true
         visible: false
         asynchronous: true
@@ -226,25 +229,24 @@ Window {
         }
     }
 
-    // Above the task area and its add button, below the overlay and the
-    // pickers.
+    // In the strip below the content, below the overlay and the pickers.
     DatabaseNotice {
         id: databaseNotice_
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 88 * applicationWindow.pixelScaleFactor
+        anchors.bottomMargin: margin
         anchors.horizontalCenter: parent.horizontalCenter
         pixelScaleFactor: applicationWindow.pixelScaleFactor
         text: applicationWindow.applicationHandler ? applicationWindow.applicationHandler.databaseNotice : ""
     }
 
-    // Above the database notice while that shows.
+    // Above the task area's add button, which moves up with the content
+    // while a database notice shows.
     LongWorkProgress {
         id: longWorkProgress_
         readonly property var work: applicationWindow.applicationHandler && applicationWindow.applicationHandler.longWork
                                     ? applicationWindow.applicationHandler.longWork : null
-        anchors.bottom: parent.bottom
+        anchors.bottom: applicationWindowLoader_.bottom
         anchors.bottomMargin: 88 * applicationWindow.pixelScaleFactor
-                              + (databaseNotice_.visible ? databaseNotice_.height + databaseNotice_.margin : 0)
         anchors.horizontalCenter: parent.horizontalCenter
         pixelScaleFactor: applicationWindow.pixelScaleFactor
         running: work ? work.running : false

@@ -123,6 +123,7 @@ void KDUpdateManager::showResult(bool newer, const QString &release)
         request.text = tr("Latest release installed");
         request.informativeText = tr("You are using the latest release. There is currently no update available.");
         request.confirmButton = tr("Close");
+        request.badge = DialogBadge::Done;
         DialogService::instance()->execMessageDialog(request);
         return;
     }

@@ -9,6 +9,8 @@
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
 #include "data/db/kddbhelper.h"
+#include "data/tasks/liveparents.h"
+#include "data/tasks/untitledtasks.h"
 #include "data/db/kddebugstream.h"
 #include "data/values/kdhelper.h"
 #include "integration/google/kdgoogletasksimportmanager.h"
@@ -227,11 +229,17 @@ void MainWindowQMLIntegrated::createCollaborators()
     rememberOpenDatabase();
     m_actionDockWidget = new AIActionDockWidget(KDDBHelper::masterDatabase(), this);
     m_actionDockWidget->setPrivateCloudSyncController(m_cloudController);
+    // A blank task an ended run could not remove (a title typed while the
+    // database was away) goes before any list shows it.
+    UntitledTasks::instance()->takeLeftOfEarlierRun();
+    UntitledTasks::instance()->removeLeft(m_actionDockWidget->model());
     m_actionDockWidget->setLongWork(m_longWork);
     sceneController()->setPrivateCloudSyncController(m_cloudController);
     connect(m_actionDockWidget, &AIActionDockWidget::actionModelChanged, this, &MainWindowQMLIntegrated::changeModel);
     connect(m_actionDockWidget, &AIActionDockWidget::listUnreadableChanged, this,
             &MainWindowQMLIntegrated::databaseNoticeChanged);
+    // A refused write's notice speaks of the list it was refused in.
+    connect(m_actionDockWidget, &AIActionDockWidget::shownListChanged, LiveParents::instance(), &LiveParents::clear);
 
     connect(sceneController(), &AIActionMapWidget::requestShowCalendarPreferences, this,
             &MainWindowQMLIntegrated::showCalendarPreferences);
@@ -336,7 +344,7 @@ void MainWindowQMLIntegrated::installDialogPresenter()
         KDQMLHelper helper;
         return helper.execDialogForApplication(request.windowTitle, request.text, request.informativeText,
                                                request.detailedText, request.infoButton, request.cancelButton,
-                                               request.confirmButton, request.warning);
+                                               request.confirmButton, request.badge);
     });
     service->setInputPresenter([](const MessageDialogRequest &request, const QString &value) {
         KDQMLHelper helper;
@@ -678,6 +686,7 @@ void MainWindowQMLIntegrated::connectSceneController()
     connect(scene, qOverload<const QString &, const QString &>(&S::itemCountInListChanged), this,
             qOverload<const QString &, const QString &>(&M::itemCountInCurrentListChanged));
     connect(scene, &S::itemListNeedsReload, this, &M::reloadCurrentProjectSelection);
+    connect(scene, &S::shownListReloadRequested, m_actionDockWidget, &AIActionDockWidget::reloadKeepingPlace);
     connect(scene, &S::undoableActionTriggered, this, &M::gotNewUndoObject);
     connect(scene, &S::projectInvalidated, this, &M::projectWithUIDInvalidated);
     connect(scene, &S::contextInvalidated, this, &M::contextWithUIDInvalidated);

@@ -501,6 +501,8 @@ public slots:
     // Triggers within one pass of the event loop register the reminders
     // once, in the next pass.
     void reloadReminders();
+    // After another database opened, or this one was emptied.
+    void remindOfOpenDatabase();
     void privatecloudSyncStarted();
     void privatecloudSyncCompleted();
     void privatecloudSyncCompleted(int errorCode);
@@ -581,6 +583,7 @@ private:
     void connectPreferences();
     void connectDatabaseWatch();
     void databaseIsBack();
+    void waitingEditsWritten(const QStringList &tasks);
     QString lostTitlesNotice(bool reachable) const;
     void connectCloudController();
     void publishControllers();

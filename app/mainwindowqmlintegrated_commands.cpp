@@ -27,7 +27,7 @@
 
 namespace {
 int askUser(const QString &title, const QString &text, const QString &informativeText, const QString &cancel,
-            const QString &confirm)
+            const QString &confirm, DialogBadge badge = DialogBadge::None)
 {
     MessageDialogRequest request;
     request.windowTitle = title;
@@ -35,12 +35,15 @@ int askUser(const QString &title, const QString &text, const QString &informativ
     request.informativeText = informativeText;
     request.cancelButton = cancel;
     request.confirmButton = confirm;
+    request.badge = badge;
     return DialogService::instance()->execMessageDialog(request);
 }
 
+// Why a command did nothing.
 void tellUser(const QString &title, const QString &text, const QString &informativeText)
 {
-    const int answer = askUser(title, text, informativeText, QString(), MainWindowQMLIntegrated::tr("Close"));
+    const int answer = askUser(title, text, informativeText, QString(), MainWindowQMLIntegrated::tr("Close"),
+                               DialogBadge::Warning);
     kdDebug() << "dialog answered" << answer;
 }
 

@@ -35,8 +35,7 @@ void MainWindowQMLIntegrated::showCommentInspector(const QString &uid, int itemT
         return;
     }
     if (AICommentInspector *open = m_commentInspectors.value(uid)) {
-        open->show();
-        open->raise();
+        open->showActivated();
         return;
     }
     ActionModel *model = sceneController() ? sceneController()->activeModel() : nullptr;

@@ -5,9 +5,11 @@
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
+#include "data/db/writequeue.h"
 #include "data/tasks/liveparents.h"
 #include "data/tasks/untitledtasks.h"
 #include "data/values/kdhelper.h"
+#include "integration/reminders/kdloadremindersfromdatabase.h"
 #include "sync/aibonjourbrowser.h"
 #include "sync/aibonjourregistrar.h"
 #include "sync/kdprivatecloudsynccontroller.h"
@@ -31,6 +33,8 @@
 
 namespace {
 const char kSyncServiceType[] = "_vantorelle1._tcp";
+// Past so many tasks written after a wait the whole library is counted again.
+const int kCountedTasksAfterWaiting = 20;
 
 int intSetting(const char *key, int defaultValue)
 {
@@ -117,6 +121,16 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
         m_syncServer->setDatabase(master);
     if (m_cloudController)
         m_cloudController->setDatabase(master);
+    remindOfOpenDatabase();
+}
+
+// The reminders of the database closed go from the screen, and those of the
+// one open now are read as at start.
+void MainWindowQMLIntegrated::remindOfOpenDatabase()
+{
+    if (m_reminders)
+        m_reminders->closeAllPopups();
+    reloadReminders();
 }
 
 void MainWindowQMLIntegrated::reloadNetworkSettings()
@@ -176,7 +190,7 @@ void MainWindowQMLIntegrated::registerBonjourService()
             tr("The WiFi Sync Server has not been started. Please check that no firewall or security solution is "
                "blocking Tollibar from waiting for incoming network connections or turn off the WiFi Sync Server.")
                 + QStringLiteral("<br><br>") + tr("Error: ") + KDHelper::htmlEscaped(m_syncServer->errorString()),
-            tr("Close"));
+            tr("Close"), DialogBadge::Warning);
         return;
     }
     m_bonjourRegistrar = new AIBonjourRegistrar(this);
@@ -301,6 +315,12 @@ void MainWindowQMLIntegrated::connectDatabaseWatch()
     connect(watch, &ConnectionWatch::writableChanged, this, &MainWindowQMLIntegrated::databaseNoticeChanged);
     connect(watch, &ConnectionWatch::reconnected, this, &MainWindowQMLIntegrated::databaseIsBack);
     connect(UntitledTasks::instance(), &UntitledTasks::changed, this, &MainWindowQMLIntegrated::databaseNoticeChanged);
+    // Edits that waited for another writer: given up ones are told and the
+    // rows shown as stored; once all are written the counts follow them.
+    WriteQueue *queue = WriteQueue::instance();
+    connect(queue, &WriteQueue::notStoredChanged, this, &MainWindowQMLIntegrated::databaseNoticeChanged);
+    connect(queue, &WriteQueue::refused, this, &MainWindowQMLIntegrated::reloadAfterReconnect);
+    connect(queue, &WriteQueue::written, this, &MainWindowQMLIntegrated::waitingEditsWritten);
     // A write refused under a deleted project: the lists show what is left.
     LiveParents *parents = LiveParents::instance();
     connect(parents, &LiveParents::refusedChanged, this, &MainWindowQMLIntegrated::databaseNoticeChanged);
@@ -316,6 +336,22 @@ void MainWindowQMLIntegrated::databaseIsBack()
     reloadAfterReconnect();
 }
 
+// A blank task whose title waited in vain goes, and the counters of the
+// written tasks' lists follow them (the list reads itself again if it had
+// to wait).
+void MainWindowQMLIntegrated::waitingEditsWritten(const QStringList &tasks)
+{
+    if (m_actionDockWidget)
+        UntitledTasks::instance()->removeLeft(m_actionDockWidget->model());
+    if (tasks.size() > kCountedTasksAfterWaiting) {
+        if (AIActionMapWidget *scene = sceneController())
+            scene->reloadLibrary();
+        return;
+    }
+    for (const QString &uid : tasks)
+        itemCountInCurrentListChanged(uid);
+}
+
 // A write refused for rights stays refused: told once, for as long as the database is open.
 QString MainWindowQMLIntegrated::databaseNotice() const
 {
@@ -329,9 +365,12 @@ QString MainWindowQMLIntegrated::databaseNotice() const
             + lostTitlesNotice(false);
     if (!watch->isWritable())
         return tr("You may only read this database; changes are not stored.");
+    if (LiveParents::instance()->refusedFor() == LiveParents::TaskGone)
+        return tr("This task was deleted on another computer.");
     if (LiveParents::instance()->hasRefused())
         return tr("This project was deleted on another computer.");
-    return lostTitlesNotice(true).trimmed();
+    const QStringList notStored = WriteQueue::instance()->notStored();
+    return (notStored.join(QLatin1Char(' ')) + lostTitlesNotice(true)).trimmed();
 }
 
 // The typed titles, so that the user can add them again.
@@ -364,6 +403,8 @@ void MainWindowQMLIntegrated::reloadShownData(bool keepPlace)
 {
     if (m_startingUp)
         return;
+    // What waited for the database goes in before anything is read.
+    WriteQueue::instance()->flush();
     if (AIActionMapWidget *scene = sceneController())
         scene->reloadLibrary();
     if (m_actionDockWidget && keepPlace)
@@ -445,6 +486,7 @@ void MainWindowQMLIntegrated::resetAllTablesRequested()
         kdDebug() << "database reset failed";
     clearUndoStacks();
     showInboxAfterMaintenance();
+    remindOfOpenDatabase();
 }
 
 void MainWindowQMLIntegrated::showInboxAfterMaintenance()

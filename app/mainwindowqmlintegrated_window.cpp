@@ -3,6 +3,7 @@
 #include "app/preferenceshandler.h"
 #include "app/startupglobals.h"
 #include "data/db/kddbhelper.h"
+#include "data/db/writequeue.h"
 #include "data/values/kdhelper.h"
 #include "platform/temporarycopyfolder.h"
 #include "sync/kdprivatecloudsynccontroller.h"
@@ -22,6 +23,8 @@
 // Window state, geometry and the orderly shutdown.
 
 namespace {
+// As long as an edit may wait in the window.
+const int kWaitingEditsAtExitMilliseconds = 30000;
 const QString kWidthKey = QStringLiteral("MainWindow/width");
 const QString kHeightKey = QStringLiteral("MainWindow/height");
 const QString kXKey = QStringLiteral("MainWindow/x");
@@ -255,6 +258,8 @@ void MainWindowQMLIntegrated::closingAppWindow()
     if (m_quickAddInspector)
         m_quickAddInspector->close();
     storeOpenNotes();
+    // Edits that wait for another writer are written before the program ends, if it lets go in time.
+    WriteQueue::instance()->finish(kWaitingEditsAtExitMilliseconds);
     if (m_settingsWindow)
         m_settingsWindow->close();
     for (const QString &path : qAsConst(m_temporaryFiles)) {

@@ -117,6 +117,7 @@ void PreferencesHandler::revealFolder(const QString &folder, const QString &miss
     notice.text = missingText;
     notice.informativeText = missingInformativeText;
     notice.confirmButton = tr("Close");
+    notice.badge = DialogBadge::Warning;
     DialogService::instance()->execMessageDialog(notice);
 }
 

@@ -1372,6 +1372,14 @@ Erhältlich unter </translation>
         <translation>Bitte geben Sie einen Kontextnamen ein.</translation>
     </message>
     <message>
+        <source>Empty Template Name</source>
+        <translation>Leerer Vorlagenname</translation>
+    </message>
+    <message>
+        <source>Please enter a template name.</source>
+        <translation>Bitte geben Sie einen Vorlagennamen ein.</translation>
+    </message>
+    <message>
         <source>Import Outlook Tasks...</source>
         <translation>Outlook-Aufgaben importieren...</translation>
     </message>
@@ -5276,6 +5284,10 @@ Erhältlich unter </translation>
         <source>Opening the imported list</source>
         <translation>Die importierte Liste wird geöffnet</translation>
     </message>
+    <message>
+        <source>This task was deleted on another computer.</source>
+        <translation>Diese Aufgabe wurde an einem anderen Computer gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>MapExtContextSettingsInspector</name>
@@ -9073,6 +9085,33 @@ Erhältlich unter </translation>
     <message>
         <source>Loading Startup Files...</source>
         <translation>Startdateien werden geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>WriteQueue</name>
+    <message>
+        <source>The new task &quot;%1&quot; is not stored: the database refused it.</source>
+        <translation>Die neue Aufgabe „%1“ ist nicht gespeichert: Die Datenbank hat sie abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The new task &quot;%1&quot; is not stored: the database stayed busy.</source>
+        <translation>Die neue Aufgabe „%1“ ist nicht gespeichert: Die Datenbank blieb belegt.</translation>
+    </message>
+    <message>
+        <source>The change to the task &quot;%1&quot; is not stored: the database refused it.</source>
+        <translation>Die Änderung der Aufgabe „%1“ ist nicht gespeichert: Die Datenbank hat sie abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The change to the task &quot;%1&quot; is not stored: the database stayed busy.</source>
+        <translation>Die Änderung der Aufgabe „%1“ ist nicht gespeichert: Die Datenbank blieb belegt.</translation>
+    </message>
+    <message>
+        <source>A change is not stored: the database refused it.</source>
+        <translation>Eine Änderung ist nicht gespeichert: Die Datenbank hat sie abgelehnt.</translation>
+    </message>
+    <message>
+        <source>A change is not stored: the database stayed busy.</source>
+        <translation>Eine Änderung ist nicht gespeichert: Die Datenbank blieb belegt.</translation>
     </message>
 </context>
 <context>

@@ -1372,6 +1372,14 @@ Disponible sur </translation>
         <translation>Veuillez saisir un nom de contexte.</translation>
     </message>
     <message>
+        <source>Empty Template Name</source>
+        <translation>Nom de modèle vide</translation>
+    </message>
+    <message>
+        <source>Please enter a template name.</source>
+        <translation>Veuillez saisir un nom de modèle.</translation>
+    </message>
+    <message>
         <source>Import Outlook Tasks...</source>
         <translation>Importer les tâches Outlook...</translation>
     </message>
@@ -5276,6 +5284,10 @@ Disponible sur </translation>
         <source>Opening the imported list</source>
         <translation>Ouverture de la liste importée</translation>
     </message>
+    <message>
+        <source>This task was deleted on another computer.</source>
+        <translation>Cette tâche a été supprimée sur un autre ordinateur.</translation>
+    </message>
 </context>
 <context>
     <name>MapExtContextSettingsInspector</name>
@@ -9073,6 +9085,33 @@ Disponible sur </translation>
     <message>
         <source>Loading Startup Files...</source>
         <translation>Chargement des fichiers de démarrage...</translation>
+    </message>
+</context>
+<context>
+    <name>WriteQueue</name>
+    <message>
+        <source>The new task &quot;%1&quot; is not stored: the database refused it.</source>
+        <translation>La nouvelle tâche « %1 » n’est pas enregistrée : la base de données l’a refusée.</translation>
+    </message>
+    <message>
+        <source>The new task &quot;%1&quot; is not stored: the database stayed busy.</source>
+        <translation>La nouvelle tâche « %1 » n’est pas enregistrée : la base de données est restée occupée.</translation>
+    </message>
+    <message>
+        <source>The change to the task &quot;%1&quot; is not stored: the database refused it.</source>
+        <translation>La modification de la tâche « %1 » n’est pas enregistrée : la base de données l’a refusée.</translation>
+    </message>
+    <message>
+        <source>The change to the task &quot;%1&quot; is not stored: the database stayed busy.</source>
+        <translation>La modification de la tâche « %1 » n’est pas enregistrée : la base de données est restée occupée.</translation>
+    </message>
+    <message>
+        <source>A change is not stored: the database refused it.</source>
+        <translation>Une modification n’est pas enregistrée : la base de données l’a refusée.</translation>
+    </message>
+    <message>
+        <source>A change is not stored: the database stayed busy.</source>
+        <translation>Une modification n’est pas enregistrée : la base de données est restée occupée.</translation>
     </message>
 </context>
 <context>

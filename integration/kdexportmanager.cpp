@@ -292,5 +292,6 @@ void KDExportManager::showMessage(const QString &title, const QString &text)
     request.text = title;
     request.informativeText = text;
     request.confirmButton = tr("Close");
+    request.badge = DialogBadge::Warning;
     DialogService::instance()->execMessageDialog(request);
 }

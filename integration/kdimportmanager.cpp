@@ -151,5 +151,6 @@ void KDImportManager::showMessage(const QString &title, const QString &informati
     request.text = title;
     request.informativeText = informativeText;
     request.confirmButton = tr("Close");
+    request.badge = DialogBadge::Warning;
     DialogService::instance()->execMessageDialog(request);
 }

@@ -516,6 +516,7 @@ void KDPrintManager::showUnwrittenPDF(const QString &fileName)
     request.text = tr("The PDF file was not saved");
     request.informativeText = tr("\"%1\": %2").arg(fileName, reason);
     request.confirmButton = tr("Close");
+    request.badge = DialogBadge::Warning;
     DialogService::instance()->execMessageDialog(request);
 }
 

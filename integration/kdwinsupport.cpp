@@ -128,6 +128,7 @@ void KDWinSupport::showRegistryWarningDialog(const QString &text)
     request.windowTitle = tr("Error in setting Registry values");
     request.text = text;
     request.confirmButton = tr("OK");
+    request.badge = DialogBadge::Warning;
     DialogService::instance()->execMessageDialog(request);
 }
 

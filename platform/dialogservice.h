@@ -4,6 +4,10 @@
 
 class QWidget;
 
+// The badge of a message dialog: none for a question or a notice, the
+// check mark for a finished job, the "!" for an error or a warning.
+enum class DialogBadge { None, Done, Warning };
+
 // What a modal message dialog shows; empty button texts hide the button.
 struct MessageDialogRequest
 {
@@ -19,8 +23,7 @@ struct MessageDialogRequest
     // Not null: the start-up's dialog window shows a masked password field,
     // gives what was typed there back here, and Retry is its default button.
     QString *password = nullptr;
-    // An error or a warning: the badge says so instead of showing a tick.
-    bool warning = false;
+    DialogBadge badge = DialogBadge::None;
 };
 
 // What the text-input dialog gives back: the button code and the text.

@@ -107,6 +107,14 @@ void AICloudLoginInspectorHandler::setBaseEmail(const QString &email)
 void AICloudLoginInspectorHandler::setBaseLoginMessage(const QString &message)
 {
     m_baseLoginMessage = message;
+    m_baseLoginMessageIsNotice = false;
+    emit baseLoginMessageChanged();
+}
+
+void AICloudLoginInspectorHandler::setBaseLoginNotice(const QString &message)
+{
+    m_baseLoginMessage = message;
+    m_baseLoginMessageIsNotice = true;
     emit baseLoginMessageChanged();
 }
 
@@ -280,7 +288,7 @@ void AICloudLoginInspectorHandler::replyPrivateSignUpRequestFinished(QNetworkRep
         emit pickerResetLoginWithEmail(m_signupEmail, true);
         storeServer(m_signupServer);
         setBaseEmail(m_signupEmail);
-        setBaseLoginMessage(tr("Signup successful. Please log in."));
+        setBaseLoginNotice(tr("Signup successful. Please log in."));
         return;
     }
     const QString message = CloudReply::text(reply, QStringLiteral("message"));
@@ -349,5 +357,5 @@ void AICloudLoginInspectorHandler::replyRetrieveTaskByMailAdressRequestFinished(
         return;
     }
     setTaskByMailAddress(CloudReply::text(reply, QStringLiteral("taskbymail")));
-    setBaseLoginMessage(tr("Address retrieved."));
+    setBaseLoginNotice(tr("Address retrieved."));
 }

@@ -31,6 +31,9 @@ class AICloudLoginInspectorHandler : public QObject
     Q_PROPERTY(InvitationModel *invitationModel READ invitationModel NOTIFY invitationModelChanged)
     Q_PROPERTY(ActivityModel *activityModel READ activityModel NOTIFY activityModelChanged)
     Q_PROPERTY(MemberModel *memberModel READ memberModel NOTIFY memberModelChanged)
+    // The message tells of a success: shown in the normal text colour, not
+    // as an alert.
+    Q_PROPERTY(bool baseLoginMessageIsNotice READ baseLoginMessageIsNotice NOTIFY baseLoginMessageChanged)
 
 public:
     explicit AICloudLoginInspectorHandler(QObject *parent = nullptr);
@@ -53,6 +56,7 @@ public:
     QString baseToken() const { return m_baseToken; }
     QString baseEmail() const { return m_baseEmail; }
     QString baseLoginMessage() const { return m_baseLoginMessage; }
+    bool baseLoginMessageIsNotice() const { return m_baseLoginMessageIsNotice; }
     QString taskByMailAddress() const;
     InvitationModel *invitationModel() const { return m_invitationModel; }
     ActivityModel *activityModel() const { return m_activityModel; }
@@ -119,6 +123,8 @@ private:
     static QByteArray replyBody(QNetworkReply *reply);
     static void storeServer(const QString &server);
     void refuseLogin(const QString &message);
+    // A message of success, where setBaseLoginMessage() gives an alert.
+    void setBaseLoginNotice(const QString &message);
     void acceptLogin(const QString &token);
     void refreshSelectedMembers();
     KDPrivateCloudSyncController *connectedController() const;
@@ -130,6 +136,7 @@ private:
     QString m_baseEmail;
     QString m_baseToken;
     QString m_baseLoginMessage;
+    bool m_baseLoginMessageIsNotice = false;
     QPointer<ActionModel> m_model;
     InvitationModel *m_invitationModel = nullptr;
     ActivityModel *m_activityModel = nullptr;

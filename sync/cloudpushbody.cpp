@@ -1,5 +1,6 @@
 #include "sync/cloudpushbody.h"
 
+#include "data/db/changetimes.h"
 #include "data/values/json.h"
 #include "data/values/kdhelper.h"
 
@@ -64,7 +65,7 @@ QVariant CloudPushBody::dateValue(const QVariant &stored)
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
-CloudPushBody::Built CloudPushBody::forRows(const QVector<QSqlRecord> &rows)
+CloudPushBody::Built CloudPushBody::forRows(const QVector<QSqlRecord> &rows, const QString &changed)
 {
     Built built;
     QVariantMap members;
@@ -80,6 +81,8 @@ CloudPushBody::Built CloudPushBody::forRows(const QVector<QSqlRecord> &rows)
             members.insert(name, isDateColumn(name.toLower()) ? dateValue(field.value()) : columnValue(field));
         }
     }
+    if (!changed.isEmpty())
+        members.insert(ChangeTimes::member(), changed);
     if (built.sendable)
         built.json = Json().encode(members);
     return built;

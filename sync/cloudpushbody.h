@@ -24,8 +24,10 @@ public:
     static QString forRemoval(const QString &table, const QString &uid);
     // The rows of one record, later rows replacing earlier values; the last
     // row decides whether it is sent. Nothing is sent without a row or
-    // with an attachment over the limit.
-    static Built forRows(const QVector<QSqlRecord> &rows);
+    // with an attachment over the limit. A version's time, when known,
+    // goes as the member modified_dt (ChangeTimes), also for a table
+    // without that column.
+    static Built forRows(const QVector<QSqlRecord> &rows, const QString &changed = QString());
     // A stored date as UTC text; null when empty or unreadable.
     static QVariant dateValue(const QVariant &stored);
 };

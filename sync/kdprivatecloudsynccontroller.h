@@ -117,6 +117,8 @@ public:
     static const int kRefusalsBeforeGivingUp = 3;
     // The pause between the backlog reset's two halves.
     static const int kBacklogResetDelayMs = 200;
+    // Entries that need no request taken in one pass of the event loop.
+    static const int kEntriesTakenAtOnce = 1000;
 
 signals:
     void cloudSyncConnectionStatusChanged();
@@ -194,6 +196,23 @@ private:
     // A read or write failed: the run ends; the entry is tried again.
     void failPendingEntry();
     void applyRecordReply(const QVariantMap &envelope);
+    // What taking one entry of the pull queue came to.
+    enum class Step {
+        // Finished at once, without a request.
+        Taken,
+        // Its record is being read.
+        Requested,
+        // The run ended.
+        Ended,
+        // Enough taken for one pass of the event loop; the rest follow.
+        PassOver,
+    };
+    Step takePullEntry(const QVariantMap &entry);
+    void finishPullStep(int pauseMs);
+    void sendResentVersions();
+    // The entry's change id finished, stored with the next
+    // storeFinishedIds(); finishEntry() stores at once.
+    void markFinished(const QVariantMap &entry);
     void finishEntry(const QVariantMap &entry);
     void dropToDo(int id);
     // Stores the highest finished change id below every entry still to do.
@@ -217,6 +236,8 @@ private:
     // Refusals of a change id's record in cycles running.
     QHash<int, int> _pullRefusals;
     int _pullApplied = 0;
+    // A record of this run queued its newer local version to go out again.
+    bool _pullResent = false;
     std::unique_ptr<ArrivingRows> _arrivingRows;
     // Record reads share a manager of their own, so that they share its
     // connection: a new one per read costs a TLS handshake each.

@@ -148,6 +148,9 @@ void KDPrivateCloudSyncController::startPullRun(const QVariantList &list)
     QTimer::singleShot(_pace.stepMs, this, &KDPrivateCloudSyncController::dispatchProcessNextPullRequest);
 }
 
+// Entries that need no request (this device's own, unusable ones, listed
+// removals) are taken at once, a bounded number a pass; the pace is kept
+// between record reads only.
 void KDPrivateCloudSyncController::dispatchProcessNextPullRequest()
 {
     if (_pullOngoing)
@@ -160,40 +163,54 @@ void KDPrivateCloudSyncController::dispatchProcessNextPullRequest()
         }
         _pullOngoing = true;
     }
-    const QVariantMap entry = _pullQueue.takeFirst().toMap();
+    Step step = Step::Taken;
+    for (int taken = 0; step == Step::Taken && !_pullQueue.isEmpty(); ++taken) {
+        if (taken == kEntriesTakenAtOnce) {
+            step = Step::PassOver;
+            break;
+        }
+        step = takePullEntry(_pullQueue.takeFirst().toMap());
+    }
+    storeFinishedIds();
+    emit cloudSyncStatusUpdate(_pullQueue.size(), syncBacklogCount());
+    if (step == Step::Taken || step == Step::PassOver)
+        finishPullStep(step == Step::PassOver ? 0 : _pace.stepMs);
+}
+
+KDPrivateCloudSyncController::Step KDPrivateCloudSyncController::takePullEntry(const QVariantMap &entry)
+{
     const QString table = tableOf(entry);
     const QString uid = uidOf(entry);
     const QString partner = textOf(entry, QStringLiteral("syncpartner"));
     bool numbered = false;
     const int id = changeIdOf(entry, &numbered);
     const bool own = partner == _accessUID;
-    if (numbered && !own && arrivingRows().takesTable(table) && !uid.isEmpty()) {
-        if (textOf(entry, QStringLiteral("changetype")) == kDelete) {
-            kdDebug() << "DELETE" << table << uid << "SYNC: " << partner << "LOCAL: " << _accessUID;
-            // Only sorting rows are removed by a listed removal; another
-            // record's removal comes as its read.
-            if (table == QLatin1String("aiitemsorting")
-                && arrivingRows().remove(table, uid, [this, entry] { finishEntry(entry); })
-                    == ArrivingRows::Result::Failed) {
-                endPullRun();
-            } else {
-                finishEntry(entry);
-                finalizeProcessNextPullRequest();
-            }
-        } else {
-            kdDebug() << table << uid << partner << _accessUID << "UPDATES: " << id << textOf(entry, QStringLiteral("changetype"));
-            _pendingPullRecords.append(entry);
-            processCloudPullRecord(table, uid, textOf(entry, QStringLiteral("ownerdbname")));
-        }
-    } else {
+    if (!numbered || own || !arrivingRows().takesTable(table) || uid.isEmpty()) {
         kdDebug() << (own ? "OWN SYNC UID - Skipping record" : "NO SYNC ID - Skipping record");
         if (numbered && own)
             dropToDo(id);
         else
-            finishEntry(entry);
-        finalizeProcessNextPullRequest();
+            markFinished(entry);
+        return Step::Taken;
     }
-    emit cloudSyncStatusUpdate(_pullQueue.size(), syncBacklogCount());
+    if (textOf(entry, QStringLiteral("changetype")) != kDelete) {
+        kdDebug() << table << uid << partner << _accessUID << "UPDATES: " << id << textOf(entry, QStringLiteral("changetype"));
+        _pendingPullRecords.append(entry);
+        processCloudPullRecord(table, uid, textOf(entry, QStringLiteral("ownerdbname")));
+        return Step::Requested;
+    }
+    kdDebug() << "DELETE" << table << uid << "SYNC: " << partner << "LOCAL: " << _accessUID;
+    // Only sorting rows are removed by a listed removal; another record's
+    // removal comes as its read.
+    if (table != QLatin1String("aiitemsorting")) {
+        markFinished(entry);
+        return Step::Taken;
+    }
+    if (arrivingRows().remove(table, uid, [this, entry] { finishEntry(entry); }) == ArrivingRows::Result::Failed) {
+        endPullRun();
+        return Step::Ended;
+    }
+    return Step::Taken;
 }
 
 void KDPrivateCloudSyncController::processCloudPullRecord(const QString &table, const QString &uid,
@@ -277,6 +294,7 @@ void KDPrivateCloudSyncController::applyRecordReply(const QVariantMap &envelope)
     }
     kdDebug() << "APPLIED:" << table << uid << "REFUSED ROWS:" << arrivingRows().refusedCount();
     ++_pullApplied;
+    _pullResent = _pullResent || arrivingRows().resentCount() > 0;
     finalizeProcessNextPullRequest();
 }
 
@@ -314,6 +332,16 @@ void KDPrivateCloudSyncController::endPullRun()
     if (_pullApplied > 0)
         emit reloadAfterSyncCompleted();
     _pullApplied = 0;
+    sendResentVersions();
+}
+
+// A newer local version queued again over what arrived goes out once the
+// run is over.
+void KDPrivateCloudSyncController::sendResentVersions()
+{
+    if (_pullResent)
+        schedulePushStep();
+    _pullResent = false;
 }
 
 void KDPrivateCloudSyncController::finalizeProcessOngoing(const QString &actiontable, const QString &processedUID)
@@ -332,6 +360,12 @@ void KDPrivateCloudSyncController::finalizeProcessOngoing(const QString &actiont
 
 void KDPrivateCloudSyncController::finishEntry(const QVariantMap &entry)
 {
+    markFinished(entry);
+    storeFinishedIds();
+}
+
+void KDPrivateCloudSyncController::markFinished(const QVariantMap &entry)
+{
     bool ok = false;
     const int id = changeIdOf(entry, &ok);
     if (!ok)
@@ -339,7 +373,6 @@ void KDPrivateCloudSyncController::finishEntry(const QVariantMap &entry)
     _pullRefusals.remove(id);
     dropToDo(id);
     _pullIdsDone.insert(id);
-    storeFinishedIds();
 }
 
 void KDPrivateCloudSyncController::dropToDo(int id)
@@ -347,7 +380,6 @@ void KDPrivateCloudSyncController::dropToDo(int id)
     const auto found = _pullIdsToDo.find(id);
     if (found != _pullIdsToDo.end() && --found->second <= 0)
         _pullIdsToDo.erase(found);
-    storeFinishedIds();
 }
 
 void KDPrivateCloudSyncController::storeFinishedIds()
@@ -363,12 +395,18 @@ void KDPrivateCloudSyncController::storeFinishedIds()
 
 void KDPrivateCloudSyncController::finalizeProcessNextPullRequest()
 {
+    finishPullStep(_pace.stepMs);
+}
+
+// The step is over: the next one after the pause, or the run's end.
+void KDPrivateCloudSyncController::finishPullStep(int pauseMs)
+{
     {
         QMutexLocker lock(&_pullMutex);
         _pullOngoing = false;
     }
     if (!_pullQueue.isEmpty()) {
-        QTimer::singleShot(_pace.stepMs, this, &KDPrivateCloudSyncController::dispatchProcessNextPullRequest);
+        QTimer::singleShot(pauseMs, this, &KDPrivateCloudSyncController::dispatchProcessNextPullRequest);
         return;
     }
     emit cloudSyncCompleted();
@@ -376,6 +414,7 @@ void KDPrivateCloudSyncController::finalizeProcessNextPullRequest()
     for (const QVariant &pending : qAsConst(_pendingPullRecords))
         kdDebug() << "SYNC FAILED FOR: " << tableOf(pending.toMap()) << " - " << uidOf(pending.toMap());
     _pullApplied = 0;
+    sendResentVersions();
 }
 
 void KDPrivateCloudSyncController::storeLastSyncId(int lid)

@@ -1,5 +1,6 @@
 #include "sync/kdprivatecloudsynccontroller.h"
 
+#include "data/db/changetimes.h"
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
 #include "sync/cloudpushbody.h"
@@ -124,8 +125,8 @@ bool KDPrivateCloudSyncController::transferRecordFromTableToCloud(const QString 
     if (changetype == kDelete) {
         body = CloudPushBody::forRemoval(table, uid);
     } else if (isInsertOrUpdate(changetype)) {
-        const CloudPushBody::Built built = CloudPushBody::forRows(PushQueue::recordRows(database(), table, uid));
-        body = built.json;
+        const QVector<QSqlRecord> rows = PushQueue::recordRows(database(), table, uid);
+        body = CloudPushBody::forRows(rows, ChangeTimes::ofRows(database(), table, uid, rows)).json;
     }
     if (body.isEmpty()) {
         PushQueue::Row change = _pushHead;

@@ -16,6 +16,12 @@ struct Result
     QStringList listed;
 };
 
+std::function<void()> &beforeCommitHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
 QString nextConnectionName()
 {
     static QAtomicInt counter;
@@ -23,6 +29,11 @@ QString nextConnectionName()
 }
 
 } // namespace
+
+void SyncPushWorker::setBeforeCommit(std::function<void()> hook)
+{
+    beforeCommitHook() = std::move(hook);
+}
 
 bool SyncPushWorker::canRunApart(const QSqlDatabase &db)
 {
@@ -34,13 +45,17 @@ void SyncPushWorker::start(const QSqlDatabase &db, const QString &partner, const
 {
     const auto result = std::make_shared<Result>();
     const QString source = db.connectionName();
-    QThread *thread = QThread::create([result, source, partner, document, exchangeTime] {
+    const std::function<void()> beforeCommit = beforeCommitHook();
+    QThread *thread = QThread::create([result, source, partner, document, exchangeTime, beforeCommit] {
         const QString name = nextConnectionName();
         {
             QSqlDatabase own = QSqlDatabase::cloneDatabase(source, name);
             ConnectionWatch::watchOnThisThread(own);
-            if (own.open())
-                result->outcome = SyncServer::applyDocument(own, partner, document, exchangeTime, &result->listed);
+            if (own.open()) {
+                SqlDialect::tuneForLongWrites(own);
+                result->outcome
+                    = SyncServer::applyDocument(own, partner, document, exchangeTime, &result->listed, beforeCommit);
+            }
             own.close();
             ConnectionWatch::forgetThreadConnection(name);
         }

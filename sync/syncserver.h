@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTcpServer>
 
+#include <functional>
+
 #include <memory>
 
 class AlertPresenter;
@@ -83,8 +85,10 @@ public:
     bool completeSyncWithPartner(const QString &partner, const QDateTime &time);
     // The same on any connection, on the thread that owns it: the uids of
     // the document's attachment list come back in listed once committed.
+    // beforeCommit runs once the rows are written, in their transaction.
     static PushOutcome applyDocument(QSqlDatabase db, const QString &partner, const QString &document,
-                                     const QDateTime &exchangeTime, QStringList *listed);
+                                     const QDateTime &exchangeTime, QStringList *listed,
+                                     const std::function<void()> &beforeCommit = {});
     static void dropListed(QStringList *attachmentQueue, const QStringList &listed);
 
 signals:
@@ -135,7 +139,7 @@ private:
                                          const QString &condition, const QVariantList &conditionValues);
     void getDeletesOnTableForSyncPartner(QXmlStreamWriter &writer, const QString &table, const QString &partner);
     void getLocalAttachmentList(QXmlStreamWriter &writer);
-    void writeRecords(QXmlStreamWriter &writer, const QString &sql, const QVariantList &values);
+    void writeRecords(QXmlStreamWriter &writer, const QString &table, const QString &sql, const QVariantList &values);
 
     // --- applying (syncserver_apply.cpp) ---
     static bool readDocument(QXmlStreamReader &reader, ArrivingRows &rows, QStringList *listed, bool *overLimit);

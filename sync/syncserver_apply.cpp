@@ -64,7 +64,8 @@ void SyncServer::dropListed(QStringList *attachmentQueue, const QStringList &lis
 }
 
 SyncServer::PushOutcome SyncServer::applyDocument(QSqlDatabase db, const QString &partner, const QString &document,
-                                                  const QDateTime &exchangeTime, QStringList *listed)
+                                                  const QDateTime &exchangeTime, QStringList *listed,
+                                                  const std::function<void()> &beforeCommit)
 {
     QXmlStreamReader reader(document);
     reader.setNamespaceProcessing(false);
@@ -78,7 +79,11 @@ SyncServer::PushOutcome SyncServer::applyDocument(QSqlDatabase db, const QString
         kdDebug() << QStringLiteral("Line: %1 Column: %2").arg(reader.lineNumber()).arg(reader.columnNumber());
         return PushOutcome::Malformed;
     }
-    const auto record = [&] { return !exchangeTime.isValid() || SyncPartners::complete(db, partner, exchangeTime); };
+    const auto record = [&] {
+        if (beforeCommit)
+            beforeCommit();
+        return !exchangeTime.isValid() || SyncPartners::complete(db, partner, exchangeTime);
+    };
     const int records = rows.recordCount();
     if (rows.write(record) == ArrivingRows::Result::Failed)
         return PushOutcome::Failed;

@@ -2,6 +2,7 @@
 
 #include "platform/alertpresenter.h"
 #include "sync/syncconnection.h"
+#include "data/db/writequeue.h"
 #include "sync/syncpushworker.h"
 
 #include <QPointer>
@@ -137,6 +138,8 @@ bool SyncServer::applyPush(SyncConnection *connection, const QByteArray &reply)
     connect(worker, &SyncPushWorker::done, this, [this, worker, alive, reply](PushOutcome outcome, const QStringList &listed) {
         worker->deleteLater();
         --m_applying;
+        // The user's edits made meanwhile go in before anything else is read.
+        WriteQueue::instance()->flush();
         if (!alive)
             return;
         alive->asking = false;

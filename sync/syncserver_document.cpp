@@ -1,6 +1,7 @@
 #include "sync/syncserver.h"
 
 #include "data/db/dbhandler.h"
+#include "data/db/paddedcolumns.h"
 #include "data/db/sqldialect.h"
 #include "data/db/syncpartners.h"
 #include "data/values/base64.h"
@@ -113,12 +114,13 @@ void SyncServer::getUpdatesOnTableForSyncPartner(QXmlStreamWriter &writer, const
         QString sql = QStringLiteral("select * from %1").arg(table);
         if (!where.isEmpty())
             sql += QStringLiteral(" where ") + where.join(QStringLiteral(" and "));
-        writeRecords(writer, sql + QStringLiteral(" order by id"), values);
+        writeRecords(writer, table, sql + QStringLiteral(" order by id"), values);
     }
     writer.writeEndElement();
 }
 
-void SyncServer::writeRecords(QXmlStreamWriter &writer, const QString &sql, const QVariantList &values)
+void SyncServer::writeRecords(QXmlStreamWriter &writer, const QString &table, const QString &sql,
+                              const QVariantList &values)
 {
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
@@ -134,7 +136,7 @@ void SyncServer::writeRecords(QXmlStreamWriter &writer, const QString &sql, cons
     while (query.next()) {
         writer.writeStartElement(QStringLiteral("RECORD"));
         for (int i = 0; i < names.size(); ++i) {
-            const QVariant value = query.value(i);
+            const QVariant value = PaddedColumns::asWritten(table, names.at(i), query.value(i));
             if (!value.isNull())
                 writer.writeAttribute(names.at(i), QString::fromLatin1(bytesOf(value).toBase64()));
             else if (nullable.at(i))

@@ -89,6 +89,13 @@ void AICommentInspector::show()
     loadFontList();
 }
 
+void AICommentInspector::showActivated()
+{
+    show();
+    raise();
+    requestActivate();
+}
+
 void AICommentInspector::hide()
 {
     saveCachedUpdate();

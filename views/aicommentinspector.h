@@ -68,6 +68,9 @@ public slots:
     void moveTrigger(int x, int y);
     // 500 x 620 times the interface scale, every time.
     void show();
+    // Shown, raised and given the keyboard: a window manager hands a tool
+    // window no focus by itself, and without one nothing does.
+    void showActivated();
     // Saves what is pending, hides and asks to be closed.
     void hide();
     void hideCommentInspector();

@@ -65,8 +65,7 @@ void AICommentInspector::showItem(const QString &uid, int itemType, const QStrin
     setRootProperty(MapDocuments::CommentInspector::kItemIsReadOnly, readOnly);
     m_handler->loadComment(note, uid, itemType);
     if (showWindow) {
-        show();
-        raise();
+        showActivated();
         invokeRoot(MapDocuments::CommentInspector::kActivateInputFocus);
     }
     m_uid = uid;

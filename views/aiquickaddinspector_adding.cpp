@@ -40,6 +40,7 @@ void AIQuickAddInspector::quickAddTaskRequested(const QString &title, const QStr
         request.text = tr("Empty Task Title");
         request.informativeText = tr("Please enter a task title. Quick Add will not create tasks with empty titles.");
         request.confirmButton = tr("Close");
+        request.badge = DialogBadge::Warning;
         DialogService::instance()->execMessageDialog(request);
         return;
     }

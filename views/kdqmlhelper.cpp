@@ -17,6 +17,8 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QStandardPaths>
+#include <QWidget>
+#include <QWindow>
 
 using namespace MapDocuments;
 
@@ -25,6 +27,20 @@ const char *const kHandlerProperty[] = {MainWindow::kMessageDialogHandler, MainW
                                         MainWindow::kMessageRatingInputHandler};
 const char *const kDialogProperty[] = {MainWindow::kMessageDialog, MainWindow::kTextInputDialog,
                                        MainWindow::kRatingInputDialog};
+
+// The message dialog's name of the badge; empty for none.
+QString badgeName(DialogBadge badge)
+{
+    switch (badge) {
+    case DialogBadge::Done:
+        return QStringLiteral("done");
+    case DialogBadge::Warning:
+        return QStringLiteral("warning");
+    case DialogBadge::None:
+        break;
+    }
+    return QString();
+}
 
 void writeOnDialog(const QObject *root, KDQMLHelper::DialogKind kind, const QVariantHash &values)
 {
@@ -118,12 +134,12 @@ bool KDQMLHelper::hasFunction(const QObject *object, const char *name)
 int KDQMLHelper::execDialogForApplication(const QString &title, const QString &text,
                                           const QString &informativeText, const QString &detailedText,
                                           const QString &infoButtonLabel, const QString &cancelButtonLabel,
-                                          const QString &confirmButtonLabel, bool warning)
+                                          const QString &confirmButtonLabel, DialogBadge badge)
 {
     return waitForDialog(MessageDialog, MainWindow::kPrepMessageDialog, {title, text, informativeText, detailedText},
                          MainWindow::kShowMessageDialogWithButtons,
                          {infoButtonLabel, cancelButtonLabel, confirmButtonLabel},
-                         {{QLatin1String(MapDocuments::KDDialog::kWarning), warning}});
+                         {{QLatin1String(MapDocuments::KDDialog::kBadge), badgeName(badge)}});
 }
 
 int KDQMLHelper::execInputForApplication(const QString &title, const QString &text, const QString &informativeText,
@@ -155,12 +171,14 @@ int KDQMLHelper::execRatingInputForApplication(const QString &title, const QStri
 
 int KDQMLHelper::execSimpleDialogWithCloseButton(const QString &title, const QString &detailedText)
 {
-    return execDialogForApplication(title, title, detailedText, QString(), QString(), QString(), tr("Close"));
+    return execDialogForApplication(title, title, detailedText, QString(), QString(), QString(), tr("Close"),
+                                    DialogBadge::Warning);
 }
 
-void KDQMLHelper::quickInfoDialog(const QString &text, const QString &informativeText, const QString &buttonLabel)
+void KDQMLHelper::quickInfoDialog(const QString &text, const QString &informativeText, const QString &buttonLabel,
+                                  DialogBadge badge)
 {
-    execDialogForApplication(text, text, informativeText, QString(), QString(), QString(), buttonLabel);
+    execDialogForApplication(text, text, informativeText, QString(), QString(), QString(), buttonLabel, badge);
 }
 
 int KDQMLHelper::waitForDialog(DialogKind kind, const char *prepFunction, const QVariantList &prepArguments,
@@ -365,6 +383,18 @@ bool KDQMLHelper::hideAllPicker()
     if (!container)
         return false;
     return QMetaObject::invokeMethod(container, MapDocuments::MapExtContainer::kHideAllPicker);
+}
+
+// The window's own area is centred, as the dialogs of the document centre
+// theirs; a frame the window manager adds goes around it.
+void KDQMLHelper::centreOnApplicationWindow(QWidget *window)
+{
+    const auto *host = qobject_cast<QWindow *>(applicationRootObject());
+    if (!window || !host)
+        return;
+    QRect area(QPoint(0, 0), window->size());
+    area.moveCenter(host->geometry().center());
+    window->setGeometry(area);
 }
 
 void KDQMLHelper::setMyDayHooks(const MyDayHooks &hooks)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dialogservice.h"
 #include "platform/reflectedpixmap.h"
 
 #include <QObject>
@@ -12,6 +13,7 @@
 class QEventLoop;
 class QQmlEngine;
 class QQuickView;
+class QWidget;
 
 // Asks the user through the dialogs of the main window document and waits
 // for the answer in a nested event loop, as an ordinary modal dialog would.
@@ -50,11 +52,10 @@ public:
     static bool hasFunction(const QObject *object, const char *name);
 
     // Button codes: 0 cancel (also: not shown), 1 confirm, 2 info.
-    // A warning shows the warning badge instead of the tick.
     int execDialogForApplication(const QString &title, const QString &text, const QString &informativeText,
                                  const QString &detailedText, const QString &infoButtonLabel,
                                  const QString &cancelButtonLabel, const QString &confirmButtonLabel,
-                                 bool warning = false);
+                                 DialogBadge badge = DialogBadge::None);
     int execInputForApplication(const QString &title, const QString &text, const QString &informativeText,
                                 const QString &detailedText, const QString &infoButtonLabel,
                                 const QString &cancelButtonLabel, const QString &confirmButtonLabel,
@@ -66,8 +67,10 @@ public:
                                       const QString &detailedText, const QString &infoButtonLabel,
                                       const QString &cancelButtonLabel, const QString &confirmButtonLabel,
                                       const QString &reviewText, int initialRating);
+    // An error told with a Close button alone.
     int execSimpleDialogWithCloseButton(const QString &title, const QString &detailedText);
-    void quickInfoDialog(const QString &text, const QString &informativeText, const QString &buttonLabel);
+    void quickInfoDialog(const QString &text, const QString &informativeText, const QString &buttonLabel,
+                         DialogBadge badge = DialogBadge::None);
 
     bool isWaiting() const { return m_runningLoop != nullptr; }
     int lastResult() const { return m_lastResult; }
@@ -103,6 +106,10 @@ public:
     static void publishDocumentValues(QQmlEngine *engine);
     // Closes every open picker of the main window; false when nothing was asked.
     static bool hideAllPicker();
+    // A widget window not shown yet placed centred on the main window, as
+    // the window's own dialogs open; the window system would place it by
+    // the screen. Left where it is without a main window.
+    static void centreOnApplicationWindow(QWidget *window);
 
     static void setMyDayHooks(const MyDayHooks &hooks);
     // The documents' kdGlobalsHandler belongs to the application layer;

@@ -16,7 +16,8 @@
 
 namespace {
 
-int showMessage(const QString &title, const QString &informativeText, const QString &infoButton = QString())
+int showMessage(const QString &title, const QString &informativeText, DialogBadge badge,
+                const QString &infoButton = QString())
 {
     MessageDialogRequest request;
     request.windowTitle = title;
@@ -24,6 +25,7 @@ int showMessage(const QString &title, const QString &informativeText, const QStr
     request.informativeText = informativeText;
     request.infoButton = infoButton;
     request.confirmButton = KDTutorialManager::tr("Close");
+    request.badge = badge;
     return DialogService::instance()->execMessageDialog(request);
 }
 
@@ -54,7 +56,8 @@ void KDTutorialManager::checkAndCreateTutorial()
         showMessage(tr("Tutorial entries already exist"),
                     tr("The tutorial entries cannot be created in a database more than once. There are already "
                        "entries in this database from the tutorial. To start it again you have to create a new "
-                       "database (Preferences > Storage)."));
+                       "database (Preferences > Storage)."),
+                    DialogBadge::Warning);
         return;
     }
     if (!createTutorial())
@@ -63,7 +66,7 @@ void KDTutorialManager::checkAndCreateTutorial()
                                    tr("The tutorial entries have been created in the Tollibar database. To start the "
                                       "tutorial click on 'Tutorial' below or select it from the Help menu at any "
                                       "time."),
-                                   tr("Tutorial"));
+                                   DialogBadge::Done, tr("Tutorial"));
     if (answer == DialogService::Info)
         showTutorial();
 }
@@ -78,14 +81,15 @@ bool KDTutorialManager::createTutorial()
 {
     QFile file(resourcePath());
     if (!file.open(QIODevice::ReadOnly)) {
-        showMessage(tr("Error"), file.errorString());
+        showMessage(tr("Error"), file.errorString(), DialogBadge::Warning);
         return false;
     }
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
     QVector<QHash<QString, QString>> rows;
     if (!PlistReader::readEntries(stream.readAll(), &rows)) {
-        showMessage(tr("Error"), tr("The tutorial entries could not be read from %1.").arg(file.fileName()));
+        showMessage(tr("Error"), tr("The tutorial entries could not be read from %1.").arg(file.fileName()),
+                    DialogBadge::Warning);
         return false;
     }
     // One time stamp for every change-log row of the run.

@@ -421,10 +421,11 @@ Item {
     // Escape no field inside the picker took closes the pickers.
     readonly property bool pickerShown: listPickers.anyShown || fieldPickers.anyShown || panels.anyShown
 
+    // A settings pane shown takes an Escape no field inside it took.
     Keys.onEscapePressed: {
         if (pickerShown)
             hideAllPicker()
-        else
+        else if (!settingsHosts.hideShownInspector())
             event.accepted = false
     }
 
@@ -540,6 +541,7 @@ Item {
                 sideBarWidth: sideBarRight.bar.width
                 laneMenuShown: listPickers.laneMenuShown
                 pickerShown: mapLayoutItem.pickerShown
+                coveredLeft: Math.max(0, settingsHosts.shownRight - x)
                 bars: barStack
                 onWidthAdjustNeeded: adjustMapWidth()
                 onHeightAdjustNeeded: adjustMapHeight()

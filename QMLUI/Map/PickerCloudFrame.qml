@@ -2,7 +2,8 @@ import QtQuick 2.10
 
 // The frame both cloud pop-overs share: the title bar with its back arrow
 // and title, the page area that takes the picker's pages, and the red alert
-// banner over the pages' lower part. The account picker's banner spans the
+// banner over the pages' lower part; a notice of success takes the banner's
+// place in the normal text colour. The account picker's banner spans the
 // frame and wraps; the sharing picker's is one line that grows leftwards
 // from the right edge and stands higher. Texts from outside are shown as
 // typed, never as markup.
@@ -18,6 +19,11 @@ Rectangle {
     property color headerColor: "black"
     property font messageFont
     property bool oneLineBanner: false
+    // The banner shows a notice of success, not an alert: the normal text
+    // on the pop-over's own face, which covers what the pages hold there.
+    property bool bannerIsNotice: false
+    property color noticeColor: "black"
+    property color noticeFill: "white"
 
     default property alias pages: contentArea_.data
     readonly property alias contentArea_: contentArea_
@@ -113,8 +119,8 @@ Rectangle {
             anchors.rightMargin: 9 * pickerCloudFrame.pixelScaleFactor
             width: inputAlertRectText.paintedWidth + 10 * pickerCloudFrame.pixelScaleFactor
             height: 20 * pickerCloudFrame.pixelScaleFactor
-            color: "#B12B2E"
-            border.width: 1
+            color: pickerCloudFrame.bannerIsNotice ? pickerCloudFrame.noticeFill : "#B12B2E"
+            border.width: pickerCloudFrame.bannerIsNotice ? 0 : 1
             border.color: "white"
             visible: false
 
@@ -124,7 +130,7 @@ Rectangle {
                 anchors.fill: parent
                 text: ""
                 textFormat: Text.PlainText
-                color: "white"
+                color: pickerCloudFrame.bannerIsNotice ? pickerCloudFrame.noticeColor : "white"
                 font: pickerCloudFrame.messageFont
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter

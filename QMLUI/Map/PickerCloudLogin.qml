@@ -19,6 +19,8 @@ PopOver4Picker {
     // Every write counts, the same text again included: a failure repeated
     // after its banner went shows again.
     property var baseLoginMessage: ""
+    // The handler's message tells of a success.
+    property bool baseLoginMessageIsNotice: false
     property string taskByMailAddress: ""
     property alias invitationModel: invitationList.model
     property alias activityModel: activityList.model
@@ -298,6 +300,12 @@ PopOver4Picker {
             headerFont: pickerCloudLogin.headerFont
             headerColor: pickerCloudLogin.headerColor
             messageFont: pickerCloudLogin.messageFont
+            // Only while the banner shows that message: a form's check or
+            // the copy confirmation written over it is an alert.
+            bannerIsNotice: pickerCloudLogin.baseLoginMessageIsNotice
+                            && inputAlertRect.text === String(pickerCloudLogin.baseLoginMessage)
+            noticeColor: pickerCloudLogin.headerColor
+            noticeFill: pickerCloudLogin.fillColor
             onBackPressed: pickerCloudLogin.signatureBackPressed()
 
             Item {

@@ -1,8 +1,11 @@
 #include "data/db/arrivingrows.h"
 
+#include "data/db/changetimes.h"
 #include "data/db/dbhandler.h"
+#include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
 #include "data/db/namelimit.h"
+#include "data/db/paddedcolumns.h"
 #include "data/db/pushqueue.h"
 #include "data/db/sqldialect.h"
 #include "data/db/sqltransaction.h"
@@ -105,16 +108,22 @@ bool ArrivingRows::addRecord(const QString &table, const Values &values)
     if (!takesTable(table) || valueOf(values, kUid).isEmpty())
         return false;
     const Columns &columns = columnsOf(table);
-    Record record{table, {}, false};
+    Record record{table, {}, false, QString()};
     for (const auto &value : values) {
         if (isKeptColumn(value.first))
             continue;
+        const bool time = value.first.compare(ChangeTimes::member(), Qt::CaseInsensitive) == 0;
+        if (time)
+            record.changed = value.second;
         const QString column = columns.stored.value(value.first.toLower());
+        if (column.isEmpty() && time)
+            continue;
         if (column.isEmpty()) {
             kdDebug() << "ArrivingRows: a record names a column" << table << "lacks; not written";
             return false;
         }
-        record.values.append({column, value.second});
+        // A sender on the server may pass a fixed-width text on padded.
+        record.values.append({column, PaddedColumns::asWritten(table, column, value.second).toString()});
     }
     m_records.append(record);
     return true;
@@ -124,7 +133,7 @@ bool ArrivingRows::addDelete(const QString &table, const QString &uid)
 {
     if (!takesTable(table) || uid.isEmpty())
         return false;
-    m_records.append(Record{table, {{kUid, uid}}, true});
+    m_records.append(Record{table, {{kUid, uid}}, true, QString()});
     return true;
 }
 
@@ -133,7 +142,8 @@ ArrivingRows::Result ArrivingRows::write(const std::function<bool()> &also, cons
     const QVector<Record> records = std::move(m_records);
     m_records.clear();
     m_refused = 0;
-    SqlTransaction transaction(m_db);
+    m_resent = 0;
+    SqlTransaction transaction(m_db, SqlTransaction::Bulk);
     if (!transaction.isActive())
         return Result::Failed;
     bool heldBack = false;
@@ -190,15 +200,52 @@ ArrivingRows::RecordResult ArrivingRows::writeRecord(const Record &record)
         kdDebug() << "ArrivingRows: refused" << record.table << uid << "for" << refusal;
         return RecordResult::Refused;
     }
-    if (m_rules.keepQueued && PushQueue::isQueued(m_db, record.table, uid))
-        return RecordResult::HeldBack;
     bool ok = true;
     const bool exists = uidExists(record.table, uid, &ok);
-    if (ok && record.remove)
+    if (!ok)
+        return RecordResult::Failed;
+    if (m_rules.keepLocalEdits) {
+        const LocalEdit edit = weighLocalEdit(record, uid, exists);
+        if (edit != LocalEdit::Overwritten)
+            return edit == LocalEdit::Kept ? RecordResult::HeldBack : RecordResult::Failed;
+    }
+    if (record.remove)
         ok = deleteRecord(record, exists);
-    else if (ok)
+    else
         ok = endShare(record) && (exists ? updateRecord(record, uid) : insertRecord(record, uid));
     return ok ? RecordResult::Written : RecordResult::Failed;
+}
+
+// Whether the local version of an arriving record stays (Rules). Of
+// versions of the same second, a local one whose change still waits to go
+// out stays; otherwise the service's is taken, as every side then does.
+ArrivingRows::LocalEdit ArrivingRows::weighLocalEdit(const Record &record, const QString &uid, bool exists)
+{
+    const bool queued = PushQueue::isQueued(m_db, record.table, uid);
+    const QDateTime arriving = ChangeTimes::timeOf(record.changed);
+    QString local;
+    if (exists && !record.remove && arriving.isValid()) {
+        bool ok = true;
+        local = ChangeTimes::ofRecord(m_db, record.table, uid,
+                                      columnsOf(record.table).stored.contains(ChangeTimes::member()), &ok);
+        if (!ok)
+            return LocalEdit::Failed;
+    }
+    const QDateTime edited = ChangeTimes::timeOf(local);
+    if (!edited.isValid())
+        return queued ? LocalEdit::Kept : LocalEdit::Overwritten;
+    if (edited < arriving || (edited == arriving && !queued)) {
+        if (queued && !PushQueue::dropChanges(m_db, record.table, uid))
+            return LocalEdit::Failed;
+        return LocalEdit::Overwritten;
+    }
+    // The newer version here goes out again, over the older one there.
+    if (queued)
+        return LocalEdit::Kept;
+    if (!KDDBHelper::appendDispatchRow(m_db, QStringLiteral("UPDATE"), record.table, uid))
+        return LocalEdit::Failed;
+    ++m_resent;
+    return LocalEdit::Kept;
 }
 
 // The built-in projects stay as this database made them; the open puts

@@ -36,15 +36,20 @@ public:
         QStringList tables;
         // An empty value of these is stored as NULL; compared without regard to case.
         QStringList nullableColumns;
-        // A record whose change still waits in the push queue is left alone,
-        // so that the local edit goes out and wins.
-        bool keepQueued = false;
+        // A local edit is weighed against what arrives for the record. When
+        // both versions carry their time (ChangeTimes), the one changed
+        // later is kept whole: a newer local one stays and is queued to be
+        // sent again, an older one gives way and its queued change is
+        // dropped. Otherwise a record whose change still waits in the push
+        // queue is left alone, so that the local edit goes out.
+        bool keepLocalEdits = false;
     };
 
     enum class Result {
         // Committed; also when there was nothing to write.
         Written,
-        // Committed, but a record with a queued local change was left alone.
+        // Committed, but a record with a local edit was left alone: the edit
+        // waits in the push queue.
         HeldBack,
         // A statement or the sender's step failed: every row as it was.
         Failed,
@@ -61,12 +66,16 @@ public:
     bool takesTable(const QString &table) const { return m_rules.tables.contains(table); }
 
     // False, and nothing kept, for a table outside the rules, a record
-    // without a uid or one naming an unknown column.
+    // without a uid or one naming an unknown column. The version's time
+    // (ChangeTimes::member()) is no unknown column where a table lacks it.
     bool addRecord(const QString &table, const Values &values);
     bool addDelete(const QString &table, const QString &uid);
     int recordCount() const { return m_records.size(); }
     // The records the last write refused or skipped (limits, built-in rows).
     int refusedCount() const { return m_refused; }
+    // The records of the last write whose newer local version it queued to
+    // be sent again.
+    int resentCount() const { return m_resent; }
 
     // Every record gathered in one transaction, and then also(), in the
     // same one; then() runs once it is committed. The records are dropped
@@ -89,6 +98,8 @@ private:
         QString table;
         Values values;
         bool remove = false;
+        // The time the version carries, as it arrived.
+        QString changed;
     };
 
     struct Columns
@@ -102,6 +113,8 @@ private:
 
     const Columns &columnsOf(const QString &table);
     RecordResult writeRecord(const Record &record);
+    enum class LocalEdit { Overwritten, Kept, Failed };
+    LocalEdit weighLocalEdit(const Record &record, const QString &uid, bool exists);
     QString refusalOf(const Record &record, const QString &uid) const;
     bool uidExists(const QString &table, const QString &uid, bool *ok);
     bool insertRecord(const Record &record, const QString &uid);
@@ -119,4 +132,5 @@ private:
     QVector<Record> m_records;
     QHash<QString, Columns> m_columns;
     int m_refused = 0;
+    int m_resent = 0;
 };

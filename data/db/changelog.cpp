@@ -26,6 +26,17 @@ bool ChangeLog::writeRows(QSqlDatabase db, const QString &changetype, const QStr
     }
     if (given.isEmpty())
         return true;
+    // Stamped when the change is made, also when it waits to be written.
+    const QString stamp = dts.isEmpty() ? KDDBHelper::currentSyncLogTimestamp() : dts;
+    const QString name = db.connectionName();
+    return SqlTransaction::write(db, [name, changetype, table, given, queued, dispatcher, stamp] {
+        return writeNow(QSqlDatabase::database(name, false), changetype, table, given, queued, dispatcher, stamp);
+    });
+}
+
+bool ChangeLog::writeNow(QSqlDatabase db, const QString &changetype, const QString &table, const QStringList &given,
+                         bool queued, SyncDispatcher *dispatcher, const QString &dts)
+{
     SqlTransaction transaction(db);
     if (!transaction.isActive() || !KDDBHelper::appendSyncLogRows(db, changetype, table, given, dts))
         return false;

@@ -27,4 +27,6 @@ public:
 private:
     static bool writeRows(QSqlDatabase db, const QString &changetype, const QString &table, const QStringList &uids,
                           bool queued, SyncDispatcher *dispatcher, const QString &dts);
+    static bool writeNow(QSqlDatabase db, const QString &changetype, const QString &table, const QStringList &given,
+                         bool queued, SyncDispatcher *dispatcher, const QString &dts);
 };

@@ -125,28 +125,33 @@ ConnectionWatch *ConnectionWatch::instance()
 bool ConnectionWatch::isOpen(const QSqlDriver *driver)
 {
     ConnectionWatch *watch = instance();
-    QMutexLocker lock(&watch->m_mutex);
-    if (driver && driver->isOpen() && watch->m_lost.isEmpty()) {
-        // A server that restarted, or ended the session, while the program
-        // sat idle: found before the statement, so it costs no edit.
-        if (!ServerLibrary::sessionEnded(driver))
-            return true;
-        return watch->renew(watch->connectionOf(driver));
+    QString name;
+    {
+        QMutexLocker lock(&watch->m_mutex);
+        if (driver && driver->isOpen() && watch->m_lost.isEmpty()) {
+            // A server that restarted, or ended the session, while the program
+            // sat idle: found before the statement, so it costs no edit.
+            if (!ServerLibrary::sessionEnded(driver))
+                return true;
+            name = watch->connectionOf(driver);
+            lock.unlock();
+            return watch->renew(name);
+        }
+        name = watch->connectionOf(driver);
+        const auto lost = watch->m_lost.constFind(name);
+        if (lost != watch->m_lost.constEnd() && lost.value() != driver)
+            watch->forget(name);
+        if (!watch->m_lost.contains(name))
+            return driver && driver->isOpen();
+        // A lost connection is closed from the event loop, as a statement of its
+        // cache may still be running when the loss is noticed; until then, and
+        // within a second of the last try, statements fail at once.
+        if (driver->isOpen() || watch->m_lastTry.elapsed() < watch->m_firstDelay)
+            return false;
+        // A worker's connection lost stays lost: its work has failed.
+        if (watch->isThreadConnection(name))
+            return false;
     }
-    const QString name = watch->connectionOf(driver);
-    const auto lost = watch->m_lost.constFind(name);
-    if (lost != watch->m_lost.constEnd() && lost.value() != driver)
-        watch->forget(name);
-    if (!watch->m_lost.contains(name))
-        return driver && driver->isOpen();
-    // A lost connection is closed from the event loop, as a statement of its
-    // cache may still be running when the loss is noticed; until then, and
-    // within a second of the last try, statements fail at once.
-    if (driver->isOpen() || watch->m_lastTry.elapsed() < watch->m_firstDelay)
-        return false;
-    // A worker's connection lost stays lost: its work has failed.
-    if (watch->isThreadConnection(name))
-        return false;
     return watch->reopen(name);
 }
 
@@ -177,6 +182,9 @@ void ConnectionWatch::failed(const QSqlDriver *driver, const QSqlError &error)
         return;
     const QSqlDatabase db = QSqlDatabase::database(name, false);
     const SqlDialect::Engine engine = SqlDialect::engineOf(db);
+    // Another writer held the database: the edit may wait for it.
+    if (SqlDialect::isBusy(engine, error))
+        SqlTransaction::noteBusy(name);
     // The server driver closes itself when it finds the server gone, often
     // with an error that names no state.
     const QSqlError seen = driver->isOpen() ? error : SqlDialect::notOpenError();
@@ -188,15 +196,19 @@ void ConnectionWatch::failed(const QSqlDriver *driver, const QSqlError &error)
 
 bool ConnectionWatch::renewAfterLoss(const QSqlDriver *driver, const QSqlError &error)
 {
-    QMutexLocker lock(&instance()->m_mutex);
-    const QString name = instance()->connectionOf(driver);
-    if (name.isEmpty() || !instance()->isReachable() || SqlTransaction::isOpenOn(name))
-        return false;
-    const QSqlDatabase db = QSqlDatabase::database(name, false);
-    if (SqlDialect::engineOf(db) != SqlDialect::PostgreSQL)
-        return false;
-    const QSqlError seen = driver->isOpen() ? error : SqlDialect::notOpenError();
-    return SqlDialect::isConnectionLost(SqlDialect::PostgreSQL, seen) && instance()->renew(name);
+    QString name;
+    {
+        QMutexLocker lock(&instance()->m_mutex);
+        name = instance()->connectionOf(driver);
+        if (name.isEmpty() || !instance()->isReachable() || SqlTransaction::isOpenOn(name))
+            return false;
+        if (SqlDialect::engineOf(QSqlDatabase::database(name, false)) != SqlDialect::PostgreSQL)
+            return false;
+        const QSqlError seen = driver->isOpen() ? error : SqlDialect::notOpenError();
+        if (!SqlDialect::isConnectionLost(SqlDialect::PostgreSQL, seen))
+            return false;
+    }
+    return instance()->renew(name);
 }
 
 QString ConnectionWatch::takeLastFailureText(const QString &connectionName)
@@ -261,48 +273,69 @@ void ConnectionWatch::closeLost()
     }
 }
 
+// The open itself runs outside the lock: a server that does not answer
+// keeps it waiting up to its time-out, and no other thread, nor the
+// window, waits on the watch meanwhile.
 bool ConnectionWatch::reopen(const QString &connection)
 {
-    QMutexLocker lock(&m_mutex);
-    m_lastTry.start();
-    QSqlDatabase db = QSqlDatabase::database(connection, false);
-    if (db.isValid() && db.driver() == m_lost.value(connection)) {
-        if (SqlTransaction::isOpenOn(connection) || db.isOpen())
+    QSqlDatabase db;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_lastTry.start();
+        db = QSqlDatabase::database(connection, false);
+        if (!db.isValid() || db.driver() != m_lost.value(connection)) {
+            forget(connection);
+            return db.isOpen();
+        }
+        if (SqlTransaction::isOpenOn(connection) || db.isOpen() || m_opening.contains(connection))
             return false;
         // A file that is gone or no database any more is not replaced by
         // the new empty one the driver would make.
         if (SqlDialect::engineOf(db) == SqlDialect::SQLite && !KDDBHelper::isDatabaseFile(db.databaseName()))
             return false;
-        if (!db.open()) {
-            kdDebug() << "database connection" << connection << "not back yet";
-            return false;
-        }
+        m_opening.insert(connection);
+    }
+    const bool opened = db.open();
+    if (opened)
         SqlDialect::tuneForReads(db);
+    QMutexLocker lock(&m_mutex);
+    m_opening.remove(connection);
+    if (!opened) {
+        kdDebug() << "database connection" << connection << "not back yet";
+        return false;
     }
     forget(connection);
-    return db.isOpen();
+    return true;
 }
 
 // Once, at once; when the server does not take the connection again, the
 // loss is told and the timer tries on.
 bool ConnectionWatch::renew(const QString &connection)
 {
-    QMutexLocker lock(&m_mutex);
-    QSqlDatabase db = QSqlDatabase::database(connection, false);
-    if (!db.isValid())
-        return false;
-    if (SqlTransaction::isOpenOn(connection)) {
-        failed(db.driver(), SqlDialect::notOpenError());
-        return false;
+    QSqlDatabase db;
+    {
+        QMutexLocker lock(&m_mutex);
+        db = QSqlDatabase::database(connection, false);
+        if (!db.isValid() || m_opening.contains(connection))
+            return false;
+        if (SqlTransaction::isOpenOn(connection)) {
+            failed(db.driver(), SqlDialect::notOpenError());
+            return false;
+        }
+        m_opening.insert(connection);
     }
     kdDebug() << "database session ended; opening" << connection << "again";
     db.close();
-    if (db.open()) {
+    const bool opened = db.open();
+    if (opened)
         SqlDialect::tuneForReads(db);
-        return true;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_opening.remove(connection);
     }
-    lose(db, db.lastError());
-    return false;
+    if (!opened)
+        lose(db, db.lastError());
+    return opened;
 }
 
 void ConnectionWatch::forget(const QString &connection)
@@ -318,13 +351,18 @@ void ConnectionWatch::forget(const QString &connection)
 
 void ConnectionWatch::retry()
 {
-    QMutexLocker lock(&m_mutex);
-    closeLost();
-    const QStringList lost = m_lost.keys();
-    for (const QString &name : lost) {
-        if (!isThreadConnection(name))
-            reopen(name);
+    QStringList lost;
+    {
+        QMutexLocker lock(&m_mutex);
+        closeLost();
+        for (const QString &name : m_lost.keys()) {
+            if (!isThreadConnection(name))
+                lost << name;
+        }
     }
+    for (const QString &name : qAsConst(lost))
+        reopen(name);
+    QMutexLocker lock(&m_mutex);
     if (isReachable())
         return;
     m_delay = qMin(m_delay * 2, m_longestDelay);

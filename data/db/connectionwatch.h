@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -107,6 +108,8 @@ private:
     // made again under the name is not the lost one.
     QHash<QString, const QSqlDriver *> m_lost;
     QHash<QString, QString> m_lastFailures;
+    // Connections being opened again, outside the lock.
+    QSet<QString> m_opening;
     bool m_writable = true;
     QTimer m_timer;
     QElapsedTimer m_lastTry;

@@ -126,13 +126,13 @@ bool writeTemplateFile(DBHandler &handler, const QString &projectuid, QSqlDataba
     QSqlDatabase file = connection.database();
     // One transaction: the file stays private until it is renamed, and a
     // commit per row would make a large export slow.
-    SqlTransaction transaction(file);
+    SqlTransaction transaction(file, SqlTransaction::Bulk);
     if (!transaction.isActive() || !handler.createSQLiteTablesOnConnection(file))
         return false;
     // A consistent view of MASTER, and one read lock instead of one per
     // query. Nothing is written there, so it always ends with a commit: a
     // rollback would spoil a transaction the caller may hold.
-    SqlTransaction reading(master);
+    SqlTransaction reading(master, SqlTransaction::Bulk);
     const bool written = reading.isActive() && writeRows(projectuid, master, file);
     reading.commit();
     return written && transaction.commit();

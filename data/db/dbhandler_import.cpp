@@ -117,9 +117,9 @@ public:
 
     bool run()
     {
-        SqlTransaction transaction(m_master);
+        SqlTransaction transaction(m_master, SqlTransaction::Bulk);
         // One read lock on the file for the whole run instead of one per query.
-        SqlTransaction reading(m_source);
+        SqlTransaction reading(m_source, SqlTransaction::Bulk);
         if (!transaction.isActive() || !reading.isActive())
             return false;
         const QStringList projectUids = ProjectListModel::getSubprojectUIDListForProjectUID(QString(), m_source);

@@ -185,7 +185,7 @@ bool DBHandler::cleanUpDatabase(QSqlDatabase db)
 
 bool DBHandler::repairTaskTree(QSqlDatabase db)
 {
-    SqlTransaction transaction(db);
+    SqlTransaction transaction(db, SqlTransaction::Bulk);
     TreeLinks links;
     if (!transaction.isActive() || !loadLinks(db, kTasks, links, false))
         return false;
@@ -203,7 +203,7 @@ bool DBHandler::repairTaskTree(QSqlDatabase db)
 // the clean-up the user asks for also clears links to missing tasks.
 bool DBHandler::repairOnOpen(QSqlDatabase db)
 {
-    SqlTransaction transaction(db);
+    SqlTransaction transaction(db, SqlTransaction::Bulk);
     if (!transaction.isActive() || !restoreBuiltInRows(db))
         return false;
     for (const QString &table : {kTasks, QStringLiteral("aiprojects")}) {
@@ -243,7 +243,7 @@ QString DBHandler::getSuperUIDForUID(const QString &uid, QSqlDatabase db)
 bool DBHandler::resetAllTables(QSqlDatabase db)
 {
     {
-        SqlTransaction transaction(db);
+        SqlTransaction transaction(db, SqlTransaction::Bulk);
         if (!transaction.isActive())
             return false;
         for (const char *table : kResetTables) {
@@ -263,6 +263,7 @@ void DBHandler::resetSyncWithPartner(QSqlDatabase db, const QString &syncPartner
     const bool ok = KDDBHelper::runSQLOnDatabase(QStringLiteral("delete from aisync where syncpartner = ?"), db,
                                                  {syncPartnerUID});
     MessageDialogRequest request;
+    request.badge = ok ? DialogBadge::Done : DialogBadge::Warning;
     if (ok) {
         request.windowTitle = QCoreApplication::translate("DBHandler", "Application Sync Reset Completed");
         request.informativeText = QCoreApplication::translate(

@@ -4,6 +4,7 @@
 
 #include "data/db/kddbhelper.h"
 #include "data/db/sqltransaction.h"
+#include "data/db/writequeue.h"
 #include "data/db/kddebugstream.h"
 #include "data/db/sqldialect.h"
 #include "data/tasks/liveparents.h"
@@ -153,12 +154,18 @@ QString serverPlace(const QSettings &settings)
              settings.value(QStringLiteral("prefDBLoginUser"), QStringLiteral("sm8")).toString());
 }
 
-void dropMasterConnection()
+// What was told of the database open so far does not hold for the next.
+void forgetOpenDatabase()
 {
-    const QString name = KDDBHelper::masterConnectionName();
     ConnectionWatch::instance()->databaseReplaced();
     LiveParents::instance()->clear();
     UntitledTasks::instance()->clear();
+}
+
+void dropMasterConnection()
+{
+    const QString name = KDDBHelper::masterConnectionName();
+    forgetOpenDatabase();
     if (!QSqlDatabase::contains(name))
         return;
     QSqlDatabase::database(name, false).close();
@@ -178,6 +185,7 @@ QSqlDatabase sqliteMasterConnection()
             QSqlDatabase db = QSqlDatabase::database(name, false);
             if (db.driverName() == driver) {
                 db.close();
+                forgetOpenDatabase();
                 return db;
             }
         }
@@ -254,6 +262,8 @@ bool openServerMaster(OpenFailure *failure)
 
 bool openMaster(int engine, const QString &defaultPath, OpenFailure *failure)
 {
+    // Edits that wait belong to the database open until now.
+    WriteQueue::instance()->databaseReplaced();
     if (engine == SQLiteFile) {
         const QString path = sqliteFilePath(defaultPath, failure);
         return !path.isEmpty() && openSQLiteMaster(path, failure);
@@ -306,7 +316,7 @@ bool prepareMaster(DBHandler &handler, int engine, OpenFailure *failure)
     }
     // The tables and their built-in rows in one commit: a file with tables
     // alone would only be upgraded by the next open.
-    SqlTransaction transaction(db);
+    SqlTransaction transaction(db, SqlTransaction::Bulk);
     if (transaction.isActive() && handler.createSQLiteTablesOnConnection(db) && handler.preloadTablesOnConnection(db)
         && transaction.commit())
         return true;
@@ -322,6 +332,7 @@ int askWhenNotAccessible(const OpenFailure &failure)
     MessageDialogRequest request;
     request.windowTitle = DBHandler::tr("Database Not Accessible");
     request.text = DBHandler::tr("Database Not Accessible");
+    request.badge = DialogBadge::Warning;
     QString password;
     if (failure.loginRefused) {
         request.informativeText =

@@ -474,7 +474,7 @@ bool DBHandler::createSchemaTable(QSqlDatabase db, const SchemaTable &table)
 bool DBHandler::createSQLiteTablesOnConnection(QSqlDatabase db)
 {
     kdDebug() << "DBHandler::createSQLiteTablesOnConnection";
-    SqlTransaction transaction(db);
+    SqlTransaction transaction(db, SqlTransaction::Bulk);
     if (!transaction.isActive())
         return false;
     const QVector<SchemaTable> &tables = definitions();
@@ -491,7 +491,7 @@ bool DBHandler::createSQLiteTablesOnConnection(QSqlDatabase db)
 bool DBHandler::preloadTablesOnConnection(QSqlDatabase db)
 {
     kdDebug() << "DBHandler::preloadTablesOnConnection";
-    SqlTransaction transaction(db);
+    SqlTransaction transaction(db, SqlTransaction::Bulk);
     if (!transaction.isActive())
         return false;
     QStringList inserted;
@@ -515,7 +515,7 @@ const QStringList &DBHandler::builtInProjectUIDs()
 
 bool DBHandler::restoreBuiltInRows(QSqlDatabase db)
 {
-    SqlTransaction transaction(db);
+    SqlTransaction transaction(db, SqlTransaction::Bulk);
     if (!transaction.isActive())
         return false;
     QStringList restored;

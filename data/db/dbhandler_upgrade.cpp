@@ -258,7 +258,7 @@ bool applyChange(DBHandler &handler, QSqlDatabase db, const Change &change)
 bool runStep(DBHandler &handler, QSqlDatabase db, const Step &step)
 {
     kdDebug() << "DBHandler::fixupDB: upgrading to version" << step.version;
-    SqlTransaction transaction(db);
+    SqlTransaction transaction(db, SqlTransaction::Bulk);
     if (!transaction.isActive())
         return false;
     for (const Change &change : step.changes) {
@@ -286,7 +286,7 @@ bool rewriteColumn(QSqlDatabase db, const QString &table, const QString &column,
         kdDebug() << "refused to rewrite" << table << column;
         return false;
     }
-    SqlTransaction transaction(db);
+    SqlTransaction transaction(db, SqlTransaction::Bulk);
     QSqlQuery select(db);
     select.setForwardOnly(true);
     const QString sql = QStringLiteral("SELECT id, %1 FROM %2 WHERE %3").arg(column, table, condition.arg(column));

@@ -32,9 +32,10 @@ public:
     // with nothing written for an empty uid.
     static bool addChangeOnTableForUIDOnDatabase(const QString &changetype, const QString &table,
                                                  const QString &UID, QSqlDatabase db);
-    // The one writer of change-log rows ("INSERT" / "UPDATE" / "DELETE").
+    // The one writer of change-log rows ("INSERT" / "UPDATE" / "DELETE");
+    // dts empty stamps it with the current time.
     static bool appendSyncLogRow(QSqlDatabase db, const QString &changetype, const QString &table,
-                                 const QString &uid);
+                                 const QString &uid, const QString &dts = QString());
     // One change-log row per non-empty uid, in the order given, with
     // statements prepared once per batch rather than once per row; dts
     // empty stamps them with the current time.

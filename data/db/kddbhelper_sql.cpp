@@ -145,11 +145,11 @@ bool KDDBHelper::addChangeOnTableForUIDOnDatabase(const QString &changetype, con
 }
 
 bool KDDBHelper::appendSyncLogRow(QSqlDatabase db, const QString &changetype, const QString &table,
-                                  const QString &uid)
+                                  const QString &uid, const QString &dts)
 {
     return KeptStatement::run(
         db, QStringLiteral("insert into aisynclog (uid, changetype, tablename, dts) values (?, ?, ?, ?)"),
-        {uid, changetype, table, currentSyncLogTimestamp()});
+        {uid, changetype, table, dts.isEmpty() ? currentSyncLogTimestamp() : dts});
 }
 
 QVariant KDDBHelper::parentLinkValue(const QString &parentUID)
@@ -166,8 +166,8 @@ bool KDDBHelper::appendSyncLogRows(QSqlDatabase db, const QString &changetype, c
         if (!uid.isEmpty())
             given << uid;
     }
-    if (given.size() == 1 && dts.isEmpty())
-        return appendSyncLogRow(db, changetype, table, given.constFirst());
+    if (given.size() == 1)
+        return appendSyncLogRow(db, changetype, table, given.constFirst(), dts);
     const QString stamp = dts.isEmpty() ? currentSyncLogTimestamp() : dts;
     const QString insert
         = QStringLiteral("insert into aisynclog (uid, changetype, tablename, dts) select r.value, ?, ?, ?");

@@ -47,6 +47,7 @@ void showReadError(const QString &informativeText)
     // The reason may name a file: shown as it stands.
     request.informativeText = KDHelper::htmlEscaped(informativeText);
     request.confirmButton = QCoreApplication::translate("KDDBHelper", "Close");
+    request.badge = DialogBadge::Warning;
     DialogService::instance()->execMessageDialog(request);
 }
 

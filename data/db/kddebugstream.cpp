@@ -1,5 +1,7 @@
 #include "data/db/kddebugstream.h"
 
+#include "data/db/sqldialect.h"
+
 #include <QSqlError>
 
 KDDebugStream::KDDebugStream()
@@ -44,6 +46,9 @@ KDDebugStream &KDDebugStream::operator<<(const QSqlError &error)
     // Database errors are always reported, traced or not; a statement that
     // was not run has none.
     if (error.type() == QSqlError::NoError)
+        return *this;
+    // Another writer holding the database is waited for, not a fault.
+    if (!m_enabled && (SqlDialect::isBusy(SqlDialect::SQLite, error) || SqlDialect::isBusy(SqlDialect::PostgreSQL, error)))
         return *this;
     if (m_enabled)
         m_stream << error;

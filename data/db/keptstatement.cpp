@@ -1,9 +1,11 @@
 #include "data/db/keptstatement.h"
 
 #include "data/db/connectionwatch.h"
+#include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
 #include "data/db/serverlibrary.h"
 #include "data/db/sqldialect.h"
+#include "data/db/writequeue.h"
 
 #include <QHash>
 #include <QMutex>
@@ -183,6 +185,13 @@ KeptStatement::~KeptStatement()
 bool KeptStatement::exec(const QVariantList &values)
 {
     kdDebug() << "SQL: " << m_sql;
+    // The server locks a written table when it prepares the statement: a
+    // write that could not be prepared while another session held it runs
+    // as one of its own, which waits with the rest of its edit.
+    if (!m_prepared && SqlDialect::isRowWrite(m_sql) && WriteQueue::queues(m_query->driver())) {
+        QSqlQuery own(KDDBHelper::masterDatabase());
+        return SqlDialect::execBound(own, m_sql, values);
+    }
     if (!m_prepared) {
         kdDebug() << "SQL failed: " << m_sql << " " << m_query->lastError();
         return false;

@@ -49,7 +49,7 @@ bool PreferencesDBHandlerLocal::createDatabaseWithPath(const QString &path)
         return true;
 
     // One transaction: a file never holds the tables without the built-in rows.
-    SqlTransaction transaction(db);
+    SqlTransaction transaction(db, SqlTransaction::Bulk);
     DBHandler handler;
     return transaction.isActive() && handler.createSQLiteTablesOnConnection(db)
            && handler.preloadTablesOnConnection(db) && transaction.commit();

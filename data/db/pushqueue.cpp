@@ -1,6 +1,7 @@
 #include "data/db/pushqueue.h"
 
 #include "data/db/kddbhelper.h"
+#include "data/db/paddedcolumns.h"
 #include "data/db/sqldialect.h"
 #include "data/db/sqltransaction.h"
 
@@ -90,6 +91,15 @@ bool PushQueue::removeConfirmed(QSqlDatabase db, const Row &row) const
     return KDDBHelper::runSQLOnDatabase(sql, db, values);
 }
 
+bool PushQueue::dropChanges(QSqlDatabase db, const QString &table, const QString &uid)
+{
+    Row change;
+    change.action = kUpdate;
+    change.table = table;
+    change.uid = uid;
+    return PushQueue().removeConfirmed(db, change);
+}
+
 bool PushQueue::setAside(qint64 id)
 {
     if (m_aside.size() >= kMaxAside && !m_aside.contains(id))
@@ -112,8 +122,11 @@ QVector<QSqlRecord> PushQueue::recordRows(QSqlDatabase db, const QString &table,
     query.setForwardOnly(true);
     if (!SqlDialect::execBound(query, QStringLiteral("select * from %1 where uid = ?").arg(table), {uid}))
         return rows;
-    while (query.next())
-        rows << query.record();
+    while (query.next()) {
+        QSqlRecord row = query.record();
+        PaddedColumns::unpad(table, row);
+        rows << row;
+    }
     return rows;
 }
 
@@ -141,7 +154,7 @@ bool PushQueue::queueAllRecordsOf(QSqlDatabase db, const QStringList &tables)
         if (!isPushedTable(table))
             return false;
     }
-    SqlTransaction transaction(db);
+    SqlTransaction transaction(db, SqlTransaction::Bulk);
     if (!transaction.isActive())
         return false;
     const QString sql =

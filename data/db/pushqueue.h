@@ -39,6 +39,10 @@ public:
     // of its record, for another action the record's rows of that action;
     // none queued after row.lastQueuedId when that is known.
     bool removeConfirmed(QSqlDatabase db, const Row &row) const;
+    // Drops the queued creates and updates of a record, as a confirmation
+    // of one would: a newer version arrived, and the local one must not
+    // go out over it.
+    static bool dropChanges(QSqlDatabase db, const QString &table, const QString &uid);
     // False once kMaxAside rows are set aside: a service that refuses so
     // much is left alone until the next session.
     bool setAside(qint64 id);

@@ -1,7 +1,10 @@
 #include "data/db/sqldialect.h"
 
 #include "data/db/connectionwatch.h"
+#include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
+#include "data/db/sqltransaction.h"
+#include "data/db/writequeue.h"
 #include "platform/localfilesystem.h"
 
 #include <algorithm>
@@ -19,6 +22,8 @@ namespace {
 const QString kNotOpen = QStringLiteral("database not open");
 
 // SQLite's primary result codes for a file that cannot be read or opened.
+const int kSqliteBusy = 5;
+const int kSqliteLocked = 6;
 const int kSqliteReadOnly = 8;
 const int kSqliteIoError = 10;
 const int kSqliteCannotOpen = 14;
@@ -30,6 +35,8 @@ const int kSqliteNotADatabase = 26;
 // 20% longer. What lies past the mapping fits a page cache of 8 MiB.
 const qint64 kMappedReadBytes = 16 * 1024 * 1024;
 const int kPageCacheKiB = 8 * 1024;
+// Some 400,000 tasks with their change-log rows; taken only as written.
+const int kLongWriteCacheKiB = 256 * 1024;
 
 // A text the JSON writer puts out unchanged between quotes: no quote,
 // backslash, control character or surrogate.
@@ -286,6 +293,14 @@ void SqlDialect::tuneForReads(const QSqlDatabase &db)
         execBound(query, QStringLiteral("PRAGMA mmap_size = %1").arg(mapped));
 }
 
+void SqlDialect::tuneForLongWrites(const QSqlDatabase &db)
+{
+    if (engineOf(db) != SQLite)
+        return;
+    QSqlQuery query(db);
+    execBound(query, QStringLiteral("PRAGMA cache_size = -%1").arg(kLongWriteCacheKiB));
+}
+
 qint64 SqlDialect::mappedReadBytes(const QString &path)
 {
     const QFileInfo file(path);
@@ -429,9 +444,10 @@ bool isRead(const QString &sql)
 
 }
 
-bool SqlDialect::execBound(QSqlQuery &query, const QString &sql, const QVariantList &values)
+namespace {
+
+bool execBoundNow(QSqlQuery &query, const QString &sql, const QVariantList &values)
 {
-    kdDebug() << "SQL: " << sql;
     if (!ConnectionWatch::isOpen(query.driver()))
         return false;
     bool ok = runBound(query, sql, values);
@@ -444,6 +460,47 @@ bool SqlDialect::execBound(QSqlQuery &query, const QString &sql, const QVariantL
         ConnectionWatch::failed(query.driver(), query.lastError());
     }
     return ok;
+}
+
+bool execStoredNow(QSqlQuery &query)
+{
+    if (!ConnectionWatch::isOpen(query.driver()))
+        return false;
+    if (query.exec())
+        return true;
+    ConnectionWatch::failed(query.driver(), query.lastError());
+    return false;
+}
+
+QSqlDatabase queuedDatabase()
+{
+    return QSqlDatabase::database(KDDBHelper::masterConnectionName(), false);
+}
+
+// A row statement on the connection whose edits may wait runs as a write
+// of its scope, or as a scope of its own when none is open: later, it runs
+// again on a query of its own.
+bool writeInTurn(const std::function<bool()> &now, const std::function<bool()> &later)
+{
+    const QSqlDatabase db = queuedDatabase();
+    if (SqlTransaction::isOpenOn(db.connectionName()))
+        return SqlTransaction::write(db, now, later);
+    SqlTransaction transaction(db);
+    return transaction.isActive() && SqlTransaction::write(db, now, later) && transaction.commit();
+}
+
+} // namespace
+
+bool SqlDialect::execBound(QSqlQuery &query, const QString &sql, const QVariantList &values)
+{
+    kdDebug() << "SQL: " << sql;
+    if (!isRowWrite(sql) || !WriteQueue::queues(query.driver()))
+        return execBoundNow(query, sql, values);
+    return writeInTurn([&] { return execBoundNow(query, sql, values); },
+                       [sql, values] {
+                           QSqlQuery own(queuedDatabase());
+                           return execBoundNow(own, sql, values);
+                       });
 }
 
 bool SqlDialect::prepare(QSqlQuery &query, const QString &sql)
@@ -464,12 +521,23 @@ bool SqlDialect::exec(QSqlQuery &query)
 
 bool SqlDialect::execStored(QSqlQuery &query)
 {
-    if (!ConnectionWatch::isOpen(query.driver()))
-        return false;
-    if (query.exec())
-        return true;
-    ConnectionWatch::failed(query.driver(), query.lastError());
-    return false;
+    const QString sql = query.lastQuery();
+    if (!isRowWrite(sql) || !WriteQueue::queues(query.driver()))
+        return execStoredNow(query);
+    QVariantList values;
+    const int count = query.boundValues().size();
+    for (int i = 0; i < count; ++i)
+        values << query.boundValue(i);
+    return writeInTurn([&query] { return execStoredNow(query); },
+                       [sql, values] {
+                           QSqlQuery own(queuedDatabase());
+                           own.setForwardOnly(true);
+                           if (!prepare(own, sql))
+                               return false;
+                           for (const QVariant &value : values)
+                               own.addBindValue(value);
+                           return execStoredNow(own);
+                       });
 }
 
 bool SqlDialect::isConnectionLost(Engine engine, const QSqlError &error)
@@ -494,6 +562,26 @@ bool SqlDialect::isWriteRefused(Engine engine, const QSqlError &error)
         return code == QLatin1String("42501") || code == QLatin1String("25006");
     bool numeric = false;
     return (code.toInt(&numeric) & 0xff) == kSqliteReadOnly && numeric;
+}
+
+bool SqlDialect::isBusy(Engine engine, const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    if (engine == PostgreSQL)
+        return code == QLatin1String("55P03") || code == QLatin1String("40P01") || code == QLatin1String("40001");
+    bool numeric = false;
+    const int primary = code.toInt(&numeric) & 0xff;
+    return numeric && (primary == kSqliteBusy || primary == kSqliteLocked);
+}
+
+bool SqlDialect::isRowWrite(const QString &sql)
+{
+    const QStringRef start = sql.leftRef(16).trimmed();
+    for (const char *verb : {"insert", "update", "delete", "replace"}) {
+        if (start.startsWith(QLatin1String(verb), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }
 
 QSqlError SqlDialect::notOpenError()

@@ -51,8 +51,15 @@ public:
     // The database refused a write for the user's rights, a read-only
     // transaction or a read-only file.
     static bool isWriteRefused(Engine engine, const QSqlError &error);
+    // Another writer holds what the statement needs: SQLite's busy and
+    // locked codes, the server's lock that was not granted in time, a
+    // deadlock or a serialization failure. The work may run again later.
+    static bool isBusy(Engine engine, const QSqlError &error);
     // The error of a statement that found its connection closed.
     static QSqlError notOpenError();
+
+    // A statement that changes rows (insert, update, delete, replace).
+    static bool isRowWrite(const QString &sql);
 
     // A table definition written in SQLite's words, in the other engine's.
     static QString tableDefinition(Engine engine, const QString &sqliteDefinition);
@@ -71,6 +78,10 @@ public:
     // default, 2 MB, is refilled from the file on every build); the server
     // keeps its own cache.
     static void tuneForReads(const QSqlDatabase &db);
+    // A connection that writes much in one transaction keeps it in its page
+    // cache until the commit: a file's writer that spills its cache takes
+    // the file from every reader until its commit.
+    static void tuneForLongWrites(const QSqlDatabase &db);
     // The mapping for a database file: the same bound whatever its size;
     // 0 (no mapping) for a file that is missing or not on a local disk.
     static qint64 mappedReadBytes(const QString &path);

@@ -3,6 +3,7 @@
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
 #include "data/db/namelimit.h"
+#include "data/db/paddedcolumns.h"
 #include "data/db/sqldialect.h"
 
 #include <QSqlError>
@@ -176,7 +177,7 @@ QVector<Row> RowReader::select(const Table &table, const QStringList &columns, c
     while (query->next()) {
         Row row;
         for (int i = 0; i < columns.size(); ++i)
-            row.insert(columns.at(i), query->value(i));
+            row.insert(columns.at(i), PaddedColumns::asWritten(table.name, columns.at(i), query->value(i)));
         rows << row;
     }
     query->finish();

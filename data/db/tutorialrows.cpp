@@ -21,7 +21,7 @@ bool TutorialRows::write(QSqlDatabase db, const QString &table, const QString &u
     if (type.isEmpty() || table.isEmpty() || sql.isEmpty() || !kTables.contains(table))
         return false;
     const bool logged = !uid.isEmpty() && type.toLower() == QLatin1String("insert");
-    SqlTransaction transaction(db);
+    SqlTransaction transaction(db, SqlTransaction::Bulk);
     if (!transaction.isActive() || !KDDBHelper::runSQLOnDatabase(sql, db))
         return false;
     if (logged && !ChangeLog::write(db, QStringLiteral("INSERT"), table, {uid}, dispatcher, timestamp))

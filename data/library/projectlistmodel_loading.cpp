@@ -13,6 +13,7 @@
 
 #include "data/tasks/speciallists.h"
 #include "data/db/connectionwatch.h"
+#include "data/db/paddedcolumns.h"
 #include "data/db/sqldialect.h"
 
 #include <QDate>
@@ -338,10 +339,10 @@ ProjectListModel::Statement ProjectListModel::projectStatement(const QString &qu
 {
     const bool manual = m_projectSortOrder == 0;
     Statement s;
-    // PostgreSQL pads the char(4) publish_flag with blanks: the rows compare it bare.
     s.add(QStringLiteral("select p.uid, p.name, p.type, p.viewsettings, p.category, p.flagged, p.status, "
                          "p.runstatus, p.task_priority, p.task_type, p.informonprogress, "
-                         "rtrim(p.publish_flag) as publish_flag, p.super_uid from aiprojects p"));
+                         "%1 as publish_flag, p.super_uid from aiprojects p")
+              .arg(PaddedColumns::trimmed(QStringLiteral("p.publish_flag"))));
     if (manual)
         s.add(manualOrderJoin(ProjectSortPrefix, QStringLiteral("p")));
     s.add(QStringLiteral(" where p.uid not like 'GLOBAL%' "));
@@ -463,8 +464,9 @@ QString ProjectListModel::contextOrder() const
 ProjectListModel::Statement ProjectListModel::contextStatement(const QString &searchstring) const
 {
     Statement s;
-    s.add(QStringLiteral("select c.uid, c.subject, c.type, c.viewsettings, c.flagged, c.status, c.super_uid "
-                         "from aicontexts c"));
+    s.add(QStringLiteral("select c.uid, c.subject, %1 as type, c.viewsettings, c.flagged, c.status, c.super_uid "
+                         "from aicontexts c")
+              .arg(PaddedColumns::trimmed(QStringLiteral("c.type"))));
     if (m_contextSortOrder == 0)
         s.add(manualOrderJoin(ContextSortPrefix, QStringLiteral("c")));
     s.add(QStringLiteral(" where 1=1 "));
@@ -589,8 +591,9 @@ void ProjectListModel::setupModelDataForSharedProjectsFromDatabase(QSqlDatabase 
     Q_UNUSED(selectedProjectUID)
     Statement s;
     s.add(QStringLiteral("select uid, name, type, viewsettings, category, flagged, status, runstatus, task_priority, "
-                         "task_type, informonprogress, rtrim(publish_flag) as publish_flag, super_uid from aiprojects "
-                         "where uid not like 'GLOBAL%' "));
+                         "task_type, informonprogress, %1 as publish_flag, super_uid from aiprojects "
+                         "where uid not like 'GLOBAL%' ")
+              .arg(PaddedColumns::trimmed(QStringLiteral("publish_flag"))));
     const Statement search = searchCondition(QStringLiteral("name"), searchstring);
     s.add(search.sql, search.values);
     s.add(kLive + QStringLiteral(" and (informonprogress is not null and informonprogress <> '') "));

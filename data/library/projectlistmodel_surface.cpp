@@ -6,6 +6,7 @@
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
 #include "data/db/namelimit.h"
+#include "data/db/paddedcolumns.h"
 #include "data/values/kdhelper.h"
 #include "data/tasks/speciallists.h"
 #include "data/db/sqldialect.h"
@@ -397,7 +398,8 @@ void ProjectListModel::reloadContextFromDatabaseForUID(const QString &uid)
         return;
     ProjectItem *node = nodeOf(found);
     Statement select;
-    select.add(QStringLiteral("select subject, type, viewsettings, flagged, status from aicontexts where uid=?"),
+    select.add(QStringLiteral("select subject, %1 as type, viewsettings, flagged, status from aicontexts where uid=?")
+                   .arg(PaddedColumns::trimmed(QStringLiteral("type"))),
                {uid});
     const QStringList columns = {QStringLiteral("subject"), QStringLiteral("type"), QStringLiteral("viewsettings"),
                                  QStringLiteral("flagged"), QStringLiteral("status")};

@@ -1,6 +1,7 @@
 #include "data/pickers/contextmodel.h"
 
 #include "data/values/kdhelper.h"
+#include "data/db/paddedcolumns.h"
 #include "data/db/sqldialect.h"
 
 #include <QCoreApplication>
@@ -70,8 +71,9 @@ void ContextModel::loadLevel(const QString &parentUID, int depth)
         if (!contextType.isEmpty())
             values << contextType;
     }
-    QString sql = QStringLiteral("select c.subject, c.type, c.uid, c.viewsettings, %1 from aicontexts c where %2")
-                      .arg(selection, QStringLiteral("(c.deleted_flag = 0 or c.deleted_flag is null)"));
+    QString sql = QStringLiteral("select c.subject, %1, c.uid, c.viewsettings, %2 from aicontexts c where %3")
+                      .arg(PaddedColumns::trimmed(QStringLiteral("c.type")), selection,
+                           QStringLiteral("(c.deleted_flag = 0 or c.deleted_flag is null)"));
     if (!searchstring.isEmpty()) {
         sql += QStringLiteral(" and ")
                + SqlDialect::likeIgnoringCase(SqlDialect::engineOf(m_db), QStringLiteral("c.subject"));

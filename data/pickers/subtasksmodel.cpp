@@ -1,6 +1,7 @@
 #include "data/pickers/subtasksmodel.h"
 
 #include "data/db/dbhandler.h"
+#include "data/db/paddedcolumns.h"
 #include "data/db/sqldialect.h"
 
 #include <QCoreApplication>
@@ -21,9 +22,9 @@ QString levelStatement(const QSqlDatabase &db, const QStringList &parents, const
                               ? QStringLiteral("(super_uid is null or super_uid = '')")
                               : QStringLiteral("super_uid in (%1)")
                                     .arg(SqlDialect::textListSubquery(SqlDialect::engineOf(db)));
-    return QStringLiteral("select name, type, uid, flagged, %1, super_uid from aiitems "
-                          "where coalesce(deleted_flag, 0) = 0 and %2%3 order by id")
-        .arg(kCompleted, below, condition);
+    return QStringLiteral("select name, %1, uid, flagged, %2, super_uid from aiitems "
+                          "where coalesce(deleted_flag, 0) = 0 and %3%4 order by id")
+        .arg(PaddedColumns::trimmed(QStringLiteral("type")), kCompleted, below, condition);
 }
 
 QVariantList levelValues(const QStringList &parents)

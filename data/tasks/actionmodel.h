@@ -157,6 +157,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     // --- rows and reloads (actionmodel_surface.cpp) ---
+    // The rows read again; while edits wait for the database they stay as
+    // they are (readPostponed), as what it holds leaves those edits out.
     void reloadItems();
     void reload();
     void reloadIndex(const QModelIndex &index);
@@ -596,6 +598,8 @@ public:
 
 signals:
     void repeatPatternChanged();
+    // reloadItems() found edits waiting and left the rows as they were.
+    void readPostponed();
     void reviewDateChanged();
 
 private:
@@ -650,6 +654,7 @@ private:
     QModelIndex indexForUIDBelow(const TreeItem *node, const QString &uid, const QString &projectuid) const;
     void _isFlatModelCheck();
     void takeAllRows();
+    void loadItems();
     // Prepares, binds and runs; false (traced) when the statement failed.
     bool runStatement(QSqlQuery &query, const SqlStatement &statement) const;
     // Binds and runs a prepared statement; false (traced) when it failed.
@@ -797,12 +802,23 @@ private:
     // and nothing of it stored.
     bool writeFields(const QString &table, const QVector<FieldValue> &fields, const QStringList &uids,
                      const SqlStatement &condition = SqlStatement());
+    bool writeFieldsNow(const QString &table, const QVector<FieldValue> &fields, const QStringList &uids,
+                        const SqlStatement &condition);
+    // A write that reads what it changes and may have to wait for the
+    // database: it runs on this model now, or in its turn on this model or,
+    // once the list that showed it is gone, on one that shows none.
+    bool writeInTurn(const std::function<bool(ActionModel &)> &work);
+    // What a write that may wait stores into the rows, as the rows show it meanwhile.
+    void noteWaitingValues(const QString &table, const QStringList &uids, const QVector<FieldValue> &fields) const;
+    // The row's values with what the edits that wait write into it.
+    void applyWaitingValues(RowValues &values) const;
     // The rows a write found to change.
     struct RowsToWrite
     {
         QSet<QString> uids;
-        // One of them is deleted or a task of a deleted project.
-        bool deleted = false;
+        // The weightiest LiveParents::Gone of them: Live when none is
+        // deleted or a task of a deleted project.
+        int deleted = 0;
         // The tasks' projects, each once.
         QStringList projects;
 
@@ -820,6 +836,7 @@ private:
     // A new task row with its change-log rows, into a live project and
     // under a live parent task only.
     bool insertTaskRow(const QStringList &columns, const QVariantList &values, const QString &uid);
+    bool insertTaskRowNow(const QStringList &columns, const QVariantList &values, const QString &uid);
     // writeFields with a name too long for its column: cut, its whole text
     // appended to each row's note.
     bool writeLongName(const QString &table, const QVector<FieldValue> &fields, const QStringList &uids,
@@ -842,6 +859,7 @@ private:
     // refused with false.
     bool writeDate(const QString &table, const QString &column, const QString &date, const QStringList &uids);
     bool writeTaskValue(const QString &uid, const QString &column, const QVariant &value);
+    bool writeCell(const QString &uid, const QString &column, const QVariant &value, const QString &shownName);
     void updateVisibleInstances(const TreeItem *edited, int column, const QString &uid);
     // Every row of the tree in pre-order.
     QList<const TreeItem *> allRows() const;

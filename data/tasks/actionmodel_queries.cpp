@@ -16,6 +16,7 @@
 #include "data/db/dbhandler.h"
 
 #include "data/db/kddebugstream.h"
+#include "data/db/paddedcolumns.h"
 #include "data/values/kdhelper.h"
 #include "data/tasks/speciallists.h"
 #include "data/db/sqldialect.h"
@@ -287,7 +288,8 @@ ActionModel::SqlStatement ActionModel::composeSQLColumns(bool justCount, const Q
         names << p + QStringLiteral("uid") << p + QStringLiteral("repeat_super_uid");
     } else {
         for (const QString &name : selectColumnNames())
-            names << p + name;
+            names << (PaddedColumns::isPadded(QStringLiteral("aiitems"), name) ? PaddedColumns::trimmed(p + name)
+                                                                               : p + name);
     }
     SqlStatement columns;
     columns.add(names.join(QStringLiteral(", ")) + QLatin1Char(' '));

@@ -4,6 +4,7 @@
 #include "data/tasks/actionmodel.h"
 
 #include "data/db/connectionwatch.h"
+#include "data/db/writequeue.h"
 #include "data/db/sqldialect.h"
 #include "data/db/kddebugstream.h"
 #include "data/db/sqltransaction.h"
@@ -73,7 +74,8 @@ ActionModel::ActionModel(QSqlDatabase db, const ListModelRequest &request)
     m_rootItem = new ActionItem(columnTitles(), nullptr);
     if (!m_selectedProjectUID.isEmpty()) {
         ensureListIndexes();
-        reloadItems();
+        if (!ConnectionWatch::isLostNow(m_db.driver()))
+            loadItems();
     }
 }
 
@@ -214,6 +216,15 @@ void ActionModel::reloadItems()
     // While the database cannot be read the rows stay as they were read.
     if (ConnectionWatch::isLostNow(m_db.driver()))
         return;
+    if (!WriteQueue::isEmpty() && WriteQueue::queues(m_db) && !WriteQueue::instance()->flush()) {
+        emit readPostponed();
+        return;
+    }
+    loadItems();
+}
+
+void ActionModel::loadItems()
+{
     beginResetModel();
     takeAllRows();
     setupModelDataFromDatabase(m_db, m_rootItem, m_superUID, m_selectedProjectUID, m_loadflag, m_options,

@@ -10,6 +10,7 @@
 
 #include "data/db/keptstatement.h"
 #include "data/db/kddebugstream.h"
+#include "data/db/writequeue.h"
 #include "data/tasks/listreadbeside.h"
 #include "data/tasks/speciallists.h"
 
@@ -170,16 +171,34 @@ void ActionModel::buildList(ActionItem *parent, ListParameters p, BuildState &st
 QVector<ActionModel::RowValues> ActionModel::readRows(const SqlStatement &statement, Reader reader) const
 {
     QVector<RowValues> rows;
-    if (reader == MayReadBeside
-        && ListReadBeside::read(m_db, statement.sql, statement.values,
-                                [](const QSqlQuery &query) { return buildItemDataFromQuery(query, QString()); }, rows))
-        return rows;
-    KeptStatement kept(m_db, statement.sql, KeptStatement::FileOnly);
-    if (!kept.exec(statement.values))
-        return rows;
-    while (kept.query().next())
-        rows.append(buildItemDataFromQuery(kept.query(), QString()));
+    if (reader != MayReadBeside
+        || !ListReadBeside::read(m_db, statement.sql, statement.values,
+                                 [](const QSqlQuery &query) { return buildItemDataFromQuery(query, QString()); },
+                                 rows)) {
+        KeptStatement kept(m_db, statement.sql, KeptStatement::FileOnly);
+        if (!kept.exec(statement.values))
+            return rows;
+        while (kept.query().next())
+            rows.append(buildItemDataFromQuery(kept.query(), QString()));
+    }
+    if (!WriteQueue::isEmpty()) {
+        for (RowValues &row : rows)
+            applyWaitingValues(row);
+    }
     return rows;
+}
+
+// A list read while edits wait shows them as made.
+void ActionModel::applyWaitingValues(RowValues &values) const
+{
+    if (!WriteQueue::queues(m_db))
+        return;
+    const QVariantHash waiting = WriteQueue::instance()->waitingValues(QStringLiteral("aiitems"), values.value(UIDColumn).toString());
+    for (auto it = waiting.cbegin(); it != waiting.cend(); ++it) {
+        const int column = getColumnIndexForField(it.key());
+        if (column >= 0 && column < values.size() && column != UIDColumn)
+            values[column] = column == DurationColumn ? durationText(it.value()) : textOf(it.value());
+    }
 }
 
 ActionModel::RowValues ActionModel::buildItemDataFromQuery(const QSqlQuery &query, const QString &occurrence)

@@ -10,9 +10,11 @@
 #include "data/db/keptstatement.h"
 #include "data/db/namelimit.h"
 #include "data/db/sqltransaction.h"
+#include "data/db/writequeue.h"
 #include "data/tasks/liveparents.h"
 #include "data/tasks/untitledtasks.h"
 
+#include <QPointer>
 #include <QSqlQuery>
 
 namespace {
@@ -135,21 +137,67 @@ bool ActionModel::runWithChangeLog(const SqlStatement &statement, const QString 
     return transaction.isActive() && execAndLog(statement, changetype, table, uids) && transaction.commit();
 }
 
+bool ActionModel::writeInTurn(const std::function<bool(ActionModel &)> &work)
+{
+    const QPointer<ActionModel> self(this);
+    const QString connection = m_db.connectionName();
+    SyncDispatcher *dispatcher = m_cloudController;
+    return SqlTransaction::write(
+        m_db, [this, &work] { return work(*this); },
+        [self, connection, dispatcher, work] {
+            if (self)
+                return work(*self);
+            ActionModel standIn(QSqlDatabase::database(connection, false), ListModelRequest());
+            standIn.setPrivateCloudSyncController(dispatcher);
+            return work(standIn);
+        });
+}
+
+void ActionModel::noteWaitingValues(const QString &table, const QStringList &uids,
+                                    const QVector<FieldValue> &fields) const
+{
+    if (!WriteQueue::queues(m_db))
+        return;
+    QVariantHash values;
+    for (const FieldValue &field : fields)
+        values.insert(field.column, field.value);
+    for (const QString &uid : uids)
+        WriteQueue::instance()->noteValues(table, uid, values);
+}
+
 bool ActionModel::writeFields(const QString &table, const QVector<FieldValue> &given, const QStringList &uids,
                               const SqlStatement &condition)
 {
     if (uids.isEmpty() || given.isEmpty())
         return true;
+    // A name on one line, as it is stored and shown while it waits; a long
+    // one is cut into its note by the write itself.
     const QString nameColumn = NameLimit::nameColumnOf(table);
     QVector<FieldValue> fields = given;
     for (FieldValue &field : fields) {
-        if (field.column != nameColumn || field.value.isNull())
+        if (field.column != nameColumn || field.value.isNull() || !NameLimit::fits(field.value.toString()))
             continue;
-        if (!NameLimit::fits(field.value.toString()))
-            return writeLongName(table, given, uids, condition);
         const QString line = NameLimit::oneLine(field.value.toString());
         if (line != field.value.toString())
             field.value = line;
+    }
+    // One edit of its own when the caller holds none.
+    SqlTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return false;
+    noteWaitingValues(table, uids, fields);
+    return writeInTurn([table, fields, uids, condition](ActionModel &model) {
+        return model.writeFieldsNow(table, fields, uids, condition);
+    }) && transaction.commit();
+}
+
+bool ActionModel::writeFieldsNow(const QString &table, const QVector<FieldValue> &fields, const QStringList &uids,
+                                 const SqlStatement &condition)
+{
+    const QString nameColumn = NameLimit::nameColumnOf(table);
+    for (const FieldValue &field : fields) {
+        if (field.column == nameColumn && !NameLimit::fits(field.value.toString()))
+            return writeLongName(table, fields, uids, condition);
     }
     SqlStatement differs;
     QStringList assignments;
@@ -190,8 +238,8 @@ bool ActionModel::writeFields(const QString &table, const QVector<FieldValue> &g
     // is not marked failed.
     if (changed.isEmpty())
         return transaction.commit();
-    if (found.deleted) {
-        LiveParents::refuse();
+    if (found.deleted != LiveParents::Live) {
+        LiveParents::refuse(LiveParents::Gone(found.deleted));
         return false;
     }
     if (moves) {
@@ -201,8 +249,8 @@ bool ActionModel::writeFields(const QString &table, const QVector<FieldValue> &g
             RowsToWrite held;
             if (!findRowsToWrite(table, changed, match, true, lock, held))
                 return false;
-            if (held.deleted) {
-                LiveParents::refuse();
+            if (held.deleted != LiveParents::Live) {
+                LiveParents::refuse(LiveParents::Gone(held.deleted));
                 return false;
             }
             // Moved meanwhile by another program: where from is held late.
@@ -257,7 +305,7 @@ bool ActionModel::findRowsToWrite(const QString &table, const QStringList &uids,
         rows.uids.insert(query.value(0).toString());
         if (!guarded)
             continue;
-        rows.deleted = rows.deleted || query.value(1).toInt() != 0;
+        rows.deleted = qMax(rows.deleted, query.value(1).toInt());
         const QString project = tasks ? query.value(2).toString() : QString();
         if (!project.isEmpty() && !rows.projects.contains(project))
             rows.projects << project;
@@ -282,6 +330,22 @@ bool ActionModel::holdMoveEnds(const QString &table, const QVector<FieldValue> &
 }
 
 bool ActionModel::insertTaskRow(const QStringList &columns, const QVariantList &values, const QString &uid)
+{
+    QVector<FieldValue> fields;
+    for (int i = 0; i < columns.size(); ++i)
+        fields.append({columns.at(i), values.value(i)});
+    SqlTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return false;
+    noteWaitingValues(kItems, {uid}, fields);
+    if (WriteQueue::queues(m_db))
+        WriteQueue::instance()->noteTask(uid, values.value(columns.indexOf(QStringLiteral("name"))).toString(), true);
+    return writeInTurn([columns, values, uid](ActionModel &model) {
+        return model.insertTaskRowNow(columns, values, uid);
+    }) && transaction.commit();
+}
+
+bool ActionModel::insertTaskRowNow(const QStringList &columns, const QVariantList &values, const QString &uid)
 {
     const QString project = values.value(columns.indexOf(QStringLiteral("aiprojects_uid"))).toString();
     const QString parent = values.value(columns.indexOf(QStringLiteral("super_uid"))).toString();
@@ -331,6 +395,12 @@ bool ActionModel::readColumn(const SqlStatement &statement, QStringList &result)
 
 QVariant ActionModel::readField(const QString &table, const QString &column, const QString &uid) const
 {
+    if (!WriteQueue::isEmpty() && WriteQueue::queues(m_db)) {
+        const QVariantHash waiting = WriteQueue::instance()->waitingValues(table, uid);
+        const auto it = waiting.constFind(column);
+        if (it != waiting.constEnd())
+            return it.value();
+    }
     SqlStatement statement;
     statement.add(QStringLiteral("select %1 from %2 where uid=? order by id").arg(column, table), {uid});
     QSqlQuery query(m_db);
@@ -422,14 +492,13 @@ bool ActionModel::setData(const QModelIndex &index, const QVariant &value, int r
         return false;
     TreeItem *node = nodeOf(index);
     const QString uid = node->data(UIDColumn).toString();
-    QVariant stored;
-    if (!storedValue(column, value, stored) || !writeFields(kItems, {{column, stored}}, {uid})) {
+    if (!writeCell(uid, column, value, node->data(NameColumn).toString())) {
         if (index.column() == NameColumn && ConnectionWatch::isLost(m_db.connectionName()))
             UntitledTasks::instance()->titleLost(uid, value.toString());
         return false;
     }
-    if (index.column() == NameColumn && !value.toString().isEmpty())
-        UntitledTasks::instance()->named(uid);
+    QVariant stored;
+    storedValue(column, value, stored);
     if (index.column() == NameColumn && !NameLimit::fits(value.toString())) {
         // As stored: the name cut, its whole text in the note.
         node->setData(NameColumn, NameLimit::cut(value.toString()));
@@ -450,6 +519,25 @@ bool ActionModel::setData(const QModelIndex &index, const QVariant &value, int r
     if (index.column() == StartDateColumn || index.column() == EndDateColumn || index.column() == RepeatColumn)
         emit repeatPatternChanged();
     return true;
+}
+
+// The edit of one cell, named for the notice should it wait in vain.
+bool ActionModel::writeCell(const QString &uid, const QString &column, const QVariant &value, const QString &shownName)
+{
+    QVariant stored;
+    if (!storedValue(column, value, stored))
+        return false;
+    SqlTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return false;
+    const bool name = column == QLatin1String("name");
+    if (WriteQueue::queues(m_db))
+        WriteQueue::instance()->noteTask(uid, name ? value.toString() : shownName, false);
+    if (!writeFields(kItems, {{column, stored}}, {uid}))
+        return false;
+    if (name && !value.toString().isEmpty())
+        SqlTransaction::afterCommit(m_db, [uid] { UntitledTasks::instance()->named(uid); });
+    return transaction.commit();
 }
 
 // The occurrence rows of a repeating task mirror its edits.

@@ -4,6 +4,19 @@
 
 #include <QSettings>
 
+bool ListModelRequest::operator==(const ListModelRequest &other) const
+{
+    return list == other.list && loadflag == other.loadflag && search == other.search && from == other.from
+        && till == other.till && aidflag == other.aidflag && completedflag == other.completedflag
+        && structure == other.structure && scopeProject == other.scopeProject && scopeContext == other.scopeContext
+        && sortOrder == other.sortOrder && authenticationLevel == other.authenticationLevel
+        && inPlaceSubfolders == other.inPlaceSubfolders && reviewScope == other.reviewScope
+        && durationMin == other.durationMin && durationMax == other.durationMax
+        && repeatTemplates == other.repeatTemplates && recentlyCompleted == other.recentlyCompleted
+        && swimLane == other.swimLane && limitRows == other.limitRows && searchFilters == other.searchFilters
+        && grouping == other.grouping;
+}
+
 ActionModel *ListModelRequest::build(QSqlDatabase db) const
 {
     return new ActionModel(db, *this);

@@ -40,6 +40,9 @@ struct ListModelRequest
     // date, 4 due date, each on unless its setting is 0.
     static int reviewScopeSetting();
 
+    bool operator==(const ListModelRequest &other) const;
+    bool operator!=(const ListModelRequest &other) const { return !(*this == other); }
+
     // A new model of these values; the caller owns it.
     ActionModel *build(QSqlDatabase db) const;
 };

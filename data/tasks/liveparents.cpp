@@ -45,10 +45,16 @@ bool LiveParents::covers(const QString &table)
 QString LiveParents::deletedOfRow(const QString &table)
 {
     if (table == QLatin1String("aiprojects"))
-        return QStringLiteral("case when coalesce(aiprojects.deleted_flag, 0) <> 0 then 1 else 0 end");
-    return QStringLiteral("case when coalesce(aiitems.deleted_flag, 0) <> 0 or exists (select 1 from aiprojects p "
-                          "where p.uid = aiitems.aiprojects_uid and coalesce(p.deleted_flag, 0) <> 0) "
-                          "then 1 else 0 end");
+        return QStringLiteral("case when coalesce(aiprojects.deleted_flag, 0) <> 0 then %1 else %2 end")
+            .arg(ProjectGone)
+            .arg(Live);
+    // A project's deletion trashes its tasks too: its mark comes first.
+    return QStringLiteral("case when exists (select 1 from aiprojects p where p.uid = aiitems.aiprojects_uid "
+                          "and coalesce(p.deleted_flag, 0) <> 0) then %1 "
+                          "when coalesce(aiitems.deleted_flag, 0) <> 0 then %2 else %3 end")
+        .arg(ProjectGone)
+        .arg(TaskGone)
+        .arg(Live);
 }
 
 // Not a share lock: two writers of one row would each hold it and then
@@ -61,13 +67,14 @@ QString LiveParents::rowLock(const QSqlDatabase &db, const QString &table)
 
 bool LiveParents::hold(QSqlDatabase db, const QStringList &projects, const QStringList &tasks)
 {
-    bool deleted = false;
-    if (!readDeleted(db, QStringLiteral("aiprojects"), projects, deleted)
-        || !readDeleted(db, QStringLiteral("aiitems"), tasks, deleted))
+    bool projectGone = false;
+    bool taskGone = false;
+    if (!readDeleted(db, QStringLiteral("aiprojects"), projects, projectGone)
+        || !readDeleted(db, QStringLiteral("aiitems"), tasks, taskGone))
         return false;
-    if (deleted)
-        refuse();
-    return !deleted;
+    if (projectGone || taskGone)
+        refuse(projectGone ? ProjectGone : TaskGone);
+    return !projectGone && !taskGone;
 }
 
 // A share lock: writers under the same row do not wait for each other.
@@ -99,11 +106,12 @@ bool LiveParents::holdForDeletion(QSqlDatabase db, const QString &table, const Q
         values(rows));
 }
 
-void LiveParents::refuse()
+void LiveParents::refuse(Gone gone)
 {
     LiveParents *parents = instance();
-    if (!parents->m_refused) {
+    if (!parents->m_refused || parents->m_gone != gone) {
         parents->m_refused = true;
+        parents->m_gone = gone;
         emit parents->refusedChanged();
     }
     // The writer is still on the stack: a reload must wait for it.

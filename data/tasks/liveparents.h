@@ -26,11 +26,15 @@ class LiveParents : public QObject
 public:
     static LiveParents *instance();
 
+    // What a refused write found: a task deleted on its own, or a project
+    // deleted (with its tasks); in that order of weight.
+    enum Gone { Live = 0, TaskGone = 1, ProjectGone = 2 };
+
     // The tables whose rows the rule covers: tasks and projects.
     static bool covers(const QString &table);
     // An expression over a row of the table in a statement's own "from
-    // <table>": 1 when the row is deleted or is a task of a deleted
-    // project, else 0.
+    // <table>", a Gone: ProjectGone for a deleted project or a task of
+    // one, TaskGone for a task deleted on its own, else Live.
     static QString deletedOfRow(const QString &table);
     // What ends a select of rows of the table that are about to be
     // updated: on the server the update's own row lock, taken at once.
@@ -44,11 +48,14 @@ public:
     // that checked first is waited for, and one that checks later waits.
     static bool holdForDeletion(QSqlDatabase db, const QString &table, const QStringList &uids);
     // A write found its task or project deleted and stored nothing.
-    static void refuse();
+    static void refuse(Gone gone = ProjectGone);
 
     // True from a refusal until the next change is stored.
     bool hasRefused() const { return m_refused; }
-    // Another change was stored, or another database opened.
+    // What the last refusal found; Live without one.
+    Gone refusedFor() const { return m_refused ? m_gone : Live; }
+    // Another change was stored, another list shown or another database
+    // opened.
     void clear();
 
 signals:
@@ -64,4 +71,5 @@ private:
     static bool readDeleted(QSqlDatabase db, const QString &table, const QStringList &uids, bool &deleted);
 
     bool m_refused = false;
+    Gone m_gone = Live;
 };

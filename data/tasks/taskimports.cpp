@@ -96,7 +96,7 @@ bool TaskImports::begin(const Records &records)
     m_now = KDDBHelper::currentSyncLogTimestamp();
     ConnectionWatch::takeLastFailureText(m_db.connectionName());
     m_records = &records;
-    m_transaction.reset(new SqlTransaction(m_db));
+    m_transaction.reset(new SqlTransaction(m_db, SqlTransaction::Bulk));
     m_insert.reset(new QSqlQuery(m_db));
     m_failed = !m_transaction->isActive();
     m_tables = tablesOf(records);

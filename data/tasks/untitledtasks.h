@@ -37,6 +37,9 @@ public:
     // their change-log and push-queue rows; they stay waiting when that
     // fails. True when none is left.
     bool removeLeft(ActionModel *model);
+    // Those a run that ended before it could remove them left, kept in the
+    // settings, to be removed by this one.
+    void takeLeftOfEarlierRun();
     // Another database is opened.
     void clear();
 
@@ -47,6 +50,8 @@ private:
     UntitledTasks() = default;
 
     void forgetLostTitles();
+    void leftUntitled(const QString &uid);
+    void storeLeft() const;
 
     QSet<QString> m_untitled;
     QStringList m_left;

@@ -212,7 +212,7 @@ void KDHelper::showAndClearModelError(ActionModel *model, const QString &title)
     // The main window's dialog shows no detailed text, and its texts as
     // styled text.
     request.informativeText = KDHelper::htmlEscaped(error);
-    request.warning = true;
+    request.badge = DialogBadge::Warning;
     request.confirmButton = QCoreApplication::translate("KDHelper", "Close");
     DialogService::instance()->execMessageDialog(request);
     model->setLastErrorText(QString());

@@ -33,6 +33,7 @@ void showReadOnlyWarning()
         "KDHelper", "This is a Shared Project. The Project Owner has allowed you to read, but not "
                     "update tasks directly. For task updates contact the Project Owner.");
     request.confirmButton = QCoreApplication::translate("KDHelper", "Close");
+    request.badge = DialogBadge::Warning;
     DialogService::instance()->execMessageDialog(request);
 }
 

@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 
 #include <limits>
+#include <utility>
 
 namespace {
 const char kIcon[] = ":/DialogAndEditorIcons/png/CheckmarkWhite75px.png";
@@ -51,6 +52,7 @@ void KDLoadRemindersFromDatabase::registerNotifications()
     loadNextReminderTimerFromQueue();
 }
 
+// Without a next time the timer of an earlier queue is stopped.
 void KDLoadRemindersFromDatabase::loadNextReminderTimerFromQueue()
 {
     const QDateTime now = ViewClock::currentDateTime();
@@ -58,6 +60,8 @@ void KDLoadRemindersFromDatabase::loadNextReminderTimerFromQueue()
     m_lastCheck = now;
     if (next.isValid())
         setNextReminderTimer(next);
+    else if (m_timer)
+        m_timer->stop();
 }
 
 qint64 KDLoadRemindersFromDatabase::msecsUntil(const QDateTime &time)
@@ -117,6 +121,17 @@ void KDLoadRemindersFromDatabase::showNotification(const QString &title, const Q
                                                                 content, displayTime, true);
     popup->setObjectName(taskuid);
     connect(popup, &KDOfficePopupWindow::popupClicked, this, &KDLoadRemindersFromDatabase::officePopupClicked);
+    m_popups.removeAll(QPointer<KDOfficePopupWindow>());
+    m_popups << popup;
+}
+
+void KDLoadRemindersFromDatabase::closeAllPopups()
+{
+    const QList<QPointer<KDOfficePopupWindow>> shown = std::exchange(m_popups, {});
+    for (const QPointer<KDOfficePopupWindow> &popup : shown) {
+        if (popup)
+            popup->closePopup();
+    }
 }
 
 // The uid is read before the pop-up goes.

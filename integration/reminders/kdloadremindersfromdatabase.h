@@ -39,6 +39,9 @@ public:
 
 public slots:
     void clearAllRegisteredNotifications();
+    // The pop-ups still on screen go: their tasks are of a database that
+    // is no longer open.
+    void closeAllPopups();
     void registerNotifications();
     void registerDailyBriefing();
     void nextReminderTimerFired();
@@ -70,4 +73,5 @@ private:
     mutable DailyBriefing m_briefing;
     mutable bool m_briefingComposed = false;
     int m_registrations = 0;
+    QList<QPointer<KDOfficePopupWindow>> m_popups;
 };

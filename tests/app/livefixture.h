@@ -206,6 +206,18 @@ inline QStringList selectedInOrder(const QString &sql, const QVariantList &value
     return ordered;
 }
 
+// The names of the tasks the list shows, top down, each subtask after its
+// parent.
+inline QStringList shownNames(const QAbstractItemModel *model, const QModelIndex &parent = QModelIndex())
+{
+    QStringList names;
+    for (int row = 0; model && row < model->rowCount(parent); ++row) {
+        names << model->index(row, ActionModel::NameColumn, parent).data(Qt::EditRole).toString();
+        names << shownNames(model, model->index(row, 0, parent));
+    }
+    return names;
+}
+
 // The program's own window document.
 inline QUrl mainDocument()
 {

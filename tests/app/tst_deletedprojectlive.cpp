@@ -1,7 +1,9 @@
 // The real main window while another program deletes the project it
 // shows: an add and a rename inside the project store nothing, the window
 // says the project was deleted on another computer, the library no longer
-// lists it, and no live task is left under the deleted project.
+// lists it, and no live task is left under the deleted project. A rename
+// of a task deleted elsewhere says the task was; either notice stays while
+// the same list is read again and goes when another list opens.
 
 #include "tests/app/livefixture.h"
 #include "tests/support/deletedelsewhere.h"
@@ -9,6 +11,7 @@
 #include "views/dock/aiactiondockwidget.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -17,6 +20,7 @@ namespace {
 const QString kProject = QStringLiteral("LIVE-GARDEN");
 const QString kTask = QStringLiteral("LIVE-HEDGE");
 const QString kNotice = QStringLiteral("This project was deleted on another computer.");
+const QString kTaskNotice = QStringLiteral("This task was deleted on another computer.");
 
 bool addFixture()
 {
@@ -76,6 +80,60 @@ private slots:
         QVERIFY(notice->isVisible());
         QVERIFY(nextFrame(root->window()));
         QVERIFY(root->window()->grabWindow().save(artefact(engine + QStringLiteral("-deleted.png"))));
+    }
+
+    // The notice names what was deleted, stays while the list it came in
+    // is read again, and goes once another list opens.
+    void theNoticeNamesWhatWentAndGoesWithItsList_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("taskAlone");
+        QTest::addColumn<QString>("told");
+        for (const QString &engine : TestDatabase::engines()) {
+            QTest::newRow(qPrintable(engine + QStringLiteral(", the project"))) << engine << false << kNotice;
+            QTest::newRow(qPrintable(engine + QStringLiteral(", a task"))) << engine << true << kTaskNotice;
+        }
+    }
+
+    void theNoticeNamesWhatWentAndGoesWithItsList()
+    {
+        QFETCH(QString, engine);
+        QFETCH(bool, taskAlone);
+        QFETCH(QString, told);
+        QVERIFY(startOnNewDatabase(engine, {}));
+        QVERIFY(addFixture());
+        QVERIFY(execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
+                          {QStringLiteral("LIVE-BED"), QStringLiteral("Dig the bed"), kProject}));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = focusedContainer(harness);
+        QVERIFY(root);
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QVERIFY(showProjectList(harness, kProject));
+        QTRY_VERIFY(scene->nodeForUID(kTask));
+        auto *notice = root->window()->findChild<QQuickItem *>(QStringLiteral("databaseNotice"));
+        QVERIFY(notice && !notice->isVisible());
+        const auto noticeText = [notice] {
+            return notice->isVisible() ? namedItem(notice, "databaseNoticeText")->property("text").toString()
+                                       : QString();
+        };
+
+        QVERIFY(taskAlone ? deleteTaskElsewhere(KDDBHelper::masterDatabase(), kTask)
+                          : deleteProjectElsewhere(KDDBHelper::masterDatabase(), kProject));
+        const QModelIndex row = scene->model()->indexForUID(kTask);
+        QVERIFY(row.isValid());
+        QVERIFY(!scene->model()->setData(row.sibling(row.row(), ActionModel::NameColumn),
+                                         QStringLiteral("Cut the hedge today"), Qt::EditRole));
+        QTRY_COMPARE(noticeText(), told);
+
+        // Read again, the list is the same one.
+        QSignalSpy lists(harness.controller.listController(), &AIActionDockWidget::actionModelChanged);
+        harness.controller.listController()->reloadKeepingPlace();
+        QCOMPARE(lists.count(), 1);
+        QCOMPARE(noticeText(), told);
+
+        harness.controller.goToInbox();
+        QTRY_COMPARE(scene->currentProjectUID(), QStringLiteral("GLOBAL INBOX"));
+        QTRY_COMPARE(noticeText(), QString());
     }
 };
 

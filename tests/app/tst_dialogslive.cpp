@@ -54,6 +54,15 @@ void answer(QObject *dialog, QQuickWindow *window, Answer how)
     }
 }
 
+// The picture of a shown dialog's badge; empty when it shows none.
+QString shownBadge(QObject *dialog)
+{
+    QQuickItem *badge = partOf(dialog, "dialogIcon");
+    if (!badge || !badge->isVisible())
+        return QString();
+    return partOf(dialog, "dialogIconImage_")->property("source").toUrl().toString();
+}
+
 // A project of that name with one task, so that its deletion asks.
 bool addProjectWithTask(const QString &uid, const QString &name)
 {
@@ -180,25 +189,27 @@ private slots:
     }
 
     // Each kind opens centred on the main window, moved off the screen's
-    // corner; an error shows the warning badge, a question the tick.
+    // corner; an error shows the warning badge, a finished job the tick,
+    // a question none.
     void eachKindOpensCentredOnTheWindow_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<bool>("warning");
-        QTest::addColumn<QString>("badge");
-        const QString tick = QStringLiteral("/CheckmarkWhite75px");
-        QTest::newRow("message") << int(KDQMLHelper::MessageDialog) << false << tick;
-        QTest::newRow("message, warning") << int(KDQMLHelper::MessageDialog) << true
+        QTest::addColumn<int>("badge");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("message, question") << int(KDQMLHelper::MessageDialog) << int(DialogBadge::None) << QString();
+        QTest::newRow("message, done") << int(KDQMLHelper::MessageDialog) << int(DialogBadge::Done)
+                                       << QStringLiteral("/CheckmarkWhite75px");
+        QTest::newRow("message, warning") << int(KDQMLHelper::MessageDialog) << int(DialogBadge::Warning)
                                           << QStringLiteral("/WarningWhite75px");
-        QTest::newRow("input") << int(KDQMLHelper::InputDialog) << false << tick;
-        QTest::newRow("rating") << int(KDQMLHelper::RatingDialog) << false << tick;
+        QTest::newRow("input") << int(KDQMLHelper::InputDialog) << int(DialogBadge::None) << QString();
+        QTest::newRow("rating") << int(KDQMLHelper::RatingDialog) << int(DialogBadge::None) << QString();
     }
 
     void eachKindOpensCentredOnTheWindow()
     {
         QFETCH(int, kind);
-        QFETCH(bool, warning);
-        QFETCH(QString, badge);
+        QFETCH(int, badge);
+        QFETCH(QString, picture);
         MainWindowHarness harness(mainDocument());
         QQuickWindow *main = exposedWindow(harness);
         QVERIFY(main);
@@ -208,16 +219,16 @@ private slots:
         QTRY_VERIFY(dialogNamed(harness, names[kind]));
         QObject *dialog = dialogNamed(harness, names[kind]);
         QRect shownAt;
-        QString shownBadge;
+        QString shownPicture = QStringLiteral("not shown");
         WhenShown user([dialog] { return dialog; }, [&](QObject *shown, QQuickWindow *window) {
             shownAt = window->geometry();
-            shownBadge = partOf(shown, "dialogIconImage_")->property("source").toUrl().toString();
+            shownPicture = shownBadge(shown);
             answer(shown, window, Answer::EscapeKey);
         });
         KDQMLHelper helper;
         if (kind == KDQMLHelper::MessageDialog)
             helper.execDialogForApplication("Report not created", "Report not created", "The folder is gone.",
-                                            QString(), QString(), QString(), "Close", warning);
+                                            QString(), QString(), QString(), "Close", DialogBadge(badge));
         else if (kind == KDQMLHelper::InputDialog)
             helper.execInputForApplication("Save as Template", "Save as Template", "Name the template.", QString(),
                                            QString(), "Cancel", "Save", "Garden");
@@ -230,7 +241,35 @@ private slots:
         QVERIFY2(qAbs(shownAt.center().x() - main->geometry().center().x()) <= 1
                      && qAbs(shownAt.center().y() - main->geometry().center().y()) <= 1,
                  qPrintable(QStringLiteral("dialog at %1,%2").arg(shownAt.x()).arg(shownAt.y())));
-        QVERIFY2(shownBadge.contains(badge), qPrintable(shownBadge));
+        if (picture.isEmpty())
+            QCOMPARE(shownPicture, QString());
+        else
+            QVERIFY2(shownPicture.contains(picture), qPrintable(shownPicture));
+    }
+
+    // The one message dialog of the window shows each message's own badge:
+    // a question after an error carries none, a finished job after it the
+    // tick.
+    void eachMessageShowsItsOwnBadge()
+    {
+        MainWindowHarness harness(mainDocument());
+        QVERIFY(exposedWindow(harness));
+        QTRY_VERIFY(dialogNamed(harness, "messageDialog_"));
+        QObject *dialog = dialogNamed(harness, "messageDialog_");
+        QStringList pictures;
+        for (DialogBadge badge : {DialogBadge::Warning, DialogBadge::None, DialogBadge::Done}) {
+            WhenShown user([dialog] { return dialog; }, [&](QObject *shown, QQuickWindow *window) {
+                const QString picture = shownBadge(shown);
+                pictures << (picture.contains(QLatin1String("/WarningWhite75px")) ? QStringLiteral("!")
+                             : picture.contains(QLatin1String("/CheckmarkWhite75px")) ? QStringLiteral("tick")
+                                                                                      : picture);
+                answer(shown, window, Answer::EscapeKey);
+            });
+            KDQMLHelper().execDialogForApplication("Delete Project 'Garden'", "Delete Project 'Garden'", "Sure?",
+                                                   QString(), QString(), "Cancel", "Delete Project", badge);
+            QVERIFY(user.acted);
+        }
+        QCOMPARE(pictures, (QStringList{"!", QString(), "tick"}));
     }
 
     // Hovering star 3 and leaving it changes nothing; a click on star 2

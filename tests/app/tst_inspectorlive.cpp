@@ -554,6 +554,45 @@ private slots:
         theNoteHoldsTheFormatting(family, changesBefore);
     }
 
+    // The note window opened from the inspector takes the keyboard at once,
+    // new or opened again from behind the main window: an "x" typed goes
+    // into the note and completes no task.
+    void theNoteWindowTakesTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("again");
+        QTest::newRow("a new note window") << false;
+        QTest::newRow("the note window opened again") << true;
+    }
+
+    void theNoteWindowTakesTheKeyboard()
+    {
+        QFETCH(bool, again);
+        QVERIFY(startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1}}));
+        QVERIFY(addRowsFixture());
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = shownTaskInInspector(harness, kRowsProject, kRowsTask);
+        QVERIFY(root);
+        QVERIFY(clickWhenSettled(inspectorOf(root), "extInspectorNotePicker"));
+        QTRY_VERIFY(harness.controller.commentInspector(kRowsTask));
+        AICommentInspector *window = harness.controller.commentInspector(kRowsTask);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (again) {
+            QTRY_VERIFY(window->isActive());
+            QVERIFY(focusWindow(root->window()));
+            QVERIFY(clickWhenSettled(inspectorOf(root), "extInspectorNotePicker"));
+        }
+
+        QTRY_VERIFY(window->isActive());
+        QQuickItem *text = window->rootObject()->findChild<QQuickItem *>(QStringLiteral("textArea"));
+        QVERIFY(text);
+        QTRY_VERIFY(text->hasActiveFocus());
+        QVERIFY(typeText(QStringLiteral("x marks")));
+        QTRY_VERIFY(text->property("text").toString().contains(QLatin1String("x marks")));
+        QCOMPARE(column(QStringLiteral("completed_dt"), kRowsTask), QString());
+        window->hide();
+        QTRY_VERIFY(column(QStringLiteral("comment"), kRowsTask).contains(QLatin1String("x marks")));
+    }
+
 private:
     // The inspector's pickers turned in place or to pop-overs by the setting
     // and a load; false when the inspector did not follow.

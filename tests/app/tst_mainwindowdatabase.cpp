@@ -9,6 +9,7 @@
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
 #include "data/tasks/actionmodel.h"
+#include "data/tasks/liveparents.h"
 #include "platform/scripteddialogservice.h"
 #include "tests/app/appfixture.h"
 #include "tests/app/mainwindowharness.h"
@@ -126,6 +127,27 @@ private slots:
         check = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("check"));
         QVERIFY2(note.contains(QLatin1String("held back")), qPrintable(note));
+    }
+
+    // A write refused on the file open before is not told over the file
+    // opened in its place.
+    void aSwitchToAnotherFileForgetsTheLastOnesNotice()
+    {
+        TaskFixture fixture(TestDatabase::sqlite());
+        TestDatabase::writeSettingsFor(TestDatabase::sqlite(), fixture.db);
+        Started s;
+        QTRY_VERIFY(s.finished());
+        LiveParents::refuse();
+        QCOMPARE(s.controller.databaseNotice(), QStringLiteral("This project was deleted on another computer."));
+
+        QTemporaryDir dir;
+        const QString next = dir.filePath(QStringLiteral("next.tdb"));
+        PreferencesHandler().createDatabaseWithPath(next);
+        PreferencesHandler::storeSetting(QStringLiteral("prefDBDatabaseName"), next);
+        emit globalPreferencesHandler()->databasePreferencesChanged();
+
+        QCOMPARE(KDDBHelper::masterDatabase().databaseName(), next);
+        QCOMPARE(s.controller.databaseNotice(), QString());
     }
 };
 

@@ -1,8 +1,11 @@
 // The reminders as the main window controller drives them: the triggers of
 // one pass register once, and a click on a reminder shows Next Steps with
-// its task selected.
+// its task selected. Another database opened, or this one reset, takes the
+// reminders on screen away and reads those of the database now open.
 
 #include "app/mainwindowqmlintegrated.h"
+#include "app/preferenceshandler.h"
+#include "app/startupglobals.h"
 #include "app/qmltypes.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
@@ -20,6 +23,8 @@
 
 #include <QItemSelectionModel>
 #include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -139,6 +144,57 @@ private slots:
         QTRY_VERIFY(s.list()->model()->currentProjectUID() == SpecialLists::InternalReviewNextSteps);
         QCOMPARE(s.selectedUID(), uid == QLatin1String("gone") ? QString() : uid);
         QVERIFY(ManagerPopup::instance()->openPopups().isEmpty());
+    }
+
+    void theOpenDatabasesRemindersAloneShow_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<QStringList>("queued");
+        QTest::newRow("another file opened") << false << QStringList{"n1"};
+        QTest::newRow("the database reset") << true << QStringList();
+    }
+
+    void theOpenDatabasesRemindersAloneShow()
+    {
+        QFETCH(bool, reset);
+        QFETCH(QStringList, queued);
+        Started s(3);
+        KDLoadRemindersFromDatabase *reminders = s.controller.reminders();
+        for (const char *uid : {"t0", "t1"})
+            reminders->showNotification(QLatin1String(uid), QStringLiteral("Garden"), QString(), QLatin1String(uid));
+        QCOMPARE(ManagerPopup::instance()->openPopups().size(), 2);
+        const int before = reminders->registrations();
+        QTemporaryDir dir;
+
+        if (reset) {
+            s.controller.resetAllTablesRequested();
+        } else {
+            const QString next = dir.filePath(QStringLiteral("next.tdb"));
+            PreferencesHandler().createDatabaseWithPath(next);
+            {
+                QSqlDatabase file = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("NEXTFILE"));
+                file.setDatabaseName(next);
+                QVERIFY(file.open());
+                QSqlQuery insert(file);
+                insert.prepare(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, review_dt) "
+                                              "values ('n1', 'Water', 'GLOBAL INBOX', ?)"));
+                insert.addBindValue(stored(QDateTime(QDate::currentDate(), QTime(11, 0))));
+                QVERIFY(insert.exec());
+                file.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("NEXTFILE"));
+            PreferencesHandler::storeSetting(QStringLiteral("prefDBDatabaseName"), next);
+            emit globalPreferencesHandler()->databasePreferencesChanged();
+        }
+
+        QVERIFY(ManagerPopup::instance()->openPopups().isEmpty());
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(reminders->registrations() > before);
+        QStringList uids;
+        for (const ActionModel::NotificationEvent &event : reminders->queue())
+            uids << event.uid;
+        uids.removeDuplicates();
+        QCOMPARE(uids, queued);
     }
 };
 

@@ -193,6 +193,19 @@ QString bannerOf(QQuickItem *picker)
                : QString();
 }
 
+// "alert" for white text on the error red, "notice" for the normal text
+// colour on the pop-over's white; the banner's colours otherwise.
+QString bannerLook(QQuickItem *picker)
+{
+    const QColor fill = namedItem(picker, "inputAlertRect")->property("color").value<QColor>();
+    const QColor text = namedItem(picker, "inputAlertRectText")->property("color").value<QColor>();
+    if (fill == QColor(QStringLiteral("#B12B2E")) && text == QColor(Qt::white))
+        return QStringLiteral("alert");
+    if (fill == QColor(Qt::white) && text == QColor(Qt::black))
+        return QStringLiteral("notice");
+    return fill.name(QColor::HexArgb) + QLatin1Char('/') + text.name(QColor::HexArgb);
+}
+
 // The account panel opened from the action bar's cloud button, or from the
 // library's when the bar shows none at this width.
 bool openAccountPanel(QQuickItem *root)
@@ -410,6 +423,7 @@ private slots:
 
         QVERIFY(clickOn(part(cloud, "registerSignupButton")));
         QTRY_COMPARE(bannerOf(cloud), QStringLiteral("Terms not accepted."));
+        QCOMPARE(bannerLook(cloud), QStringLiteral("alert"));
         QCOMPARE(requestsTo(standIn, createUser), 0);
         QVERIFY(nextFrame(window));
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-cloud-terms-refused.png"))));
@@ -423,6 +437,7 @@ private slots:
         QCOMPARE(loginEmail->property("text").toString(), email);
         QCOMPARE(requestsTo(standIn, createUser), 1);
         QCOMPARE(bannerOf(cloud), QStringLiteral("Signup successful. Please log in."));
+        QCOMPARE(bannerLook(cloud), QStringLiteral("notice"));
         QVERIFY(nextFrame(window));
         QVERIFY(window->grabWindow().save(artefact(QStringLiteral("panels-cloud-signed-up.png"))));
 
@@ -435,6 +450,7 @@ private slots:
             QVERIFY(pressKey("Return"));
             QTRY_COMPARE_WITH_TIMEOUT(requestsTo(standIn, loginUser), attempt, CloudStandIn::kWaitMs);
             QTRY_COMPARE_WITH_TIMEOUT(bannerOf(cloud), refused, CloudStandIn::kWaitMs);
+            QCOMPARE(bannerLook(cloud), QStringLiteral("alert"));
             QCOMPARE(part(cloud, "loginButton")->property("showProgressIndicator").toBool(), false);
             QCOMPARE(loginPassword->property("text").toString(), QString());
             QVERIFY(nextFrame(window));

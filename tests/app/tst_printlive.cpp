@@ -24,6 +24,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -183,6 +184,34 @@ private slots:
         const QString html = QString::fromUtf8(report.readAll());
         QVERIFY(html.contains("Printed task 30"));
         QVERIFY(html.contains("Action Table w RACI") || html.contains("<table"));
+    }
+
+    // The report manager opens centred on the main window, wherever that
+    // stands, as the window's own dialogs do.
+    void theReportManagerOpensCentredOnTheWindow_data()
+    {
+        QTest::addColumn<QRect>("window");
+        QTest::newRow("left of the screen's middle") << QRect(100, 150, 1100, 760);
+        QTest::newRow("right of it") << QRect(760, 60, 1100, 900);
+        QTest::newRow("the whole screen") << QRect(0, 0, 1920, 1080);
+    }
+
+    void theReportManagerOpensCentredOnTheWindow()
+    {
+        QFETCH(QRect, window);
+        QVERIFY(startOnNewDatabase({}));
+        QVERIFY(addProject());
+        MainWindowHarness harness(mainDocument());
+        auto *main = qobject_cast<QQuickWindow *>(harness.root);
+        QVERIFY(exposedWindow(harness));
+        main->setGeometry(window);
+        QTRY_COMPARE(main->geometry(), window);
+        KDExportManager *manager = openReportManager(harness);
+        QVERIFY(manager);
+        const auto closed = qScopeGuard([manager] { manager->close(); });
+        const QPoint offset = manager->geometry().center() - main->geometry().center();
+        QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
+                 qPrintable(QStringLiteral("%1 px right and %2 px down of the centre").arg(offset.x()).arg(offset.y())));
     }
 
     // The report manager's message that no report was made, in the real

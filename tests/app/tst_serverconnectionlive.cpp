@@ -21,6 +21,10 @@
 // nothing; while the server is away the inspector keeps a task's chips,
 // a reconnect keeps the selection, and a list switch never shows an empty
 // list as if it were stored.
+//
+// Whatever it says, the notice lies below the window's content: over no row
+// of the list, the inspector's Note row among them, and the list gives it
+// room and takes it back.
 
 #include "data/db/connectionwatch.h"
 #include "data/tasks/untitledtasks.h"
@@ -286,18 +290,6 @@ bool addOfficeProject()
 QString noticeText(QQuickItem *notice)
 {
     return notice->isVisible() ? namedItem(notice, "databaseNoticeText")->property("text").toString() : QString();
-}
-
-// The names of the tasks the list shows, top down, each subtask after its
-// parent.
-QStringList shownNames(const QAbstractItemModel *model, const QModelIndex &parent = QModelIndex())
-{
-    QStringList names;
-    for (int row = 0; model && row < model->rowCount(parent); ++row) {
-        names << model->index(row, ActionModel::NameColumn, parent).data(Qt::EditRole).toString();
-        names << shownNames(model, model->index(row, 0, parent));
-    }
-    return names;
 }
 
 // The context chips the task's row shows.
@@ -567,6 +559,75 @@ private slots:
                                               "could not be reached."));
         theNextAddIsStored(store, scene);
         QTRY_VERIFY(!notice->isVisible());
+    }
+
+    void theNoticeCoversNoRow_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("reader");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("file, unreadable") << TestDatabase::sqlite() << false << kNotice;
+        if (TestDatabase::postgresConfigured()) {
+            QTest::newRow("server, away") << TestDatabase::postgresql() << false << kNotice;
+            QTest::newRow("server, read only") << TestDatabase::postgresql() << true << kReadOnlyNotice;
+        }
+    }
+
+    void theNoticeCoversNoRow()
+    {
+        QFETCH(QString, engine);
+        QFETCH(bool, reader);
+        QFETCH(QString, told);
+        Store store(engine);
+        QVERIFY(store.start());
+        QVERIFY(addFixture());
+        for (int i = 0; i < 40; ++i)
+            QVERIFY(execBound(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, ?)"),
+                              {QStringLiteral("LIVE-ROW-%1").arg(i, 2, 10, QLatin1Char('0')),
+                               QStringLiteral("Row %1").arg(i), kInbox}));
+        std::optional<ExpectedSqlWarnings> refusals;
+        if (reader) {
+            refusals.emplace();
+            QVERIFY(store.reopenAsReader());
+        }
+        const ShortRetries retries(250, 2000);
+        MainWindowHarness harness(mainDocument());
+        const ShownTask shown = showTask(harness);
+        QVERIFY(shown.inspector && shown.notice);
+        QQuickItem *view = namedItem(shown.root, "mapScrollView");
+        // A user who may only read is told so from the start.
+        const bool toldAtStart = shown.notice->isVisible();
+        const qreal heightBefore = view->height();
+        if (!reader) {
+            refusals.emplace();
+            QVERIFY(store.takeAway());
+        }
+
+        aRenameIsRefused(shown.inspector, shown.notice, told);
+
+        QVERIFY(nextFrame(shown.root->window()));
+        const QRectF notice = sceneRect(shown.notice);
+        QTRY_VERIFY(sceneRect(shown.root).bottom() <= notice.top() + 0.5);
+        QVERIFY(toldAtStart || view->height() < heightBefore);
+        QVERIFY(!sceneRect(namedItem(shown.inspector, "extInspectorNote")).intersects(notice));
+        int rows = 0;
+        for (QQuickItem *row : shown.scene->nodes()) {
+            if (!row->isVisible() || !sceneRect(view).intersects(sceneRect(row)))
+                continue;
+            ++rows;
+            // What the view clips of a row shows nowhere.
+            QVERIFY2(!sceneRect(row).intersected(sceneRect(view)).intersects(notice),
+                     qPrintable(row->property("itemUID").toString()));
+        }
+        QVERIFY(rows > 3);
+        QVERIFY(shown.root->window()->grabWindow().save(
+            artefact(QStringLiteral("notice-%1.png").arg(QString::fromLatin1(QTest::currentDataTag())))));
+        if (!reader) {
+            QVERIFY(store.giveBack());
+            QTRY_VERIFY_WITH_TIMEOUT(ConnectionWatch::instance()->isReachable(), 10000);
+            QTRY_VERIFY(!shown.notice->isVisible());
+            QTRY_COMPARE(view->height(), heightBefore);
+        }
     }
 
 private:

@@ -32,6 +32,17 @@ namespace {
 // Scale 1, so the window geometry is the one of a plain full-HD screen.
 const QVariantMap kScaleOne{{"appUIScaleFactorSource", 1}, {"appUIScaleFactor", 0}};
 
+// The user's settings name the database on the server, the password given
+// once in the settings file.
+void presetServer(const FreshUser &user, const PrivatePgServer &server, const QString &database)
+{
+    user.preset({{"prefDBDatabaseSelection", 1},
+                 {"prefDBServerAddress", QStringLiteral("%1:%2").arg(server.host()).arg(server.port())},
+                 {"prefDBDatabaseName", database},
+                 {"prefDBLoginUser", server.user()},
+                 {"prefDBLoginPassword", server.password()}});
+}
+
 QString schemaVersion(const QString &databaseFile)
 {
     QString version;
@@ -468,11 +479,7 @@ private slots:
         QVERIFY(server.start());
         QVERIFY(server.createDatabase(QStringLiteral("planner")));
         FreshUser user;
-        user.preset({{"prefDBDatabaseSelection", 1},
-                     {"prefDBServerAddress", QStringLiteral("%1:%2").arg(server.host()).arg(server.port())},
-                     {"prefDBDatabaseName", "planner"},
-                     {"prefDBLoginUser", server.user()},
-                     {"prefDBLoginPassword", server.password()}});
+        presetServer(user, server, QStringLiteral("planner"));
         const QString own = ownLines();
         for (const char *which : {"first", "later"}) {
             Start start(user, "close");
@@ -483,6 +490,54 @@ private slots:
         QVERIFY(!user.setting("prefDBLoginPassword").isValid());
         QVERIFY(!QString::fromUtf8(fileBytes(user.settingsFile())).contains(server.password()));
         QCOMPARE(user.setting("prefDBDatabaseSelection").toInt(), 1);
+    }
+
+    // A title typed into a new task while the server was away, and the
+    // program killed before it came back: the blank task its add stored is
+    // gone after the next start, so no user of the server sees it.
+    void aTitleLostToAKilledRunLeavesNoBlankTask()
+    {
+        if (qEnvironmentVariableIsEmpty("TOLLIBAR_TEST_PG_HOST"))
+            QSKIP("no PostgreSQL server");
+        PrivatePgServer server;
+        QVERIFY(server.start());
+        QVERIFY(server.createDatabase(QStringLiteral("outage")));
+        FreshUser user;
+        presetServer(user, server, QStringLiteral("outage"));
+        const auto blankTasks = [&server] {
+            int count = -1;
+            {
+                QSqlDatabase db = server.connect(QStringLiteral("BLANK-TASKS"), QStringLiteral("outage"));
+                QSqlQuery query(db);
+                if (db.open() && query.exec(QStringLiteral("select count(*) from aiitems where coalesce(name, '') = '' "
+                                                           "and coalesce(deleted_flag, 0) = 0"))
+                    && query.next())
+                    count = query.value(0).toInt();
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("BLANK-TASKS"));
+            return count;
+        };
+        {
+            Start first(user, "report");
+            QVERIFY2(first.waitForTheMainWindow(), qPrintable(first.errors()));
+            const QString window = shownWindowNamed(first, QStringLiteral("Tollibar:Me 4"));
+            QVERIFY(!window.isEmpty());
+            QVERIFY(pressKeysIn(window, {QStringLiteral("ctrl+n")}));
+            QTRY_COMPARE_WITH_TIMEOUT(blankTasks(), 1, 20000);
+            QVERIFY(server.stop());
+            QVERIFY(typeIn(window, QStringLiteral("Buy paint")));
+            QVERIFY(pressKeysIn(window, {QStringLiteral("Return")}));
+            QTRY_VERIFY_WITH_TIMEOUT(user.setting("untitledTasksLeft").isValid(), 20000);
+            first.process().kill();
+            QVERIFY(first.process().waitForFinished(kWait));
+        }
+        QVERIFY(server.start());
+        QCOMPARE(blankTasks(), 1);
+        Start next(user, "close");
+        QVERIFY2(next.finish(), qPrintable(next.errors()));
+        QCOMPARE(blankTasks(), 0);
+        QVERIFY(!user.setting("untitledTasksLeft").isValid());
     }
 
     void laterStartCountsAndKeepsTheFirstValues()

@@ -307,6 +307,7 @@ private slots:
         QCOMPARE(dialogs->shownMessages.size(), 1);
         const MessageDialogRequest shown = dialogs->shownMessages.constFirst();
         QCOMPARE((QStringList{shown.text, shown.confirmButton}), (QStringList{"Error", "Close"}));
+        QVERIFY(shown.badge == DialogBadge::Warning);
         QVERIFY(!shown.informativeText.isEmpty());
         if (!reason.isNull())
             QCOMPARE(shown.informativeText, reason);

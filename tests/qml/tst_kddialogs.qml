@@ -4,8 +4,9 @@ import com.kandrovell.KDTheme 1.0
 import "qrc:/QMLUI"
 
 // The three windowed dialogs: their buttons for each set of labels, wide
-// and narrow, at two scales; the badge's picture; the message dialog's
-// platform table; the texts shown as styled text.
+// and narrow, at two scales; the badge's picture, and no badge on a
+// question; the message dialog's platform table; the texts shown as styled
+// text.
 DocumentTestCase {
     id: testCase
     name: "WindowedDialogs"
@@ -125,27 +126,21 @@ DocumentTestCase {
 
     // ------------------------------------------------------------- badge
 
+    // A finished job shows the tick, an error or a warning the "!".
     function test_badgeTakesThePictureOfItsScale_data() {
         var rows = []
-        kinds.forEach(function(kind) {
+        var badges = [{ badge: "done", picture: "CheckmarkWhite75px" }, { badge: "warning", picture: "WarningWhite75px" }]
+        badges.forEach(function(kind) {
             [{ s: 1, tag: "" }, { s: 1.09, tag: "" }, { s: 1.1, tag: "@2x" }, { s: 2, tag: "@2x" }].forEach(function(row) {
-                rows.push({ tag: kind.name + " @" + row.s, kind: kind, s: row.s, suffix: row.tag,
-                            picture: "CheckmarkWhite75px" })
+                rows.push({ tag: "message, " + kind.badge + " @" + row.s, badge: kind.badge, s: row.s,
+                            suffix: row.tag, picture: kind.picture })
             })
         })
-        // An error or a warning does not read as done.
-        rows.push({ tag: "message, warning @1", kind: kinds[0], s: 1, suffix: "", warning: true,
-                    picture: "WarningWhite75px" })
-        rows.push({ tag: "message, warning @2", kind: kinds[0], s: 2, suffix: "@2x", warning: true,
-                    picture: "WarningWhite75px" })
         return rows
     }
 
     function test_badgeTakesThePictureOfItsScale(data) {
-        var properties = { pixelScaleFactor: data.s }
-        if (data.warning)
-            properties.warning = true
-        var dialog = open(data.kind.component, properties)
+        var dialog = open(messageDialog, { pixelScaleFactor: data.s, badge: data.badge })
         var image = part(dialog.contentItem, "dialogIconImage_")
         compare(image.source.toString(), "qrc:/DialogAndEditorIcons/png/" + data.picture + data.suffix + ".png")
         tryCompare(image, "status", Image.Ready)
@@ -155,9 +150,33 @@ DocumentTestCase {
         compare([circle.width, circle.height, circle.radius], [75, 75, 37.5])
         compareColor(circle.color, KDTheme.uiFloatingActionButtonColor())
         var badge = part(dialog.contentItem, "dialogIcon")
+        verify(badge.visible)
         compare([badge.width, badge.height], [72 * data.s, 72 * data.s])
         var title = part(dialog.contentItem, "dialogTitleLabel")
         fuzzyCompare(title.mapToItem(badge, 0, 0).x, badge.width + 12 * data.s, 0.5)
+        dialog.close()
+    }
+
+    // A question, and a notice that is neither an error nor a finished
+    // job, show no badge: the title starts at the content's edge.
+    function test_aQuestionCarriesNoBadge_data() {
+        var rows = []
+        kinds.forEach(function(kind) {
+            [1, 2].forEach(function(s) {
+                rows.push({ tag: kind.name + " @" + s, kind: kind, s: s })
+            })
+        })
+        return rows
+    }
+
+    function test_aQuestionCarriesNoBadge(data) {
+        var dialog = open(data.kind.component, { pixelScaleFactor: data.s })
+        var badge = part(dialog.contentItem, "dialogIcon")
+        verify(!badge.visible)
+        compare(part(dialog.contentItem, "dialogIconImage_").source.toString(), "")
+        var area = part(dialog.contentItem, "dialogContentInnerFrame_")
+        var title = part(dialog.contentItem, "dialogTitleLabel")
+        fuzzyCompare(title.mapToItem(area, 0, 0).x, 12 * data.s, 0.5)
         dialog.close()
     }
 
@@ -185,7 +204,7 @@ DocumentTestCase {
     function test_messageDialogOnEachPlatform(data) {
         qmlTestHarness.usePlatform(data.os)
         var dialog = open(messageDialog, { infoButtonLabel: "Info", cancelButtonLabel: "Cancel",
-                                           confirmButtonLabel: "OK" })
+                                           confirmButtonLabel: "OK", badge: "done" })
         var content = dialog.contentItem
         compare(dialog.buttonBarStyle, data.style)
         var area = part(content, "dialogContentInnerFrame_")

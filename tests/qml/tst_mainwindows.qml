@@ -103,26 +103,41 @@ DocumentTestCase {
     }
 
     // The controller's notice of a database that cannot be reached shows at
-    // the window's foot, over the container, for as long as it has a text.
-    function test_theDatabaseNoticeFollowsTheController() {
+    // the window's foot for as long as it has a text, in a strip of its own
+    // below the container, which gives it room and takes it back: it lies
+    // over nothing of the container, however many lines it takes.
+    function test_theDatabaseNoticeFollowsTheController_data() {
+        var several = "You may only read this database; changes are not stored."
+        for (var i = 0; i < 4; ++i)
+            several += " " + several
+        return [
+            { tag: "one line", text: "The database server cannot be reached." },
+            { tag: "several lines", text: several }
+        ]
+    }
+
+    function test_theDatabaseNoticeFollowsTheController(data) {
         var handler = createTemporaryObject(controller, null)
         var window = createWindow({ applicationHandler: handler })
         var notice = part(window, "databaseNotice")
+        var content = part(window, "applicationWindowLoader_")
         compare(notice.visible, false)
+        compare(content.height, window.height)
 
-        handler.databaseNotice = "The database server cannot be reached."
+        handler.databaseNotice = data.text
         compare(notice.visible, true)
-        compare(part(notice, "databaseNoticeText").text, "The database server cannot be reached.")
+        compare(part(notice, "databaseNoticeText").text, data.text)
         verify(waitForRendering(window.contentItem))
+        var top = notice.mapToItem(window.contentItem, 0, 0).y
         var bottom = notice.mapToItem(window.contentItem, 0, notice.height).y
         verify(bottom < window.height && bottom > window.height / 2, "at " + bottom + " of " + window.height)
-        // Stacked above the container, which comes first.
-        var stack = window.contentItem.children
-        verify(Array.prototype.indexOf.call(stack, notice)
-               > Array.prototype.indexOf.call(stack, part(window, "applicationWindowLoader_")))
+        var contentBottom = content.mapToItem(window.contentItem, 0, content.height).y
+        verify(contentBottom <= top, "the container ends at " + contentBottom + ", the notice starts at " + top)
+        fuzzyCompare(window.height - contentBottom, notice.height + 2 * notice.margin, 0.5)
 
         handler.databaseNotice = ""
         compare(notice.visible, false)
+        compare(content.height, window.height)
     }
 
     // ------------------------------------------------------ moves and closing

@@ -3,8 +3,9 @@ import QtTest 1.2
 
 // The project, context and dashboard settings inspector hosts of the
 // container: where they sit, what they tell the controller as they show and
-// hide, the shade behind them, the device-margin strips, and the functions
-// through which the controllers and the ribbon open and close them.
+// hide, the shade behind them, the device-margin strips, the list standing
+// right of a host shown, Escape closing it, and the functions through which
+// the controllers and the ribbon open and close them.
 DocumentTestCase {
     id: testCase
     name: "MapExtContainerSettings"
@@ -281,6 +282,79 @@ DocumentTestCase {
         root.showContextSettingsOverlay()
         mouseClick(part(root, "mapExtCSInspector").loader.item, 50, 50)
         compare(shown(root), [false, true, false])
+    }
+
+    // A host shown covers no row: the list's view starts at its right edge,
+    // with the library dock beside the task area or over it, and goes back
+    // to the area's edge once the host hides.
+    function test_theListStandsRightOfAShownHost_data() {
+        return [
+            { tag: "project, dock", host: "Project", dock: true, platform: "windows" },
+            { tag: "context, no dock", host: "Context", dock: false, platform: "windows" },
+            { tag: "dashboard, dock", host: "Dashboard", dock: true, platform: "windows" },
+            { tag: "project, dock over the area", host: "Project", dock: true, platform: "linux" }
+        ]
+    }
+
+    function test_theListStandsRightOfAShownHost(data) {
+        var root = createContainer(data.platform, 1, 1400, 800)
+        root.projectDockVisible = data.dock
+        var view = part(root, "mapScrollView")
+        var area = part(root, "mapBackground")
+        var edge = view.mapToItem(root, 0, 0).x
+        root["show" + data.host + "SettingsOverlay"]()
+        var host = hosts(root).filter(function(one) { return one.visible })[0]
+        verify(host)
+        var right = host.mapToItem(root, host.width, 0).x
+        tryVerify(function() { return view.mapToItem(root, 0, 0).x >= right - 0.5 }, 1000,
+                  "the list starts under the host")
+        fuzzyCompare(view.mapToItem(root, 0, 0).x, right, 0.5)
+        verify(view.width > 0)
+        root.hideSettingsOverlays()
+        tryCompare(view, "x", edge - area.mapToItem(root, 0, 0).x)
+    }
+
+    // Escape that no field of the host took closes it, and passes on once
+    // none is shown.
+    function test_escapeClosesTheShownHost_data() {
+        return [
+            { tag: "project", host: "Project", shownAt: 0 },
+            { tag: "context", host: "Context", shownAt: 1 }
+        ]
+    }
+
+    Component {
+        id: keyHostComponent
+        Item {
+            property bool passedOn: false
+            property alias container: loader.item
+            width: 1000
+            height: 800
+            Keys.onPressed: passedOn = true
+            Loader {
+                id: loader
+                anchors.fill: parent
+                source: "qrc:/QMLUI/Map/MapExtContainer.qml"
+            }
+        }
+    }
+
+    function test_escapeClosesTheShownHost(data) {
+        qmlTestHarness.usePlatform("windows")
+        var keyHost = createItem(keyHostComponent)
+        var root = keyHost.container
+        verify(root)
+        root.projectDockVisible = false
+        root["show" + data.host + "SettingsOverlay"]()
+        var host = hosts(root)[data.shownAt]
+        verify(host.visible)
+        host.forceActiveFocus()
+        verify(host.activeFocus)
+        qmlTestHarness.pressKey(keyHost, Qt.Key_Escape, Qt.NoModifier, "")
+        compare(shown(root), [false, false, false])
+        compare(keyHost.passedOn, false)
+        qmlTestHarness.pressKey(keyHost, Qt.Key_Escape, Qt.NoModifier, "")
+        compare(keyHost.passedOn, true)
     }
 
     // The shade covers the task area and the action bar under it; on iOS

@@ -302,16 +302,22 @@ DocumentTestCase {
         compare(topBar.collapsibleAreaAdjust, 0)
     }
 
+    // With the inspector docked the collapsible area stands above the view:
+    // the top is the content's own, not a place the flickable springs back
+    // from at the next press.
     function test_goToTopCornerPerStyle_data() {
         return [
-            { tag: "list", style: 2, band: true },
-            { tag: "mind map", style: 0, band: true },
-            { tag: "kanban board", style: 4, band: false }
+            { tag: "list", style: 2, band: true, docked: false },
+            { tag: "mind map", style: 0, band: true, docked: false },
+            { tag: "kanban board", style: 4, band: false, docked: false },
+            { tag: "list, inspector docked", style: 2, band: false, docked: true },
+            { tag: "mind map, inspector docked", style: 0, band: false, docked: true }
         ]
     }
 
     function test_goToTopCornerPerStyle(data) {
         var root = createContainer()
+        root.taskDetailsInspectorIsDocked = data.docked
         var flickable = part(root, "flickableItem")
         part(root, "mapExtTopBar").currentMapStyle = data.style
         flickable.contentX = 300
@@ -320,6 +326,8 @@ DocumentTestCase {
         var band = part(root, "mapExtTopBar").collapsibleAreaHeight
         verify(band > 0)
         compare([flickable.contentX, flickable.contentY], [0, data.band ? -band : 0])
+        if (data.style !== 4)
+            compare(flickable.contentY, -flickable.topMargin)
     }
 
     // -------------------------------------------------- scroll functions

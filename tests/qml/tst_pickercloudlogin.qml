@@ -24,6 +24,7 @@ DocumentTestCase {
     }
 
     function cleanup() {
+        QtCloudLoginHandler.baseLoginMessageIsNotice = false
         QtCloudLoginHandler.baseLoginMessage = ""
         qmlTestHarness.removeSetting("services/web")
     }
@@ -37,7 +38,21 @@ DocumentTestCase {
             values[key] = properties[key]
         var picker = createRendered(pickerComponent, values)
         picker.baseLoginMessage = Qt.binding(function() { return QtCloudLoginHandler.baseLoginMessage })
+        picker.baseLoginMessageIsNotice = Qt.binding(function() { return QtCloudLoginHandler.baseLoginMessageIsNotice })
         return picker
+    }
+
+    // "alert" for white text on the error red, "notice" for the text colour
+    // on the pop-over's face.
+    function bannerLook(picker) {
+        var rect = part(picker, "inputAlertRect")
+        var text = part(picker, "inputAlertRectText")
+        if (Qt.colorEqual(rect.color, "#B12B2E") && Qt.colorEqual(text.color, "white"))
+            return "alert"
+        if (Qt.colorEqual(rect.color, picker.fillColor) && Qt.colorEqual(text.color, picker.headerColor)
+                && rect.border.width === 0)
+            return "notice"
+        return rect.color + "/" + text.color
     }
 
     function banner(picker) {
@@ -371,6 +386,26 @@ DocumentTestCase {
         mouseClick(part(picker, "loginButton"))
         wait(2300)
         compare(banner(picker), "Email not valid.")
+    }
+
+    // A success of the handler's shows in the text colour; its failures,
+    // the form's checks and the copy confirmation over it as alerts.
+    function test_successShowsInTheTextColour() {
+        var picker = createPicker()
+        QtCloudLoginHandler.baseLoginMessageIsNotice = true
+        QtCloudLoginHandler.baseLoginMessage = "Signup successful. Please log in."
+        compare([banner(picker), bannerLook(picker)], ["Signup successful. Please log in.", "notice"])
+        part(picker, "inputEmailTextField").text = "a@b"
+        mouseClick(part(picker, "loginButton"))
+        compare([banner(picker), bannerLook(picker)], ["Email not valid.", "alert"])
+        QtCloudLoginHandler.baseLoginMessageIsNotice = false
+        QtCloudLoginHandler.baseLoginMessage = "User already exists."
+        compare([banner(picker), bannerLook(picker)], ["User already exists.", "alert"])
+        QtCloudLoginHandler.baseLoginMessageIsNotice = true
+        QtCloudLoginHandler.baseLoginMessage = "Signup successful. Please log in."
+        compare(bannerLook(picker), "notice")
+        verify(waitForRendering(picker))
+        compare(qmlTestHarness.takeWarnings(), [])
     }
 
     // A form message after a handler message outlives the handler's timer.

@@ -27,6 +27,23 @@ inline bool deleteProjectElsewhere(const QSqlDatabase &db, const QString &projec
     return done;
 }
 
+// The other program's user deletes a task alone, on a session of its own.
+inline bool deleteTaskElsewhere(const QSqlDatabase &db, const QString &task)
+{
+    const QString name = QStringLiteral("OTHER PROGRAM");
+    bool done = false;
+    {
+        QSqlDatabase other = QSqlDatabase::cloneDatabase(db, name);
+        QSqlQuery query(other);
+        done = other.open() && query.prepare(QStringLiteral("update aiitems set deleted_flag = 1 where uid = ?"))
+            && (query.addBindValue(task), query.exec());
+        query.clear();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return done;
+}
+
 // Over the whole table: the rule every writer keeps.
 inline int liveTasksUnderDeletedProjects(const QSqlDatabase &db)
 {

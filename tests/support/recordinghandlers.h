@@ -140,6 +140,7 @@ public:
     Q_INVOKABLE void keysEditPressed() { record(QStringLiteral("keysEditPressed")); }
     Q_INVOKABLE void keysDeletePressed() { record(QStringLiteral("keysDeletePressed")); }
     Q_INVOKABLE void keysEscapePressed() { record(QStringLiteral("keysEscapePressed")); }
+    Q_INVOKABLE void keysHomePressed() { record(QStringLiteral("keysHomePressed")); }
     Q_INVOKABLE void keysEndPressed() { record(QStringLiteral("keysEndPressed")); }
     Q_INVOKABLE void keysSelectAll() { record(QStringLiteral("keysSelectAll")); }
     Q_INVOKABLE void regularKeyPressed(const QString &text) { record(QStringLiteral("regularKeyPressed"), {text}); }
@@ -1404,6 +1405,7 @@ class RecordingCloudLoginHandler : public RecordingObject
     Q_PROPERTY(QVariant invitationModel MEMBER m_invitationModel NOTIFY invitationModelChanged)
     Q_PROPERTY(QVariant activityModel MEMBER m_activityModel NOTIFY activityModelChanged)
     Q_PROPERTY(QVariant memberModel MEMBER m_memberModel NOTIFY memberModelChanged)
+    Q_PROPERTY(bool baseLoginMessageIsNotice MEMBER m_baseLoginMessageIsNotice NOTIFY baseLoginMessageChanged)
 public:
     using RecordingObject::RecordingObject;
 
@@ -1484,6 +1486,7 @@ private:
     QString m_baseEmail;
     QString m_baseToken;
     QString m_baseLoginMessage;
+    bool m_baseLoginMessageIsNotice = false;
     QString m_taskByMailAddress;
     QVariant m_invitationModel;
     QVariant m_activityModel;

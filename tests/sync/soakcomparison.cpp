@@ -1,5 +1,6 @@
 #include "tests/sync/soakcomparison.h"
 
+#include "data/db/changetimes.h"
 #include "data/db/pushqueue.h"
 #include "tools/cloudsoak/soakjournal.h"
 
@@ -39,6 +40,7 @@ QJsonObject storedRow(const QJsonObject &store, const QString &key)
 {
     QJsonObject row = store.value(key).toObject();
     row.remove(QStringLiteral("id"));
+    row.remove(ChangeTimes::member());
     return row;
 }
 

@@ -395,7 +395,8 @@ private slots:
         for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
             properties << QString::fromLatin1(meta.property(i).name());
         QCOMPARE(properties, (QStringList{"baseToken", "baseEmail", "baseLoginMessage", "taskByMailAddress",
-                                          "invitationModel", "activityModel", "memberModel"}));
+                                          "invitationModel", "activityModel", "memberModel",
+                                          "baseLoginMessageIsNotice"}));
         QStringList methods;
         for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
             methods << QString::fromLatin1(meta.method(i).name());
@@ -651,6 +652,8 @@ private slots:
         a.handler->signupButtonPressed(email, password);
         QVERIFY(waitFor([&] { return a.emitted.contains(QStringLiteral("baseLoginMessageChanged")); }));
         QCOMPARE(a.handler->baseLoginMessage(), message);
+        // Only the success is a notice; every other message an alert.
+        QCOMPARE(a.handler->baseLoginMessageIsNotice(), QTest::currentDataTag() == QLatin1String("created"));
         QCOMPARE(a.emitted, emitted);
         QCOMPARE(a.stored(), stored);
     }

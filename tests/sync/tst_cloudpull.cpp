@@ -171,6 +171,27 @@ private slots:
         QCOMPARE(nameOf(fx.db, "T"), QStringLiteral("stays"));
     }
 
+    // A device's own entries need no read: with the program's pace, another
+    // device's change behind thousands of them arrives after one step, where
+    // a step per entry would take minutes.
+    void ownEntriesAreSkippedWithoutPace()
+    {
+        Fixture fx;
+        fx.cloud->setPace(CloudPace());
+        const int own = 2500;
+        QJsonArray list;
+        for (int id = 1; id <= own; ++id)
+            list << entry(id, "aiitems", QStringLiteral("own %1").arg(id), CloudStandIn::kAccessUID);
+        list << entry(own + 1, "aiitems", "T1");
+        put(fx, QStringLiteral("T1"), QStringLiteral("from elsewhere"));
+        QVERIFY(fx.standIn.control().addFault("updatelist.php", "body", 1, 0, listBody(list)));
+        fx.cloud->processCloudUpdateList();
+        QVERIFY(waitFor([&] { return nameOf(fx.db, "T1") == QLatin1String("from elsewhere"); }));
+        QVERIFY(waitFor([&] { return !fx.cloud->isPullOngoing() && fx.cloud->pullQueueCount() == 0; }));
+        QCOMPARE(readsOf(fx.log()).size(), 1);
+        QCOMPARE(storedId(), own + 1);
+    }
+
     void storedIdOnlyRises()
     {
         Fixture fx;

@@ -252,6 +252,61 @@ private slots:
         QVERIFY(raw.indexOf("\"end_dt\"") < raw.indexOf("\"uid\""));
     }
 
+    // A version goes with its time: its newest logged edit, or the time it
+    // arrived with where the row keeps one and that is later; without
+    // either, the row alone.
+    void bodyCarriesTheVersionTime_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("logged");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("sent");
+        const QString t1 = QStringLiteral("2026-03-02 17:07:56 +0000");
+        const QString t2 = QStringLiteral("2026-03-02 17:08:12 +0000");
+        const QString offset = QStringLiteral("2026-03-02 18:08:12 +0100");
+        for (const QString &engine : TestDatabase::engines()) {
+            engineRow(engine, "task: its newest edit") << "aiitems" << QStringList{t2, t1} << "" << t2;
+            engineRow(engine, "task never edited here") << "aiitems" << QStringList() << "" << "<none>";
+            engineRow(engine, "progress: arrived later than edited") << "aiitemprogress" << QStringList{t1} << offset
+                                                                     << offset;
+            engineRow(engine, "progress: edited after it arrived") << "aiitemprogress" << QStringList{t2} << t1 << t2;
+            engineRow(engine, "progress: as stored without times") << "aiitemprogress" << QStringList() << "soon"
+                                                                   << "soon";
+        }
+    }
+
+    void bodyCarriesTheVersionTime()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, table);
+        QFETCH(QStringList, logged);
+        QFETCH(QString, stored);
+        QFETCH(QString, sent);
+        Fixture fx(engine);
+        if (table == QLatin1String("aiitems"))
+            TestDatabase::run(fx.db, QStringLiteral("insert into aiitems (uid, name) values ('R', 'task')"));
+        else
+            TestDatabase::run(fx.db, QStringLiteral("insert into aiitemprogress (uid, itemuid, modified_dt) "
+                                                    "values ('R', 'T', ?)"),
+                              {stored});
+        for (const QString &dts : logged) {
+            TestDatabase::run(fx.db, QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) "
+                                                    "values ('UPDATE', ?, 'R', ?)"),
+                              {table, dts});
+        }
+        // Another record's edit is not this one's.
+        TestDatabase::run(fx.db, QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) "
+                                                "values ('UPDATE', ?, 'S', '2027-01-01 00:00:00 +0000')"),
+                          {table});
+        fx.queue(QStringLiteral("UPDATE"), table, QStringLiteral("R"));
+        QVERIFY(fx.drain());
+        const QJsonObject body = bodyOf(fx.log().at(0).toObject());
+        QCOMPARE(body.contains("modified_dt") ? body.value("modified_dt").toString() : QStringLiteral("<none>"), sent);
+        const QJsonObject kept = fx.standIn.control().store(CloudStandIn::kToken).value(table + "|R").toObject();
+        QCOMPARE(kept.value("modified_dt"), body.value("modified_dt"));
+    }
+
     // 16 MiB of Base64 still go; one byte more and the attachment stays
     // local, though its removal goes.
     void attachmentLimit_data() { addEngineRows(); }

@@ -130,6 +130,19 @@ private slots:
                  QStringList{QStringLiteral("file")});
     }
 
+    // A fixed-width text goes as it was written, not as the server pads it.
+    void paddedTextGoesAsWritten()
+    {
+        addItem(m_db, QStringLiteral("t1"), QStringLiteral("Task"));
+        TestDatabase::run(m_db, QStringLiteral("update aiitems set type = ''"));
+        TestDatabase::run(m_db, QStringLiteral("insert into aiprojects (uid, name, publish_flag) values ('p', 'P', '1')"));
+        const Sections sections = sectionsOf(m_server->getChangesForSyncPartner(QStringLiteral("tablet")));
+        QCOMPARE(sections.value(QStringLiteral("INSERT_UPDATE/aiitems")).value(0).value(QStringLiteral("type")),
+                 base64(QString()));
+        QCOMPARE(sections.value(QStringLiteral("INSERT_UPDATE/aiprojects")).value(0).value(QStringLiteral("publish_flag")),
+                 base64(QStringLiteral("1")));
+    }
+
     // After a push recorded at 10:00:00 only what changed from then on is
     // sent, each row once however often it changed.
     void laterExchangeCarriesChangesSinceThePush()

@@ -1,5 +1,6 @@
 #include "tools/cloudsoak/soakjournal.h"
 
+#include "data/db/changetimes.h"
 #include "data/db/pushqueue.h"
 #include "data/db/sqldialect.h"
 #include "sync/cloudpushbody.h"
@@ -61,6 +62,7 @@ QString SoakJournal::rowText(QSqlDatabase db, const QString &table, const QStrin
         return QString();
     QJsonObject row = QJsonDocument::fromJson(CloudPushBody::forRows(rows).json.toUtf8()).object();
     row.remove(QStringLiteral("id"));
+    row.remove(ChangeTimes::member());
     return QString::fromUtf8(QJsonDocument(row).toJson(QJsonDocument::Compact));
 }
 

@@ -6,10 +6,11 @@
 
 // The records each acknowledged edit changed, as the change log names
 // them, with their rows as they stand after the commit: one line a record,
-// "table<TAB>uid<TAB>row" (the row as pushed, without its local id; empty
-// when the record is gone), each batch closed by "log<TAB>id", the change
-// log's last id it took. Lines reach the file at once; a journal opened
-// again takes first what a kill left unjournaled after a commit.
+// "table<TAB>uid<TAB>row" (the row as pushed, without its local id and
+// its version's time; empty when the record is gone), each batch closed by
+// "log<TAB>id", the change log's last id it took. Lines reach the file at
+// once; a journal opened again takes first what a kill left unjournaled
+// after a commit.
 class SoakJournal
 {
 public:
@@ -19,7 +20,8 @@ public:
     // The change-log rows written since the last call; their count.
     int recordChanges();
 
-    // The row as the journal keeps it: the pushed members but the id.
+    // The row as the journal keeps it: the pushed members but the id and
+    // the version's time, which no two devices store alike.
     static QString rowText(QSqlDatabase db, const QString &table, const QString &uid);
 
 private:

@@ -1,5 +1,6 @@
 #include "views/dock/aiactiondockwidget.h"
 
+#include "data/db/writequeue.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "data/values/historyobject.h"
@@ -40,6 +41,7 @@ AIActionDockWidget::AIActionDockWidget(QSqlDatabase db, QObject *parent)
     m_mapWidget->updateRibbonAIDFilterIcon();
     m_mapWidget->setModel(m_model, false);
     connectSceneController();
+    connect(WriteQueue::instance(), &WriteQueue::written, this, &AIActionDockWidget::reloadOnceEditsWritten);
 
     viewAsList();
     emit actionModelChanged(m_model);

@@ -314,6 +314,8 @@ signals:
     void deactivateFirstRun();
     void undoableActionTriggered(UndoRedoObject *event);
     void actionModelChanged(ActionModel *model);
+    // Another list is shown, not the same one read again.
+    void shownListChanged();
     void listUnreadableChanged();
     void actionModelInvalidated();
     void closeInputPickerRequested();
@@ -326,6 +328,8 @@ private:
     // announcement of its successor has run.
     void replaceModel(ActionModel *model);
     bool keepsShownRows(const ListModelRequest &shown, ActionModel *built);
+    bool waitsForEdits(const ListModelRequest &shown);
+    void reloadOnceEditsWritten();
     void setListUnreadable(bool unreadable);
     ListModelRequest composeModelRequest() const;
     void viewInStyle(ViewStyle style, int previewLines);
@@ -440,6 +444,8 @@ private:
     ActionModel *m_model = nullptr;
     QString m_lastSelectionUID;
     QString m_selectAfterReload;
+    // The shown list was to be read again while edits waited for the database.
+    bool m_reloadWhenWritten = false;
     AIActionDockContextMenuProxy *m_contextMenuProxy;
     AIProjectDockContextMenuProxy *m_libraryContextMenuProxy;
     KDWinSupport *m_winSupport = nullptr;
@@ -453,5 +459,9 @@ private:
     int m_rescheduleDisplayBarType = 0;
     QSqlDatabase m_db;
     ListModelRequest m_lastRequest;
+    // The list the last model showed, to tell another list from the same
+    // one read again; none before the first.
+    QString m_shownListUID;
+    ListKind m_shownListKind = ListKind::Project;
     ExportLookups *m_exportLookups = nullptr;
 };

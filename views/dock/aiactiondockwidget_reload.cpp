@@ -1,16 +1,23 @@
 #include "views/dock/aiactiondockwidget.h"
 
 #include "data/db/connectionwatch.h"
+#include "data/db/writequeue.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
 #include "sync/kdprivatecloudsynccontroller.h"
 
 #include <QPointer>
 #include <QSettings>
+#include <QTimer>
 
 #include <utility>
 
 // The filtered reload: the filter state becomes a new task model.
+
+namespace {
+// How often a list waits to see the user's typing into a row end.
+const int kEditingRecheckMilliseconds = 250;
+}
 
 void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool savePosition)
 {
@@ -24,6 +31,8 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
 
     const ListModelRequest shown = m_lastRequest;
     m_lastRequest = composeModelRequest();
+    if (waitsForEdits(shown))
+        return;
     ActionModel *model = m_lastRequest.build(m_db);
     if (keepsShownRows(shown, model))
         return;
@@ -37,15 +46,27 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
     // The new model's build takes what the top bar has just read; a later
     // one reads again.
     scene->keepTopBarReadsFor(model);
+    const bool anotherList = m_shownListUID.isNull() || m_shownListUID != m_lastSelectionUID
+        || m_shownListKind != m_loadflag;
+    m_shownListUID = m_lastSelectionUID;
+    m_shownListKind = m_loadflag;
     scene->setCurrentProjectUID(m_lastSelectionUID, m_loadflag);
     if (m_lastSelectionUID == SpecialLists::InternalReviewNextSteps)
         scene->setPickerBarSelectionByDate(m_startfilter, m_endfilter);
     else if (m_lastSelectionUID == SpecialLists::InternalReviewDuration)
         scene->setPickerBarSelectionByDuration(m_durationstartfilter, m_durationendfilter);
     connect(model, &ActionModel::repeatPatternChanged, scene, &AIActionMapWidget::currentListNeedsRecount);
+    // Read while edits waited, or asked to read again meanwhile: once they
+    // are written the list is read again.
+    connect(model, &ActionModel::readPostponed, this, [this] { m_reloadWhenWritten = true; });
+    m_reloadWhenWritten = m_reloadWhenWritten || !WriteQueue::isEmpty();
     if (scene->selectionModel())
         scene->selectionModel()->clear();
     scene->setModel(model, savePosition);
+    // Another list starts at its top; the same list read again keeps its
+    // place.
+    if (anotherList)
+        scene->scrollToTopCorner();
     scene->keepTopBarReadsFor(nullptr);
     scene->setChecked(AIActionMapWidget::showCompletedToggleButton, showCompleted());
     scene->setEnabled(AIActionMapWidget::showCompletedToggleButton, m_showCompletedMenuEnabled);
@@ -54,6 +75,8 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
     replaceModel(replaced);
     if (!m_selectAfterReload.isEmpty())
         scene->selectItemByUID(std::exchange(m_selectAfterReload, QString()), false);
+    if (anotherList)
+        emit shownListChanged();
 }
 
 // A list read while the database cannot be reached holds nothing of what
@@ -69,6 +92,30 @@ bool AIActionDockWidget::keepsShownRows(const ListModelRequest &shown, ActionMod
     }
     setListUnreadable(lost);
     return false;
+}
+
+// What the database holds leaves out the edits that wait for it: the list
+// shown keeps the rows it shows, with those edits, and is read again once
+// they are written. Another list is read at once.
+bool AIActionDockWidget::waitsForEdits(const ListModelRequest &shown)
+{
+    if (!m_model || shown != m_lastRequest || WriteQueue::isEmpty() || WriteQueue::instance()->flush())
+        return false;
+    m_reloadWhenWritten = true;
+    return true;
+}
+
+// Not while the user types into a row: the read would end the editor.
+void AIActionDockWidget::reloadOnceEditsWritten()
+{
+    if (!m_reloadWhenWritten || !WriteQueue::isEmpty())
+        return;
+    if (m_mapWidget->isEditing()) {
+        QTimer::singleShot(kEditingRecheckMilliseconds, this, &AIActionDockWidget::reloadOnceEditsWritten);
+        return;
+    }
+    m_reloadWhenWritten = false;
+    reloadKeepingPlace();
 }
 
 void AIActionDockWidget::setListUnreadable(bool unreadable)

@@ -10,6 +10,7 @@
 #include "platform/privatefiles.h"
 #include "platform/urlopener.h"
 #include "views/dock/reporttemplate.h"
+#include "views/kdqmlhelper.h"
 #include "platform/viewclock.h"
 
 #include <QDir>
@@ -115,6 +116,7 @@ void AIActionDockWidget::exportWithManager()
     manager->setAttribute(Qt::WA_DeleteOnClose);
     connect(manager, &KDExportManager::exportWithTemplateRequested, this,
             &AIActionDockWidget::exportWithTemplateRequested);
+    KDQMLHelper::centreOnApplicationWindow(manager);
     manager->show();
     manager->loadTemplateList(-1);
 }

@@ -24,6 +24,7 @@
 
 #include "data/tasks/kanbanlanes.h"
 #include "data/tasks/listkind.h"
+#include "platform/dialogservice.h"
 #include "views/map/board/cardreach.h"
 #include "views/map/board/cardstack.h"
 #include "views/map/diagram/diagramband.h"
@@ -325,14 +326,16 @@ public:
     // project, whatever list shows it. Every write path asks this first.
     bool taskIsWritable(const QString &taskUID) const;
     // Seven texts in the dialog order; 0 cancel, 1 confirm, 2 help. A
-    // warning shows the warning badge.
+    // question carries no badge.
     int askQuestion(const QString &title, const QString &text, const QString &informativeText,
                     const QString &detailedText, const QString &infoButton, const QString &cancelButton,
-                    const QString &confirmButton, bool warning = false) const;
+                    const QString &confirmButton, DialogBadge badge = DialogBadge::None) const;
     // True, after telling the user the field's hint, when text is blank.
     bool refusedAsBlank(const QString &text, const QString &title, const QString &hint) const;
     // An error or a warning with its reason and a Close button.
     void showWarning(const QString &title, const QString &text, const QString &reason) const;
+    // A finished job, told with a Close button.
+    void showDone(const QString &title, const QString &text, const QString &message) const;
 
     // --- reaching the documents (aiactionmapwidget_documents.cpp) ---
     // Invokes function on item when it has one of that name and argument
@@ -406,6 +409,7 @@ public:
 
     // --- context menus (aiactionmapwidget_menus.cpp) ---
     QMenu *contextMenu() const;
+    // The screen point the kept menu opens at.
     QPoint contextMenuPosition() const { return {_contextMenuX, _contextMenuY}; }
 
     // --- drag and drop (drag/aiactionmapwidget_drag.cpp, _dragdata.cpp, _drop.cpp,
@@ -789,6 +793,8 @@ public slots:
     void centerOn(int x, int y);
     void cornerOn(int x, int y);
     void ensureVisible(QQuickItem *node);
+    // The list's top left, the top bar's collapsible area open.
+    void scrollToTopCorner();
     QPoint adjustPointByScrollPosition(QPoint pos) const;
 
     // --- collapse, swipe state and the window picture (_collapse.cpp) ---
@@ -815,8 +821,9 @@ public slots:
     void setFocus(int reason = 0);
 
     // --- context menus (aiactionmapwidget_menus.cpp) ---
-    // The menu is built now and shown 1 ms later, modally; it is deleted
-    // once it closes.
+    // The menu is built now and shown 1 ms later, modally, its top-left
+    // corner at the pointer's place at the request (the press points the
+    // documents pass are not needed); it is deleted once it closes.
     void showContextMenu(int x, int y, int nodeX, int nodeY, const QModelIndex &contextMenuTarget);
     void showContextMenu(int x, int y, int nodeX, int nodeY);
     void _showContextMenu();
@@ -916,7 +923,9 @@ public slots:
     void keysToggleCompletedPressed();
     void keysToggleQuickLook();
     void keysEscapePressed();
-    // Selects the list's last task, as Up does with nothing selected.
+    // Select the list's first or last task alone, as Down or Up does with
+    // nothing selected.
+    void keysHomePressed();
     void keysEndPressed();
     void regularKeyPressed(const QString &text);
     int itemDoubleClickDefaultBehaviour() const;
@@ -1515,6 +1524,9 @@ signals:
     void itemCountInListChanged(const QString &changedActionItemUID);
     void itemCountForContextUIDChanged(const QString &contextUID);
     void itemListNeedsReload();
+    // The shown list's rows are to be read again, keeping the place and the
+    // selection.
+    void shownListReloadRequested();
     void toggleProjectDashboardRequested(int order);
     void projectInvalidated(const QString &projectUID);
     void contextInvalidated(const QString &contextUID);
@@ -1885,6 +1897,8 @@ private:
     QQuickItem *outermostTask(bool last) const;
     // The target becomes the only selected task, scrolled into view.
     void selectAlone(QItemSelectionModel *selection, QQuickItem *target);
+    // Home and End: the board's cards have no first or last.
+    void selectOutermostTask(bool last);
     void moveInSwimLane(bool up);
 
     // pickers/aiactionmapwidget_inplace.cpp
@@ -1941,10 +1955,14 @@ private:
     QSqlDatabase libraryDatabase() const;
     bool confirmLibraryDelete(const QString &action, const QString &name, const QString &question,
                               const QString &caseText, const QString &confirmButton) const;
+    // After a deletion of these projects or contexts (their kind), written
+    // or not.
+    void showListAfterLibraryDeletion(const QStringList &removed, bool written, ListKind kind);
     QString _deleteProjectUID;
     QString _deleteContextUID;
     QString _editLibraryUID;
     QString templateImportTarget();
+    QString askTemplateName(const QString &preset) const;
     void finishTemplateImport(bool imported, const QString &failedTitle, const QString &failedText);
     QModelIndex newLibraryRowParent(ProjectListModel *tree, int tab, bool asChild);
     QPointer<QObject> m_templateModel;
@@ -2180,6 +2198,8 @@ private:
     void showToolTipAt(int x, int y, const QString &text);
     QPoint containerToScreen(const QPoint &pos) const;
     QAction *runContextMenu(const QPoint &screenPos);
+    // The pointer's place kept for the menu, shown 1 ms later.
+    void keepMenuAtPointer();
     // The view the native status bar was last coloured for.
     QString _nativeStatusBarView;
 

@@ -340,7 +340,7 @@ void AIActionMapWidget::_saveAttachmentsForSelectionOnDesktop()
         revealFolder(folder);
     if (failed > 0)
         askQuestion(tr("Save attachments"), tr("Error saving attachments"), saveAttachmentsErrorText(), QString(),
-                    QString(), tr("Close"), QString());
+                    QString(), tr("Close"), QString(), DialogBadge::Warning);
 }
 
 // A "file:" address, as the in-window browser gives it, or a path; the
@@ -354,9 +354,8 @@ void AIActionMapWidget::_saveAttachmentsForSelectionWithPath(const QString &dir)
         showWarning(tr("Save attachments"), tr("Error saving attachments"), saveAttachmentsErrorText());
         return;
     }
-    askQuestion(tr("Save attachments"), tr("Attachments saved"),
-                tr("Your attachments have been saved successfully at ") + KDHelper::htmlEscaped(folder), QString(), QString(), QString(),
-                tr("Close"));
+    showDone(tr("Save attachments"), tr("Attachments saved"),
+             tr("Your attachments have been saved successfully at ") + KDHelper::htmlEscaped(folder));
 }
 
 void AIActionMapWidget::_saveAttachmentsForSelectionOnMobile()

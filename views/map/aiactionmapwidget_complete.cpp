@@ -95,7 +95,7 @@ void AIActionMapWidget::completeItem(const QString &itemUID, bool autoCompleteSu
         askQuestion(tr("Open subtasks found"), tr("Open subtasks found"),
                     tr("There are still open subtasks for one of the tasks you want to complete.<br><br>Complete "
                        "open subtasks first."),
-                    QString(), QString(), tr("Cancel"), QString());
+                    QString(), QString(), tr("Cancel"), QString(), DialogBadge::Warning);
         return;
     }
     completeStateChangedForTasks(TaskCompletion(model).completeTask(itemUID, withSubtasks).uids);

@@ -46,9 +46,8 @@ void AIActionMapWidget::_delSelectedItem()
 {
     const QString uid = currentUID();
     if (uid.isEmpty()) {
-        askQuestion(tr("No Task Selected"), tr("No Task Selected"),
-                    tr("Select a task before pressing delete to remove it."), QString(), QString(), QString(),
-                    tr("Close"));
+        showWarning(tr("No Task Selected"), tr("No Task Selected"),
+                    tr("Select a task before pressing delete to remove it."));
         return;
     }
     if (_readOnly)

@@ -176,7 +176,8 @@ void AIActionMapWidget::setOnItem(const QString &itemName, const char *property,
 
 int AIActionMapWidget::askQuestion(const QString &title, const QString &text, const QString &informativeText,
                                    const QString &detailedText, const QString &infoButton,
-                                   const QString &cancelButton, const QString &confirmButton, bool warning) const
+                                   const QString &cancelButton, const QString &confirmButton,
+                                   DialogBadge badge) const
 {
     MessageDialogRequest request;
     request.windowTitle = title;
@@ -186,7 +187,7 @@ int AIActionMapWidget::askQuestion(const QString &title, const QString &text, co
     request.infoButton = infoButton;
     request.cancelButton = cancelButton;
     request.confirmButton = confirmButton;
-    request.warning = warning;
+    request.badge = badge;
     return DialogService::instance()->execMessageDialog(request);
 }
 
@@ -194,13 +195,18 @@ bool AIActionMapWidget::refusedAsBlank(const QString &text, const QString &title
 {
     if (!text.trimmed().isEmpty())
         return false;
-    askQuestion(title, title, hint, QString(), QString(), QString(), tr("Close"));
+    showWarning(title, title, hint);
     return true;
 }
 
 void AIActionMapWidget::showWarning(const QString &title, const QString &text, const QString &reason) const
 {
-    askQuestion(title, text, reason, QString(), QString(), QString(), tr("Close"), true);
+    askQuestion(title, text, reason, QString(), QString(), QString(), tr("Close"), DialogBadge::Warning);
+}
+
+void AIActionMapWidget::showDone(const QString &title, const QString &text, const QString &message) const
+{
+    askQuestion(title, text, message, QString(), QString(), QString(), tr("Close"), DialogBadge::Done);
 }
 
 bool AIActionMapWidget::taskIsWritable(const QString &taskUID) const

@@ -178,13 +178,23 @@ QQuickItem *AIActionMapWidget::outermostTask(bool last) const
     return target;
 }
 
+void AIActionMapWidget::keysHomePressed()
+{
+    selectOutermostTask(false);
+}
+
 void AIActionMapWidget::keysEndPressed()
+{
+    selectOutermostTask(true);
+}
+
+void AIActionMapWidget::selectOutermostTask(bool last)
 {
     QItemSelectionModel *selection = selectionModelForCurrentPanel();
     if (_nodemap.isEmpty() || !selection || _mapStyle == ViewStyle::Kanban)
         return;
     selectionWillChange();
-    selectAlone(selection, outermostTask(true));
+    selectAlone(selection, outermostTask(last));
 }
 
 // A card's neighbour in its own lane, made or not, wrapping inside the
@@ -247,8 +257,8 @@ void AIActionMapWidget::keysToggleQuickLook()
     emit toggleQuicklook();
 }
 
-// A drag from the library deck, then one from the task area, takes the
-// key before the ordinary Escape.
+// A drag from the library deck, then one from the task area, then a shown
+// settings pane take the key before the ordinary Escape.
 void AIActionMapWidget::keysEscapePressed()
 {
     closeAllPickers(nullptr, false);
@@ -262,6 +272,10 @@ void AIActionMapWidget::keysEscapePressed()
     if (source && source->property(TaskNode::kInDragOperation).toBool()) {
         invokeOnItem(source, ItemViewBasic::kCancelDrag);
         removeMapDropTargetMarker();
+        return;
+    }
+    if (isLibraryInspectorVisible()) {
+        hideLibraryInspector();
         return;
     }
     emit escapePressed();

@@ -74,6 +74,11 @@ void AIActionMapWidget::centerOn(int x, int y)
     invokeOnItem(scrollView, MapScrollView::kMapSetY, {NodeScan::centred(y, int(_sceneRoot->height()), mapHeight)});
 }
 
+void AIActionMapWidget::scrollToTopCorner()
+{
+    invokeOnItem(MapScrollView::kObject, MapScrollView::kMapGoToTopCorner);
+}
+
 void AIActionMapWidget::cornerOn(int x, int y)
 {
     QQuickItem *scrollView = itemWithName(MapScrollView::kObject);

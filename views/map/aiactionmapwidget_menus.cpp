@@ -3,13 +3,13 @@
 #include "data/library/projectlistmodel.h"
 #include "data/tasks/actionmodel.h"
 #include "data/tasks/speciallists.h"
-#include "data/values/kdhelper.h"
 #include "platform/menupresenter.h"
 #include "views/dock/aiactiondockcontextmenuproxy.h"
 #include "views/dock/aiprojectdockcontextmenuproxy.h"
 #include "views/map/documentnames.h"
 #include "platform/viewtimer.h"
 
+#include <QCursor>
 #include <QMenu>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -30,25 +30,22 @@ QMenu *AIActionMapWidget::contextMenu() const
     return _contextMenu;
 }
 
+// The menu's top-left corner is the pointer, as elsewhere on the desktop,
+// so that a late click picks nothing the user did not aim at; the press
+// points the documents pass are not needed for it.
 void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY, const QModelIndex &contextMenuTarget)
 {
+    Q_UNUSED(x)
+    Q_UNUSED(y)
+    Q_UNUSED(nodeX)
+    Q_UNUSED(nodeY)
     saveCachedUpdate();
     if (currentListUID() == SpecialLists::InternalProjectDashboard)
         return;
-    int dx = leftMapInset();
-    int dy = 0;
-    if (QQuickItem *scrollView = itemWithName(MapScrollView::kObject)) {
-        dx += invokeOnItem(scrollView, MapScrollView::kMapItemX, {x}).toInt();
-        dy += invokeOnItem(scrollView, MapScrollView::kMapItemY, {y}).toInt();
-    }
-    x += dx;
-    y += dy;
     hideContextMenu();
     const QModelIndex target = liveIndexOf(contextMenuTarget.model() ? contextMenuTarget : QModelIndex());
     _contextMenu = createContextMenuForIndex(target);
-    _contextMenuX = nodeX + x;
-    _contextMenuY = y + nodeY;
-    ViewTimer::singleShot(kShowDelayMs, this, &AIActionMapWidget::_showContextMenu);
+    keepMenuAtPointer();
 }
 
 void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY)
@@ -56,12 +53,20 @@ void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY)
     showContextMenu(x, y, nodeX, nodeY, QModelIndex());
 }
 
-// Runs the kept menu modally; once it closes it is deleted. A menu hidden
-// between the request and now is not shown.
+void AIActionMapWidget::keepMenuAtPointer()
+{
+    const QPoint pointer = QCursor::pos();
+    _contextMenuX = pointer.x();
+    _contextMenuY = pointer.y();
+    ViewTimer::singleShot(kShowDelayMs, this, &AIActionMapWidget::_showContextMenu);
+}
+
+// Runs the kept menu modally at the kept screen point; once it closes it
+// is deleted. A menu hidden between the request and now is not shown.
 void AIActionMapWidget::_showContextMenu()
 {
     if (_contextMenu)
-        runContextMenu(containerToScreen(QPoint(_contextMenuX, _contextMenuY)));
+        runContextMenu(QPoint(_contextMenuX, _contextMenuY));
 }
 
 QAction *AIActionMapWidget::runContextMenu(const QPoint &screenPos)
@@ -114,19 +119,16 @@ QMenu *AIActionMapWidget::createLibraryContextMenuForUID(const QString &uid)
 
 void AIActionMapWidget::showLibraryContextMenu(int x, int y, int nodeX, int nodeY, const QString &uid)
 {
+    Q_UNUSED(x)
+    Q_UNUSED(y)
+    Q_UNUSED(nodeX)
+    Q_UNUSED(nodeY)
     saveCachedUpdate();
     if (currentListUID() == SpecialLists::InternalProjectDashboard)
         return;
-    if (QQuickItem *deck = itemWithName(LibraryDock::kDeck)) {
-        x += int(deck->x());
-        y += int(deck->y());
-    }
-    const double below = KDHelper::pixelScaleFactor() * 32 + y;
     hideContextMenu();
     _contextMenu = createLibraryContextMenuForUID(uid);
-    _contextMenuX = x + nodeX;
-    _contextMenuY = int(below) + nodeY;
-    ViewTimer::singleShot(kShowDelayMs, this, &AIActionMapWidget::_showContextMenu);
+    keepMenuAtPointer();
 }
 
 // The menu at a point, run at once; a press on the action wheel selects

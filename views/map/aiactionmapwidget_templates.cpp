@@ -107,20 +107,13 @@ void AIActionMapWidget::_exportSelectedProject()
     const QString uid = selectedLibraryUID();
     if (uid.isEmpty() || !_model)
         return;
-    MessageDialogRequest request;
-    request.windowTitle = tr("Save Template");
-    request.text = request.windowTitle;
-    request.informativeText = tr("Enter the name of your new Project Template.");
-    request.cancelButton = tr("Cancel");
-    request.confirmButton = tr("Save Template");
-    const QString preset = _model->getProjectNameForProjectUID(uid, true) + QLatin1Char(' ')
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm"));
-    const InputDialogAnswer answer = DialogService::instance()->execInputDialog(request, preset);
-    if (answer.code != DialogService::Confirm)
+    const QString name = askTemplateName(_model->getProjectNameForProjectUID(uid, true) + QLatin1Char(' ')
+                                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm")));
+    if (name.isEmpty())
         return;
     const QString folder = KDDBHelper::getUDFTemplatePath();
     QDir().mkpath(folder);
-    const QString path = KDDBHelper::newUserTemplateFilePath(answer.text);
+    const QString path = KDDBHelper::newUserTemplateFilePath(name);
     if (path.isEmpty())
         return;
     if (DBHandler().exportProjectToTemplateFile(uid, path)) {
@@ -130,6 +123,25 @@ void AIActionMapWidget::_exportSelectedProject()
     showWarning(tr("Save as Template failed"), tr("Save as Template failed"),
                 tr("The selected project could not be saved as template. Please check your selection. ")
                     + KDHelper::htmlEscaped(path));
+}
+
+// A blank name is refused as a blank project name is, and asked for again;
+// empty when the user cancels.
+QString AIActionMapWidget::askTemplateName(const QString &preset) const
+{
+    MessageDialogRequest request;
+    request.windowTitle = tr("Save Template");
+    request.text = request.windowTitle;
+    request.informativeText = tr("Enter the name of your new Project Template.");
+    request.cancelButton = tr("Cancel");
+    request.confirmButton = tr("Save Template");
+    for (;;) {
+        const InputDialogAnswer answer = DialogService::instance()->execInputDialog(request, preset);
+        if (answer.code != DialogService::Confirm)
+            return QString();
+        if (!refusedAsBlank(answer.text, tr("Empty Template Name"), tr("Please enter a template name.")))
+            return answer.text;
+    }
 }
 
 void AIActionMapWidget::_requestFullReload()

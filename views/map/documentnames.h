@@ -99,10 +99,11 @@ constexpr DocumentProperty kOperationMode{"operationMode"};
 constexpr DocumentFunction kShow{"show"};
 }
 
-// The main window's message dialog: what its badge shows.
+// The main window's message dialog: what its badge shows ("done",
+// "warning" or none).
 namespace MapDocuments::KDDialog {
 constexpr char kDocument[] = "qrc:/QMLUI/KDDialog.qml";
-constexpr DocumentProperty kWarning{"warning"};
+constexpr DocumentProperty kBadge{"badge"};
 }
 
 // The template picker the main window loads.

@@ -150,7 +150,8 @@ Item {
     }
 
     function openCloudLoginPicker() {
-        bindToCloudLoginHandler(cloudLoginPicker, ["baseEmail", "baseToken", "baseLoginMessage", "taskByMailAddress",
+        bindToCloudLoginHandler(cloudLoginPicker, ["baseEmail", "baseToken", "baseLoginMessage",
+                                                   "baseLoginMessageIsNotice", "taskByMailAddress",
                                                    "invitationModel", "activityModel"])
         cloudLoginPicker.showPage("DEFAULT")
         cloudLoginPicker.visible = true

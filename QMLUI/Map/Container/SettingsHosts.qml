@@ -44,6 +44,10 @@ Item {
     readonly property bool projectShown: mapExtPSInspector.visible
     readonly property bool contextShown: mapExtCSInspector.visible
     readonly property bool dashboardShown: mapExtDashboardInspector.visible
+    // The right edge of the host shown in the hosts' coordinates; 0 with
+    // none shown.
+    readonly property int shownRight: projectShown || contextShown || dashboardShown
+                                      ? dockOffset + deviceMarginLeftInset + inspectorWidth : 0
 
     // The automate buttons of the project and context hosts.
     signal projectAutomateClicked()

@@ -34,6 +34,9 @@ Item {
     property bool laneMenuShown: false
     // A picker of the container shows: it owns the keys, the list takes none.
     property bool pickerShown: false
+    // How far a settings pane shown over the area reaches into it from its
+    // left edge; the list stands right of it, so the pane covers no row.
+    property int coveredLeft: 0
     // The bars above and beside the view, read from the bar stack: the
     // filter bar, the scope bar and the top bar with its view style and
     // collapsible area.
@@ -132,8 +135,12 @@ Item {
             return
         }
         var modifiers = event.modifiers
-        if (event.key === Qt.Key_End && !(modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.ShiftModifier))) {
-            QtHandler.keysEndPressed()
+        var plain = !(modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.ShiftModifier))
+        if (plain && (event.key === Qt.Key_Home || event.key === Qt.Key_End)) {
+            if (event.key === Qt.Key_Home)
+                QtHandler.keysHomePressed()
+            else
+                QtHandler.keysEndPressed()
             event.accepted = true
             return
         }
@@ -186,8 +193,8 @@ Item {
 
         anchors.fill: parent
         anchors.topMargin: topMarginBelowBars()
-        anchors.leftMargin: deviceMarginLeftInset
-                            + (filterBarShown && showFilterBarPosition_ === 1 ? filterBarWidth : 0)
+        anchors.leftMargin: Math.max(coveredLeft, deviceMarginLeftInset
+                                     + (filterBarShown && showFilterBarPosition_ === 1 ? filterBarWidth : 0))
         anchors.rightMargin: runsOnTinyScreen ? deviceMarginRightInset
                              : mapBackground.width > 640 * pixelScaleFactor
                                ? deviceMarginRightInset + sideBarWidth
@@ -242,13 +249,16 @@ Item {
             flickableItem.contentY = offsetY
         }
 
-        // The top with the collapsible area of the top bar open;
-        // the kanban board has no such area to show.
+        // The top with the collapsible area of the top bar open: the
+        // flickable's top margin, which holds that area unless the
+        // inspector is docked (then the area stands above the view, and a
+        // place above the margin would spring back at the next press); the
+        // kanban board has no such area to show.
         function mapGoToTopCorner() {
             trace("mapGoToTopCorner")
             flickableItem.flickAutoAdjusted = -1
             flickableItem.contentX = 0
-            flickableItem.contentY = currentMapStyle === 4 ? 0 : -collapsibleAreaHeight
+            flickableItem.contentY = currentMapStyle === 4 ? 0 : -flickableItem.topMargin
         }
 
         // The argument is part of the controller's call only.

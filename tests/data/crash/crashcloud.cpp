@@ -1,5 +1,6 @@
 #include "tests/data/crash/crashcloud.h"
 
+#include "data/db/changetimes.h"
 #include "data/db/pushqueue.h"
 #include "platform/extracertificates.h"
 #include "platform/secretstore.h"
@@ -85,14 +86,18 @@ QStringList storeDifferences(QSqlDatabase db)
     const QJsonObject store = control().store(token());
     QStringList differences;
     for (const QString &record : loggedRecords(db)) {
-        const QVector<QSqlRecord> rows =
-            PushQueue::recordRows(db, record.section(QLatin1Char('|'), 0, 0), record.section(QLatin1Char('|'), 1));
+        const QString table = record.section(QLatin1Char('|'), 0, 0);
+        const QString uid = record.section(QLatin1Char('|'), 1);
+        const QVector<QSqlRecord> rows = PushQueue::recordRows(db, table, uid);
         if (rows.isEmpty()) {
             if (store.contains(record))
                 differences << record + QStringLiteral(" removed here, kept there");
             continue;
         }
-        const QJsonObject expected = QJsonDocument::fromJson(CloudPushBody::forRows(rows).json.toUtf8()).object();
+        // As pushed: the row with its version's time.
+        const QString changed = ChangeTimes::ofRows(db, table, uid, rows);
+        const QJsonObject expected =
+            QJsonDocument::fromJson(CloudPushBody::forRows(rows, changed).json.toUtf8()).object();
         if (!store.contains(record))
             differences << record + QStringLiteral(" missing there");
         else if (store.value(record).toObject() != expected)

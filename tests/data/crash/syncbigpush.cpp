@@ -1,6 +1,7 @@
 #include "tests/data/crash/syncbigpush.h"
 
 #include "tests/data/crash/crashdatabase.h"
+#include "tests/support/writelockprobe.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,29 +27,7 @@ const int kLockTryMs = 5;
 // Kills tried when the whole push was written before its lock was seen.
 const int kKillTries = 3;
 
-const QString kProbe = QStringLiteral("BIGPUSH-PROBE");
 const QString kCheck = QStringLiteral("BIGPUSH-CHECK");
-
-// True while another connection holds the file's write lock: a transaction
-// that wrote is open.
-bool writeLockHeld(const QString &path)
-{
-    bool held = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kProbe);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-        if (db.open()) {
-            QSqlQuery query(db);
-            held = !query.exec(QStringLiteral("BEGIN IMMEDIATE"));
-            if (!held)
-                query.exec(QStringLiteral("ROLLBACK"));
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(kProbe);
-    return held;
-}
 
 // The pushed tasks stored, -1 when the file does not open; a task whose
 // name is not as pushed is told.

@@ -456,6 +456,80 @@ private slots:
         QCOMPARE(countOf(db, QStringLiteral("aisyncdispatch")), 1);
     }
 
+    // Of a local version and an arriving one that both carry their time,
+    // the later is kept whole: an older local one gives way with its
+    // queued change, a newer one stays and is queued to go out again. The
+    // time of a version made here is its newest change-log row; of one
+    // that arrived, the row's modified_dt where the table has it.
+    void laterVersionIsKeptWhole_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("logged");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("queued");
+        QTest::addColumn<QString>("arriving");
+        QTest::addColumn<bool>("kept");
+        const QString t1 = QStringLiteral("2026-03-02 17:07:56 +0000");
+        const QString t2 = QStringLiteral("2026-03-02 17:08:12 +0000");
+        const QString tasks = QStringLiteral("aiitems");
+        const QString projects = QStringLiteral("aiprojects");
+        for (const QString &engine : TestDatabase::engines()) {
+            engineRow(engine, "newer arrives over a queued edit") << tasks << t1 << "" << true << t2 << false;
+            engineRow(engine, "older arrives after the edit went out") << tasks << t2 << "" << false << t1 << true;
+            engineRow(engine, "older arrives over a queued edit") << tasks << t2 << "" << true << t1 << true;
+            engineRow(engine, "same second, the edit waits") << tasks << t1 << "" << true << t1 << true;
+            engineRow(engine, "same second, nothing waits") << tasks << t1 << "" << false << t1 << false;
+            engineRow(engine, "time with an offset is an instant")
+                << tasks << t1 << "" << true << "2026-03-02 18:08:12 +0100" << false;
+            engineRow(engine, "untimed arrival, the edit waits") << tasks << t2 << "" << true << "" << true;
+            engineRow(engine, "untimed arrival, nothing waits") << tasks << t2 << "" << false << "" << false;
+            engineRow(engine, "no local time, the edit waits") << tasks << "" << "" << true << t2 << true;
+            engineRow(engine, "no local time, nothing waits") << tasks << "" << "" << false << t1 << false;
+            engineRow(engine, "older than the version that arrived before")
+                << projects << t1 << t2 << false << t1 << true;
+            engineRow(engine, "newer than the version that arrived before")
+                << projects << "" << t1 << false << t2 << false;
+        }
+    }
+
+    void laterVersionIsKeptWhole()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, table);
+        QFETCH(QString, logged);
+        QFETCH(QString, stored);
+        QFETCH(bool, queued);
+        QFETCH(QString, arriving);
+        QFETCH(bool, kept);
+        QSqlDatabase db = openSchema(engine);
+        const bool tasks = table == QLatin1String("aiitems");
+        if (tasks)
+            TestDatabase::run(db, QStringLiteral("insert into aiitems (uid, name, priority) values ('R', 'local', 1)"));
+        else
+            TestDatabase::run(db, QStringLiteral("insert into aiprojects (uid, name, priority, modified_dt) "
+                                                 "values ('R', 'local', 1, ?)"),
+                              {stored});
+        if (!logged.isEmpty())
+            TestDatabase::run(db, QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) "
+                                                 "values ('UPDATE', ?, 'R', ?)"),
+                              {table, logged});
+        if (queued)
+            QVERIFY(KDDBHelper::appendDispatchRow(db, QStringLiteral("UPDATE"), table, QStringLiteral("R")));
+        QVariantMap row{{"uid", "R"}, {"name", "arrived"}, {"priority", 2}};
+        if (!arriving.isEmpty())
+            row.insert(QStringLiteral("modified_dt"), arriving);
+        QCOMPARE(ArrivingRows(db, ArrivingRows::cloudRules()).write(table, {row}),
+                 kept ? ArrivingRows::Result::HeldBack : ArrivingRows::Result::Written);
+        QCOMPARE(rowsOf(db, table, QStringLiteral("name, priority")),
+                 QStringList{kept ? QStringLiteral("local|1") : QStringLiteral("arrived|2")});
+        QCOMPARE(rowsRead(db, "select action, tablename, uid from aisyncdispatch"),
+                 kept ? QStringList{"UPDATE|" + table + "|R"} : QStringList());
+        if (!tasks)
+            QCOMPARE(TestDatabase::scalar(db, "select modified_dt from aiprojects").toString(), kept ? stored : arriving);
+        QCOMPARE(countOf(db, QStringLiteral("aisynclog")), logged.isEmpty() ? 0 : 1);
+    }
+
     // A record is one transaction: a row refused after another was written
     // takes that one back, and nothing hears of a commit.
     void refusedRowTakesTheRecordBack_data() { addEngineRows(); }

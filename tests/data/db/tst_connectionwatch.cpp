@@ -22,12 +22,15 @@
 
 #include <QFile>
 #include <QSemaphore>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QSignalSpy>
 #include <QThread>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -559,6 +562,65 @@ private slots:
         QVERIFY2(printed.containing(QStringLiteral("does not belong to the calling thread")).isEmpty(),
                  qPrintable(printed.containing(QStringLiteral("calling thread")).join('\n')));
         QVERIFY(outage.giveBack());
+    }
+
+    // A worker's session opened again on a server address that takes the
+    // connection and never answers: while its open waits out the time-out,
+    // the window's statements on its own connection go on.
+    void anOpenThatHangsHoldsNoOtherConnection()
+    {
+        if (!TestDatabase::postgresConfigured())
+            QSKIP("no PostgreSQL test server");
+        Outage outage(TestDatabase::sqlite());
+        QSqlDatabase master = outage.open();
+        QVERIFY(master.isOpen());
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        QList<QTcpSocket *> held;
+        connect(&silent, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket *socket = silent.nextPendingConnection())
+                held << socket;
+        });
+
+        const quint16 port = silent.serverPort();
+        QSemaphore opened;
+        std::atomic<bool> returned{false};
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            const QString name = QStringLiteral("WORKER-SERVER");
+            {
+                QSqlDatabase own = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+                own.setHostName(qEnvironmentVariable("TOLLIBAR_TEST_PG_HOST"));
+                own.setPort(qEnvironmentVariableIntValue("TOLLIBAR_TEST_PG_PORT"));
+                own.setUserName(qEnvironmentVariable("TOLLIBAR_TEST_PG_USER"));
+                own.setPassword(qEnvironmentVariable("TOLLIBAR_TEST_PG_PASSWORD"));
+                own.setDatabaseName(QStringLiteral("postgres"));
+                if (!own.open())
+                    qWarning() << "the worker's session did not open" << own.lastError().text();
+                ConnectionWatch::watchOnThisThread(own);
+                own.setPort(port);
+                own.setConnectOptions(QStringLiteral("connect_timeout=10"));
+                opened.release();
+                ConnectionWatch::renewAfterLoss(own.driver(),
+                                                QSqlError(QString(), QString(), QSqlError::ConnectionError));
+                returned = true;
+                own.close();
+                ConnectionWatch::forgetThreadConnection(name);
+            }
+            QSqlDatabase::removeDatabase(name);
+        }));
+        worker->start();
+        QVERIFY(opened.tryAcquire(1, 30000));
+        // The worker's open has reached the address and waits for an answer.
+        QTRY_VERIFY_WITH_TIMEOUT(!held.isEmpty(), 10000);
+        QVERIFY(ConnectionWatch::isOpen(master.driver()));
+        QSqlQuery query(master);
+        QVERIFY(SqlDialect::execBound(query, QStringLiteral("select count(*) from aiprojects")));
+        QVERIFY(ConnectionWatch::instance()->isReachable());
+        QVERIFY(!returned);
+        qDeleteAll(held);
+        silent.close();
+        QVERIFY(worker->wait(30000));
+        QVERIFY(returned);
     }
 };
 

@@ -184,7 +184,7 @@ void TstKeptStatement::anEditRunsTheStatementsOfTheLastEditAgain_data()
     QTest::addColumn<QString>("fragment");
     for (const QString &engine : TestDatabase::engines()) {
         engineRow(engine, "look-up with deleted flags")
-            << QStringLiteral("select uid, case when coalesce(aiitems.deleted_flag");
+            << QStringLiteral("select uid, case when exists (select 1 from aiprojects p where p.uid = aiitems.");
         engineRow(engine, "update") << QStringLiteral("update aiitems set name=");
         engineRow(engine, "change-log row")
             << QStringLiteral("insert into aisynclog (uid, changetype, tablename, dts) values");

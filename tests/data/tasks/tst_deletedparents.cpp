@@ -181,6 +181,8 @@ private slots:
     void aWriteUnderAProjectDeletedElsewhereIsRefusedAndTold();
     void theNextStoredChangeEndsTheNotice_data() { addEngineRows(); }
     void theNextStoredChangeEndsTheNotice();
+    void aRefusalNamesWhatWasDeleted_data();
+    void aRefusalNamesWhatWasDeleted();
     void onTheServerADeletionAndAWriteUnderItWaitForEachOther();
     void aFieldEditChecksItsRowsInTheStatementThatFindsThem_data() { addEngineRows(); }
     void aFieldEditChecksItsRowsInTheStatementThatFindsThem();
@@ -244,6 +246,51 @@ void TstDeletedParents::theNextStoredChangeEndsTheNotice()
     QCOMPARE(fx.taskField(Q1, QStringLiteral("name")).toString(), QStringLiteral("Paint"));
     QVERIFY(!LiveParents::instance()->hasRefused());
     QCOMPARE(notice.count(), 1);
+}
+
+// A task deleted on its own is told as a task; a task of a deleted
+// project, or a write into one, as the project.
+void TstDeletedParents::aRefusalNamesWhatWasDeleted_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("deletedTask");
+    QTest::addColumn<bool>("projectDeleted");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("told");
+    const int task = LiveParents::TaskGone;
+    const int project = LiveParents::ProjectGone;
+    for (const QString &engine : TestDatabase::engines()) {
+        engineRow(engine, "rename of a deleted task") << A << false << int(Write::Rename) << task;
+        engineRow(engine, "completion of a deleted task") << A << false << int(Write::Completion) << task;
+        engineRow(engine, "move under a deleted task") << Q1 << false << int(Write::MoveUnderTask) << task;
+        engineRow(engine, "rename in a deleted project") << QString() << true << int(Write::Rename) << project;
+        engineRow(engine, "move into a deleted project") << QString() << true << int(Write::MoveIntoProject)
+                                                          << project;
+    }
+}
+
+void TstDeletedParents::aRefusalNamesWhatWasDeleted()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, deletedTask);
+    QFETCH(bool, projectDeleted);
+    QFETCH(int, kind);
+    QFETCH(int, told);
+    TaskFixture fx(engine);
+    seed(fx);
+    auto model = modelOf(listOf(InternalReviewEverything), fx.db);
+    if (projectDeleted)
+        QVERIFY(deleteProjectElsewhere(fx.db, P));
+    if (!deletedTask.isEmpty())
+        QVERIFY(deleteTaskElsewhere(fx.db, deletedTask));
+    QSignalSpy notice(LiveParents::instance(), &LiveParents::refusedChanged);
+
+    QVERIFY(!writeUnderDeleted(Write(kind), *model));
+
+    QCOMPARE(int(LiveParents::instance()->refusedFor()), told);
+    QCOMPARE(notice.count(), 1);
+    LiveParents::instance()->clear();
+    QCOMPARE(int(LiveParents::instance()->refusedFor()), int(LiveParents::Live));
 }
 
 // A's check holds the project until A commits, and B's deletion holds it

@@ -519,7 +519,7 @@ void TstKDHelperDrops::refusedAttachmentMakesNoTaskAndSaysWhy()
     QCOMPARE(shown.windowTitle, QStringLiteral("Error Processing Drop"));
     // The main window's dialog shows the text and the informative text alone.
     QCOMPARE(shown.informativeText, QStringLiteral("File size for attachment exceeds file size limit of 15 MB"));
-    QVERIFY(shown.warning);
+    QVERIFY(shown.badge == DialogBadge::Warning);
     QCOMPARE(model->lastErrorText(), QString());
 }
 

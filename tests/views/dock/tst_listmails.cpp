@@ -149,7 +149,7 @@ private slots:
         t.list->sendCurrentListByEmail();
         QCOMPARE(dialogs->shownMessages.size(), 1);
         QCOMPARE(dialogs->shownMessages.first().text, QStringLiteral("Mail not sent"));
-        QVERIFY(dialogs->shownMessages.first().warning);
+        QVERIFY(dialogs->shownMessages.first().badge == DialogBadge::Warning);
         QCOMPARE(dialogs->shownMessages.first().confirmButton, QStringLiteral("Close"));
     }
 

@@ -405,7 +405,7 @@ private slots:
         QVERIFY(opened.opened.isEmpty());
         QCOMPARE(dialogs->shownMessages.size(), 1);
         QCOMPARE(dialogs->shownMessages.first().text, QStringLiteral("Report not created"));
-        QVERIFY(dialogs->shownMessages.first().warning);
+        QVERIFY(dialogs->shownMessages.first().badge == DialogBadge::Warning);
         QCOMPARE(dialogs->shownMessages.first().informativeText, reason);
         QCOMPARE(t.list->composeHTMLFromTemplate(html), QString());
     }

@@ -9,6 +9,7 @@
 #include "platform/viewclock.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLocale>
 #include <QtTest>
 
@@ -545,6 +546,7 @@ private slots:
         MenuTest t;
         t.choose(kTaskList);
         t.select({"T1"});
+        QCursor::setPos(QPoint(321, 654));
         QList<QPointer<QObject>> made;
         for (int i = 0; i < 1000; ++i) {
             t.scene().showContextMenu(10, 20, 5, 6, i % 2 ? t.row("T1") : QModelIndex());
@@ -557,7 +559,8 @@ private slots:
             QVERIFY(!t.scene().contextMenu());
         }
         QCOMPARE(t.presenter->shownMenus.size(), 1000);
-        QCOMPARE(t.presenter->positions.last(), QPoint(10 + t.scene().leftMapInset() + 5, 26));
+        // At the pointer, whatever the press point the document passes.
+        QCOMPARE(t.presenter->positions.last(), QPoint(321, 654));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const QPointer<QObject> &object : made)
             QVERIFY(!object);

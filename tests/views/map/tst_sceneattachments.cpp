@@ -310,6 +310,7 @@ private slots:
         t.controller().addWebLinkToItem(QStringLiteral("b"));
         QTRY_COMPARE(m_dialogs->shownMessages.size(), 1);
         QCOMPARE(m_dialogs->shownMessages.first().informativeText, QStringLiteral("Enter the URL of your Web Link."));
+        QVERIFY(m_dialogs->shownMessages.first().badge == DialogBadge::Warning);
         QCOMPARE(model->getAttachmentCountForUID(QStringLiteral("b")), 0);
         QCOMPARE(t.tasks.count("select count(*) from aiattachments"), 0);
     }
@@ -401,6 +402,7 @@ private slots:
         t.controller().saveAllAttachments();
         QTRY_COMPARE(m_dialogs->shownMessages.size(), 1);
         QCOMPARE(m_dialogs->shownMessages.first().text, QStringLiteral("Error saving attachments"));
+        QVERIFY(m_dialogs->shownMessages.first().badge == DialogBadge::Warning);
         QCOMPARE(files.opened.size(), 1);
     }
 
@@ -422,6 +424,7 @@ private slots:
         t.controller()._saveAttachmentsForSelectionWithPath(dir.path());
         QCOMPARE(m_dialogs->shownMessages.size(), 1);
         QCOMPARE(m_dialogs->shownMessages.first().text, QStringLiteral("Attachments saved"));
+        QVERIFY(m_dialogs->shownMessages.first().badge == DialogBadge::Done);
         QVERIFY(m_dialogs->shownMessages.first().informativeText.endsWith(dir.path()));
     }
 
@@ -443,6 +446,7 @@ private slots:
 
         QCOMPARE(m_dialogs->shownMessages.size(), 1);
         QCOMPARE(m_dialogs->shownMessages.first().text, QStringLiteral("Attachments saved"));
+        QVERIFY(m_dialogs->shownMessages.first().badge == DialogBadge::Done);
         QVERIFY(m_dialogs->shownMessages.first().informativeText.endsWith(folder));
         QFile before(folder + QStringLiteral("/a.txt"));
         QVERIFY(before.open(QIODevice::ReadOnly));
@@ -475,6 +479,7 @@ private slots:
         t.controller()._saveAttachmentsForSelectionWithPath(LocalFileUrl::urlOf(path));
         QCOMPARE(m_dialogs->shownMessages.size(), 1);
         QCOMPARE(m_dialogs->shownMessages.first().text, QStringLiteral("Error saving attachments"));
+        QVERIFY(m_dialogs->shownMessages.first().badge == DialogBadge::Warning);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),
                  kind == QLatin1String("file") ? 1 : 0);
     }

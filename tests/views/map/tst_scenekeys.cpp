@@ -128,18 +128,28 @@ private slots:
         QCOMPARE(t.controller().currentUID(), QStringLiteral("c"));
     }
 
-    // From anywhere, End selects the last task alone and scrolls to it.
-    void endSelectsTheLastTask_data()
+    // From anywhere, Home selects the first task alone and End the last,
+    // and each scrolls to it.
+    void homeAndEndSelectTheOutermostTask_data()
     {
+        QTest::addColumn<bool>("home");
         QTest::addColumn<QStringList>("selected");
-        QTest::newRow("nothing selected") << QStringList();
-        QTest::newRow("first task") << QStringList{"a"};
-        QTest::newRow("two tasks") << QStringList{"a", "b"};
+        QTest::addColumn<QString>("expected");
+        for (bool home : {true, false}) {
+            const QString key = home ? QStringLiteral("Home, ") : QStringLiteral("End, ");
+            const QString target = home ? QStringLiteral("a") : QStringLiteral("c");
+            QTest::newRow(qPrintable(key + "nothing selected")) << home << QStringList() << target;
+            QTest::newRow(qPrintable(key + "middle task")) << home << QStringList{"b"} << target;
+            QTest::newRow(qPrintable(key + "two tasks")) << home << QStringList{"a", "c"} << target;
+            QTest::newRow(qPrintable(key + "already there")) << home << QStringList{target} << target;
+        }
     }
 
-    void endSelectsTheLastTask()
+    void homeAndEndSelectTheOutermostTask()
     {
+        QFETCH(bool, home);
         QFETCH(QStringList, selected);
+        QFETCH(QString, expected);
         SceneTest t;
         ActionModel *model = showList(t);
         AIActionMapWidget &c = t.controller();
@@ -148,10 +158,13 @@ private slots:
         t.stage.item("mapScrollView")->setProperty("contentY", 500);
         t.stage.clearCalls();
 
-        c.keysEndPressed();
+        if (home)
+            c.keysHomePressed();
+        else
+            c.keysEndPressed();
 
-        QCOMPARE(c.currentUID(), QStringLiteral("c"));
-        QCOMPARE(selectedUIDs(c), QStringList{"c"});
+        QCOMPARE(c.currentUID(), expected);
+        QCOMPARE(selectedUIDs(c), QStringList{expected});
         QCOMPARE(callsStartingWith(t.stage.calls(), "mapScrollView.mapSetY").size(), 1);
     }
 

@@ -200,6 +200,41 @@ private slots:
         QVERIFY(templateFiles().isEmpty());
     }
 
+    // A blank name is refused as a blank project name is, and the name is
+    // asked for again with the same suggestion; the question itself carries
+    // no badge, the refusal the warning's.
+    void aBlankTemplateNameIsAskedForAgain_data()
+    {
+        QTest::addColumn<QString>("blank");
+        QTest::addColumn<bool>("thenNamed");
+        QTest::newRow("empty, then a name") << "" << true;
+        QTest::newRow("spaces, then a name") << "   " << true;
+        QTest::newRow("a tab, then cancelled") << "\t" << false;
+    }
+
+    void aBlankTemplateNameIsAskedForAgain()
+    {
+        QFETCH(QString, blank);
+        QFETCH(bool, thenNamed);
+        SceneTest t;
+        showGarden(t);
+        m_dialogs->inputAnswers << InputDialogAnswer{DialogService::Confirm, blank}
+                                << InputDialogAnswer{thenNamed ? DialogService::Confirm : DialogService::Cancel,
+                                                     QStringLiteral("Garden plan")};
+
+        t.controller().exportSelectedProject();
+
+        QTRY_COMPARE(m_dialogs->shownInputs.size(), 2);
+        QCOMPARE(m_dialogs->inputPresets.at(1), m_dialogs->inputPresets.at(0));
+        QVERIFY(m_dialogs->shownInputs.first().badge == DialogBadge::None);
+        QCOMPARE(m_dialogs->shownMessages.size(), 1);
+        const MessageDialogRequest told = m_dialogs->shownMessages.first();
+        QCOMPARE((QStringList{told.windowTitle, told.informativeText, told.confirmButton}),
+                 (QStringList{"Empty Template Name", "Please enter a template name.", "Close"}));
+        QVERIFY(told.badge == DialogBadge::Warning);
+        QCOMPARE(templateFiles(), thenNamed ? QStringList{"Garden plan.ttb"} : QStringList());
+    }
+
     void anInvalidTemplateFileChangesNothing()
     {
         SceneTest t;
@@ -278,14 +313,90 @@ private slots:
         SceneTest t;
         showGarden(t);
         t.tasks.addProject("E", QStringLiteral("Empty"));
-        QSignalSpy lists(&t.controller(),
-                         qOverload<const QString &, const QString &>(&AIActionMapWidget::projectSelectionChanged));
 
         t.controller().deleteProject("E");
 
         QVERIFY(m_dialogs->shownMessages.isEmpty());
         QCOMPARE(t.tasks.rows("select deleted_flag from aiprojects where uid='E'"), QStringList{"1"});
-        QCOMPARE(listRequests(lists), QStringList{"P " + kInbox});
+    }
+
+    // Only the open list's deletion, or that of one it lies under, moves
+    // the list to the Inbox; any other keeps the open list, which reads its
+    // rows again in place.
+    void onlyDeletingTheOpenListShowsTheInbox_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<bool>("openIsContext");
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<bool>("deletedIsContext");
+        QTest::addColumn<bool>("inbox");
+        QTest::newRow("another project") << "G" << false << "H" << false << false;
+        QTest::newRow("the open project") << "G" << false << "G" << false << true;
+        QTest::newRow("the open sub-project's parent") << "H2" << false << "H" << false << true;
+        QTest::newRow("the open project's sub-project") << "H" << false << "H2" << false << false;
+        QTest::newRow("a context, a project open") << "G" << false << "C" << true << false;
+        QTest::newRow("another context") << "D" << true << "C" << true << false;
+        QTest::newRow("the open context") << "C" << true << "C" << true << true;
+        QTest::newRow("the open sub-context's parent") << "C2" << true << "C" << true << true;
+        QTest::newRow("a project, a context open") << "C" << true << "H" << false << false;
+        QTest::newRow("a project, the Inbox open") << kInbox << false << "H" << false << false;
+    }
+
+    void onlyDeletingTheOpenListShowsTheInbox()
+    {
+        QFETCH(QString, open);
+        QFETCH(bool, openIsContext);
+        QFETCH(QString, deleted);
+        QFETCH(bool, deletedIsContext);
+        QFETCH(bool, inbox);
+        SceneTest t;
+        t.tasks.addProject("G", QStringLiteral("Garden"));
+        t.tasks.addTask("g1", "G");
+        addHouseWithRoof(t);
+        t.tasks.addContext("C", QStringLiteral("Errands"));
+        t.tasks.addContext("C2", QStringLiteral("Shops"), "C");
+        t.tasks.addContext("D", QStringLiteral("Desk"));
+        t.tasks.linkContext("g1", "C");
+        t.controller().setReadOnly(false);
+        const ListKind kind = openIsContext ? ListKind::Context : ListKind::Project;
+        t.show(open, kind, listOf(open, kind));
+        QSignalSpy lists(&t.controller(),
+                         qOverload<const QString &, const QString &>(&AIActionMapWidget::projectSelectionChanged));
+        QSignalSpy reloads(&t.controller(), &AIActionMapWidget::shownListReloadRequested);
+        m_dialogs->messageAnswers << 1;
+
+        if (deletedIsContext)
+            t.controller().deleteContext(deleted);
+        else
+            t.controller().deleteProject(deleted);
+
+        const QString table = deletedIsContext ? QStringLiteral("aicontexts") : QStringLiteral("aiprojects");
+        QCOMPARE(t.tasks.rows(QStringLiteral("select deleted_flag from %1 where uid='%2'").arg(table, deleted)),
+                 QStringList{"1"});
+        QCOMPARE(listRequests(lists), inbox ? QStringList{"P " + kInbox} : QStringList());
+        QCOMPARE(reloads.size(), inbox ? 0 : 1);
+    }
+
+    // A deletion the database refuses leaves the open list as it is.
+    void aDeletionNotWrittenLeavesTheOpenList()
+    {
+        SceneTest t;
+        showGarden(t);
+        QSignalSpy lists(&t.controller(),
+                         qOverload<const QString &, const QString &>(&AIActionMapWidget::projectSelectionChanged));
+        QSignalSpy reloads(&t.controller(), &AIActionMapWidget::shownListReloadRequested);
+        m_dialogs->messageAnswers << 1;
+        QVERIFY(t.tasks.db.exec(QStringLiteral("create trigger refuse before update on aiprojects "
+                                               "begin select raise(abort, 'refused'); end"))
+                    .lastError()
+                    .type()
+            == QSqlError::NoError);
+
+        t.controller().deleteProject("G");
+
+        QCOMPARE(t.tasks.rows("select coalesce(deleted_flag, 0) from aiprojects where uid='G'"), QStringList{"0"});
+        QVERIFY(lists.isEmpty());
+        QVERIFY(reloads.isEmpty());
     }
 
     void projectQuestions_data()
@@ -324,6 +435,8 @@ private slots:
         QCOMPARE(asked.informativeText, "Do you really want to permanently delete the selected Project? This action "
                                         "cannot be undone.<br><br>" + caseText);
         QCOMPARE(asked.confirmButton, QStringLiteral("Delete Project"));
+        // A question carries no badge.
+        QVERIFY(asked.badge == DialogBadge::None);
         QCOMPARE(t.tasks.count("select count(*) from aiprojects where deleted_flag=1"), 0);
     }
 
@@ -502,6 +615,7 @@ private slots:
                                           Q_ARG(QString, typed)));
         QCOMPARE(m_dialogs->shownMessages.size(), 1);
         QCOMPARE(m_dialogs->shownMessages.first().informativeText, hint);
+        QVERIFY(m_dialogs->shownMessages.first().badge == DialogBadge::Warning);
         QCOMPARE(t.tasks.rows(stored), before);
         QCOMPARE(t.tasks.count("select count(*) from aisynclog"), 0);
     }

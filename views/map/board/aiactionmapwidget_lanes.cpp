@@ -50,7 +50,7 @@ void AIActionMapWidget::showOpenSubtasksDialog()
     askQuestion(tr("Open subtasks found"), tr("Open subtasks found"),
                 tr("There are still open subtasks for one of the tasks you want to complete.<br><br>Complete open "
                    "subtasks first."),
-                QString(), QString(), tr("Cancel"), QString());
+                QString(), QString(), tr("Cancel"), QString(), DialogBadge::Warning);
 }
 
 // --- creating, renaming and removing lanes ---

@@ -15,7 +15,7 @@ using namespace MapDocuments;
 
 // Deleting a project with its sub-projects and their tasks, or a context
 // with its sub-contexts and links, from the library; the Inbox is shown
-// afterwards. Neither can be undone.
+// afterwards when the open list was deleted. Neither can be undone.
 
 namespace {
 const int kLibraryDelay = 50;
@@ -80,7 +80,7 @@ void AIActionMapWidget::_deleteProject(const QString &uid)
         projectModel()->fullReloadFromDB();
     if (_focusModel)
         _focusModel->reloadFocuses();
-    projectSelectionChanged(SpecialLists::GlobalInbox, false);
+    showListAfterLibraryDeletion(deleted.removed, deleted.written, ListKind::Project);
 }
 
 void AIActionMapWidget::deleteContext(const QString &uid)
@@ -117,7 +117,22 @@ void AIActionMapWidget::_deleteContext(const QString &uid)
         qCDebug(lcScene) << "deleteContext: not written" << uid;
     if (deleted.reloadLibrary)
         contextModel()->fullReloadFromDB();
-    projectSelectionChanged(SpecialLists::GlobalInbox, false);
+    showListAfterLibraryDeletion(deleted.removed, deleted.written, ListKind::Context);
+}
+
+// The open list went, or the one it lies under: the Inbox shows. Any other
+// list stays where it was, with its selection, read again for the tasks
+// and links the deletion took from it. A deletion not written leaves all.
+void AIActionMapWidget::showListAfterLibraryDeletion(const QStringList &removed, bool written, ListKind kind)
+{
+    if (!written)
+        return;
+    const ListKind shown = _model ? _model->currentLoadflag() : ListKind::Project;
+    const bool sameKind = kind == ListKind::Context ? shown == ListKind::Context : shown != ListKind::Context;
+    if (sameKind && removed.contains(_currentProjectUID))
+        projectSelectionChanged(SpecialLists::GlobalInbox, false);
+    else
+        emit shownListReloadRequested();
 }
 
 void AIActionMapWidget::deleteProjectFromLibrary(const QString &uid)

@@ -144,7 +144,7 @@ void AIActionMapWidget::actionBarViewStylesForSelectionChanged(const QString &ac
         viewAsEisenhower(-1);
     else if (action == QLatin1String("VIEW_GANTT"))
         viewAsGantt(-1);
-    invokeOnItem(MapScrollView::kObject, MapScrollView::kMapGoToTopCorner);
+    scrollToTopCorner();
 }
 
 QList<QObject *> AIActionMapWidget::actionBarGroupingStylesForSelection()
@@ -162,7 +162,7 @@ void AIActionMapWidget::actionBarGroupingStylesForSelectionChanged(const QString
         applyGroupingStyle(KD_GroupingStyle_ByProject);
     else
         return;
-    invokeOnItem(MapScrollView::kObject, MapScrollView::kMapGoToTopCorner);
+    scrollToTopCorner();
 }
 
 namespace {
@@ -236,7 +236,7 @@ void AIActionMapWidget::actionBarColumnStylesForSelectionChanged(const QString &
         return;
     _dashboardColumnStyle = row + 1;
     setScaleFactor(scaleForDashboardColumnStyle(_dashboardColumnStyle), true);
-    invokeOnItem(MapScrollView::kObject, MapScrollView::kMapGoToTopCorner);
+    scrollToTopCorner();
 }
 
 QList<QObject *> AIActionMapWidget::actionBarViewFilterForSelection()
