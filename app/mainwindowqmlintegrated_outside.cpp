@@ -7,6 +7,7 @@
 #include "data/tasks/actionmodel.h"
 #include "data/values/kdhelper.h"
 #include "views/aidesktopinfoviewer.h"
+#include "views/dock/addlinkform.h"
 #include "views/dock/aiactiondockwidget.h"
 #include "views/map/aiactionmapwidget.h"
 
@@ -20,16 +21,6 @@ namespace {
 const char kInbox[] = "GLOBAL INBOX";
 const char kReviewToday[] = "INTERNAL REVIEW TODAY";
 const char kReviewTomorrow[] = "INTERNAL REVIEW TOMORROW";
-const char kScheme[] = "tollibar://";
-
-// The uid after "uid=" at the start of the query; "%2B" stands for "+".
-QString uidFromQuery(const QUrl &url)
-{
-    const QString query = url.query(QUrl::FullyDecoded);
-    if (query.size() < 5 || !query.startsWith(QLatin1String("uid=")))
-        return QString();
-    return query.mid(4).replace(QLatin1String("%2B"), QLatin1String("+"));
-}
 }
 
 // --- the fading notice ---
@@ -145,7 +136,7 @@ void MainWindowQMLIntegrated::addNewItemAtTopLevelAsDefault() { addNewItemOfType
 bool MainWindowQMLIntegrated::parseStartupParameter(const QString &parameter)
 {
     kdDebug() << "MainWindowQMLIntegrated::parseStartupParameter";
-    if (parameter.size() < 12 || !parameter.startsWith(QLatin1String(kScheme)))
+    if (!AddLinkForm::isSchemeAddress(parameter))
         return false;
     if (m_actionDockWidget)
         m_actionDockWidget->addNewItem(QUrl(parameter, QUrl::TolerantMode), QString());
@@ -166,9 +157,9 @@ void MainWindowQMLIntegrated::urlHandlerForCustomScheme(const QUrl &url)
     } else if (path == QLatin1String("/open")) {
         goToInbox();
     } else if (path == QLatin1String("/complete")) {
-        completeTaskFromLink(uidFromQuery(url));
+        completeTaskFromLink(AddLinkForm::uidOf(url));
     } else if (path == QLatin1String("/openproject")) {
-        const QString uid = uidFromQuery(url);
+        const QString uid = AddLinkForm::uidOf(url);
         if (uid.isEmpty())
             goToInbox();
         else

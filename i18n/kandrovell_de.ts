@@ -1379,6 +1379,14 @@ Erhältlich unter </translation>
         <source>Please enter a template name.</source>
         <translation>Bitte geben Sie einen Vorlagennamen ein.</translation>
     </message>
+    <message>
+        <source>Import Outlook Tasks...</source>
+        <translation>Outlook-Aufgaben importieren...</translation>
+    </message>
+    <message>
+        <source>Import Google Tasks...</source>
+        <translation>Google Tasks importieren...</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -2217,6 +2225,96 @@ Erhältlich unter </translation>
     <message>
         <source>The server address is not valid: the port must be a number from 1 to 65535.</source>
         <translation>Die Serveradresse ist ungültig: Der Port muss eine Zahl von 1 bis 65535 sein.</translation>
+    </message>
+    <message>
+        <source>Database file: %1</source>
+        <translation>Datenbankdatei: %1</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Server: %1, database: %2, user: %3</source>
+        <translation>Server: %1, Datenbank: %2, Benutzer: %3</translation>
+    </message>
+    <message>
+        <source>The file is not a database.</source>
+        <translation>Die Datei ist keine Datenbank.</translation>
+    </message>
+    <message>
+        <source>The settings name no known database engine (%1).</source>
+        <translation>Die Einstellungen nennen kein bekanntes Datenbanksystem (%1).</translation>
+    </message>
+    <message>
+        <source>The database could not be brought to the current version.</source>
+        <translation>Die Datenbank konnte nicht auf die aktuelle Version gebracht werden.</translation>
+    </message>
+    <message>
+        <source>The tables of the new database could not be made.</source>
+        <translation>Die Tabellen der neuen Datenbank konnten nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Database Not Accessible</source>
+        <translation>Datenbank nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>The server refused the user or the password.
+%1
+The server&apos;s answer: %2
+
+Give the password and Retry, or select or create a database file; the server settings are kept.</source>
+        <translation>Der Server hat den Benutzer oder das Passwort abgelehnt.
+%1
+Die Antwort des Servers: %2
+
+Geben Sie das Passwort ein und wählen Sie Wiederholen, oder wählen oder erstellen Sie eine Datenbankdatei; die Servereinstellungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>The server address in the settings cannot be used, so no connection was tried.
+%1
+The program&apos;s own check: %2
+
+Change the port in the setting prefDBServerAddress (host:port, in %3) to the port the server listens on and Retry, or select or create a database file; the server settings are kept.</source>
+        <translation>Die Serveradresse in den Einstellungen ist nicht verwendbar, daher wurde keine Verbindung versucht.
+%1
+Die Prüfung des Programms selbst: %2
+
+Ändern Sie den Port in der Einstellung prefDBServerAddress (Host:Port, in %3) auf den Port, an dem der Server lauscht, und wählen Sie Wiederholen, oder wählen oder erstellen Sie eine Datenbankdatei; die Servereinstellungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>The database on the server cannot be opened.
+%1
+The server&apos;s answer: %2
+
+Retry once the server runs, or select or create a database file; the server settings are kept.</source>
+        <translation>Die Datenbank auf dem Server kann nicht geöffnet werden.
+%1
+Die Antwort des Servers: %2
+
+Wählen Sie Wiederholen, sobald der Server läuft, oder wählen oder erstellen Sie eine Datenbankdatei; die Servereinstellungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Your previously selected database file cannot be accessed. Please select the file location (if you moved the file) or create a new database file.
+If you get this message after upgrading make sure you installed the correct edition.</source>
+        <translation>Auf die zuvor gewählte Datenbankdatei kann nicht zugegriffen werden. Bitte wählen Sie den Speicherort der Datei (falls Sie sie verschoben haben) oder erstellen Sie eine neue Datenbankdatei.
+Wenn diese Meldung nach einem Update erscheint, prüfen Sie, ob Sie die richtige Edition installiert haben.</translation>
+    </message>
+    <message>
+        <source>Create...</source>
+        <translation>Anlegen...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Auswählen...</translation>
     </message>
 </context>
 <context>
@@ -3247,6 +3345,10 @@ Erhältlich unter </translation>
     <message>
         <source>This map could not be read.</source>
         <translation>Diese Map konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file ends inside a quoted field, which begins on line %1: the file may have been cut off, or a quote is not closed. Nothing was imported.</source>
+        <translation>Die Datei endet in einem Feld in Anführungszeichen, das in Zeile %1 beginnt: Die Datei wurde vielleicht abgeschnitten, oder ein Anführungszeichen ist nicht geschlossen. Es wurde nichts importiert.</translation>
     </message>
 </context>
 <context>

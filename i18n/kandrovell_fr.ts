@@ -1379,6 +1379,14 @@ Disponible sur </translation>
         <source>Please enter a template name.</source>
         <translation>Veuillez saisir un nom de modèle.</translation>
     </message>
+    <message>
+        <source>Import Outlook Tasks...</source>
+        <translation>Importer les tâches Outlook...</translation>
+    </message>
+    <message>
+        <source>Import Google Tasks...</source>
+        <translation>Importer Google Tasks...</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -2217,6 +2225,96 @@ Disponible sur </translation>
     <message>
         <source>The server address is not valid: the port must be a number from 1 to 65535.</source>
         <translation>L&apos;adresse du serveur n&apos;est pas valide : le port doit être un nombre de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>Database file: %1</source>
+        <translation>Fichier de base de données : %1</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Server: %1, database: %2, user: %3</source>
+        <translation>Serveur : %1, base de données : %2, utilisateur : %3</translation>
+    </message>
+    <message>
+        <source>The file is not a database.</source>
+        <translation>Le fichier n&apos;est pas une base de données.</translation>
+    </message>
+    <message>
+        <source>The settings name no known database engine (%1).</source>
+        <translation>Les réglages ne désignent aucun moteur de base de données connu (%1).</translation>
+    </message>
+    <message>
+        <source>The database could not be brought to the current version.</source>
+        <translation>La base de données n&apos;a pas pu être mise à jour vers la version actuelle.</translation>
+    </message>
+    <message>
+        <source>The tables of the new database could not be made.</source>
+        <translation>Les tables de la nouvelle base de données n&apos;ont pas pu être créées.</translation>
+    </message>
+    <message>
+        <source>Database Not Accessible</source>
+        <translation>Base de données inaccessible</translation>
+    </message>
+    <message>
+        <source>The server refused the user or the password.
+%1
+The server&apos;s answer: %2
+
+Give the password and Retry, or select or create a database file; the server settings are kept.</source>
+        <translation>Le serveur a refusé l&apos;utilisateur ou le mot de passe.
+%1
+Réponse du serveur : %2
+
+Saisissez le mot de passe et choisissez Réessayer, ou sélectionnez ou créez un fichier de base de données ; les réglages du serveur sont conservés.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>The server address in the settings cannot be used, so no connection was tried.
+%1
+The program&apos;s own check: %2
+
+Change the port in the setting prefDBServerAddress (host:port, in %3) to the port the server listens on and Retry, or select or create a database file; the server settings are kept.</source>
+        <translation>L&apos;adresse du serveur indiquée dans les réglages est inutilisable ; aucune connexion n&apos;a donc été tentée.
+%1
+Vérification faite par le programme lui-même : %2
+
+Remplacez le port du réglage prefDBServerAddress (hôte:port, dans %3) par le port sur lequel le serveur écoute et choisissez Réessayer, ou sélectionnez ou créez un fichier de base de données ; les réglages du serveur sont conservés.</translation>
+    </message>
+    <message>
+        <source>The database on the server cannot be opened.
+%1
+The server&apos;s answer: %2
+
+Retry once the server runs, or select or create a database file; the server settings are kept.</source>
+        <translation>La base de données du serveur ne peut pas être ouverte.
+%1
+Réponse du serveur : %2
+
+Choisissez Réessayer une fois le serveur démarré, ou sélectionnez ou créez un fichier de base de données ; les réglages du serveur sont conservés.</translation>
+    </message>
+    <message>
+        <source>Your previously selected database file cannot be accessed. Please select the file location (if you moved the file) or create a new database file.
+If you get this message after upgrading make sure you installed the correct edition.</source>
+        <translation>Le fichier de base de données sélectionné précédemment est inaccessible. Veuillez indiquer l&apos;emplacement du fichier (si vous l&apos;avez déplacé) ou créer un nouveau fichier de base de données.
+Si ce message apparaît après une mise à jour, vérifiez que vous avez installé la bonne édition.</translation>
+    </message>
+    <message>
+        <source>Create...</source>
+        <translation>Créer...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Choisir...</translation>
     </message>
 </context>
 <context>
@@ -3247,6 +3345,10 @@ Disponible sur </translation>
     <message>
         <source>This map could not be read.</source>
         <translation>Cette carte n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The file ends inside a quoted field, which begins on line %1: the file may have been cut off, or a quote is not closed. Nothing was imported.</source>
+        <translation>Le fichier se termine à l&apos;intérieur d&apos;un champ entre guillemets, qui commence à la ligne %1 : le fichier a peut-être été tronqué, ou un guillemet n&apos;est pas fermé. Rien n&apos;a été importé.</translation>
     </message>
 </context>
 <context>
@@ -7665,7 +7767,7 @@ Disponible sur </translation>
     </message>
     <message>
         <source>Heading</source>
-        <translation>Titre</translation>
+        <translation>Intertitre</translation>
     </message>
     <message>
         <source>Body</source>

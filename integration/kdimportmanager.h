@@ -61,8 +61,9 @@ public:
     QString processCSVFile(const QString &fileName);
     QString processOmniFocusCSVFile(const QString &fileName);
     // The fields of the line that starts at position; position moves past
-    // the line's end.
-    static QStringList processCSVLine(const QString &text, int &position);
+    // the line's end. When the text ends inside quotes, openQuote (if
+    // given) is set to the position of the quote that opened them.
+    static QStringList processCSVLine(const QString &text, int &position, int *openQuote = nullptr);
     QString processMindManagerMapFile(const QString &fileName);
     QString processMindManagerMapTree(QDomElement root, QString rootUID, QString projectUID,
                                       TaskImports::Records &records);
@@ -100,8 +101,11 @@ private:
     // Reads on a thread of its own while the window shows it; false when
     // read said so or the user cancelled (then cancelled is set).
     bool readBeside(const QString &fileName, const std::function<bool()> &read, bool &cancelled);
-    // Reads the header's fields into columns and the rows after it.
-    using ReadFile = std::function<bool(LongWork &, QStringList &columns, QList<QStringList> &rows)>;
+    // Reads the header's fields into columns and the rows after it; false
+    // with the reason given in refusal, or with none for a file that is no
+    // task list.
+    using ReadFile =
+        std::function<bool(LongWork &, QStringList &columns, QList<QStringList> &rows, QString &refusal)>;
     QString importCSV(const QString &fileName, const Layout &layout, const ReadFile &readFile);
     // The task of an ACTION row; a date that does not read goes to its
     // note under the column's name and counts in unread.

@@ -54,6 +54,16 @@ QString notATaskList()
     return KDImportManager::tr("This file is not a task list in the expected columns.");
 }
 
+// A quoted field that never closes takes the rest of the file: a file cut
+// off in a note, or a quote left open, would import a cut note and lose
+// the rows after it without a word.
+QString endsInQuotes(const QString &text, int openQuote)
+{
+    return KDImportManager::tr("The file ends inside a quoted field, which begins on line %1: the file may have "
+                               "been cut off, or a quote is not closed. Nothing was imported.")
+        .arg(CsvReader::lineAt(text, openQuote));
+}
+
 // The stored form of the date in the column; a text that reads as none is
 // kept as "column: text" among the lines for the note.
 QString dateField(const QStringList &row, int column, const QStringList &header, QStringList &unread)
@@ -143,7 +153,8 @@ QString KDImportManager::processCSVFile(const QString &fileName)
     static const Layout layout{2, 4, 5, 6, 7, 8, 9, 10, 11};
     static const QStringList header{QStringLiteral("Task ID"), QStringLiteral("Type"), QStringLiteral("Name"),
                                     QStringLiteral("Status"),  QStringLiteral("Project"), QStringLiteral("Context")};
-    return importCSV(fileName, layout, [&](LongWork &work, QStringList &columns, QList<QStringList> &rows) {
+    return importCSV(fileName, layout,
+                     [&](LongWork &work, QStringList &columns, QList<QStringList> &rows, QString &refusal) {
         QString text;
         if (!readText(fileName, kMostFileBytes, text, [](const QByteArray &bytes) { return CsvReader::decode(bytes); }))
             return false;
@@ -151,8 +162,11 @@ QString KDImportManager::processCSVFile(const QString &fileName)
         if (rows.isEmpty() || !hasHeader(rows.constFirst(), 12, header))
             return false;
         columns = rows.takeFirst();
-        readRows(text, position, work, [&](int at) { return CsvReader::parseRows(text, at, 1, rows); });
-        return true;
+        int openQuote = -1;
+        readRows(text, position, work, [&](int at) { return CsvReader::parseRows(text, at, 1, rows, &openQuote); });
+        if (openQuote >= 0)
+            refusal = endsInQuotes(text, openQuote);
+        return openQuote < 0;
     });
 }
 
@@ -161,7 +175,8 @@ QString KDImportManager::processOmniFocusCSVFile(const QString &fileName)
     static const Layout layout{2, 3, 4, 5, 6, 7, 8, 9, 10};
     static const QStringList header{QStringLiteral("Task ID"), QStringLiteral("Type"), QStringLiteral("Task"),
                                     QStringLiteral("Project"), QStringLiteral("Context")};
-    return importCSV(fileName, layout, [&](LongWork &work, QStringList &columns, QList<QStringList> &rows) {
+    return importCSV(fileName, layout,
+                     [&](LongWork &work, QStringList &columns, QList<QStringList> &rows, QString &refusal) {
         QString text;
         if (!readText(fileName, kMostFileBytes, text, [](const QByteArray &bytes) {
                 return QTextCodec::codecForUtfText(bytes, QTextCodec::codecForLocale())->toUnicode(bytes);
@@ -171,11 +186,14 @@ QString KDImportManager::processOmniFocusCSVFile(const QString &fileName)
         columns = processCSVLine(text, position);
         if (!hasHeader(columns, 11, header))
             return false;
+        int openQuote = -1;
         readRows(text, position, work, [&](int at) {
-            rows << processCSVLine(text, at);
+            rows << processCSVLine(text, at, &openQuote);
             return at;
         });
-        return true;
+        if (openQuote >= 0)
+            refusal = endsInQuotes(text, openQuote);
+        return openQuote < 0;
     });
 }
 
@@ -186,25 +204,27 @@ QString KDImportManager::importCSV(const QString &fileName, const Layout &layout
     TaskImports::Records records;
     int unread = 0;
     bool cancelled = false;
+    QString refusal;
     const bool read = readBeside(fileName, [&] {
         QStringList columns;
         QList<QStringList> rows;
-        return readFile(work, columns, rows)
+        return readFile(work, columns, rows, refusal)
             && recordsOfRows(QFileInfo(fileName).fileName(), columns, rows, layout, work, records, unread);
     }, cancelled);
     if (!read)
-        return cancelled ? QString() : refuse(notATaskList());
+        return cancelled ? QString() : refuse(refusal.isEmpty() ? notATaskList() : refusal);
     const QString root = write(records, true);
     if (!root.isEmpty() && unread > 0)
         showMessage(tr("Import"), tr("Values not read as dates: %1. Each is kept in the note of its task.").arg(unread));
     return root;
 }
 
-QStringList KDImportManager::processCSVLine(const QString &text, int &position)
+QStringList KDImportManager::processCSVLine(const QString &text, int &position, int *openQuote)
 {
     QStringList fields;
     QString current;
     bool quoted = false;
+    int quotedFrom = -1;
     int at = qMax(0, position);
     const int start = at;
     while (at < text.size()) {
@@ -218,6 +238,7 @@ QStringList KDImportManager::processCSVLine(const QString &text, int &position)
             at += 2;
         } else if (c == kQuote) {
             quoted = !quoted;
+            quotedFrom = at;
             ++at;
         } else if (quoted) {
             current += c;
@@ -240,6 +261,8 @@ QStringList KDImportManager::processCSVLine(const QString &text, int &position)
     }
     if (at > start)
         fields << current;
+    if (quoted && openQuote)
+        *openQuote = quotedFrom;
     position = at;
     return fields;
 }

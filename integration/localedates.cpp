@@ -20,7 +20,7 @@ int fullYear(const QString &digits)
     return digits.size() == 2 ? 2000 + year : year;
 }
 
-QDate dateOf(const QRegularExpressionMatch &match, bool dayFirst)
+QDate dateOf(const QRegularExpressionMatch &match, bool localeDayFirst)
 {
     const QString first = match.captured(1);
     const int second = match.captured(3).toInt();
@@ -30,8 +30,10 @@ QDate dateOf(const QRegularExpressionMatch &match, bool dayFirst)
     if (first.size() > 2 || (last.size() != 2 && last.size() != 4))
         return QDate();
     const int a = first.toInt();
+    const bool dotted = match.captured(2) == QLatin1String(".");
+    const bool dayFirst = dotted || localeDayFirst;
     const QDate read = dayFirst ? QDate(fullYear(last), second, a) : QDate(fullYear(last), a, second);
-    if (read.isValid())
+    if (read.isValid() || dotted)
         return read;
     return dayFirst ? QDate(fullYear(last), a, second) : QDate(fullYear(last), second, a);
 }

@@ -20,9 +20,10 @@ bool isLineEndAt(const QString &text, int at)
 }
 
 // Past the quoted part that opens at from: the field gets its text with
-// doubled quotes read as one.
-int readQuoted(const QString &text, int from, QString &field)
+// doubled quotes read as one; closed says whether a quote ended it.
+int readQuoted(const QString &text, int from, QString &field, bool &closed)
 {
+    closed = true;
     int at = from + 1;
     while (at < text.size()) {
         const QChar c = text.at(at);
@@ -38,6 +39,7 @@ int readQuoted(const QString &text, int from, QString &field)
         }
         return at + 1;
     }
+    closed = false;
     return at;
 }
 
@@ -67,7 +69,7 @@ QList<QStringList> CsvReader::parse(const QString &text)
     return rows;
 }
 
-int CsvReader::parseRows(const QString &text, int from, int mostRows, QList<QStringList> &rows)
+int CsvReader::parseRows(const QString &text, int from, int mostRows, QList<QStringList> &rows, int *openQuote)
 {
     if (from >= text.size())
         return text.size();
@@ -78,7 +80,11 @@ int CsvReader::parseRows(const QString &text, int from, int mostRows, QList<QStr
     while (at < text.size() && made < mostRows) {
         const QChar c = text.at(at);
         if (c == kQuote && field.isEmpty()) {
-            at = readQuoted(text, at, field);
+            bool closed = true;
+            const int opened = at;
+            at = readQuoted(text, at, field, closed);
+            if (!closed && openQuote)
+                *openQuote = opened;
         } else if (c == kSeparator) {
             row << field;
             field.clear();
@@ -101,6 +107,18 @@ int CsvReader::parseRows(const QString &text, int from, int mostRows, QList<QStr
         rows << row;
     }
     return at;
+}
+
+int CsvReader::lineAt(const QString &text, int position)
+{
+    int line = 1;
+    const int end = qMin(position, text.size());
+    for (int at = 0; at < end; ++at) {
+        const QChar c = text.at(at);
+        if (c == kLineFeed || (c == kReturn && (at + 1 >= text.size() || text.at(at + 1) != kLineFeed)))
+            ++line;
+    }
+    return line;
 }
 
 QList<QStringList> CsvReader::read(const QString &path, qint64 mostBytes)

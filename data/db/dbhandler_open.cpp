@@ -34,11 +34,6 @@ QSettings appSettings()
     return QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));
 }
 
-QString trText(const char *text)
-{
-    return QCoreApplication::translate("DBHandler", text);
-}
-
 // Older versions kept the server password in the settings file; it belongs
 // in the secret store. Removed from the file only once it is safe there.
 void movePasswordToSecretStore(QSettings &settings)
@@ -75,6 +70,9 @@ struct OpenFailure
     bool onServer = false;
     // The server answered, and refused the user or the password.
     bool loginRefused = false;
+    // The program's own check of the settings refused the address before
+    // any connection was tried.
+    bool addressRefused = false;
 
     QString text() const
     {
@@ -100,8 +98,8 @@ QString sqliteFilePath(const QString &defaultPath, OpenFailure *failure)
     const QString configured = appSettings().value(QStringLiteral("prefDBDatabaseName")).toString();
     if (!configured.isEmpty() && !QFileInfo(configured).isFile() && !samePath(configured, defaultPath)) {
         qDebug() << "database file" << configured << "not found";
-        *failure = {trText("Database file: %1").arg(QDir::toNativeSeparators(configured)),
-                    trText("The file does not exist.")};
+        *failure = {DBHandler::tr("Database file: %1").arg(QDir::toNativeSeparators(configured)),
+                    DBHandler::tr("The file does not exist.")};
         return QString();
     }
     return KDDBHelper::pathForActiveDatabaseFile(true);
@@ -111,25 +109,36 @@ struct ServerAddress
 {
     QString host;
     int port;
-    // False for a port outside 1 to 65535, which the driver would wrap
-    // round to another port or refuse with a less helpful message.
+    // False for a port that is no number from 1 to 65535, which the driver
+    // would wrap round to another port, take for part of the host or
+    // refuse with a less helpful message.
     bool valid = true;
+    QString given;
 };
 
-// "host", "host:port" or "[ipv6]:port".
+// "host", "host:port" or "[ipv6]:port"; an address of more colons is an
+// IPv6 host without a port.
 ServerAddress parseServerAddress(const QString &address)
 {
-    static const QRegularExpression form(QStringLiteral("^(?:\\[([^\\]]+)\\]|([^:]*))(?::(\\d{1,5}))?$"));
-    const QRegularExpressionMatch match = form.match(address.trimmed());
+    static const QRegularExpression form(QStringLiteral("^(?:\\[([^\\]]+)\\]|([^:]*))(?::([^:]*))?$"));
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,5}$"));
+    const QString given = address.trimmed();
+    const QRegularExpressionMatch match = form.match(given);
     if (!match.hasMatch())
-        return {address.trimmed(), kDefaultServerPort};
+        return {given, kDefaultServerPort, true, given};
+    const QString host = match.captured(1) + match.captured(2);
+    if (match.capturedStart(3) < 0)
+        return {host, kDefaultServerPort, true, given};
     const QString portText = match.captured(3);
-    const int port = portText.isEmpty() ? kDefaultServerPort : portText.toInt();
-    return {match.captured(1) + match.captured(2), port, port >= 1 && port <= 65535};
+    const int port = digits.match(portText).hasMatch() ? portText.toInt() : 0;
+    return {host, port, port >= 1 && port <= 65535, given};
 }
 
+// The address as the program uses it; one it refused as it was given.
 QString displayAddress(const ServerAddress &address)
 {
+    if (!address.valid)
+        return address.given;
     const QString host = address.host.contains(QLatin1Char(':')) ? QLatin1Char('[') + address.host + QLatin1Char(']')
                                                                  : address.host;
     return host + QLatin1Char(':') + QString::number(address.port);
@@ -140,7 +149,7 @@ QString displayAddress(const ServerAddress &address)
 QString serverPlace(const QSettings &settings)
 {
     const ServerAddress address = parseServerAddress(settings.value(QStringLiteral("prefDBServerAddress")).toString());
-    return trText("Server: %1, database: %2, user: %3")
+    return DBHandler::tr("Server: %1, database: %2, user: %3")
         .arg(displayAddress(address), settings.value(QStringLiteral("prefDBDatabaseName")).toString(),
              settings.value(QStringLiteral("prefDBLoginUser"), QStringLiteral("sm8")).toString());
 }
@@ -197,10 +206,10 @@ bool openTraced(QSqlDatabase db, OpenFailure *failure)
 
 bool openSQLiteMaster(const QString &path, OpenFailure *failure)
 {
-    failure->place = trText("Database file: %1").arg(QDir::toNativeSeparators(path));
+    failure->place = DBHandler::tr("Database file: %1").arg(QDir::toNativeSeparators(path));
     if (!KDDBHelper::isDatabaseFileOrEmpty(path)) {
         qDebug() << "not a database file:" << path;
-        failure->error = trText("The file is not a database.");
+        failure->error = DBHandler::tr("The file is not a database.");
         return false;
     }
     // The driver would make a new file readable by everyone.
@@ -233,8 +242,8 @@ bool openServerMaster(OpenFailure *failure)
     failure->place = serverPlace(settings);
     failure->onServer = true;
     if (!address.valid) {
-        failure->error = trText(QT_TRANSLATE_NOOP(
-            "DBHandler", "The server address is not valid: the port must be a number from 1 to 65535."));
+        failure->error = DBHandler::tr("The server address is not valid: the port must be a number from 1 to 65535.");
+        failure->addressRefused = true;
         return false;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), KDDBHelper::masterConnectionName());
@@ -263,7 +272,7 @@ bool openMaster(int engine, const QString &defaultPath, OpenFailure *failure)
     if (engine == PostgreSQLServer)
         return openServerMaster(failure);
     kdDebug() << "unknown database engine " << engine;
-    failure->error = trText("The settings name no known database engine (%1).").arg(engine);
+    failure->error = DBHandler::tr("The settings name no known database engine (%1).").arg(engine);
     return false;
 }
 
@@ -302,7 +311,7 @@ bool prepareMaster(DBHandler &handler, int engine, OpenFailure *failure)
                 kdDebug() << "DBHandler: the repair of the open failed";
             return true;
         }
-        failure->error = trText("The database could not be brought to the current version.");
+        failure->error = DBHandler::tr("The database could not be brought to the current version.");
         return false;
     }
     // The tables and their built-in rows in one commit: a file with tables
@@ -311,7 +320,7 @@ bool prepareMaster(DBHandler &handler, int engine, OpenFailure *failure)
     if (transaction.isActive() && handler.createSQLiteTablesOnConnection(db) && handler.preloadTablesOnConnection(db)
         && transaction.commit())
         return true;
-    failure->error = trText("The tables of the new database could not be made.");
+    failure->error = DBHandler::tr("The tables of the new database could not be made.");
     return false;
 }
 
@@ -321,33 +330,42 @@ bool prepareMaster(DBHandler &handler, int engine, OpenFailure *failure)
 int askWhenNotAccessible(const OpenFailure &failure)
 {
     MessageDialogRequest request;
-    request.windowTitle = trText("Database Not Accessible");
-    request.text = trText("Database Not Accessible");
+    request.windowTitle = DBHandler::tr("Database Not Accessible");
+    request.text = DBHandler::tr("Database Not Accessible");
     request.badge = DialogBadge::Warning;
     QString password;
     if (failure.loginRefused) {
         request.informativeText =
-            trText("The server refused the user or the password.\n%1\nThe server's answer: %2\n\nGive the "
-                   "password and Retry, or select or create a database file; the server settings are kept.")
+            DBHandler::tr("The server refused the user or the password.\n%1\nThe server's answer: %2\n\nGive the "
+                          "password and Retry, or select or create a database file; the server settings are kept.")
                 .arg(failure.place, failure.error.simplified());
-        request.retryButton = trText("Retry");
+        request.retryButton = DBHandler::tr("Retry");
         request.password = &password;
+    } else if (failure.addressRefused) {
+        // Nothing reached the server: trying the same address again cannot help.
+        request.informativeText =
+            DBHandler::tr("The server address in the settings cannot be used, so no connection was tried.\n%1\n"
+                          "The program's own check: %2\n\nChange the port in the setting prefDBServerAddress "
+                          "(host:port, in %3) to the port the server listens on and Retry, or select or create a "
+                          "database file; the server settings are kept.")
+                .arg(failure.place, failure.error.simplified(), QDir::toNativeSeparators(appSettings().fileName()));
+        request.retryButton = DBHandler::tr("Retry");
     } else if (failure.onServer) {
         request.informativeText =
-            trText("The database on the server cannot be opened.\n%1\nThe server's answer: %2\n\nRetry once the "
-                   "server runs, or select or create a database file; the server settings are kept.")
+            DBHandler::tr("The database on the server cannot be opened.\n%1\nThe server's answer: %2\n\nRetry once the "
+                          "server runs, or select or create a database file; the server settings are kept.")
                 .arg(failure.place, failure.error.simplified());
-        request.retryButton = trText("Retry");
+        request.retryButton = DBHandler::tr("Retry");
     } else {
-        request.informativeText = trText(
+        request.informativeText = DBHandler::tr(
             "Your previously selected database file cannot be accessed. Please select the file location (if you "
             "moved the file) or create a new database file.\nIf you get this message after upgrading make sure "
             "you installed the correct edition.");
     }
     request.detailedText = failure.text();
-    request.infoButton = trText("Create...");
-    request.cancelButton = trText("Quit");
-    request.confirmButton = trText("Select...");
+    request.infoButton = DBHandler::tr("Create...");
+    request.cancelButton = DBHandler::tr("Quit");
+    request.confirmButton = DBHandler::tr("Select...");
     const int answer = DialogService::instance()->execMessageDialog(request);
     // Kept only where passwords are kept, and tried at once.
     if (answer == DialogService::Retry && !password.isEmpty())

@@ -3,6 +3,7 @@
 #include "data/db/changelog.h"
 #include "data/db/kddebugstream.h"
 #include "data/values/kdhelper.h"
+#include "data/values/localehelper.h"
 #include "data/db/preferencesdbhandlerlocal.h"
 #include "data/db/sqltransaction.h"
 #include "platform/dialogservice.h"
@@ -160,7 +161,7 @@ bool KDDBHelper::backupDatabase()
     // Never overwrites: a backup of the same second stays as it is.
     if (!PrivateFiles::copyFile(pathForActiveDatabaseFile(false), target))
         return false;
-    appSettings().setValue(QStringLiteral("lastBackup"), now.toString(Qt::TextDate));
+    appSettings().setValue(QStringLiteral("lastBackup"), LocaleHelper::storedMoment(now));
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
 const QString kNote = QStringLiteral("comment");
@@ -19,7 +21,40 @@ bool isRichFlag(const QVariant &flag)
     return flag.toString().toInt() != 0;
 }
 
+bool breaksTheLine(QChar c)
+{
+    const ushort u = c.unicode();
+    return u == '\t' || u == '\n' || u == '\r' || u == 0x85 || u == 0x2028 || u == 0x2029;
+}
+
+bool isLeftOut(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u < 0x20 && !breaksTheLine(c)) || u == 0x7f;
+}
+
 } // namespace
+
+QString NameLimit::oneLine(const QString &name)
+{
+    if (std::none_of(name.cbegin(), name.cend(), [](QChar c) { return breaksTheLine(c) || isLeftOut(c); }))
+        return name;
+    QString line;
+    line.reserve(name.size());
+    for (int at = 0; at < name.size(); ++at) {
+        const QChar c = name.at(at);
+        if (isLeftOut(c))
+            continue;
+        if (!breaksTheLine(c)) {
+            line += c;
+            continue;
+        }
+        line += QLatin1Char(' ');
+        if (c == QLatin1Char('\r') && at + 1 < name.size() && name.at(at + 1) == QLatin1Char('\n'))
+            ++at;
+    }
+    return line;
+}
 
 QString NameLimit::nameColumnOf(const QString &table)
 {
@@ -33,10 +68,11 @@ QString NameLimit::nameColumnOf(const QString &table)
 
 QString NameLimit::cut(const QString &name)
 {
-    if (fits(name))
-        return name;
-    const int end = name.at(kMostCharacters - 1).isHighSurrogate() ? kMostCharacters - 1 : kMostCharacters;
-    return name.left(end);
+    const QString line = oneLine(name);
+    if (line.size() <= kMostCharacters)
+        return line;
+    const int end = line.at(kMostCharacters - 1).isHighSurrogate() ? kMostCharacters - 1 : kMostCharacters;
+    return line.left(end);
 }
 
 QString NameLimit::noteWith(const QString &note, bool rich, const QString &name)
@@ -57,10 +93,19 @@ QString NameLimit::noteWith(const QString &note, bool rich, const QString &name)
     return QString(note).insert(at, paragraph);
 }
 
-bool NameLimit::needsFitting(const QString &table, const QStringList &columns, const QVariantList &values)
+bool NameLimit::putOnOneLine(const QString &table, const QStringList &columns, QVariantList &values)
 {
     const int name = columns.indexOf(nameColumnOf(table));
-    return name >= 0 && name < values.size() && !fits(values.at(name).toString());
+    if (name < 0 || name >= values.size() || values.at(name).isNull())
+        return true;
+    const QString given = values.at(name).toString();
+    const QString line = oneLine(given);
+    // A long name keeps its whole text for the note.
+    if (line.size() > kMostCharacters)
+        return false;
+    if (line != given)
+        values[name] = line;
+    return true;
 }
 
 // The note and its kind as the values give them, over the note given.
@@ -95,14 +140,14 @@ void NameLimit::putNameAndNote(const QString &table, QStringList &columns, QVari
 
 void NameLimit::fitNewRow(const QString &table, QStringList &columns, QVariantList &values)
 {
-    if (needsFitting(table, columns, values))
+    if (!putOnOneLine(table, columns, values))
         putNameAndNote(table, columns, values, noteAmong(table, columns, values, Note()));
 }
 
 bool NameLimit::fitStoredRow(const QSqlDatabase &db, const QString &table, const QString &uid, QStringList &columns,
                              QVariantList &values)
 {
-    if (!needsFitting(table, columns, values))
+    if (putOnOneLine(table, columns, values))
         return true;
     Note stored;
     if (!columns.contains(kNote) && !readStoredNote(db, table, uid, stored))

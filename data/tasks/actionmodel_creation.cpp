@@ -285,7 +285,7 @@ bool ActionModel::insertNewTask(const NewTask &task)
 void ActionModel::addNewTaskNode(const Placement &at, const NewTask &task)
 {
     RowValues values(ColumnCount, QStringLiteral(""));
-    // As the insert stores a name too long for its column.
+    // As the insert stores the name: on one line, a long one cut into the note.
     values[NameColumn] = NameLimit::cut(textOf(task.name));
     if (!NameLimit::fits(task.name))
         values[CommentColumn] = NameLimit::noteWith(QString(), false, task.name);

@@ -165,11 +165,22 @@ void ActionModel::noteWaitingValues(const QString &table, const QStringList &uid
         WriteQueue::instance()->noteValues(table, uid, values);
 }
 
-bool ActionModel::writeFields(const QString &table, const QVector<FieldValue> &fields, const QStringList &uids,
+bool ActionModel::writeFields(const QString &table, const QVector<FieldValue> &given, const QStringList &uids,
                               const SqlStatement &condition)
 {
-    if (uids.isEmpty() || fields.isEmpty())
+    if (uids.isEmpty() || given.isEmpty())
         return true;
+    // A name on one line, as it is stored and shown while it waits; a long
+    // one is cut into its note by the write itself.
+    const QString nameColumn = NameLimit::nameColumnOf(table);
+    QVector<FieldValue> fields = given;
+    for (FieldValue &field : fields) {
+        if (field.column != nameColumn || field.value.isNull() || !NameLimit::fits(field.value.toString()))
+            continue;
+        const QString line = NameLimit::oneLine(field.value.toString());
+        if (line != field.value.toString())
+            field.value = line;
+    }
     // One edit of its own when the caller holds none.
     SqlTransaction transaction(m_db);
     if (!transaction.isActive())
@@ -492,6 +503,8 @@ bool ActionModel::setData(const QModelIndex &index, const QVariant &value, int r
         // As stored: the name cut, its whole text in the note.
         node->setData(NameColumn, NameLimit::cut(value.toString()));
         node->setData(CommentColumn, readField(kItems, QStringLiteral("comment"), uid));
+    } else if (index.column() == NameColumn) {
+        node->setData(NameColumn, NameLimit::oneLine(value.toString()));
     } else {
         // Dates are held as loaded rows hold them: the stored text.
         node->setData(index.column(), isDateColumn(column) || value.type() == QVariant::DateTime ? stored : value);

@@ -130,6 +130,30 @@ QString LocaleHelper::sqlDateToLocaleDate(const QString &sqlDate, bool timeOnly)
 
 QString LocaleHelper::textDateToLocaleDateTime(const QString &textDate) const
 {
-    const QDateTime moment = QDateTime::fromString(textDate, Qt::TextDate);
+    const QDateTime moment = momentOfStoredText(textDate);
     return moment.isValid() ? localDateTime(moment, DateTimeFullShort) : textDate;
+}
+
+QString LocaleHelper::storedMoment(const QDateTime &moment)
+{
+    return moment.toUTC().toString(Qt::ISODate);
+}
+
+QDateTime LocaleHelper::momentOfStoredText(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    const QDateTime iso = QDateTime::fromString(trimmed, Qt::ISODate);
+    if (iso.isValid() && iso.timeSpec() != Qt::LocalTime)
+        return iso.toLocalTime();
+    const QDateTime english = QDateTime::fromString(trimmed, Qt::TextDate);
+    if (english.isValid())
+        return english;
+    // Qt's text form named the day and month in the system's language.
+    const QString textForm = QStringLiteral("ddd MMM d HH:mm:ss yyyy");
+    for (const QLocale &locale : {QLocale::system(), QLocale(), QLocale(QLocale::German), QLocale(QLocale::French)}) {
+        const QDateTime named = locale.toDateTime(trimmed, textForm);
+        if (named.isValid())
+            return named;
+    }
+    return QDateTime();
 }

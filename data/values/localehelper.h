@@ -56,9 +56,18 @@ public:
     Q_INVOKABLE QString decimalPoint() const;
     Q_INVOKABLE QString sqlDateToLocaleAdjustedDate(const QString &sqlDate) const;
     Q_INVOKABLE QString sqlDateToLocaleDate(const QString &sqlDate, bool timeOnly = false) const;
-    // A moment stored in Qt's English text form ("Mon Dec 28 10:00:00 2026")
-    // in the short date and time of the locale; any other text as it is.
+    // A moment stored as text (storedMoment()) in the short date and time
+    // of the locale; any other text as it is.
     Q_INVOKABLE QString textDateToLocaleDateTime(const QString &textDate) const;
+
+    // A moment as settings keep it: ISO 8601 in UTC ("2026-12-28T09:00:00Z"),
+    // whatever the language, so that it is shown in the language of the day.
+    static QString storedMoment(const QDateTime &moment);
+    // The moment of such a text, in local time; also of one kept in Qt's
+    // text form ("Mon Dec 28 10:00:00 2026"), as older releases kept it,
+    // with the day and month names of the system's language, German or
+    // French. Invalid for any other text.
+    static QDateTime momentOfStoredText(const QString &text);
 
 private:
     QString pattern(int format) const;

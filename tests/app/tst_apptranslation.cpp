@@ -114,6 +114,46 @@ private slots:
             "Vous avez %1 événements aujourd'hui.");
         row("free function", "KDHelper", "Read Only Access", "Nur Lesezugriff", "Accès en lecture seule");
         row("free function of the database helper", "KDDBHelper", "Error", "Fehler", "Erreur");
+        row("database dialog", "DBHandler", "Database Not Accessible", "Datenbank nicht erreichbar",
+            "Base de données inaccessible");
+        row("import menu, Outlook", "AIActionMapWidget", "Import Outlook Tasks...", "Outlook-Aufgaben importieren...",
+            "Importer les tâches Outlook...");
+        row("import menu, Google", "AIActionMapWidget", "Import Google Tasks...", "Google Tasks importieren...",
+            "Importer Google Tasks...");
+    }
+
+    // Buttons that stand side by side for different things read
+    // differently in every language.
+    void textsSideBySideAreToldApart_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QStringList>("sources");
+        QTest::newRow("note ribbon's quick styles") << "RibbonBarForNotes" << QStringList{"Title", "Heading", "Body"};
+        QTest::newRow("note ribbon's lists") << "RibbonBarForNotes" << QStringList{"Bulleted List", "Numbered List"};
+        QTest::newRow("note ribbon's alignments") << "RibbonBarForNotes" << QStringList{"Left", "Center", "Right"};
+        QTest::newRow("note ribbon's clipboard")
+            << "RibbonBarForNotes" << QStringList{"Paste", "Cut", "Copy", "Select All", "Deselect"};
+        QTest::newRow("import menu") << "AIActionMapWidget"
+                                     << QStringList{"Import Outlook Tasks...", "Import Google Tasks...",
+                                                    "Import MindMap (.mm)...", "Import MindMap (.mmap)...",
+                                                    "Import from CSV File (.csv)..."};
+    }
+
+    void textsSideBySideAreToldApart()
+    {
+        QFETCH(QString, context);
+        QFETCH(QStringList, sources);
+        for (const char *code : {"de", "fr"}) {
+            QTranslator translator;
+            QVERIFY(translator.load(QStringLiteral("kandrovell_") + QLatin1String(code), AppTranslation::resourceFolder()));
+            QStringList shown;
+            for (const QString &source : sources) {
+                const QString found = translator.translate(context.toUtf8().constData(), source.toUtf8().constData());
+                QVERIFY2(!found.isEmpty(), qPrintable(QStringLiteral("%1: no entry %2").arg(QLatin1String(code), source)));
+                QVERIFY2(!shown.contains(found), qPrintable(QStringLiteral("%1: \"%2\" twice").arg(QLatin1String(code), found)));
+                shown << found;
+            }
+        }
     }
 
     void theTranslatorFindsEachEntryUnderItsContext()

@@ -93,6 +93,10 @@ private slots:
         QTest::newRow("database path") << "/home/ada/Documents/tollibarme.tdb" << false << 0;
         QTest::newRow("other scheme") << "https://example.test/add?name=x" << false << 0;
         QTest::newRow("scheme in capitals") << "TOLLIBAR:///add?name=x" << false << 0;
+        // Taken, and ignored: no task without a name or a link.
+        QTest::newRow("a host that does not read") << "tollibar://+/add?name=x" << true << 0;
+        QTest::newRow("a blank in the host") << "tollibar://a b/add?name=x" << true << 0;
+        QTest::newRow("another path of the scheme") << "tollibar:///settings?name=x" << true << 0;
     }
 
     void startupParameter()

@@ -640,9 +640,11 @@ private slots:
         QTest::addColumn<int>("tasks");
         QTest::newRow("long name") << QStringLiteral("tollibar:///add?name=") + QString(100 * 1024, QLatin1Char('x'))
                                    << QStringLiteral("name = '%1'").arg(QString(255, QLatin1Char('x'))) << 2;
-        QTest::newRow("control characters") << QStringLiteral("tollibar:///add?name=a%01b%1Fc%0Dd")
-                                            << QStringLiteral("name = 'abc' || char(13) || 'd'")
-                                            << 2;
+        // A title is one line: its carriage return is a space.
+        QTest::newRow("control characters") << QStringLiteral("tollibar:///add?name=a%01b%1Fc%0Dd%7F")
+                                            << QStringLiteral("name = 'abc d'") << 2;
+        QTest::newRow("line breaks and tabs") << QStringLiteral("tollibar:///add?name=Buy%0Amilk%09now%E2%80%A8!")
+                                              << QStringLiteral("name = 'Buy milk now !'") << 2;
         QTest::newRow("zero byte") << QStringLiteral("tollibar:///add?name=nul%00byte")
                                    << QStringLiteral("name = 'nulbyte'") << 2;
         QTest::newRow("file scheme") << QStringLiteral("file:///etc/passwd") << QStringLiteral("1") << 0;

@@ -32,7 +32,9 @@ inline void initialize(const char *name)
     static char program[64];
     qstrncpy(program, name, sizeof program);
     static char *argv[] = {program, nullptr};
-    static QCoreApplication application(argc, argv);
+    // Never taken down: at exit the network's own threads may still run,
+    // and the clean-up of a destroyed application would race them.
+    new QCoreApplication(argc, argv);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), KDDBHelper::masterConnectionName());
     db.setDatabaseName(QStringLiteral(":memory:"));
     db.open();

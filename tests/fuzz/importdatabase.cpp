@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
@@ -18,16 +19,23 @@ namespace {
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
+ScriptedDialogService *dialogs = nullptr;
+
 }
 
-void setUp(const char *name)
+void setUp(const char *name, bool gui)
 {
     // The readers warn about what they could not read; that is expected here.
     qInstallMessageHandler(quiet);
     static int argc = 1;
     static char *argv[] = {const_cast<char *>(name), nullptr};
-    static QCoreApplication application(argc, argv);
-    DialogService::setInstance(new ScriptedDialogService);
+    if (gui) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QGuiApplication(argc, argv);
+    } else {
+        new QCoreApplication(argc, argv);
+    }
+    DialogService::setInstance(dialogs = new ScriptedDialogService);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("MASTER"));
     db.setDatabaseName(QStringLiteral(":memory:"));
     DBHandler handler;
@@ -58,10 +66,9 @@ qint64 number(const QString &sql)
 
 void checkWholeOrNothing(const QString &root)
 {
-    qint64 records = 0;
+    const qint64 records = importedRecords();
     for (const char *table : {"aiprojects", "aicontexts", "aiitems", "aiitemcontext", "aiattachments"}) {
         const QString name = QLatin1String(table);
-        records += number(QStringLiteral("select count(*) from %1 where uid like '% +0000/%'").arg(name));
         for (const char *log : {"aisynclog", "aisyncdispatch"}) {
             const QString unlogged = QStringLiteral(
                 "select count(*) from %1 t left join (select uid, count(*) c from %2 where tablename = '%1' group by "
@@ -84,6 +91,36 @@ void clearImports()
                               "aisyncdispatch"})
         query.exec(QStringLiteral("delete from %1 where uid like '% +0000/%' or '%1' in ('aisynclog', 'aisyncdispatch')")
                        .arg(QLatin1String(table)));
+}
+
+
+qint64 importedRecords()
+{
+    qint64 records = 0;
+    for (const char *table : {"aiprojects", "aicontexts", "aiitems", "aiitemcontext", "aiattachments"})
+        records += number(QStringLiteral("select count(*) from %1 where uid like '% +0000/%'").arg(QLatin1String(table)));
+    return records;
+}
+
+qint64 namesNotOnOneLine()
+{
+    // Tab, line feed, carriage return, DEL, next line and the separators.
+    const QString broken = QStringLiteral(
+        "(instr(%1, char(9)) > 0 or instr(%1, char(10)) > 0 or instr(%1, char(13)) > 0 or instr(%1, char(127)) > 0 "
+        "or instr(%1, char(133)) > 0 or instr(%1, char(8232)) > 0 or instr(%1, char(8233)) > 0)");
+    qint64 names = 0;
+    for (const auto &table : {std::make_pair("aiprojects", "name"), std::make_pair("aicontexts", "subject"),
+                              std::make_pair("aiitems", "name"), std::make_pair("aikanbanstreams", "name")})
+        names += number(QStringLiteral("select count(*) from %1 where uid like '% +0000/%' and %2")
+                            .arg(QLatin1String(table.first), broken.arg(QLatin1String(table.second))));
+    return names;
+}
+
+int takeShownMessages()
+{
+    const int shown = dialogs->shownMessages.size();
+    dialogs->shownMessages.clear();
+    return shown;
 }
 
 }

@@ -199,6 +199,56 @@ private slots:
         QCOMPARE(shownReasons(), QStringList{"This file is not a task list in the expected columns."});
     }
 
+    // A file that ends inside a quoted field was cut off, or a quote was
+    // left open and took the rows after it: nothing of it is imported, and
+    // the user learns on which line the field begins. A quote inside a
+    // field that did not start with one is a character like any other.
+    void fileEndingInsideAQuotedFieldImportsNothing_data()
+    {
+        QTest::addColumn<bool>("omni");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("line"); // 0: imported
+        const QByteArray twelve = csv12({action("1", "A")});
+        QTest::newRow("last note cut") << false << twelve + "\"2\",\"ACTION\",\"B\",,,,,,,,\"0\",\"a cut note" << 3;
+        QTest::newRow("cut after a line break in the note")
+            << false << twelve + "2,ACTION,B,,,,,,,,0,\"first line\r\nsecond" << 3;
+        QTest::newRow("an open quote takes the rows after it")
+            << false << twelve + "2,ACTION,\"B,,,,,,,,0,\r\n3,ACTION,C,,,,,,,,0,\r\n" << 3;
+        QTest::newRow("lines counted with line feeds alone")
+            << false << QByteArray(twelve).replace("\r\n", "\n") + "\n\n2,ACTION,B,,,,,,,,0,\"x" << 5;
+        QTest::newRow("a quote inside a field") << false << twelve + "2,ACTION,Say \"hi,,,,,,,,0,\r\n" << 0;
+        QTest::newRow("OmniFocus, last note cut") << true << omniFocus({"1,Action,A,,,,,,,0,\"cut"}) << 2;
+        QTest::newRow("OmniFocus, a quote opened inside a field")
+            << true << omniFocus({"1,Action,A,,,,,,,0,", "2,Action,B \"x,,,,,,,0,", "3,Action,C,,,,,,,0,"}) << 3;
+        QTest::newRow("OmniFocus, closed quotes") << true << omniFocus({"1,Action,\"A\nB\",,,,,,,0,"}) << 0;
+    }
+
+    void fileEndingInsideAQuotedFieldImportsNothing()
+    {
+        QFETCH(bool, omni);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, line);
+        TaskFixture fx(TestDatabase::sqlite());
+        const QStringList before = tableDump(fx);
+        KDImportManager manager;
+        QSignalSpy completed(&manager, &KDImportManager::importCompleted);
+        const QString path = file(bytes);
+        const QString root = omni ? manager.processOmniFocusCSVFile(path) : manager.processCSVFile(path);
+        if (line == 0) {
+            QVERIFY(!root.isEmpty());
+            QCOMPARE(shownReasons(), QStringList());
+            return;
+        }
+        QCOMPARE(root, QString());
+        QCOMPARE(tableDump(fx), before);
+        QCOMPARE(completed.count(), 0);
+        QCOMPARE(shownReasons(),
+                 QStringList{QStringLiteral("The file ends inside a quoted field, which begins on line %1: the file may "
+                                            "have been cut off, or a quote is not closed. Nothing was imported.")
+                                 .arg(line)});
+        QCOMPARE(dialogs->shownMessages.constFirst().windowTitle, QStringLiteral("Error"));
+    }
+
     // What a header row alone, a byte-order mark and a second import give.
     void headerAloneByteOrderMarkAndSecondImport()
     {
@@ -304,7 +354,8 @@ private slots:
         QCOMPARE(fx.rows(QStringLiteral("select %1 from aiitems where name = 'Task'").arg(sql)), QStringList{stored});
     }
 
-    // Dates as spreadsheets write them: the locale's order of day and month,
+    // Dates as spreadsheets write them: with dots day first under every
+    // locale, with slashes or dashes the locale's order of day and month,
     // the other order when only it gives a date; "null" for none.
     void spreadsheetDatesFollowTheLocale_data()
     {
@@ -313,8 +364,18 @@ private slots:
         QTest::addColumn<QString>("wallClock");
         QTest::newRow("US month first, 12-hour clock") << "en_US" << "6/8/2026 4:00 PM" << "2026-06-08 16:00:00";
         QTest::newRow("German day first") << "de_DE" << "6/8/2026 4:00 PM" << "2026-08-06 16:00:00";
-        QTest::newRow("German dots") << "de_DE" << "08.10.2026" << "2026-10-08 00:00:00";
-        QTest::newRow("US dots month first") << "en_US" << "08.10.2026" << "2026-08-10 00:00:00";
+        QTest::newRow("British slashes day first") << "en_GB" << "6/8/2026" << "2026-08-06 00:00:00";
+        QTest::newRow("US dashes month first") << "en_US" << "6-8-2026" << "2026-06-08 00:00:00";
+        for (const QString &locale : {"de_DE", "en_US", "en_GB", "fr_FR"}) {
+            const auto row = [&locale](const char *name) {
+                return &QTest::newRow(qPrintable(locale + QLatin1Char(' ') + QLatin1String(name)));
+            };
+            *row("dots day first") << locale << "08.10.2026" << "2026-10-08 00:00:00";
+            *row("dots with a time") << locale << "09.10.2026 14:30" << "2026-10-09 14:30:00";
+            *row("dots, two-digit year") << locale << "8.10.26" << "2026-10-08 00:00:00";
+            *row("dots never month first") << locale << "10.13.2026" << "null";
+            *row("dots, year first") << locale << "2026.10.08" << "2026-10-08 00:00:00";
+        }
         QTest::newRow("British day first") << "en_GB" << "13/12/2026" << "2026-12-13 00:00:00";
         QTest::newRow("US, only day first reads") << "en_US" << "13/12/2026" << "2026-12-13 00:00:00";
         QTest::newRow("German, only month first reads") << "de_DE" << "12/13/2026 12:30 AM" << "2026-12-13 00:30:00";

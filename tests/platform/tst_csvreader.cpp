@@ -44,6 +44,39 @@ private slots:
         QCOMPARE(CsvReader::parse(bytes), rows);
     }
 
+    // Where the quote opens that the text ends inside, on its line; -1
+    // and no line for a text whose quotes all close.
+    void tellsAnOpenQuote_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("openQuote");
+        QTest::addColumn<int>("line");
+        QTest::newRow("closed") << "a,\"b\nc\"\n" << -1 << 0;
+        QTest::newRow("quote inside a field") << "a,b\"c\n" << -1 << 0;
+        QTest::newRow("cut in the last row") << "a,b\r\nc,\"no" << 7 << 2;
+        QTest::newRow("open in the first row") << "\"a\nb,c\nd" << 0 << 1;
+        QTest::newRow("lone CR ends a line") << "a\rb\n\rc,\"d" << 7 << 4;
+        QTest::newRow("doubled quote at the end") << "a,\"b\"\"" << 2 << 1;
+    }
+
+    void tellsAnOpenQuote()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, openQuote);
+        QFETCH(int, line);
+        // Row by row, as the import reads, and in one go.
+        for (int mostRows : {1, 1000}) {
+            QList<QStringList> rows;
+            int told = -1;
+            for (int at = 0; at < text.size();)
+                at = CsvReader::parseRows(text, at, mostRows, rows, &told);
+            QCOMPARE(told, openQuote);
+            QCOMPARE(rows, CsvReader::parse(text));
+        }
+        if (openQuote >= 0)
+            QCOMPARE(CsvReader::lineAt(text, openQuote), line);
+    }
+
     // What the writer writes, the reader reads back.
     void readsWhatTheWriterWrites()
     {

@@ -199,6 +199,40 @@ DocumentTestCase {
         compare(part(rowOf(panel, "SettingsOptionStorageLastBackup"), "settingsLabelTitle").elide, Text.ElideNone)
     }
 
+    // The backup line is shown whole at every width and scale: a line
+    // wider than the row goes on below, the row growing with it and the
+    // rows after it moving down.
+    function test_backupLineShowsWhole_data() {
+        var german = "Letzte Sicherung: 31.12.26 16:48"
+        var longLine = "Letzte Sicherung: Donnerstag, 31. Dezember 2026 um 16:48:08 Mitteleurop\u00e4ische Normalzeit"
+        var rows = []
+        ;[1, 1.5, 2].forEach(function(scale) {
+            ;[180, 320, 496, 600, 1000].forEach(function(width) {
+                rows.push({ tag: "short " + width + " @" + scale, width: width, scale: scale, label: german })
+                rows.push({ tag: "long " + width + " @" + scale, width: width, scale: scale, label: longLine })
+            })
+        })
+        return rows
+    }
+
+    function test_backupLineShowsWhole(data) {
+        var panel = makePanel("windows")
+        panel.width = data.width
+        panel.pixelScaleFactor = data.scale
+        var row = rowOf(panel, "SettingsOptionStorageLastBackup")
+        row.label = data.label
+        verify(waitForRendering(panel))
+        var title = part(row, "settingsLabelTitle")
+        var box = title.mapToItem(row, 0, 0)
+        verify(box.x >= 0 && box.x + title.width <= row.width, "inside the row: " + box.x + " " + title.width)
+        verify(title.contentWidth <= title.width + 0.5, "whole across: " + title.contentWidth + " > " + title.width)
+        verify(box.y >= 0 && box.y + title.contentHeight <= row.height + 0.5,
+               "whole down: " + title.contentHeight + " in " + row.height)
+        compare(title.truncated, false)
+        var next = rowOf(panel, "Reset Database")
+        verify(next.y >= row.y + row.height, "the next row below it")
+    }
+
     // ------------------------------------------------------------ backup
 
     function backupNames(folder) {

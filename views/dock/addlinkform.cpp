@@ -1,5 +1,7 @@
 #include "views/dock/addlinkform.h"
 
+#include "platform/htmlsanitizer.h"
+
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -28,7 +30,9 @@ AddLinkForm AddLinkForm::parse(const QUrl &url)
     AddLinkForm form;
     form.text = url.toString();
     if (!isFirstForm(form.text) && !isSecondForm(form.text)) {
-        form.kind = form.text.startsWith(kSecondPrefix) ? IgnoredSchemeLink : OtherLink;
+        // An address that does not read has no text to keep as a link.
+        const bool ignored = !url.isValid() || form.text.isEmpty() || form.text.startsWith(kSecondPrefix);
+        form.kind = ignored ? IgnoredLink : OtherLink;
         return form;
     }
     form.kind = AddForm;
@@ -39,4 +43,26 @@ AddLinkForm AddLinkForm::parse(const QUrl &url)
     form.note = query.queryItemValue(QStringLiteral("note"), QUrl::FullyDecoded);
     form.noteIsHTML = query.queryItemValue(QStringLiteral("type"), QUrl::FullyDecoded) == QLatin1String("HTML");
     return form;
+}
+
+bool AddLinkForm::isSchemeAddress(const QString &text)
+{
+    return text.size() > kSecondPrefix.size() && text.startsWith(kSecondPrefix);
+}
+
+QString AddLinkForm::uidOf(const QUrl &url)
+{
+    const QString query = url.query(QUrl::FullyDecoded);
+    if (query.size() < 5 || !query.startsWith(QLatin1String("uid=")))
+        return QString();
+    return query.mid(4).replace(QLatin1String("%2B"), QLatin1String("+"));
+}
+
+TaskAdds::Beside AddLinkForm::task() const
+{
+    TaskAdds::Beside request;
+    request.name = name;
+    request.note = noteIsHTML ? HtmlSanitizer::sanitize(note) : note;
+    request.noteIsHTML = noteIsHTML;
+    return request;
 }

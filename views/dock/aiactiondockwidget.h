@@ -17,6 +17,7 @@
 #include <QStringList>
 
 class AIActionDockContextMenuProxy;
+class AddLinkForm;
 class AIProjectDockContextMenuProxy;
 class ActionModel;
 class HistoryObject;
@@ -346,7 +347,7 @@ private:
     QString addWithPerspectivePreset(int aidType);
     bool showsProjectForAdding() const;
     void announceNewTask(const QString &uid);
-    void addFromLinkForm(const QString &name, const QString &note, bool noteIsHTML);
+    void addFromLinkForm(const AddLinkForm &form);
     void addTaskWithLink(const QUrl &url, const QString &title);
     void attachSharedFile(const QString &path, const QString &uid);
     // Drops (_drops.cpp).

@@ -4,7 +4,6 @@
 #include "data/tasks/speciallists.h"
 #include "data/tasks/taskadds.h"
 #include "data/values/kdhelper.h"
-#include "platform/htmlsanitizer.h"
 #include "views/dock/addlinkform.h"
 
 #include <QSettings>
@@ -285,10 +284,10 @@ void AIActionDockWidget::addNewItem(const QUrl &url, const QString &title)
     const AddLinkForm form = AddLinkForm::parse(url);
     switch (form.kind) {
     case AddLinkForm::AddForm:
-        if (!form.name.isEmpty())
-            addFromLinkForm(form.name, form.note, form.noteIsHTML);
+        if (form.makesATask())
+            addFromLinkForm(form);
         return;
-    case AddLinkForm::IgnoredSchemeLink:
+    case AddLinkForm::IgnoredLink:
         return;
     case AddLinkForm::OtherLink:
         addTaskWithLink(url, title);
@@ -296,15 +295,10 @@ void AIActionDockWidget::addNewItem(const QUrl &url, const QString &title)
     }
 }
 
-// The task always goes to the Inbox. Anyone can hand over a link: an HTML
-// note is cleaned before it is stored.
-void AIActionDockWidget::addFromLinkForm(const QString &name, const QString &linkNote, bool noteIsHTML)
+// The task always goes to the Inbox.
+void AIActionDockWidget::addFromLinkForm(const AddLinkForm &form)
 {
-    const QString note = noteIsHTML ? HtmlSanitizer::sanitize(linkNote) : linkNote;
-    TaskAdds::Beside request;
-    request.name = name;
-    request.note = note;
-    request.noteIsHTML = noteIsHTML;
+    TaskAdds::Beside request = form.task();
     if (m_lastSelectionUID == GlobalInbox) {
         request.anchor = currentIndex();
         const QString uid = TaskAdds(m_model).addBeside(request).uid();

@@ -43,6 +43,16 @@ bool isRecentlyCompletedGroup(const QModelIndex &index)
     return cell(index, ActionModel::UIDColumn) == SpecialLists::InternalRecentlyCompleted;
 }
 
+// Every line break as a line feed, as the import reads them back: a note
+// from another system may break its lines with CR LF or a lone CR. An HTML
+// note is read so too, as browsers read its source.
+QString withLineFeeds(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 QStringList csvHeader()
 {
     return {QStringLiteral("Task ID"), QStringLiteral("Type"), QStringLiteral("Name"),
@@ -248,11 +258,11 @@ QString AIActionDockWidget::noteAsHTML(const QModelIndex &index)
     return KDHelper::htmlEscaped(comment);
 }
 
-// The note as plain text with its line breaks: a plain note as stored, a
-// rich one with a line per paragraph.
+// The note as plain text with its line breaks, each a line feed: a plain
+// note as stored, a rich one with a line per paragraph.
 QString AIActionDockWidget::noteAsText(const QModelIndex &index)
 {
-    const QString comment = cell(index, ActionModel::CommentColumn);
+    const QString comment = withLineFeeds(cell(index, ActionModel::CommentColumn));
     if (cell(index, ActionModel::DelegatedToColumn) == QLatin1String("1"))
         return KDDBHelper::flattenHTML(comment, false);
     return comment.trimmed();

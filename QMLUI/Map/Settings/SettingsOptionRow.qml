@@ -8,6 +8,9 @@ import com.kandrovell.KDTheme 1.0
 // bound one by one, and the controls (the row's children) are anchored
 // once. Presses on the row's background go no further, except on macOS.
 //
+// An information row that wraps its label shows it whole: a line wider
+// than the row goes on below, the row growing with it.
+//
 // A row with a setting names its key, its default (defaultSetting(), asked
 // at every read), the mapping between stored and shown values and the
 // notification of its settings group. The template reads the setting into
@@ -41,6 +44,8 @@ Rectangle {
     property alias buttonCount: settingsPicker.buttonCount
     // How a label too long for its band is cut.
     property alias labelElide: settingsLabelTitle.elide
+    // An information row's label goes on in lines below instead.
+    property bool labelWraps: false
     // Room a row adds below its control for parts of its own.
     property int extraHeight: 0
 
@@ -82,6 +87,8 @@ Rectangle {
 
     Component.onCompleted: {
         color = variant === SettingsOptionRow.Info ? "transparent" : "white"
+        if (variant === SettingsOptionRow.Info && labelWraps)
+            settingsLabelTitle.wrapMode = Text.Wrap
         scaleMetrics()
         anchorControls()
         layOut()
@@ -193,10 +200,11 @@ Rectangle {
         height = (tall ? 2 : 1) * lineHeight + (labelLine ? compactLineHeight : 0) + extraHeight
         settingsLabel.x = leftSpacing
         if (variant === SettingsOptionRow.Info) {
-            settingsLabel.width = width - leftSpacing - rightSpacing
-            settingsLabel.height = compactLineHeight
+            settingsLabel.width = Math.max(0, width - leftSpacing - rightSpacing)
             settingsLabelTitle.horizontalAlignment = Text.AlignHCenter
             settingsLabelTitle.verticalAlignment = Text.AlignVCenter
+            settingsLabel.height = Math.max(compactLineHeight, Math.ceil(settingsLabelTitle.implicitHeight))
+            height = Math.max(height, settingsLabel.height + lineHeight - compactLineHeight)
             settingsPicker.visible = false
             return
         }
@@ -277,6 +285,11 @@ Rectangle {
             text: settingsMenuOption.label
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignLeft
+            // A wrapped line takes its lines once its width and font are set.
+            onImplicitHeightChanged: {
+                if (wrapMode !== Text.NoWrap)
+                    settingsMenuOption.layOutWhenShown()
+            }
         }
     }
 

@@ -257,6 +257,14 @@ private slots:
                     << "select length(name), length(comment), substr(comment, 1, 4), priority from aiitems "
                        "where uid = 'T1'"
                     << QStringList{"255|10485765|kept|1"} << 0;
+                row("names arrive on one line, their notes keep their breaks")
+                    << items
+                    << QVariantList{QVariantMap{{"uid", "T1"}, {"name", "stored\r\nrenamed\x7f"}, {"priority", "2"}},
+                                    QVariantMap{{"uid", "N1"}, {"name", "new\ttask\n"}, {"aiprojects_uid", "P1"},
+                                                {"comment", "a\r\nb"}}}
+                    << QStringList()
+                    << "select uid, name, comment from aiitems where uid in ('T1', 'N1') order by id"
+                    << QStringList{"T1|stored renamed|kept", "N1|new task |a\r\nb"} << 0;
                 row("a text over 1 MiB refuses its record, one of 1 MiB is written")
                     << items
                     << QVariantList{QVariantMap{{"uid", "T1"}, {"name", "changed"}, {"comment", mib + mib}},

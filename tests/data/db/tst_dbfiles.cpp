@@ -4,6 +4,7 @@
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
 #include "data/db/preferencesdbhandlerlocal.h"
+#include "data/values/localehelper.h"
 #include "platform/dialogservice.h"
 #include "platform/scripteddialogservice.h"
 #include "platform/secretstore.h"
@@ -310,8 +311,10 @@ private slots:
 
         const QStringList backups = backupsIn(m_dir->path() + QStringLiteral("/backups"));
         QCOMPARE(backups.size(), 1);
-        const QDateTime lastBackup = QDateTime::fromString(
-            appSettings().value(QStringLiteral("lastBackup")).toString(), Qt::TextDate);
+        // Kept in UTC, whatever the interface language; shown in the language of the day.
+        const QString stored = appSettings().value(QStringLiteral("lastBackup")).toString();
+        QVERIFY2(stored.endsWith(QLatin1Char('Z')), qPrintable(stored));
+        const QDateTime lastBackup = LocaleHelper::momentOfStoredText(stored);
         QVERIFY(lastBackup.isValid());
         QCOMPARE(backups.first(), backupName(lastBackup));
         const QString backup = m_dir->path() + QStringLiteral("/backups/") + backups.first();
@@ -326,7 +329,7 @@ private slots:
         const QString source = makeSourceFile("first state");
         QVERIFY(KDDBHelper::backupDatabase());
         const QString firstLastBackup = appSettings().value(QStringLiteral("lastBackup")).toString();
-        const QDateTime first = QDateTime::fromString(firstLastBackup, Qt::TextDate);
+        const QDateTime first = LocaleHelper::momentOfStoredText(firstLastBackup);
         // Whatever second the next backup falls in already has its file.
         for (int s = 1; s <= 60; ++s)
             QVERIFY(writeFile(defaultBackupFolder() + QLatin1Char('/') + backupName(first.addSecs(s)), "later"));

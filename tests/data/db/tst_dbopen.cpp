@@ -794,31 +794,60 @@ private slots:
         QVERIFY(settingsFileText().contains(QLatin1String("prefDBServerAddress=127.0.0.1")));
     }
 
-    // A port no server can listen on is told as a wrong address, before
-    // any connection is tried.
-    void serverAddressWithAPortOutOfRangeIsRefused_data()
+    // A port no server can listen on is the program's own finding, made
+    // before any connection is tried: the dialog says so, never as the
+    // server's answer, and says what to change rather than to wait for the
+    // server. An address it lets through is tried, and the server answers
+    // (or nothing listens), whatever runs on the port.
+    void serverAddressIsCheckedBeforeConnecting_data()
     {
         QTest::addColumn<QString>("address");
-        QTest::newRow("above the highest port") << "127.0.0.1:65536";
-        QTest::newRow("five digits past it") << "127.0.0.1:99999";
-        QTest::newRow("port zero") << "127.0.0.1:0";
-        QTest::newRow("bracketed IPv6") << "[::1]:70000";
+        QTest::addColumn<QString>("shown"); // empty: refused by the check
+        QTest::newRow("above the highest port") << "127.0.0.1:65536" << "";
+        QTest::newRow("five digits past it") << "127.0.0.1:99999" << "";
+        QTest::newRow("six digits") << "127.0.0.1:543210" << "";
+        QTest::newRow("port zero") << "127.0.0.1:0" << "";
+        QTest::newRow("not a number") << "db.example:5432x" << "";
+        QTest::newRow("a sign") << "db.example:+5432" << "";
+        QTest::newRow("empty port") << "db.example:" << "";
+        QTest::newRow("bracketed IPv6 past the highest port") << "[::1]:70000" << "";
+        QTest::newRow("lowest port") << "127.0.0.1:1" << "127.0.0.1:1";
+        QTest::newRow("highest port") << "127.0.0.1:65535" << "127.0.0.1:65535";
+        QTest::newRow("bracketed IPv6") << "[::1]:2" << "[::1]:2";
+        QTest::newRow("IPv6 without brackets, no port") << "::1" << "[::1]:5432";
     }
 
-    void serverAddressWithAPortOutOfRangeIsRefused()
+    void serverAddressIsCheckedBeforeConnecting()
     {
         QFETCH(QString, address);
+        QFETCH(QString, shown);
         pointSettingsAtPlannersTasks(address);
         ScriptedDialogService *dialogs = installScriptedDialogs();
 
         QVERIFY(!DBHandler().createAndOpenMasterDBConnection());
 
         QCOMPARE(dialogs->shownMessages.size(), 1);
-        verifyServerDialog(dialogs->shownMessages.first(),
-                           QStringLiteral("Server: %1, database: tasks, user: planner").arg(address),
-                           QStringLiteral("The server address is not valid: the port must be a number from 1 to "
-                                          "65535."));
+        const MessageDialogRequest request = dialogs->shownMessages.first();
+        QCOMPARE(request.windowTitle, QStringLiteral("Database Not Accessible"));
+        QCOMPARE(request.retryButton, QStringLiteral("Retry"));
         QVERIFY(!master().isOpen());
+        if (!shown.isEmpty()) {
+            QVERIFY2(request.informativeText.contains(
+                         QStringLiteral("\nServer: %1, database: tasks, user: planner\nThe server's answer: ").arg(shown)),
+                     qPrintable(request.informativeText));
+            return;
+        }
+        const QString place = QStringLiteral("Server: %1, database: tasks, user: planner").arg(address);
+        const QString check = QStringLiteral("The server address is not valid: the port must be a number from 1 to "
+                                             "65535.");
+        QCOMPARE(request.informativeText,
+                 QStringLiteral("The server address in the settings cannot be used, so no connection was tried.\n%1\n"
+                                "The program's own check: %2\n\nChange the port in the setting prefDBServerAddress "
+                                "(host:port, in %3) to the port the server listens on and Retry, or select or create "
+                                "a database file; the server settings are kept.")
+                     .arg(place, check, QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe")).fileName()));
+        QCOMPARE(request.detailedText, place + QLatin1Char('\n') + check);
+        QCOMPARE(request.password, nullptr);
     }
 
     // A server that is not there: the user learns which one, and what the

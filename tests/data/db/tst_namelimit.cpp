@@ -1,9 +1,11 @@
-// Names of tasks, projects, contexts and lanes hold at most 255 characters
-// on both engines: every writer of the data layer cuts a longer one, puts
-// its whole text at the end of the row's note and logs the row once.
+// Names of tasks, projects, contexts and lanes are one line of at most 255
+// characters on both engines: every writer of the data layer folds a name's
+// line breaks and tabs to spaces and leaves out DEL, cuts a longer one,
+// puts its whole text at the end of the row's note and logs the row once.
 
 #include "tests/data/projectlistfixture.h"
 
+#include "data/db/namelimit.h"
 #include "data/tasks/taskadds.h"
 #include "data/tasks/taskfieldwrites.h"
 
@@ -21,6 +23,7 @@ const QString kRichNote = QStringLiteral("<html><body><p>Earlier</p></body></htm
 enum class Writer {
     TaskAdd,
     TaskAddWithANote,
+    TaskFiled,
     TaskRename,
     TaskRenameOfARichNote,
     ProjectAdd,
@@ -42,6 +45,7 @@ Target targetOf(Writer writer)
     switch (writer) {
     case Writer::TaskAdd:
     case Writer::TaskAddWithANote:
+    case Writer::TaskFiled:
     case Writer::TaskRename:
     case Writer::TaskRenameOfARichNote:
         return {QStringLiteral("aiitems"), QStringLiteral("name")};
@@ -99,6 +103,15 @@ Written write(TaskFixture &fx, Writer writer, const QString &name)
         const QString uid = TaskAdds(tasks.get()).addBeside(request).uid();
         return {uid, shownName(uid)};
     }
+    case Writer::TaskFiled: {
+        // As quick add files its task.
+        TaskAdds::Filing filing;
+        filing.project = P;
+        TaskAdds::FiledTask task;
+        task.name = name;
+        filing.tasks = {task};
+        return {TaskAdds(tasks.get()).file(filing).uid(), QString()};
+    }
     case Writer::TaskRename:
     case Writer::TaskRenameOfARichNote:
         TaskFieldWrites(tasks.get()).write({tasks->indexForUID(A)}, QStringLiteral("name"), name);
@@ -150,11 +163,13 @@ class TstNameLimit : public QObject
 private slots:
     void cleanup() { TestDatabase::closeAll(); }
 
-    void everyWriterCutsALongNameIntoTheNote_data();
-    void everyWriterCutsALongNameIntoTheNote();
+    void everyWriterStoresANameOnOneLineAndCutsALongOne_data();
+    void everyWriterStoresANameOnOneLineAndCutsALongOne();
+    void oneLineFoldsBreaksAndLeavesOutControls_data();
+    void oneLineFoldsBreaksAndLeavesOutControls();
 };
 
-void TstNameLimit::everyWriterCutsALongNameIntoTheNote_data()
+void TstNameLimit::everyWriterStoresANameOnOneLineAndCutsALongOne_data()
 {
     QTest::addColumn<QString>("engine");
     QTest::addColumn<Writer>("writer");
@@ -172,6 +187,7 @@ void TstNameLimit::everyWriterCutsALongNameIntoTheNote_data()
 
     const QList<QPair<const char *, Writer>> writers = {
         {"task add", Writer::TaskAdd},          {"task add with a note", Writer::TaskAddWithANote},
+        {"task filed", Writer::TaskFiled},
         {"task rename", Writer::TaskRename},    {"project add", Writer::ProjectAdd},
         {"project rename", Writer::ProjectRename}, {"context add", Writer::ContextAdd},
         {"context rename", Writer::ContextRename}, {"lane add", Writer::LaneAdd},
@@ -187,6 +203,14 @@ void TstNameLimit::everyWriterCutsALongNameIntoTheNote_data()
             row("256 characters", a256, a255, a256);
             row("10,000 characters", x10000, x10000.left(255), x10000);
             row("a character outside the BMP at the cut", across, a254, across);
+            row("a line feed and a tab", QStringLiteral("Buy\nmilk\tnow"), QStringLiteral("Buy milk now"), QString());
+            row("CR LF as one break, a lone CR", QStringLiteral("a\r\nb\rc"), QStringLiteral("a b c"), QString());
+            row("next line, line and paragraph separators", QString::fromUtf8("a\u0085b\u2028c\u2029d"),
+                QStringLiteral("a b c d"), QString());
+            row("DEL left out", QStringLiteral("a\x7f" "b"), QStringLiteral("ab"), QString());
+            // The note keeps the name as it came, breaks and all.
+            row("a long name on two lines", QStringLiteral("x\n") + a255, QStringLiteral("x ") + a254.left(253),
+                QStringLiteral("x\n") + a255);
         }
         // A rich note takes the name as a paragraph of its own, as text.
         QTest::newRow(qPrintable(engine + QStringLiteral(" task rename of a rich note, 256 characters")))
@@ -198,8 +222,9 @@ void TstNameLimit::everyWriterCutsALongNameIntoTheNote_data()
     }
 }
 
-// The same name written a second time changes nothing more.
-void TstNameLimit::everyWriterCutsALongNameIntoTheNote()
+// The same name written a second time changes nothing more; a task row
+// shows the name as stored.
+void TstNameLimit::everyWriterStoresANameOnOneLineAndCutsALongOne()
 {
     QFETCH(QString, engine);
     QFETCH(Writer, writer);
@@ -242,6 +267,30 @@ void TstNameLimit::everyWriterCutsALongNameIntoTheNote()
     if (writer == Writer::TaskAddWithANote)
         logged << QStringLiteral("UPDATE|") + row;
     QCOMPARE(fx.logRows(), logged);
+}
+
+void TstNameLimit::oneLineFoldsBreaksAndLeavesOutControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("one line already") << "Buy milk" << "Buy milk";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("each break a space") << "a\n\nb\t\tc" << "a  b  c";
+    QTest::newRow("CR LF one space") << "a\r\n\r\nb" << "a  b";
+    QTest::newRow("LF CR two") << "a\n\rb" << "a  b";
+    QTest::newRow("breaks at the ends stay spaces") << "\na\r" << " a ";
+    QTest::newRow("C0 controls and DEL") << QStringLiteral("a\x01\x1f\x7f") + QChar(0) + "b" << "ab";
+    const QString others = QString::fromUtf8("caf\u00e9 \u00a0\u0084\u200b");
+    QTest::newRow("other characters stay") << others << others;
+}
+
+void TstNameLimit::oneLineFoldsBreaksAndLeavesOutControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, line);
+    QCOMPARE(NameLimit::oneLine(name), line);
+    QCOMPARE(NameLimit::cut(name), line);
+    QVERIFY(NameLimit::fits(name));
 }
 
 QTEST_MAIN(TstNameLimit)

@@ -414,6 +414,8 @@ private slots:
     void foreignTemplateValuesStayPlainText();
     void richNotesOfATemplateAreStoredClean_data();
     void richNotesOfATemplateAreStoredClean();
+    void namesOfATemplateArriveOnOneLine_data();
+    void namesOfATemplateArriveOnOneLine();
     void rowThatCannotBeWrittenKeepsNothing();
     void importGoesBelowItsTarget_data();
     void importGoesBelowItsTarget();
@@ -665,6 +667,42 @@ void TemplatesTest::foreignTemplateValuesStayPlainText()
                  .value(0)
                  .toInt(),
              1);
+}
+
+void TemplatesTest::namesOfATemplateArriveOnOneLine_data()
+{
+    addEngineRows();
+}
+
+// The names of a template's project, lane and tasks are one line, as
+// typed names are; their notes keep their line breaks.
+void TemplatesTest::namesOfATemplateArriveOnOneLine()
+{
+    QFETCH(QString, engine);
+    QSqlDatabase db = openSchema(engine);
+    const QString path = m_dir->filePath(QStringLiteral("lines.ttb"));
+    const QString note = QStringLiteral("first\r\nsecond\nthird");
+    {
+        QSqlDatabase file = openCraftedTemplate(path);
+        DBHandler().createSQLiteTablesOnConnection(file);
+        QVERIFY(insertRow(file, QStringLiteral("aiprojects"),
+                          {{"uid", "p1"}, {"name", "Launch\nday"}, {"super_uid", ""}, {"comment", note}}));
+        QVERIFY(insertRow(file, QStringLiteral("aikanbanstreams"),
+                          {{"uid", "l1"}, {"name", "To\tdo"}, {"ASSOC_TYPE", "P"}, {"ASSOC_TARGET", "p1"}}));
+        QVERIFY(insertRow(file, QStringLiteral("aiitems"),
+                          {{"uid", "t1"}, {"name", QStringLiteral("Buy\r\nmilk") + QChar(0x2029) + "\x7f"},
+                           {"aiprojects_uid", "p1"}, {"priority", 1}, {"flagged", 0}, {"comment", note}}));
+    }
+    closeCraftedTemplate();
+
+    QVERIFY(DBHandler().importProjectFromTemplateFile(QString(), path));
+    const QString project = topLevelProjectsNamed(db, QStringLiteral("Launch day")).value(0);
+    QVERIFY(!project.isEmpty());
+    QCOMPARE(texts(column(db, QStringLiteral("select comment from aiprojects where uid = ?"), {project})),
+             QStringList{note});
+    QCOMPARE(texts(column(db, QStringLiteral("select name from aikanbanstreams"))), QStringList{"To do"});
+    QCOMPARE(texts(column(db, QStringLiteral("select name || '|' || comment from aiitems"))),
+             QStringList{"Buy milk |" + note});
 }
 
 void TemplatesTest::richNotesOfATemplateAreStoredClean_data()

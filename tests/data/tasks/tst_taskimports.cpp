@@ -96,6 +96,8 @@ private slots:
     void aRefusedRowLeavesTheDatabaseAsItWas();
     void longNamesAreCutWithTheirWholeTextInTheNote_data();
     void longNamesAreCutWithTheirWholeTextInTheNote();
+    void namesArriveOnOneLineAndNotesKeepTheirBreaks_data();
+    void namesArriveOnOneLineAndNotesKeepTheirBreaks();
     void richNotesAreCleanedAndPlainNotesKept_data();
     void richNotesAreCleanedAndPlainNotesKept();
 
@@ -239,6 +241,34 @@ void TstTaskImports::longNamesAreCutWithTheirWholeTextInTheNote()
     const QString richNote = fx.taskField(QStringLiteral("T2"), QStringLiteral("comment")).toString();
     QVERIFY2(richNote.contains(QStringLiteral("rich")) && richNote.contains(QStringLiteral("<p>") + longName + QStringLiteral("</p>")),
              qPrintable(richNote));
+}
+
+void TstTaskImports::namesArriveOnOneLineAndNotesKeepTheirBreaks_data()
+{
+    addEngineRows();
+}
+
+// What every import writes through here: a map's, a CSV file's or Google's.
+void TstTaskImports::namesArriveOnOneLineAndNotesKeepTheirBreaks()
+{
+    QFETCH(QString, engine);
+    TaskFixture fx(engine);
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
+    const QString name = QStringLiteral("Buy\nmilk\tnow\r\n") + QChar(0x2028) + QStringLiteral("x\x7f");
+    const QString note = QStringLiteral("line one\r\nline two\n\tindented");
+    TaskImports::Records records = smallImport();
+    records.projects[1].name = name;
+    records.contexts[1].name = name;
+    records.tasks[0].name = name;
+    records.tasks[0].note = note;
+
+    QVERIFY(TaskImports(fx.db).write(records).written);
+
+    const QString line = QStringLiteral("Buy milk now  x");
+    QCOMPARE(fx.rows(QStringLiteral("select name from aiprojects where uid = 'RP'")), QStringList{line});
+    QCOMPARE(fx.rows(QStringLiteral("select subject from aicontexts where uid = 'CK'")), QStringList{line});
+    QCOMPARE(fx.rows(QStringLiteral("select name from aiitems where uid = 'T1'")), QStringList{line});
+    QCOMPARE(fx.taskField(QStringLiteral("T1"), QStringLiteral("comment")).toString(), note);
 }
 
 void TstTaskImports::richNotesAreCleanedAndPlainNotesKept_data()

@@ -5,6 +5,7 @@
 #include "data/values/localehelper.h"
 
 #include <QTranslator>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -66,8 +67,9 @@ private slots:
     void firstDayOfWeekComesFromTheTranslation_data();
     void firstDayOfWeekComesFromTheTranslation();
     void storedDatesReadInLocalTime();
-    void englishTextDatesShowInTheLocale_data();
-    void englishTextDatesShowInTheLocale();
+    void storedMomentsShowInTheLocale_data();
+    void storedMomentsShowInTheLocale();
+    void aStoredMomentReadsBackAsItWas();
 };
 
 void TestLocaleHelper::formatsFollowTheLocale_data()
@@ -213,26 +215,51 @@ void TestLocaleHelper::storedDatesReadInLocalTime()
     QCOMPARE(helper.decimalPoint(), QStringLiteral(","));
 }
 
-// The backup's moment is stored in English text; it shows in the locale.
-void TestLocaleHelper::englishTextDatesShowInTheLocale_data()
+// The backup's moment is stored in UTC, whatever the language; older
+// releases stored it in Qt's text form, with the names of the system's
+// language. Each shows in the short date and time of the locale of the day.
+void TestLocaleHelper::storedMomentsShowInTheLocale_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("German") << "de_DE" << "Mon Dec 28 10:00:00 2026" << "28.12.26 10:00";
-    QTest::newRow("French") << "fr_FR" << "Mon Dec 28 10:00:00 2026" << "28/12/2026 10:00";
-    QTest::newRow("English") << "en_US" << "Mon Dec 28 10:00:00 2026" << "12/28/26 10:00 AM";
+    const QDateTime nine = QDateTime(QDate(2026, 12, 28), QTime(9, 0), Qt::UTC).toLocalTime();
+    const auto inLocale = [&nine](const char *name) {
+        const QLocale locale{QLatin1String(name)};
+        return locale.toString(nine, locale.dateTimeFormat(QLocale::ShortFormat));
+    };
+    QTest::newRow("UTC, German") << "de_DE" << "2026-12-28T09:00:00Z" << inLocale("de_DE");
+    QTest::newRow("UTC, French") << "fr_FR" << "2026-12-28T09:00:00Z" << inLocale("fr_FR");
+    QTest::newRow("UTC, English") << "en_US" << "2026-12-28T09:00:00Z" << inLocale("en_US");
+    QTest::newRow("English text, German") << "de_DE" << "Mon Dec 28 10:00:00 2026" << "28.12.26 10:00";
+    QTest::newRow("English text, French") << "fr_FR" << "Mon Dec 28 10:00:00 2026" << "28/12/2026 10:00";
+    QTest::newRow("English text, English") << "en_US" << "Mon Dec 28 10:00:00 2026" << "12/28/26 10:00 AM";
+    QTest::newRow("German text, German") << "de_DE" << "Mo. Dez. 28 10:00:00 2026" << "28.12.26 10:00";
+    QTest::newRow("German text, French") << "fr_FR" << "Do. Dez. 31 16:48:08 2026" << "31/12/2026 16:48";
+    QTest::newRow("German text, English") << "en_US" << "Mo. Mai 4 06:08:09 2026" << "5/4/26 6:08 AM";
+    QTest::newRow("French text, German") << "de_DE" << QString::fromUtf8("lun. d\u00e9c. 28 10:00:00 2026")
+                                          << "28.12.26 10:00";
     QTest::newRow("not a moment") << "de_DE" << "Never" << "Never";
     QTest::newRow("empty") << "de_DE" << "" << "";
 }
 
-void TestLocaleHelper::englishTextDatesShowInTheLocale()
+void TestLocaleHelper::storedMomentsShowInTheLocale()
 {
     QFETCH(QString, locale);
     QFETCH(QString, stored);
     QFETCH(QString, shown);
     const DefaultLocale scope(locale);
     QCOMPARE(LocaleHelper().textDateToLocaleDateTime(stored), shown);
+}
+
+void TestLocaleHelper::aStoredMomentReadsBackAsItWas()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime second = now.addMSecs(-now.time().msec());
+    const QString stored = LocaleHelper::storedMoment(now);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$")).match(stored).hasMatch(),
+             qPrintable(stored));
+    QCOMPARE(LocaleHelper::momentOfStoredText(stored), second);
 }
 
 QTEST_GUILESS_MAIN(TestLocaleHelper)

@@ -34,8 +34,9 @@ DocumentTestCase {
 
     // Each row: the drop's formats, then the titles, links and notes of the
     // tasks made, in order (a count and the first and last title for
-    // many). A title over 255 characters is cut, its whole text kept in the
-    // note; the link column holds 1,024 characters on PostgreSQL, which
+    // many). A title is one line (a carriage return left on it is a space);
+    // one over 255 characters is cut, its whole text kept in the note; the
+    // link column holds 1,024 characters on PostgreSQL, which
     // refuses the longer link, and the task with it: nothing is stored
     // there (`onServer`).
     function test_hostileDrops_data() {
@@ -54,7 +55,7 @@ DocumentTestCase {
                   "text/uri-list": "https://a.example/\r\n",
                   "application/x-kandrovell-url-name-list": markup + "\r\nsecond",
                   "application/x-kandrovell-public-url-name": markup + "\r\nsecond line" },
-              names: [markup + "\r"], links: ["https://a.example/"], notes: [""] }
+              names: [markup + " "], links: ["https://a.example/"], notes: [""] }
         ]
     }
 

@@ -528,30 +528,43 @@ private slots:
 
     // A link anyone can hand over: control characters are left out of what
     // is stored, on both engines, and the task is stored all the same.
+    // An add link's texts lose their control characters; its title is one
+    // line, while the note keeps its breaks, and the list shows the title
+    // as stored.
     void controlCharactersAreLeftOutOfStoredTexts_data()
     {
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("encoded");
-        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("note");
         for (const QString &engine : TestDatabase::engines()) {
-            engineRow(engine, "NUL") << "a%00b" << "ab";
-            engineRow(engine, "bell, escape and unit separator") << "a%07b%1Bc%1Fd" << "abcd";
-            engineRow(engine, "tab kept") << "a%09b" << "a\tb";
-            engineRow(engine, "line feed kept") << "a%0Ab" << "a\nb";
+            engineRow(engine, "NUL") << "a%00b" << "ab" << "ab";
+            engineRow(engine, "bell, escape and unit separator") << "a%07b%1Bc%1Fd" << "abcd" << "abcd";
+            engineRow(engine, "tab") << "a%09b" << "a b" << "a\tb";
+            engineRow(engine, "line feed") << "a%0Ab" << "a b" << "a\nb";
+            engineRow(engine, "CR LF is one break") << "a%0D%0Ab" << "a b" << "a\r\nb";
+            engineRow(engine, "lone CR") << "a%0Db" << "a b" << "a\rb";
+            engineRow(engine, "next line, line and paragraph separators")
+                << "a%C2%85b%E2%80%A8c%E2%80%A9d" << "a b c d" << QString::fromUtf8("a\u0085b\u2028c\u2029d");
+            engineRow(engine, "DEL left out of the title") << "a%7Fb" << "ab" << "a\x7f" "b";
+            engineRow(engine, "a link from a report") << "Buy%0Amilk%09now" << "Buy milk now" << "Buy\nmilk\tnow";
         }
     }
     void controlCharactersAreLeftOutOfStoredTexts()
     {
         QFETCH(QString, engine);
         QFETCH(QString, encoded);
-        QFETCH(QString, stored);
+        QFETCH(QString, name);
+        QFETCH(QString, note);
         ListControllerTest t(engine);
         t.choose(kInbox);
-        t.list->addNewItem(QUrl(QStringLiteral("tollibar:///add?name=%1&note=n%2").arg(encoded, encoded)), QString());
-        const QStringList uids = tasksNamed(t, stored);
+        t.list->addNewItem(QUrl(QStringLiteral("tollibar:///add?name=%1&note=%2").arg(encoded, encoded)), QString());
+        const QStringList uids = tasksNamed(t, name);
         QCOMPARE(uids.size(), 1);
-        QCOMPARE(taskField(t, uids.first(), "comment"), QStringLiteral("n") + stored);
+        QCOMPARE(taskField(t, uids.first(), "comment"), note);
         QVERIFY(loggedAs(t, "INSERT", uids.first()));
+        const QModelIndex row = t.list->model()->indexForUID(uids.first());
+        QCOMPARE(row.sibling(row.row(), ActionModel::NameColumn).data().toString(), name);
     }
 
     void otherAddressBecomesATaskWithItsLink()

@@ -215,9 +215,47 @@ private slots:
         QCOMPARE(exportedCSV(t), expected);
     }
 
+    // Every break of a note is written as a line feed, whichever way the
+    // note broke its lines, and comes back from the import as one.
+    void noteBreaksAreWrittenAsLineFeeds_data()
+    {
+        QTest::addColumn<bool>("rich");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("line feeds") << false << "one\ntwo\n\nfour" << "one\ntwo\n\nfour";
+        QTest::newRow("CR LF") << false << "one\r\ntwo\r\n\r\nfour" << "one\ntwo\n\nfour";
+        QTest::newRow("lone CR") << false << "one\rtwo" << "one\ntwo";
+        QTest::newRow("mixed") << false << "one\r\ntwo\nthree\rfour" << "one\ntwo\nthree\nfour";
+        QTest::newRow("rich paragraphs") << true << "<p>one</p>\r\n<p>two</p>" << "one\ntwo";
+        QTest::newRow("rich text kept as typed, CR LF")
+            << true << "<p style=\"white-space: pre-wrap\">one\r\ntwo</p>" << "one\ntwo";
+        QTest::newRow("rich text kept as typed, LF")
+            << true << "<p style=\"white-space: pre-wrap\">one\ntwo</p>" << "one\ntwo";
+    }
+
+    void noteBreaksAreWrittenAsLineFeeds()
+    {
+        QFETCH(bool, rich);
+        QFETCH(QString, note);
+        QFETCH(QString, written);
+        ListControllerTest t;
+        t.tasks.addProject("P9", "Notes");
+        t.tasks.addTask("A1", "P9", {{"name", "Noted"}, {"comment", note}, {"delegatedto", rich ? "1" : ""}});
+        t.choose("P9");
+        QCOMPARE(exportedCSV(t), kHeader + listRow("Notes") + plainRow("1.1", "Noted", "Notes", written.toUtf8()));
+
+        const QString root = KDImportManager().processCSVFile(path(QStringLiteral("out.csv")));
+        QVERIFY(!root.isEmpty());
+        QCOMPARE(t.tasks.rows(QStringLiteral("select t.comment from aiitems t join aiprojects p on p.uid = "
+                                             "t.aiprojects_uid where p.super_uid = ?"),
+                              {root}),
+                 QStringList{written});
+    }
+
     // What the export writes the import reads back as it was: nesting,
-    // names with commas, quotes and line feeds, local dates, minutes, flags,
-    // notes with their line breaks, formulas' texts without the apostrophe
+    // names with commas and quotes (a title's line feed comes back as a
+    // space: a title is one line), local dates, minutes, flags, notes with
+    // their line breaks, formulas' texts without the apostrophe
     // that disarmed them; a section's recently completed tasks stay out.
     void exportedListImportsAsItWas_data()
     {
@@ -261,8 +299,8 @@ private slots:
                                              "t.aiprojects_uid left join aiitems p on p.uid = t.super_uid where "
                                              "j.super_uid = ? order by t.id"),
                               {root}),
-                 (QStringList{"Say \"hi\", then\nleave||" + start + "|" + due + "|90|1|commas, \"quotes\"\nline two",
-                              "=SUM(A1)|Say \"hi\", then\nleave|||5|0|@me",
+                 (QStringList{"Say \"hi\", then leave||" + start + "|" + due + "|90|1|commas, \"quotes\"\nline two",
+                              "=SUM(A1)|Say \"hi\", then leave|||5|0|@me",
                               "Deeper|=SUM(A1)|||" + deeperDuration + "|0|",
                               "Open in the shed||||" + deeperDuration + "|0|"}));
         QCOMPARE(t.tasks.rows(QStringLiteral("select count(*) from aiitems where name = 'Done in the shed'")),

@@ -12,6 +12,17 @@
 #include <QSettings>
 #include <QtTest>
 
+// One property of each picker entry, the entries released.
+inline QStringList entryValues(const QList<QObject *> &entries, const char *property)
+{
+    QStringList values;
+    for (QObject *entry : entries) {
+        values << entry->property(property).toString();
+        delete entry;
+    }
+    return values;
+}
+
 inline QSettings sceneSettings()
 {
     return QSettings(QStringLiteral("kandrovell"), QStringLiteral("TollibarMe"));

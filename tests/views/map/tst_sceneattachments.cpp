@@ -49,12 +49,7 @@ QByteArray encoded(const QImage &image, const char *format)
 
 QStringList labelsOf(const QList<QObject *> &entries)
 {
-    QStringList labels;
-    for (QObject *entry : entries) {
-        labels << entry->property("label").toString();
-        delete entry;
-    }
-    return labels;
+    return entryValues(entries, "label");
 }
 }
 

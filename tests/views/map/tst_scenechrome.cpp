@@ -14,17 +14,25 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTranslator>
 
 namespace {
 QStringList actionsOf(const QList<QObject *> &entries)
 {
-    QStringList actions;
-    for (QObject *entry : entries) {
-        actions << entry->property("action").toString();
-        delete entry;
-    }
-    return actions;
+    return entryValues(entries, "action");
 }
+
+// Marks every text of the scene controller's context it is asked for.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return qstrcmp(context, "AIActionMapWidget") == 0 ? QStringLiteral("<%1>").arg(QLatin1String(sourceText))
+                                                           : QString();
+    }
+};
 }
 
 class TestSceneChrome : public QObject
@@ -787,6 +795,14 @@ private slots:
         AIActionMapWidget &c = t.controller();
         QCOMPARE(actionsOf(c.importPickerList()), (QStringList{"IMPORT_OUTLOOK_TASKS", "-", "IMPORT_GOOGLE_TASKS", "-",
                                                                "IMPORT_MM", "IMPORT_MMAP", "-", "IMPORT_CSV"}));
+        // Every entry in the interface language, Outlook's and Google's too.
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        const QStringList labels = entryValues(c.importPickerList(), "label");
+        QCoreApplication::removeTranslator(&marking);
+        QCOMPARE(labels, (QStringList{"<Import Outlook Tasks...>", "", "<Import Google Tasks...>", "",
+                                      "<Import MindMap (.mm)...>", "<Import MindMap (.mmap)...>", "",
+                                      "<Import from CSV File (.csv)...>"}));
         QCOMPARE(c.importPickerSelection(), -1);
         struct Answer
         {

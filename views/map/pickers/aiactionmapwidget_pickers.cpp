@@ -431,20 +431,18 @@ int AIActionMapWidget::contextsActionPickerSelectionChanged(int index)
     return 0;
 }
 
-// The first two labels are product names and stay as they are.
+// Every label in the interface language: the product names inside the
+// first two stay as they are.
 QList<QObject *> AIActionMapWidget::importPickerList()
 {
-    QList<QObject *> list{new PickerActionObject(QStringLiteral("Import Outlook Tasks..."),
-                                                 QStringLiteral("IMPORT_OUTLOOK_TASKS"), QString())};
-    list << entries({{"", "-"}});
-    list << new PickerActionObject(QStringLiteral("Import Google Tasks..."), QStringLiteral("IMPORT_GOOGLE_TASKS"),
-                                   QString());
-    list << entries({{"", "-"},
-                     {QT_TRANSLATE_NOOP("AIActionMapWidget", "Import MindMap (.mm)..."), "IMPORT_MM"},
-                     {QT_TRANSLATE_NOOP("AIActionMapWidget", "Import MindMap (.mmap)..."), "IMPORT_MMAP"},
-                     {"", "-"},
-                     {QT_TRANSLATE_NOOP("AIActionMapWidget", "Import from CSV File (.csv)..."), "IMPORT_CSV"}});
-    return list;
+    return entries({{QT_TRANSLATE_NOOP("AIActionMapWidget", "Import Outlook Tasks..."), "IMPORT_OUTLOOK_TASKS"},
+                    {"", "-"},
+                    {QT_TRANSLATE_NOOP("AIActionMapWidget", "Import Google Tasks..."), "IMPORT_GOOGLE_TASKS"},
+                    {"", "-"},
+                    {QT_TRANSLATE_NOOP("AIActionMapWidget", "Import MindMap (.mm)..."), "IMPORT_MM"},
+                    {QT_TRANSLATE_NOOP("AIActionMapWidget", "Import MindMap (.mmap)..."), "IMPORT_MMAP"},
+                    {"", "-"},
+                    {QT_TRANSLATE_NOOP("AIActionMapWidget", "Import from CSV File (.csv)..."), "IMPORT_CSV"}});
 }
 
 void AIActionMapWidget::importPickerSelectionChanged(const QString &action)
