@@ -24,6 +24,7 @@
 
 #include "data/tasks/kanbanlanes.h"
 #include "data/tasks/listkind.h"
+#include "data/tasks/taskcompletion.h"
 #include "views/map/board/cardreach.h"
 #include "views/map/board/cardstack.h"
 #include "views/map/diagram/diagramband.h"
@@ -60,6 +61,7 @@ class QImage;
 class QNetworkAccessManager;
 class QNetworkReply;
 struct RatingDialogAnswer;
+struct TaskMoveOutcome;
 class AICloudLoginInspectorHandler;
 class AIProjectDockContextMenuProxy;
 class ActionModel;
@@ -1928,6 +1930,8 @@ private:
     void showReopened(const QStringList &reopened);
     void toggleToCompleted(ActionModel *model, const QModelIndex &index, const QString &uid);
     void toggleToOpen(ActionModel *model, const QModelIndex &index, const QString &uid);
+    void recordReopening(const QString &uid, const QString &completed, const QVariantMap &parents);
+    void recordReopening(const QString &uid, const TaskCompletion::Outcome &reopened);
     QStringList _deleteItemAtIndex(const QModelIndex &itemindex);
     void reloadShownTrashOrArchive();
     QString _deleteItemUID;
@@ -2246,6 +2250,7 @@ private:
     void finishDrop(bool listModelReloaded);
     void scheduleDropReload();
     void reparentDroppedNode(QQuickItem *node, const QString &targetUID, const QString &targetProject);
+    void recordMove(const QString &uid, const TaskMoveOutcome &moved);
     DropOverrides overridesForLibraryRow(const QString &projectUID, int modelType, bool withReview,
                                          QString *label) const;
     void showDropToast(const QString &text);
