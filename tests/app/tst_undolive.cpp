@@ -3,8 +3,9 @@
 // as the window gives it (the tick, the subtask picker's call, a delete, a
 // restore from the Trash, a drop on a row of the list, on a library
 // project, on a node of the mind map, and a card held and carried to
-// another lane of the board), then Undo. Afterwards every task row stands
-// as before the command, and the view shown agrees with the database. A
+// another lane of the board), then Undo. The view shown agrees with the
+// database after the command and after its Undo, when every task row
+// stands as before the command. A
 // task deleted and restored by Undo behind another undone move shows in
 // its project and is counted there and in the archives.
 
@@ -284,15 +285,16 @@ private slots:
         const QStringList after = taskRows();
         if (command == TickReopensWithParent)
             QCOMPARE(field("completed_dt", "T-DENTIST"), QString());
+        const auto disagreement = [&] {
+            return command == CardToAnotherLane ? boardDisagreement(w.scene) : listDisagreement(w.scene);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(disagreement(), QString(), 5000);
 
         w.harness.controller.undo();
 
         QTRY_COMPARE(taskRows(), before);
         QVERIFY(!w.undoEnabled());
-        if (command == CardToAnotherLane)
-            QTRY_COMPARE_WITH_TIMEOUT(boardDisagreement(w.scene), QString(), 5000);
-        else
-            QTRY_COMPARE_WITH_TIMEOUT(listDisagreement(w.scene), QString(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(disagreement(), QString(), 5000);
 
         // Redo takes the step again; a completion again is stamped anew.
         w.harness.controller.redo();
