@@ -2488,6 +2488,13 @@ Erhältlich unter </translation>
     </message>
 </context>
 <context>
+    <name>FilterBarPeriod</name>
+    <message>
+        <source>until %1</source>
+        <translation>bis %1</translation>
+    </message>
+</context>
+<context>
     <name>HTMLEditorItem</name>
     <message>
         <source>Link</source>
