@@ -300,9 +300,12 @@ void MainWindowQMLIntegrated::finishShellRegistration()
         std::fprintf(stderr, "%s\n", qPrintable(warning));
 }
 
+// The first run's frame serves until the window was closed once: the close
+// stores its place and size, whether or not My Day's introduction ended the
+// first run.
 void MainWindowQMLIntegrated::applyStartupGeometry()
 {
-    if (m_firstRun)
+    if (m_firstRun && !hasStoredWindowGeometry())
         setRootGeometry(firstRunWindowRect(QGuiApplication::primaryScreen()->geometry(), KDHelper::pixelScaleFactor()));
     else
         readWindowSettings();

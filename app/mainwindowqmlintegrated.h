@@ -587,6 +587,7 @@ private:
     void createCollaborators();
     void registerWithShell();
     void applyStartupGeometry();
+    static bool hasStoredWindowGeometry();
     void awaitFirstFrame();
     void finishShellRegistration();
     void drawFrameForHiddenDocuments();
