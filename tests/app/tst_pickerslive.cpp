@@ -299,6 +299,83 @@ private slots:
         }
     }
 
+    // Escape closes every pop-over of the task's fields once no field
+    // inside it has text to clear.
+    void escapeClosesEveryPopover_data()
+    {
+        QTest::addColumn<QString>("popover");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("opener");
+        QTest::newRow("context") << "taskContextPicker" << "extInspectorContext" << "extInspectorContextDefaultPicker";
+        QTest::newRow("responsible") << "taskContextPicker" << "extInspectorRACI" << "extInspectorRACI_R_Picker";
+        QTest::newRow("repeat") << "taskRepeatPicker" << "extInspectorReviewDate"
+                                << "extInspectorRepeatDefaultMouseArea";
+        QTest::newRow("protection") << "taskProtectionPicker" << "extInspectorSecurity"
+                                    << "extInspectorSecurityPicker";
+        QTest::newRow("project") << "taskProjectPicker" << "extInspectorProject" << "extInspectorProjectPicker";
+    }
+
+    void escapeClosesEveryPopover()
+    {
+        QFETCH(QString, popover);
+        QFETCH(QString, row);
+        QFETCH(QString, opener);
+        const TaskList list{3};
+        const FixtureWindow w(list, 5);
+        QVERIFY(w.root);
+        scrollDetailsTo(w.inspector, namedItem(w.inspector, qPrintable(row)));
+        QVERIFY(clickOn(namedItem(w.inspector, qPrintable(opener))));
+        QQuickItem *frame = namedItem(w.root, qPrintable(popover));
+        QTRY_VERIFY(frame->isVisible());
+        QVERIFY(nextFrame(w.window));
+        QVERIFY(key("Escape"));
+        QTRY_VERIFY(!frame->isVisible());
+        // The keys are the list's again.
+        QVERIFY(key("Up"));
+        QTRY_COMPARE(w.scene()->currentUID(), list.uid(list.shownIndex() - 1));
+        QCOMPARE(list.othersTouched(), QStringList());
+    }
+
+    // A click on another row while a pop-over is open closes it and selects
+    // that row, which the inspector then shows; the pop-over wrote nothing
+    // to either task.
+    void aClickOutsideClosesThePopoverAndActsBeneath_data()
+    {
+        QTest::addColumn<QString>("popover");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("opener");
+        QTest::newRow("context") << "taskContextPicker" << "extInspectorContext" << "extInspectorContextDefaultPicker";
+        QTest::newRow("protection") << "taskProtectionPicker" << "extInspectorSecurity"
+                                    << "extInspectorSecurityPicker";
+    }
+
+    void aClickOutsideClosesThePopoverAndActsBeneath()
+    {
+        QFETCH(QString, popover);
+        QFETCH(QString, row);
+        QFETCH(QString, opener);
+        const TaskList list{3};
+        const FixtureWindow w(list, 5);
+        QVERIFY(w.root);
+        scrollDetailsTo(w.inspector, namedItem(w.inspector, qPrintable(row)));
+        QVERIFY(clickOn(namedItem(w.inspector, qPrintable(opener))));
+        QQuickItem *frame = namedItem(w.root, qPrintable(popover));
+        QTRY_VERIFY(frame->isVisible());
+        QVERIFY(nextFrame(w.window));
+        const QString other = list.uid(0);
+        QQuickItem *otherRow = w.scene()->nodeForUID(other);
+        QVERIFY(otherRow);
+        QVERIFY(clickAt(otherRow->mapToGlobal(QPointF(otherRow->width() * 0.75, otherRow->height() / 2)).toPoint()));
+        QTRY_VERIFY(!frame->isVisible());
+        QTRY_COMPARE(w.scene()->currentUID(), other);
+        QTRY_COMPARE(w.inspector->property("itemUID").toString(), other);
+        QCOMPARE(taskChangeRows(other), 0);
+        QCOMPARE(taskChangeRows(list.shown()), 0);
+        // The keys went with the click: the next one reaches the row clicked.
+        QVERIFY(key("Down"));
+        QTRY_COMPARE(w.scene()->currentUID(), list.uid(1));
+    }
+
     // A task whose new level is above the list's leaves the list, and its
     // pop-over closes with it.
     void aPopoverClosesWhenItsTaskLeavesTheList()

@@ -233,8 +233,9 @@ Item {
         }
     }
 
-    // Shown while a picker is open: catches the first press outside the
-    // pickers, and the wheel, without darkening anything.
+    // Shown while a picker is open: the first press outside the pickers
+    // closes them and goes on to what lies beneath, as its click would
+    // without them; the wheel ends here. Nothing is darkened.
     Rectangle {
         id: pickerBackgroundOverlay
         objectName: "pickerBackgroundOverlay"
@@ -252,7 +253,10 @@ Item {
             Accessible.name: "MapExtContainerBackgroundTapToHidePicker"
             Accessible.role: Accessible.Button
             Accessible.onPressAction: closePickers()
-            onPressed: closePickers()
+            onPressed: {
+                closePickers()
+                mouse.accepted = false
+            }
             onWheel: wheel.accepted = true
 
             function closePickers() {
