@@ -190,7 +190,9 @@ public:
                          int durationMax) const;
     // The condition every list, group and count applies: tasks above the
     // given protection level are left out; tasks without a level are shown.
-    static SqlStatement protectionCondition(int authenticationLevel);
+    // The rows a list at that level shows; table names the alias its
+    // column is read through ("ai", or none).
+    static SqlStatement protectionCondition(int authenticationLevel, const QString &table = QStringLiteral("ai"));
     // The notions of a live and of a completed task that every list shows,
     // on the alias "ai"; for other models' bulk operations.
     static QString liveTaskCondition();

@@ -306,11 +306,11 @@ QString ActionModel::completedTaskCondition()
     return kCompleted;
 }
 
-ActionModel::SqlStatement ActionModel::protectionCondition(int authenticationLevel)
+ActionModel::SqlStatement ActionModel::protectionCondition(int authenticationLevel, const QString &table)
 {
+    const QString column = table.isEmpty() ? QStringLiteral("protectionlevel") : table + QStringLiteral(".protectionlevel");
     SqlStatement condition;
-    condition.add(QStringLiteral(" and (ai.protectionlevel <= ? or ai.protectionlevel is null "
-                                 "or cast(ai.protectionlevel as text) = '')"),
+    condition.add(QStringLiteral(" and (%1 <= ? or %1 is null or cast(%1 as text) = '')").arg(column),
                   {authenticationLevel});
     return condition;
 }
