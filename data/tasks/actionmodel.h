@@ -183,6 +183,9 @@ public:
                                  const QString &scopebarContextUID, int authenticationLevel, int durationMin,
                                  int durationMax) const;
     SqlStatement composeSQLColumns(bool justCount, const QString &prefix, bool includeManualOrderColumn) const;
+    // The tasks of this list, at any depth, that its protection level
+    // hides: what an unlock would add to it.
+    int countHiddenByProtection() const;
     int getCountForModel(const QString &super_uid, const QString &selectedProjectUID, ListKind loadflag, int options,
                          const QString &searchstring, const QDateTime &fromDate, const QDateTime &tillDate,
                          int aidflag, int completedflag, int showTaskStructureFlag,
@@ -618,6 +621,8 @@ private:
         // No project condition: Next Actions loads subtasks of many projects
         // at once and matches each to its parent's project afterwards.
         bool anyProject = false;
+        // The tasks authenticationLevel hides instead of those it shows.
+        bool hiddenOnly = false;
         QString selectedProjectUID;
         ListKind loadflag = ListKind::Project;
         int options = 0;
@@ -665,6 +670,8 @@ private:
                                          const QString &scopebarContextUID, int authenticationLevel,
                                          int durationMin, int durationMax);
     SqlStatement composeListStatement(const ListParameters &p) const;
+    // The protection condition of the list's statement.
+    static SqlStatement protectionFragment(const ListParameters &p);
     SqlStatement searchStatement(const ListParameters &p) const;
     bool searchWalksUIDOrder(const ListParameters &p) const;
     QVector<RowValues> readListRows(const ListParameters &p) const;

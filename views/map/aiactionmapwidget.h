@@ -1613,6 +1613,7 @@ private:
     void deferToTwin(int delay, Twin twin) { QTimer::singleShot(delay, this, twin); }
     void applyCollapseDefaults();
     void replaceSelectionModel();
+    void tellHiddenByProtection();
     // Starts reload() delay ms later.
     void scheduleReload(int delay);
     int m_scheduledReloads = 0;
@@ -1909,8 +1910,15 @@ private:
     QString _goToProjectUID;
     QString _goToContextUID;
     QString _goToReviewDate;
-    // The published preferences object checks a level's password.
+    // The published preferences object checks a level's password, and
+    // whether any password opens a level.
     bool passwordOpensLevel(const QString &password, int level) const;
+    bool levelCanBeUnlocked(int level) const;
+    QObject *preferencesObject() const;
+    // Says that no password opens the level a task was to get, and offers
+    // the security settings.
+    void _tellLevelWithoutPassword();
+    int _levelWithoutPassword = 0;
 
     // aiactionmapwidget.cpp
     static QVariant settingValue(const QString &key, const QVariant &defaultValue);
