@@ -682,6 +682,11 @@ void MainWindowQMLIntegrated::connectSceneController()
             qOverload<const QString &, const QString &>(&M::itemCountInCurrentListChanged));
     connect(scene, &S::itemListNeedsReload, this, &M::reloadCurrentProjectSelection);
     connect(scene, &S::undoableActionTriggered, this, &M::gotNewUndoObject);
+    // My Day's lists unlock and lock with the main window's.
+    connect(scene, &S::authenticationLevelChanged, this, [](int level) {
+        if (KDMyDayHandler *myDay = globalMyDayHandler())
+            myDay->setAuthenticationLevel(level);
+    });
     connect(scene, &S::projectInvalidated, this, &M::projectWithUIDInvalidated);
     connect(scene, &S::contextInvalidated, this, &M::contextWithUIDInvalidated);
     connect(scene, &S::showTaskInspectorRequested, this, qOverload<>(&M::showActionDetailsWindow));
