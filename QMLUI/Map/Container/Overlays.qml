@@ -43,8 +43,12 @@ Item {
 
     // The backstage document is made in the background, once; later calls
     // only change whether it shows when ready.
+    // Only a backstage nobody asked for yet is made hidden: one asked for
+    // shows when made, even while the preload comes on top of it.
     function preloadRibbonBackstage() {
         trace("MapExtContainer preloadRibbonBackstage")
+        if (mapExtRibbonBackstageLoader_.status !== Loader.Null)
+            return
         mapExtRibbonBackstageLoader_.visibleOnLoaded = false
         mapExtRibbonBackstageLoader_.source = "../RibbonBackstage.qml"
     }
