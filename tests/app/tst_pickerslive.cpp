@@ -258,7 +258,7 @@ private slots:
         WhenShown user([dialog] { return dialog; }, [&](QObject *shown, QQuickWindow *window) {
             asked = shown->property("text").toString();
             window->grabWindow().save(artefact(QStringLiteral("pickers-level-without-password.png")));
-            pressKey(toTheSettings ? "Return" : "Escape");
+            clickOn(partOf(shown, toTheSettings ? "confirmButton" : "cancelButton"));
         });
         const int rows = taskChangeRows(kTask);
 
