@@ -316,9 +316,12 @@ void MainWindowQMLIntegrated::finishShellRegistration()
         std::fprintf(stderr, "%s\n", qPrintable(warning));
 }
 
+// The first run's frame serves until the window was closed once: the close
+// stores its place and size, whether or not My Day's introduction ended the
+// first run.
 void MainWindowQMLIntegrated::applyStartupGeometry()
 {
-    if (m_firstRun)
+    if (m_firstRun && !hasStoredWindowGeometry())
         setRootGeometry(firstRunWindowRect(QGuiApplication::primaryScreen()->geometry(), KDHelper::pixelScaleFactor()));
     else
         readWindowSettings();
@@ -696,6 +699,11 @@ void MainWindowQMLIntegrated::connectSceneController()
     connect(scene, &S::itemListNeedsReload, this, &M::reloadCurrentProjectSelection);
     connect(scene, &S::shownListReloadRequested, m_actionDockWidget, &AIActionDockWidget::reloadKeepingPlace);
     connect(scene, &S::undoableActionTriggered, this, &M::gotNewUndoObject);
+    // My Day's lists unlock and lock with the main window's.
+    connect(scene, &S::authenticationLevelChanged, this, [](int level) {
+        if (KDMyDayHandler *myDay = globalMyDayHandler())
+            myDay->setAuthenticationLevel(level);
+    });
     connect(scene, &S::projectInvalidated, this, &M::projectWithUIDInvalidated);
     connect(scene, &S::contextInvalidated, this, &M::contextWithUIDInvalidated);
     connect(scene, &S::showTaskInspectorRequested, this, qOverload<>(&M::showActionDetailsWindow));

@@ -590,6 +590,7 @@ private:
     void createCollaborators();
     void registerWithShell();
     void applyStartupGeometry();
+    static bool hasStoredWindowGeometry();
     void awaitFirstFrame();
     void finishShellRegistration();
     void drawFrameForHiddenDocuments();
@@ -626,6 +627,8 @@ private:
     void moveRecord(QList<QPointer<UndoRedoObject>> &from, QList<QPointer<UndoRedoObject>> &to, bool reverse);
     bool applyRecord(const UndoRedoObject &record, bool reverse);
     // projects, when given, are the tasks' projects to go back to (or on to).
+    bool applyChainCompletion(ActionModel &model, const UndoRedoObject &record, bool reverse);
+    void recountAfter(const UndoRedoObject &record);
     bool applyParents(ActionModel &model, const QStringList &parents, const QStringList &items,
                       const QStringList &projects);
     ActionModel *attachmentModel() const;

@@ -2,6 +2,7 @@
 
 #include "data/db/kddebugstream.h"
 #include "data/tasks/actionmodel.h"
+#include "data/tasks/taskcompletion.h"
 #include "data/tasks/taskmoves.h"
 #include "views/undoredoobject.h"
 #include "views/dock/aiactiondockwidget.h"
@@ -11,7 +12,7 @@
 
 // Undo and Redo of the commands the list and scene controllers record: a
 // task to or from the Trash, completed or reopened, a new review date or
-// duration, one or several new parents.
+// duration, one or several new parents, a card in another lane.
 
 namespace {
 // Records deleted by their producer are dropped, never dereferenced.
@@ -100,7 +101,9 @@ bool MainWindowQMLIntegrated::applyRecord(const UndoRedoObject &record, bool rev
                                                           : m_actionDockWidget->undoDeleteItemWithUID(uid);
         break;
     case UndoRecordKind::Completion:
-        if (value.toString().isEmpty())
+        if (record.extra().type() == QVariant::Map)
+            written = applyChainCompletion(*model, record, reverse);
+        else if (value.toString().isEmpty())
             written = model->uncompleteItem(uid);
         else if (reverse)
             written = model->completeItem(uid, value.toString()); // the recorded date comes back
@@ -119,6 +122,9 @@ bool MainWindowQMLIntegrated::applyRecord(const UndoRedoObject &record, bool rev
         written = applyParents(*model, {value.toString()}, {uid},
                                reverse ? record.oldProjectUIDs() : record.newProjectUIDs());
         break;
+    case UndoRecordKind::Lane:
+        written = model->setSwimLaneForTaskUID(value.toString(), uid);
+        break;
     case UndoRecordKind::Parents:
         written = applyParents(*model, (reverse ? record.oldValue() : record.extra()).toStringList(),
                                record.newValue().toStringList(),
@@ -131,7 +137,38 @@ bool MainWindowQMLIntegrated::applyRecord(const UndoRedoObject &record, bool rev
     // reloads here only when it still holds the model written through.
     if (m_actionDockWidget->model() == model)
         m_actionDockWidget->reloadWithFilterApplied(true, true);
+    if (written)
+        recountAfter(record);
     return written;
+}
+
+// The library counts what the record's tasks left and joined; a trash
+// change recounts its lists itself.
+void MainWindowQMLIntegrated::recountAfter(const UndoRedoObject &record)
+{
+    if (record.action() == UndoRecordKind::Trash)
+        return;
+    QStringList projects = record.oldProjectUIDs() + record.newProjectUIDs();
+    if (record.action() == UndoRecordKind::Completion)
+        projects << QStringLiteral("GLOBAL COMPLETED");
+    projects.removeDuplicates();
+    projects.removeAll(QString());
+    itemCountInCurrentListChanged(record.action() == UndoRecordKind::Parents ? QString() : record.uid(), QString());
+    for (const QString &project : qAsConst(projects))
+        itemCountInCurrentListChanged(QString(), project);
+}
+
+// A task reopened with its completed parents: each comes back with its own
+// completion date on Undo, and all reopen again on Redo, in one write.
+bool MainWindowQMLIntegrated::applyChainCompletion(ActionModel &model, const UndoRedoObject &record, bool reverse)
+{
+    QVariantMap completions = record.extra().toMap();
+    if (!reverse) {
+        for (auto it = completions.begin(); it != completions.end(); ++it)
+            it.value() = QString();
+    }
+    completions.insert(record.uid(), reverse ? record.oldValue() : record.newValue());
+    return TaskCompletion(&model).setCompletions(completions).written;
 }
 
 // Lists of different lengths name no pairs and change nothing. A task that

@@ -63,7 +63,7 @@ QRect MainWindowQMLIntegrated::firstRunWindowRect(const QRect &screen, double sc
 QRect MainWindowQMLIntegrated::getStartupWindowRect()
 {
     QSize stored;
-    if (PreferencesHandler::containsSetting(kWidthKey) && PreferencesHandler::containsSetting(kHeightKey))
+    if (hasStoredWindowGeometry())
         stored = QSize(PreferencesHandler::settingValue(kWidthKey).toInt(),
                        PreferencesHandler::settingValue(kHeightKey).toInt());
     const bool altHeld = QGuiApplication::queryKeyboardModifiers() == Qt::AltModifier;
@@ -98,6 +98,11 @@ void MainWindowQMLIntegrated::setRootGeometry(const QRect &rect)
     // frame shows that list at the window's width.
     if (auto *window = qobject_cast<QQuickWindow *>(m_rootObject))
         window->contentItem()->setSize(window->size());
+}
+
+bool MainWindowQMLIntegrated::hasStoredWindowGeometry()
+{
+    return PreferencesHandler::containsSetting(kWidthKey) && PreferencesHandler::containsSetting(kHeightKey);
 }
 
 void MainWindowQMLIntegrated::readWindowSettings()

@@ -66,6 +66,9 @@ public:
     // --- protection-level passwords ---
     Q_INVOKABLE void setPasswordForLevel(const QString &password, int level);
     Q_INVOKABLE bool authenticatePasswordForLevel(const QString &password, int level) const;
+    // Whether some password opens the level: one of its own, of a level
+    // above it or the Universal one. Level 0 and below need none.
+    Q_INVOKABLE bool levelCanBeUnlocked(int level) const;
 
 public slots:
     void defaultDisplaySettingsChanged();

@@ -99,3 +99,16 @@ bool PreferencesHandler::authenticatePasswordForLevel(const QString &password, i
         return false;
     return matches(settingValue(key).toString(), password);
 }
+
+bool PreferencesHandler::levelCanBeUnlocked(int level) const
+{
+    if (level <= 0)
+        return true;
+    if (containsSetting(levelKey(99)))
+        return true;
+    for (int above = level; above <= 5; ++above) {
+        if (containsSetting(levelKey(above)))
+            return true;
+    }
+    return false;
+}

@@ -317,6 +317,19 @@ void countList(benchmark::State &state, const BenchList &list)
     state.counters["count"] = count;
 }
 
+// What a list shown in the window adds to its build: the count of the
+// tasks its level hides, for the line at its foot.
+void hiddenByProtection(benchmark::State &state, const BenchList &list)
+{
+    const auto model = list.build();
+    int hidden = 0;
+    for (auto _ : state) {
+        hidden = model->countHiddenByProtection();
+        benchmark::DoNotOptimize(hidden);
+    }
+    state.counters["hidden"] = hidden;
+}
+
 void everythingMemory(benchmark::State &state, const BenchList &list)
 {
     for (auto _ : state) {
@@ -550,6 +563,9 @@ void registerBenchmarks()
         add(QStringLiteral("PlainQuery"), plainQuery, Before::Nothing);
         benchmark::RegisterBenchmark(qPrintable(QStringLiteral("Count/") + list.name),
                                      [list](benchmark::State &state) { countList(state, list); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(qPrintable(QStringLiteral("HiddenByProtection/") + list.name),
+                                     [list](benchmark::State &state) { hiddenByProtection(state, list); })
             ->Unit(benchmark::kMillisecond);
     }
     for (const QString &text : {QStringLiteral("7"), QStringLiteral("Big task 2999")})

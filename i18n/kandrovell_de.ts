@@ -1387,6 +1387,22 @@ Erhältlich unter </translation>
         <source>Import Google Tasks...</source>
         <translation>Google Tasks importieren...</translation>
     </message>
+    <message>
+        <source>No password for this level</source>
+        <translation>Kein Passwort für diese Stufe</translation>
+    </message>
+    <message>
+        <source>No password unlocks %1</source>
+        <translation>Kein Passwort entsperrt %1</translation>
+    </message>
+    <message>
+        <source>A task at this level is hidden from every list and count until a password of the level, of a higher one or the Universal password is given in Authorize. Set a password in the Security settings first; until then the task keeps the level it has.</source>
+        <translation>Eine Aufgabe dieser Stufe ist in allen Listen und Zählungen verborgen, bis unter Autorisieren ein Passwort dieser Stufe, einer höheren oder das universelle Passwort eingegeben wird. Legen Sie zuerst in den Sicherheitseinstellungen ein Passwort fest; bis dahin behält die Aufgabe ihre bisherige Stufe.</translation>
+    </message>
+    <message>
+        <source>Security Settings</source>
+        <translation>Sicherheitseinstellungen</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -2591,6 +2607,13 @@ Wenn diese Meldung nach einem Update erscheint, prüfen Sie, ob Sie die richtige
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBarPeriod</name>
+    <message>
+        <source>until %1</source>
+        <translation>bis %1</translation>
     </message>
 </context>
 <context>
@@ -7407,6 +7430,21 @@ Erhältlich unter </translation>
     <message>
         <source>Someday</source>
         <translation>Irgendwann</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectionNotice</name>
+    <message>
+        <source>1 task hidden by protection</source>
+        <translation>1 Aufgabe durch Schutzstufe verborgen</translation>
+    </message>
+    <message>
+        <source>%1 tasks hidden by protection</source>
+        <translation>%1 Aufgaben durch Schutzstufe verborgen</translation>
+    </message>
+    <message>
+        <source>Authorize</source>
+        <translation>Autorisieren</translation>
     </message>
 </context>
 <context>

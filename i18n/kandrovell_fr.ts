@@ -1387,6 +1387,22 @@ Disponible sur </translation>
         <source>Import Google Tasks...</source>
         <translation>Importer Google Tasks...</translation>
     </message>
+    <message>
+        <source>No password for this level</source>
+        <translation>Aucun mot de passe pour ce niveau</translation>
+    </message>
+    <message>
+        <source>No password unlocks %1</source>
+        <translation>Aucun mot de passe ne déverrouille %1</translation>
+    </message>
+    <message>
+        <source>A task at this level is hidden from every list and count until a password of the level, of a higher one or the Universal password is given in Authorize. Set a password in the Security settings first; until then the task keeps the level it has.</source>
+        <translation>Une tâche de ce niveau est masquée dans toutes les listes et tous les compteurs jusqu’à ce qu’un mot de passe de ce niveau, d’un niveau supérieur ou le mot de passe universel soit saisi dans Autoriser. Définissez d’abord un mot de passe dans les paramètres de sécurité ; d’ici là, la tâche garde son niveau actuel.</translation>
+    </message>
+    <message>
+        <source>Security Settings</source>
+        <translation>Paramètres de sécurité</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -2591,6 +2607,13 @@ Si ce message apparaît après une mise à jour, vérifiez que vous avez install
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBarPeriod</name>
+    <message>
+        <source>until %1</source>
+        <translation>jusqu’au %1</translation>
     </message>
 </context>
 <context>
@@ -7407,6 +7430,21 @@ Disponible sur </translation>
     <message>
         <source>Someday</source>
         <translation>Un jour</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectionNotice</name>
+    <message>
+        <source>1 task hidden by protection</source>
+        <translation>1 tâche masquée par la protection</translation>
+    </message>
+    <message>
+        <source>%1 tasks hidden by protection</source>
+        <translation>%1 tâches masquées par la protection</translation>
+    </message>
+    <message>
+        <source>Authorize</source>
+        <translation>Autoriser</translation>
     </message>
 </context>
 <context>

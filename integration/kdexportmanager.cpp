@@ -103,8 +103,10 @@ QLayout *KDExportManager::buildPathGroup()
     auto *label = new QLabel(tr("Report Path:"), this);
     label->setFixedWidth(80);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Reports are the user's documents, as the other exports are; the
+    // program's data folder is hidden from him.
     m_reportPathField = new QLineEdit(
-        QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)), this);
+        QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)), this);
     m_reportPathField->setEnabled(false);
     auto *pathRow = new QHBoxLayout();
     pathRow->setContentsMargins(0, 0, 0, 0);

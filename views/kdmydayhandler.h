@@ -64,6 +64,10 @@ public:
     int windowPrefsHeight() const;
     // A model of no list, for adding before any tab was built.
     void instantiateModel();
+    // The protection level unlocked in the main window: My Day's lists
+    // show what the main window's lists show, and the shown one follows.
+    void setAuthenticationLevel(int level);
+    int authenticationLevel() const { return m_authenticationLevel; }
 
     // The review time of a task added now on that tab: the next of 9, 12,
     // 17, 20 and 22 o'clock today (22 once past), yesterday 09:00 on the
@@ -137,4 +141,5 @@ private:
     std::unique_ptr<KDCalendarModel> m_ownCalendarModel;
     QPointer<KDCalendarModel> m_calendarModel;
     bool m_eventStoreEnabled = false;
+    int m_authenticationLevel = 0;
 };

@@ -84,7 +84,17 @@ void KDMyDayHandler::updateModelForMyDay()
     request.sortOrder = tab == OverdueTab ? 6 : 0;
     request.reviewScope = ListModelRequest::reviewScopeSetting();
     request.recentlyCompleted = false;
+    request.authenticationLevel = m_authenticationLevel;
     takeTaskModel(request.build(db));
+}
+
+void KDMyDayHandler::setAuthenticationLevel(int level)
+{
+    if (level == m_authenticationLevel)
+        return;
+    m_authenticationLevel = level;
+    if (!windowIsHidden())
+        updateModelForMyDay();
 }
 
 void KDMyDayHandler::instantiateModel()

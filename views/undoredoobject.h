@@ -15,6 +15,8 @@ enum class UndoRecordKind {
     Parent = 8,
     // Several tasks with new parents.
     Parents = 9,
+    // A card moved to another lane of the board.
+    Lane = 10,
 };
 Q_DECLARE_METATYPE(UndoRecordKind)
 

@@ -6,6 +6,15 @@
 // The rows of the duration wheels' day column: 0 to 89 days.
 var wheelDayRows = 90
 
+// What a picker opens on: the task's whole minutes, or zero for a task
+// without a duration or with one no picker can show (not a number, below
+// zero), which the wheels would otherwise turn to a row counted back from
+// their end.
+function loadable(minutes) {
+    var value = Number(minutes)
+    return minutes === null || minutes === "" || !isFinite(value) || value < 0 ? 0 : Math.floor(value)
+}
+
 function split(minutes) {
     return { days: Math.floor(minutes / 1440), hours: Math.floor(minutes % 1440 / 60),
              steps: Math.floor(minutes % 60 / 5) }

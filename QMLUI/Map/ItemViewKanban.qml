@@ -853,6 +853,8 @@ Rectangle {
         // Once held, the lane's and the board's flickables must not take
         // the press over.
         preventStealing: itemView.inLongPressOperation || itemView.inDragOperation
+        // The drag items' hold, not the platform's longer one.
+        pressAndHoldInterval: 500
 
         // The pills below and the acting tags take their own presses.
         onPressed: {

@@ -450,6 +450,8 @@ Rectangle {
         enabled: visible
         // Once armed, the map's flickable must not take the press over.
         preventStealing: dashboardFrame_.inLongPressOperation || dashboardFrame_.inDragOperation
+        // The drag items' hold, not the platform's longer one.
+        pressAndHoldInterval: 500
 
         function arm() {
             _dragStartedHere = true

@@ -26,6 +26,9 @@ Item {
     property alias isValidDropTarget: taskArea.isValidDropTarget
     property alias inDragOperation: taskArea.inDragOperation
     property bool buildForAppStore: qtBuildForAppStore
+    // The tasks the shown list hides by their protection level; the scene
+    // controller sets it with every list.
+    property int hiddenByProtection: 0
 
     // ------------------------------------------------- platform and form
 
@@ -636,6 +639,18 @@ Item {
                 projectDockVisible: mapLayoutItem.projectDockVisible
                 dockWidth: libraryDock.dock.width
                 containerWidth: mapLayoutItem.width
+            }
+
+            ProtectionNotice {
+                id: protectionNotice
+                anchors.horizontalCenter: taskArea.horizontalCenter
+                anchors.horizontalCenterOffset: -(sideBarRight.bar.visible ? sideBarRight.bar.width : 0) / 2
+                anchors.bottom: taskArea.bottom
+                anchors.bottomMargin: 16 * pixelScaleFactor
+                z: 1000
+                hiddenCount: mapLayoutItem.hiddenByProtection
+                pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+                onAuthorizeRequested: barStack.showAuthorizePicker()
             }
 
             SideBarRight {

@@ -42,8 +42,9 @@ Rectangle {
 
     function zeroPad(num, count) { return CalendarCommon.zeroPad(num, count) }
 
-    function loadDuration(_durationInMinutes) {
-        DocumentTrace.write("DURATION loadDuration(_durationInMinutes) " + _durationInMinutes)
+    function loadDuration(loaded) {
+        DocumentTrace.write("DURATION loadDuration(_durationInMinutes) " + loaded)
+        var _durationInMinutes = DurationSteps.loadable(loaded)
         durationInMinutes = _durationInMinutes
         var parts = DurationSteps.split(_durationInMinutes)
         DocumentTrace.write("loadDuration: " + parts.days + "/" + parts.hours + "/" + parts.steps)

@@ -34,8 +34,9 @@ Rectangle {
     height: 220 * pixelScaleFactor
     color: "white"
 
-    function loadDuration(_durationInMinutes) {
-        DocumentTrace.write("DURATION loadDuration(_durationInMinutes) " + _durationInMinutes)
+    function loadDuration(loaded) {
+        DocumentTrace.write("DURATION loadDuration(_durationInMinutes) " + loaded)
+        var _durationInMinutes = DurationSteps.loadable(loaded)
         durationInMinutes = _durationInMinutes
         var parts = DurationSteps.split(_durationInMinutes)
         DocumentTrace.write("loadDuration: " + parts.days + "/" + parts.hours + "/" + _durationInMinutes % 60)

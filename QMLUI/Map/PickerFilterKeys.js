@@ -54,8 +54,11 @@ function keyRightPressed(input) {
 }
 
 // Emptying the text reloads the unfiltered list through the picker's
-// text-change reaction.
+// text-change reaction. True when there was text to empty: an empty field
+// leaves Escape to the pop-over around it, which closes.
 function keyEscapePressed(input) {
-    if (input.text !== "")
-        input.text = ""
+    if (input.text === "")
+        return false
+    input.text = ""
+    return true
 }

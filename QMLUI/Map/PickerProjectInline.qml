@@ -101,7 +101,7 @@ Rectangle {
     function keyDeletePressed() { FilterKeys.keyDeletePressed(searchBar.input) }
     function keyLeftPressed() { FilterKeys.keyLeftPressed(searchBar.input) }
     function keyRightPressed() { FilterKeys.keyRightPressed(searchBar.input) }
-    function keyEscapePressed() { FilterKeys.keyEscapePressed(searchBar.input) }
+    function keyEscapePressed() { return FilterKeys.keyEscapePressed(searchBar.input) }
 
     Rectangle {
         id: contentRectangle

@@ -26,7 +26,9 @@ Item {
     PickerRepeatCellGrid {
         id: cycleGrid
         editor: cycleStrip.editor
-        cellWidth: Math.round(width / 6)
+        // Rounded down: six cells rounded up outgrow the strip, and the
+        // last one wraps out of its clip.
+        cellWidth: Math.floor(width / 6)
         onCellClicked: cycleStrip.cellClicked(index)
         onCurrentIndexChanged: cycleStrip.cycleShown(currentIndex)
         onVisibleChanged: {

@@ -2,7 +2,8 @@ import QtQuick 2.10
 
 // The search-or-create field above a picker's list. Its colours, fonts and
 // sizes are the holder's; Return, Enter and Escape go to the holder's key
-// functions and are consumed.
+// functions. Return and Enter are consumed, Escape only when it emptied
+// the field.
 Rectangle {
     id: filterBarFrame
 
@@ -89,7 +90,8 @@ Rectangle {
 
             Keys.onReturnPressed: { event.accepted = true; holder.keyReturnPressed() }
             Keys.onEnterPressed: { event.accepted = true; holder.keyReturnPressed() }
-            Keys.onEscapePressed: { event.accepted = true; holder.keyEscapePressed() }
+            // Taken only to empty the field; else the pop-over closes.
+            Keys.onEscapePressed: event.accepted = holder.keyEscapePressed() === true
             onEditingFinished: filterBarFrame.editingFinished()
         }
     }

@@ -570,8 +570,8 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
     // instances, manual positions by task (with the list they belong to, so
     // that a list's order is found by task and not by scanning the list's
     // positions for every task), context links read whole from the index
-    // by the counts, and the dates and durations of the open tasks, which
-    // the filter bar's counters read from the index alone (in id order
+    // by the counts, and the dates, durations and levels of the open tasks,
+    // which the filter bar's counters read from the index alone (in id order
     // after the completion date, as in the completion index, so that a list
     // read through either shows its equal rows in the same order), the
     // order of the dashboard panels, so that a panel capped at its row limit
@@ -581,7 +581,7 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
     // each project with what the library's counts test, so that the counts
     // of every project come from the index alone (in id order within a
     // project, as in the project index), and what the completion charts
-    // count of each task, so that a chart reads neither the rows nor the
+    // count of each task, its level too, so that a chart reads neither the rows nor the
     // flag's index, which holds almost every task (in id order after the
     // completion date too), the change log by table in time order, so
     // that the activity reads its newest task changes from the index, and
@@ -600,7 +600,8 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
         {"aiitems_project_completed_dt", "aiitems (aiprojects_uid, completed_dt)"},
         {"aiitems_start_dt", "aiitems (start_dt)"},
         {"aiitems_end_dt", "aiitems (end_dt)"},
-        {"aiitems_open_dates", "aiitems (completed_dt, id, deleted_flag, review_dt, start_dt, end_dt, duration)"},
+        {"aiitems_open_dates_levels",
+         "aiitems (completed_dt, id, deleted_flag, review_dt, start_dt, end_dt, duration, protectionlevel)"},
         {"aiitems_panel_order", "aiitems (completed_dt, flagged desc, priority desc, end_dt)"},
         {"aiitems_repeat", "aiitems (repeat)"},
         {"aiitems_repeat_super_uid", "aiitems (repeat_super_uid)"},
@@ -611,7 +612,8 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
         {"aiitemcontext_item_context_state", "aiitemcontext (itemuid, contextuid, deleted_flag)"},
         {"aiattachments_item_kind", "aiattachments (itemuid, att_type)"},
         {"aiitems_project_counts", "aiitems (completed_dt, aiprojects_uid, id, uid, deleted_flag, protectionlevel)"},
-        {"aiitems_chart_counts", "aiitems (completed_dt, id, deleted_flag, task_type, review_dt, end_dt)"},
+        {"aiitems_chart_levels",
+         "aiitems (completed_dt, id, deleted_flag, task_type, review_dt, end_dt, protectionlevel)"},
         {"aisynclog_table_dts", "aisynclog (tablename, dts)"},
         {"aiitems_open_review_dt", "aiitems (review_dt) where coalesce(completed_dt, '') = ''"},
         {"aiitems_open_start_dt", "aiitems (start_dt) where coalesce(completed_dt, '') = ''"},
@@ -643,6 +645,16 @@ void DBHandler::ensureHelpfulIndexes(QSqlDatabase db)
     // it skips.
     const QStringList existing = SqlDialect::indexesOf(db);
     bool done = true;
+    // Made by earlier versions, before the counts left out protected
+    // tasks: the same columns without the level, which the indexes above
+    // now hold as well.
+    for (const char *retired : {"aiitems_open_dates", "aiitems_chart_counts"}) {
+        if (!existing.contains(QLatin1String(retired)))
+            continue;
+        QSqlQuery query(db);
+        done = SqlDialect::execBound(query, QStringLiteral("drop index if exists %1").arg(QLatin1String(retired)))
+            && done;
+    }
     for (const Index &index : indexes) {
         if (existing.contains(QLatin1String(index.name)))
             continue;

@@ -34,9 +34,9 @@ const QString kLiveTask = QStringLiteral(" and (ai.deleted_flag=0 or ai.deleted_
 // Models live on the GUI thread only.
 bool g_slowCountsHeldBack = false;
 
-ProjectListModel::Statement protection(int authenticationLevel)
+ProjectListModel::Statement protection(int authenticationLevel, const QString &table = QStringLiteral("ai"))
 {
-    const ActionModel::SqlStatement condition = ActionModel::protectionCondition(authenticationLevel);
+    const ActionModel::SqlStatement condition = ActionModel::protectionCondition(authenticationLevel, table);
     ProjectListModel::Statement s;
     s.add(condition.sql, condition.values);
     return s;
@@ -518,7 +518,7 @@ int ProjectListModel::countOpenTasks(const QDateTime &startdts, const QDateTime 
 {
     Statement s;
     s.add(QStringLiteral("select count(*) from aiitems where") + kLive + kOpen);
-    s << spanCondition({QStringLiteral("review_dt")}, startdts, enddts);
+    s << spanCondition({QStringLiteral("review_dt")}, startdts, enddts) << protection(m_authenticationLevel, QString());
     return countStatistic(s);
 }
 
@@ -532,6 +532,7 @@ int ProjectListModel::countDueTasks(const QDateTime &startdts, const QDateTime &
     s << spanCondition({QStringLiteral("review_dt"), QStringLiteral("end_dt")}, startdts, enddts);
     if (onlyCountActions)
         s.add(kActionsOnly);
+    s << protection(m_authenticationLevel, QString());
     return countStatistic(s);
 }
 
@@ -544,6 +545,7 @@ int ProjectListModel::countCompletedTasks(const QDateTime &startdts, const QDate
     s << spanCondition({QStringLiteral("completed_dt")}, startdts, enddts);
     if (onlyCountActions)
         s.add(kActionsOnly);
+    s << protection(m_authenticationLevel, QString());
     return countStatistic(s);
 }
 
@@ -623,7 +625,7 @@ ProjectListModel::Statement ProjectListModel::dueRows(bool includeCompleted, boo
     if (onlyCountActions)
         s.add(kActionsOnly);
     const Span whole = enclosing(spans);
-    return s << spanCondition(kDueColumns, whole.first, whole.second);
+    return s << spanCondition(kDueColumns, whole.first, whole.second) << protection(m_authenticationLevel, QString());
 }
 
 ProjectListModel::Statement ProjectListModel::completedRows(bool onlyCountActions, const QVector<Span> &spans) const
@@ -633,7 +635,8 @@ ProjectListModel::Statement ProjectListModel::completedRows(bool onlyCountAction
     if (onlyCountActions)
         s.add(kActionsOnly);
     const Span whole = enclosing(spans);
-    return s << spanCondition(kCompletedColumns, whole.first, whole.second);
+    return s << spanCondition(kCompletedColumns, whole.first, whole.second)
+             << protection(m_authenticationLevel, QString());
 }
 
 // The rows with a column in the whole range of the spans, then each span
@@ -673,16 +676,23 @@ QVector<int> ProjectListModel::countCompletedTasksPerSpan(const QVector<Span> &s
 
 // The three totals every chart shows, each read from an index; kept like
 // the row counts, since every chart tile of a dashboard shows the same.
+// Like every statistic of the dashboard they leave out the tasks the
+// lists hide at the library's level.
 void ProjectListModel::countLibraryTotals(ChartCounts &counts) const
 {
     Statement s;
-    s.add(QStringLiteral("select (select count(*) from aiitems where") + kLiveInIndex + kOpen
-          + QStringLiteral("), (select count(*) from aiitems where") + kLiveInIndex
-          + QStringLiteral(" and completed_dt is not null), (select count(*) from aiitems where deleted_flag=1)"));
+    s.add(QStringLiteral("select (select count(*) from aiitems where") + kLiveInIndex + kOpen)
+        << protection(m_authenticationLevel, QString());
+    s.add(QStringLiteral("), (select count(*) from aiitems where") + kLiveInIndex
+          + QStringLiteral(" and completed_dt is not null"))
+        << protection(m_authenticationLevel, QString());
+    s.add(QStringLiteral("), (select count(*) from aiitems where deleted_flag=1"))
+        << protection(m_authenticationLevel, QString());
+    s.add(QStringLiteral(")"));
     const QVector<int> totals = keptOrRead<QVector<int>>(m_db, s, [&]() -> std::optional<QVector<int>> {
         QSqlQuery query(m_db);
         query.setForwardOnly(true);
-        if (!SqlDialect::execBound(query, s.sql) || !query.next())
+        if (!SqlDialect::execBound(query, s.sql, s.values) || !query.next())
             return std::nullopt;
         return QVector<int>{query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt()};
     });
@@ -723,7 +733,10 @@ ProjectListModel::ChartCounts ProjectListModel::countChart(const QVector<Span> &
 
 int ProjectListModel::countDeletedTasks() const
 {
-    return getValueForSQL(QStringLiteral("select count(*) from aiitems where deleted_flag=1")).toInt();
+    Statement s;
+    s.add(QStringLiteral("select count(*) from aiitems where deleted_flag=1"))
+        << protection(m_authenticationLevel, QString());
+    return getValueForSQL(s.sql, s.values).toInt();
 }
 
 int ProjectListModel::countSharedProjects() const

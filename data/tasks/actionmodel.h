@@ -185,6 +185,9 @@ public:
                                  const QString &scopebarContextUID, int authenticationLevel, int durationMin,
                                  int durationMax) const;
     SqlStatement composeSQLColumns(bool justCount, const QString &prefix, bool includeManualOrderColumn) const;
+    // The tasks of this list, at any depth, that its protection level
+    // hides: what an unlock would add to it.
+    int countHiddenByProtection() const;
     int getCountForModel(const QString &super_uid, const QString &selectedProjectUID, ListKind loadflag, int options,
                          const QString &searchstring, const QDateTime &fromDate, const QDateTime &tillDate,
                          int aidflag, int completedflag, int showTaskStructureFlag,
@@ -192,7 +195,9 @@ public:
                          int durationMax) const;
     // The condition every list, group and count applies: tasks above the
     // given protection level are left out; tasks without a level are shown.
-    static SqlStatement protectionCondition(int authenticationLevel);
+    // The rows a list at that level shows; table names the alias its
+    // column is read through ("ai", or none).
+    static SqlStatement protectionCondition(int authenticationLevel, const QString &table = QStringLiteral("ai"));
     // The notions of a live and of a completed task that every list shows,
     // on the alias "ai"; for other models' bulk operations.
     static QString liveTaskCondition();
@@ -620,6 +625,8 @@ private:
         // No project condition: Next Actions loads subtasks of many projects
         // at once and matches each to its parent's project afterwards.
         bool anyProject = false;
+        // The tasks authenticationLevel hides instead of those it shows.
+        bool hiddenOnly = false;
         QString selectedProjectUID;
         ListKind loadflag = ListKind::Project;
         int options = 0;
@@ -668,6 +675,8 @@ private:
                                          const QString &scopebarContextUID, int authenticationLevel,
                                          int durationMin, int durationMax);
     SqlStatement composeListStatement(const ListParameters &p) const;
+    // The protection condition of the list's statement.
+    static SqlStatement protectionFragment(const ListParameters &p);
     SqlStatement searchStatement(const ListParameters &p) const;
     bool searchWalksUIDOrder(const ListParameters &p) const;
     QVector<RowValues> readListRows(const ListParameters &p) const;

@@ -30,6 +30,7 @@ const QString kDelete = QStringLiteral("DELETE");
 const QString kFile = QStringLiteral("FILE");
 const QString kURL = QStringLiteral("URL");
 const QString kThumbnail = QStringLiteral("Thumbnail");
+const QString kNotThumbnail = QStringLiteral("coalesce(att_type, '') <> '") + kThumbnail + QStringLiteral("'");
 const QString kPictureMemo = QStringLiteral("PictureMemo");
 const QString kVoiceMemo = QStringLiteral("VoiceMemo");
 
@@ -513,9 +514,23 @@ void ActionModel::removeThumbnailForTaskUID(const QString &uid)
 
 // --- readers ---
 
+// The thumbnail made from a picture or a page is the task's picture, not
+// one more attachment: the counts leave it out.
 int ActionModel::getAttachmentCountForUID(const QString &uid) const
 {
-    return getValueForSQL(QStringLiteral("select count(*) from aiattachments where itemuid=?"), {uid}).toInt();
+    return getValueForSQL(QStringLiteral("select count(*) from aiattachments where itemuid=? and ") + kNotThumbnail,
+                          {uid})
+        .toInt();
+}
+
+QHash<QString, int> ActionModel::getAttachmentCountsForUIDs(const QStringList &uids) const
+{
+    QHash<QString, int> counts;
+    readForUIDs(uids,
+                QStringLiteral("select itemuid, count(*) from aiattachments where itemuid in (%1) and ")
+                    + kNotThumbnail + QStringLiteral(" group by itemuid"),
+                [&](const QSqlQuery &query) { counts.insert(query.value(0).toString(), query.value(1).toInt()); });
+    return counts;
 }
 
 QVariant ActionModel::getAttachmentForUID(const QString &uid) const

@@ -1,6 +1,7 @@
 // The filter bar's counters, every button of a bar in one statement: one
 // pass over the open tasks (read from an index of their own) instead of
-// one count per button and field.
+// one count per button and field. They count what the lists at the
+// model's level show: no task a list hides by its protection.
 
 #include "data/tasks/actionmodel.h"
 
@@ -14,7 +15,7 @@ const QString kOpenAndLiveTasks
 
 // One column per condition; a task counts for every condition it meets.
 // A filtered count steps its aggregate only for the rows that match.
-ActionModel::SqlStatement countColumns(const QVector<ActionModel::SqlStatement> &conditions)
+ActionModel::SqlStatement countColumns(const QVector<ActionModel::SqlStatement> &conditions, int level)
 {
     ActionModel::SqlStatement s;
     s.add(QStringLiteral("select "));
@@ -22,7 +23,7 @@ ActionModel::SqlStatement countColumns(const QVector<ActionModel::SqlStatement> 
         s.add(i ? QStringLiteral(", ") : QString());
         s.add(QStringLiteral("count(*) filter (where 1=1 ")).add(conditions.at(i)).add(QStringLiteral(")"));
     }
-    s.add(kOpenAndLiveTasks);
+    s.add(kOpenAndLiveTasks).add(ActionModel::protectionCondition(level));
     return s;
 }
 
@@ -61,7 +62,7 @@ ActionModel::getItemCountsForTimespans(const QVector<QPair<QDateTime, QDateTime>
     for (const QString &field : fields)
         statement.add(slotOf(field, bounds, 0, bounds.size())).add(QStringLiteral(", "));
     // Tasks without dates would only fill the last slot.
-    statement.add(QStringLiteral("count(*)")).add(kOpenAndLiveTasks);
+    statement.add(QStringLiteral("count(*)")).add(kOpenAndLiveTasks).add(protectionCondition(m_authenticationLevel));
     statement.add(QStringLiteral(" and (%1 is not null or %2 is not null or %3 is not null) group by 1, 2, 3")
                       .arg(fields.at(0), fields.at(1), fields.at(2)));
     QSqlQuery query(m_db);
@@ -101,7 +102,7 @@ QVector<int> ActionModel::getItemCountsForDurations(const QVector<QPair<int, int
         return counts;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (!runStatement(query, countColumns(conditions)) || !query.next())
+    if (!runStatement(query, countColumns(conditions, m_authenticationLevel)) || !query.next())
         return counts;
     for (int i = 0; i < ranges.size(); ++i)
         counts[i] = query.value(i).toInt();

@@ -164,10 +164,11 @@ bool ActionModel::writeSuperUIDForUIDList(const QString &superUID, const QString
 
 int ActionModel::getItemCountForDuration(int startDuration, int endDuration) const
 {
-    const SqlStatement range = durationRangeCondition(startDuration, endDuration);
-    return getValueForSQL(QStringLiteral("select count(*) from aiitems ai where ") + kOpenAndLive + range.sql,
-                          range.values)
-        .toInt();
+    SqlStatement count;
+    count.add(QStringLiteral("select count(*) from aiitems ai where ") + kOpenAndLive)
+        .add(durationRangeCondition(startDuration, endDuration))
+        .add(protectionCondition(m_authenticationLevel));
+    return getValueForSQL(count.sql, count.values).toInt();
 }
 
 int ActionModel::getItemCountForTimespan(const QString &refField, const QDateTime &startSpan,
@@ -176,10 +177,11 @@ int ActionModel::getItemCountForTimespan(const QString &refField, const QDateTim
     if (!isCountableDateColumn(refField))
         return 0;
     // Stored dates are UTC texts of one width, so text order is time order.
-    return getValueForSQL(QStringLiteral("select count(*) from aiitems where %1 and %2 >= ? and %2 < ?")
-                              .arg(kOpenAndLive, refField),
-                          {KDHelper::dateTimeToSQLString(startSpan), KDHelper::dateTimeToSQLString(endSpan)})
-        .toInt();
+    SqlStatement count;
+    count.add(QStringLiteral("select count(*) from aiitems where %1 and %2 >= ? and %2 < ?").arg(kOpenAndLive, refField),
+              {KDHelper::dateTimeToSQLString(startSpan), KDHelper::dateTimeToSQLString(endSpan)})
+        .add(protectionCondition(m_authenticationLevel, QString()));
+    return getValueForSQL(count.sql, count.values).toInt();
 }
 
 QString ActionModel::getItemHTMLCommentForUID(const QString &uid) const

@@ -23,15 +23,6 @@ void ActionModel::readForUIDs(const QStringList &uids, const QString &text,
         read(statement.query());
 }
 
-QHash<QString, int> ActionModel::getAttachmentCountsForUIDs(const QStringList &uids) const
-{
-    QHash<QString, int> counts;
-    readForUIDs(uids,
-                QStringLiteral("select itemuid, count(*) from aiattachments where itemuid in (%1) group by itemuid"),
-                [&](const QSqlQuery &query) { counts.insert(query.value(0).toString(), query.value(1).toInt()); });
-    return counts;
-}
-
 // As hasOpenSubtasks: a child counts when it has a uid.
 QSet<QString> ActionModel::getUIDsWithOpenSubtasks(const QStringList &uids) const
 {

@@ -308,13 +308,24 @@ QString ActionModel::completedTaskCondition()
     return kCompleted;
 }
 
-ActionModel::SqlStatement ActionModel::protectionCondition(int authenticationLevel)
+ActionModel::SqlStatement ActionModel::protectionCondition(int authenticationLevel, const QString &table)
 {
+    const QString column = table.isEmpty() ? QStringLiteral("protectionlevel") : table + QStringLiteral(".protectionlevel");
     SqlStatement condition;
-    condition.add(QStringLiteral(" and (ai.protectionlevel <= ? or ai.protectionlevel is null "
-                                 "or cast(ai.protectionlevel as text) = '')"),
+    condition.add(QStringLiteral(" and (%1 <= ? or %1 is null or cast(%1 as text) = '')").arg(column),
                   {authenticationLevel});
     return condition;
+}
+
+ActionModel::SqlStatement ActionModel::protectionFragment(const ListParameters &p)
+{
+    SqlStatement shown = protectionCondition(p.authenticationLevel);
+    if (!p.hiddenOnly)
+        return shown;
+    // Exactly the rows the condition leaves out, on both engines.
+    SqlStatement hidden;
+    hidden.add(QStringLiteral(" and not (1=1") + shown.sql + QStringLiteral(")"), shown.values);
+    return hidden;
 }
 
 // --- composition by list kind ---
@@ -373,7 +384,7 @@ ActionModel::SqlStatement ActionModel::searchStatement(const ListParameters &p) 
             s.add(QStringLiteral(" and ai.kanban_uid=kanban.uid and kanban.uid=?"), {m_swimLaneUID});
         s.add(QStringLiteral(" and ai.aiprojects_uid=?"), {p.selectedProjectUID});
     }
-    s.add(searchFilterConditions()).add(scopeFragment(p)).add(protectionCondition(p.authenticationLevel));
+    s.add(searchFilterConditions()).add(scopeFragment(p)).add(protectionFragment(p));
     // The unary plus keeps the order and leaves the uid index unused.
     s.add(p.searchReach < 0 ? QStringLiteral(" order by +ai.uid") : listOrder(p, true)).add(limitClause(p));
     return s;
@@ -411,7 +422,7 @@ ActionModel::SqlStatement ActionModel::projectFamilyStatement(const ListParamete
         .add(composeSQLColumns(p.justCount, QStringLiteral("ai"), ordersByManualOrder(p, false)))
         .add(QStringLiteral("from aiitems ai"));
     s.add(projectFamilyBase(p));
-    s.add(protectionCondition(p.authenticationLevel)).add(typeFragment(p.aidflag));
+    s.add(protectionFragment(p)).add(typeFragment(p.aidflag));
     s.add(listOrder(p, false)).add(limitClause(p));
     return s;
 }
@@ -541,7 +552,7 @@ ActionModel::SqlStatement ActionModel::contextStatement(const ListParameters &p)
                          "coalesce(ac.deleted_flag, 0) = 0 and ac.contextuid=?)"),
           {p.selectedProjectUID});
     s.add(completionCondition(p.completedflag)).add(ownScopeConditions(p));
-    s.add(protectionCondition(p.authenticationLevel)).add(typeFragment(p.aidflag));
+    s.add(protectionFragment(p)).add(typeFragment(p.aidflag));
     s.add(listOrder(p, true)).add(limitClause(p));
     return s;
 }
@@ -566,7 +577,7 @@ ActionModel::SqlStatement ActionModel::laneOrQuadrantStatement(const ListParamet
     s.add(completionCondition(p.completedflag));
     s.add(QStringLiteral(" and ai.aiprojects_uid=?"), {p.selectedProjectUID});
     s.add(QStringLiteral(" and (ai.super_uid is null or ai.super_uid = '')"));
-    s.add(ownScopeConditions(p)).add(protectionCondition(p.authenticationLevel)).add(typeFragment(p.aidflag));
+    s.add(ownScopeConditions(p)).add(protectionFragment(p)).add(typeFragment(p.aidflag));
     s.add(listOrder(p, true)).add(limitClause(p));
     return s;
 }
@@ -697,7 +708,7 @@ ActionModel::SqlStatement ActionModel::recentlyCompletedStatement(const ListPara
     else if (p.fromDate.isValid() && p.tillDate.isValid())
         s.add(QStringLiteral(" and ai.completed_dt >= ? and ai.completed_dt <= ?"),
               {stored(p.fromDate), stored(p.tillDate)});
-    s.add(protectionCondition(p.authenticationLevel));
+    s.add(protectionFragment(p));
     s.add(QStringLiteral(" order by ai.completed_dt desc nulls last, %1 limit ?").arg(uidOrder(m_db)),
           {kRecentlyCompletedRows});
     return s;
@@ -771,6 +782,24 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
         return counted.size();
     return counted.size()
         + countRepeatOccurrences(window, completedflag, scopebarProjectUID, scopebarContextUID, counted);
+}
+
+// The list's own statement over every depth and without its row limit,
+// for the levels it hides; a task stored twice counts once.
+int ActionModel::countHiddenByProtection() const
+{
+    ListParameters p = listParameters(m_superUID, m_selectedProjectUID, m_loadflag, m_options, m_searchstring,
+                                      m_fromDate, m_tillDate, m_aidflag, m_completedflag, 1, m_scopebarProjectUID,
+                                      m_scopebarContextUID, m_authenticationLevel, m_durationMin, m_durationMax);
+    p.justCount = true;
+    p.withSubtasks = true;
+    p.hiddenOnly = true;
+    const SqlStatement list = composeListStatement(p);
+    if (list.isEmpty())
+        return 0;
+    SqlStatement count;
+    count.add(QStringLiteral("select count(distinct hidden.uid) from (")).add(list).add(QStringLiteral(") hidden"));
+    return getValueForSQL(count.sql, count.values).toInt();
 }
 
 // --- indexes the list statements rely on ---

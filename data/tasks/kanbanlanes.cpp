@@ -93,10 +93,12 @@ KanbanLanes::Outcome KanbanLanes::dropCards(const QString &projectUID, const QVe
     for (const LaneCards &lane : lanes) {
         if (lane.laneUID.isEmpty() || lane.laneUID == SpecialLists::InternalAddList)
             continue;
-        if (!lane.placed.isEmpty() && m_model->getSwimLaneUIDForTaskUID(lane.placed) != lane.laneUID) {
+        const QString from = m_model->getSwimLaneUIDForTaskUID(lane.placed);
+        if (!lane.placed.isEmpty() && from != lane.laneUID) {
             if (!m_model->setSwimLaneForTaskUID(lane.laneUID, lane.placed))
                 return {};
             outcome.tasks << lane.placed;
+            outcome.fromLanes << from;
         }
         const QStringList order = DropOrders::cardOrder(
             lane.order, lane.shown, m_model->getManualSortOrderInSwimLane(lane.laneUID, projectUID));

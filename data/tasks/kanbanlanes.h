@@ -22,6 +22,9 @@ public:
         // The tasks the action took along: moved out of or into a lane,
         // completed, or the new one.
         QStringList tasks;
+        // A card drop: the lane each task of tasks came from (empty: the
+        // backlog).
+        QStringList fromLanes;
         // Lanes whose stored order was rewritten, or the removed lane.
         QStringList lanes;
         QString createdTask;

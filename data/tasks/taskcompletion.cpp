@@ -98,10 +98,43 @@ TaskCompletion::Outcome TaskCompletion::reopenTasks(const QStringList &uids)
     if (!transaction.isActive())
         return outcome;
     for (const QString &uid : uids) {
+        if (uid.isEmpty())
+            continue;
+        const QString completed
+            = m_model->getValueForSQL(QStringLiteral("select completed_dt from aiitems where uid=?"), {uid}).toString();
         // False for an open task too: a failed write is seen at the commit,
         // since it leaves the transaction unable to commit.
-        if (!uid.isEmpty() && m_model->uncompleteItem(uid))
+        if (m_model->uncompleteItem(uid)) {
             outcome.uids << uid;
+            outcome.reopenedFrom << completed;
+        }
+    }
+    outcome.written = transaction.commit();
+    if (!outcome.written) {
+        outcome.uids.clear();
+        outcome.reopenedFrom.clear();
+    }
+    return outcome;
+}
+
+TaskCompletion::Outcome TaskCompletion::setCompletions(const QVariantMap &completedAt)
+{
+    Outcome outcome;
+    if (!m_model)
+        return outcome;
+    SqlTransaction transaction(m_model->database());
+    if (!transaction.isActive())
+        return outcome;
+    for (auto it = completedAt.cbegin(); it != completedAt.cend(); ++it) {
+        const QString completed = it.value().toString();
+        if (it.key().isEmpty())
+            continue;
+        // An open task stays open: only a failed write ends the request.
+        if (completed.isEmpty())
+            m_model->uncompleteItem(it.key());
+        else if (!m_model->completeItem(it.key(), completed))
+            return {};
+        outcome.uids << it.key();
     }
     outcome.written = transaction.commit();
     if (!outcome.written)

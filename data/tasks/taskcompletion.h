@@ -4,6 +4,7 @@
 #include <QModelIndex>
 #include <QPointer>
 #include <QStringList>
+#include <QVariantMap>
 
 class ActionModel;
 
@@ -25,6 +26,9 @@ public:
         // The contexts of rows completed through completeRow, for their
         // counts; read before the write.
         QStringList contexts;
+        // The stored completion text of each task reopened, in the order
+        // of uids, for the caller's undo record.
+        QStringList reopenedFrom;
     };
 
     explicit TaskCompletion(ActionModel *model);
@@ -39,6 +43,10 @@ public:
     Outcome completeTasks(const QStringList &uids);
     // Those of the tasks that are completed; open ones are left alone.
     Outcome reopenTasks(const QStringList &uids);
+    // Each task of the map back to its completion text: an empty one
+    // reopens it, a date completes it at that moment. Undo and Redo of a
+    // reopened chain of tasks.
+    Outcome setCompletions(const QVariantMap &completedAt);
 
 private:
     bool completeRowsFrom(const QModelIndex &row, bool withSubtasks, Outcome &outcome,

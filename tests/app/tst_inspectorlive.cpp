@@ -167,13 +167,17 @@ int changeRows(const QString &uid)
 enum PickerStyle { PopOvers, InPlace };
 
 // A new database holding the tasks, on which the window starts with the
-// inspector shown; in place, its pickers open inside its rows.
+// inspector shown; in place, its pickers open inside its rows. A Universal
+// password lets a task take a protection level.
 bool startWithTheInspector(bool (*addTasks)(), PickerStyle pickers = PopOvers)
 {
     QVariantMap settings{{QStringLiteral("itemUIShowInspectorOnStartup"), 1}};
     if (pickers == InPlace)
         settings.insert(QStringLiteral("itemValueSelectionUIStyle"), 1);
-    return startOnNewDatabase(settings) && addTasks();
+    if (!startOnNewDatabase(settings))
+        return false;
+    PreferencesHandler().setPasswordForLevel(QStringLiteral("fixture"), 99);
+    return addTasks();
 }
 
 bool typeText(const QString &text)

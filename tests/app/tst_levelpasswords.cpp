@@ -33,6 +33,34 @@ private slots:
         QCOMPARE(PreferencesHandler().authenticatePasswordForLevel(attempt, level), accepted);
     }
 
+    // A level can be unlocked by a password of its own, of a higher level
+    // or the Universal one; none is needed for level 0.
+    void levelsThatCanBeUnlocked_data()
+    {
+        QTest::addColumn<QList<int>>("passwords");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("unlockable");
+        QTest::newRow("no password, level 0") << QList<int>{} << 0 << true;
+        QTest::newRow("no password, level 1") << QList<int>{} << 1 << false;
+        QTest::newRow("its own") << QList<int>{3} << 3 << true;
+        QTest::newRow("a higher one") << QList<int>{5} << 2 << true;
+        QTest::newRow("only a lower one") << QList<int>{2} << 3 << false;
+        QTest::newRow("universal") << QList<int>{99} << 5 << true;
+        QTest::newRow("universal opens itself") << QList<int>{99} << 99 << true;
+        QTest::newRow("level 5 does not open universal") << QList<int>{5} << 99 << false;
+    }
+
+    void levelsThatCanBeUnlocked()
+    {
+        QFETCH(QList<int>, passwords);
+        QFETCH(int, level);
+        QFETCH(bool, unlockable);
+        PreferencesHandler handler;
+        for (int withPassword : passwords)
+            handler.setPasswordForLevel(QStringLiteral("secret"), withPassword);
+        QCOMPARE(handler.levelCanBeUnlocked(level), unlockable);
+    }
+
     void levelWithoutPasswordRefusesEverything_data()
     {
         QTest::addColumn<QString>("attempt");

@@ -200,21 +200,31 @@ private slots:
     }
 
     // The offscreen screen is 800 x 600 at scale 1.
+    // The first run, as My Day's introduction tells it, gives the inset
+    // frame only until the window was closed once and stored its place.
     void windowGeometryOnCreation_data()
     {
         QTest::addColumn<bool>("firstRun");
+        QTest::addColumn<QVariantMap>("stored");
         QTest::addColumn<QRect>("expected");
-        QTest::newRow("first run: inset frame") << true << QRect(120, 100, 560, 400);
-        QTest::newRow("later: stored size, centred") << false << QRect(-250, 30, 1300, 700);
+        const QVariantMap size{{"MainWindow/width", 1300}, {"MainWindow/height", 700}};
+        const QVariantMap place{
+            {"MainWindow/width", 1200}, {"MainWindow/height", 700}, {"MainWindow/x", 40}, {"MainWindow/y", 50}};
+        QTest::newRow("first run: inset frame") << true << QVariantMap() << QRect(120, 100, 560, 400);
+        QTest::newRow("first run, closed once: stored place and size") << true << place << QRect(40, 50, 1200, 700);
+        QTest::newRow("first run, closed once: stored size, centred") << true << size << QRect(-250, 30, 1300, 700);
+        QTest::newRow("later: stored size, centred") << false << size << QRect(-250, 30, 1300, 700);
+        QTest::newRow("later: stored place and size") << false << place << QRect(40, 50, 1200, 700);
     }
 
     void windowGeometryOnCreation()
     {
         QFETCH(bool, firstRun);
+        QFETCH(QVariantMap, stored);
         QFETCH(QRect, expected);
         if (firstRun)
             PreferencesHandler::removeSetting(QStringLiteral("firstRunDialog5Disabled"));
-        storeAll({{"MainWindow/width", 1300}, {"MainWindow/height", 700}});
+        storeAll(stored);
 
         Harness h;
         QObject *root = h.load(testDocument("RecordingMainWindow.qml"));

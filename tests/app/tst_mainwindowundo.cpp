@@ -133,6 +133,13 @@ private slots:
         QTest::newRow("one parent") << UndoRecordKind::Parent << "super_uid" << QVariant("t2") << QVariant("t3")
                                     << Fields{{"super_uid", "t3"}} << Fields{{"super_uid", "t2"}}
                                     << Fields{{"super_uid", "t3"}};
+        QTest::newRow("lane") << UndoRecordKind::Lane << "kanban_uid" << QVariant("L1") << QVariant("L2")
+                              << Fields{{"kanban_uid", "L2"}} << Fields{{"kanban_uid", "L1"}}
+                              << Fields{{"kanban_uid", "L2"}};
+        // A card back in the backlog has no lane at all.
+        QTest::newRow("lane from the backlog") << UndoRecordKind::Lane << "kanban_uid" << QVariant("")
+                                               << QVariant("L2") << Fields{{"kanban_uid", "L2"}}
+                                               << Fields{{"kanban_uid", ""}} << Fields{{"kanban_uid", "L2"}};
     }
 
     void kinds()
@@ -174,6 +181,7 @@ private slots:
         QTest::newRow("date or duration") << UndoRecordKind::DateOrDuration << 7;
         QTest::newRow("parent") << UndoRecordKind::Parent << 8;
         QTest::newRow("parents") << UndoRecordKind::Parents << 9;
+        QTest::newRow("lane") << UndoRecordKind::Lane << 10;
     }
 
     void recordKindsKeepTheirNumbers()
@@ -181,6 +189,29 @@ private slots:
         QFETCH(UndoRecordKind, kind);
         QFETCH(int, number);
         QCOMPARE(int(kind), number);
+    }
+
+    // A task reopened with its completed parent: Undo completes both again
+    // at their own dates, Redo reopens both.
+    void reopenedChainComesBackWhole()
+    {
+        Started s;
+        s.set(QStringLiteral("t2"), {{"super_uid", "t1"}});
+        s.list()->reloadWithFilterApplied(true, false);
+        s.record(UndoRecordKind::Completion, QStringLiteral("t2"), QStringLiteral("completed_dt"), QVariant(kNewDate),
+                 QVariant(""), QVariantMap{{"t1", kOldDate}});
+        const Fields undone{{"completed_dt", kNewDate}};
+        const Fields parentUndone{{"completed_dt", kOldDate}};
+        const Fields open{{"completed_dt", ""}};
+
+        s.controller.undo();
+        QCOMPARE(s.read(QStringLiteral("t2"), undone), undone);
+        QCOMPARE(s.read(QStringLiteral("t1"), parentUndone), parentUndone);
+        QCOMPARE(s.read(QStringLiteral("t3"), open), open);
+
+        s.controller.redo();
+        QCOMPARE(s.read(QStringLiteral("t2"), open), open);
+        QCOMPARE(s.read(QStringLiteral("t1"), open), open);
     }
 
     // Undo of a trash in the project shown builds the list once, and the

@@ -13,6 +13,7 @@
 // the link on a click, each with its change-log rows; opened from the
 // responsible row it is titled for the role.
 
+#include "tests/app/dialogfixture.h"
 #include "tests/app/livefixture.h"
 
 #include <QQuickItem>
@@ -57,12 +58,17 @@ int itemsNamed(QQuickWindow *window, const QString &name)
 }
 
 // A new database holding the fixture, with the inspector shown at the
-// start and this picking style (0 pop-up, 1 in place).
-bool startOnFixture(int pickingStyle, const std::function<bool()> &fixture = addFixture)
+// start and this picking style (0 pop-up, 1 in place). The levels need a
+// password before a task takes one: a Universal one is set unless a
+// password of that level (-1: none at all) is asked for.
+bool startOnFixture(int pickingStyle, const std::function<bool()> &fixture = addFixture, int passwordLevel = 99)
 {
-    return startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
-                               {QStringLiteral("itemValueSelectionUIStyle"), pickingStyle}})
-        && fixture();
+    if (!startOnNewDatabase({{QStringLiteral("itemUIShowInspectorOnStartup"), 1},
+                             {QStringLiteral("itemValueSelectionUIStyle"), pickingStyle}}))
+        return false;
+    if (passwordLevel >= 0)
+        PreferencesHandler().setPasswordForLevel(QStringLiteral("fixture"), passwordLevel);
+    return fixture();
 }
 
 // A project of tasks in one list: "A" alone, or "Task 1" … "Task 40" with
@@ -105,11 +111,6 @@ bool key(const char *name)
     return xdotool({QStringLiteral("key"), QLatin1String(name)});
 }
 
-bool typeText(const QString &text)
-{
-    return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
-}
-
 // The focused window's container with the fixture task selected and
 // shown by the inspector; null if any of it did not come. The list is
 // unlocked, so that a task given a level stays in it.
@@ -126,8 +127,8 @@ QQuickItem *shownFixtureTask(MainWindowHarness &harness)
 // any of it did not come.
 struct FixtureWindow
 {
-    explicit FixtureWindow(int pickingStyle)
-        : started(startOnFixture(pickingStyle))
+    explicit FixtureWindow(int pickingStyle, int passwordLevel = 99)
+        : started(startOnFixture(pickingStyle, addFixture, passwordLevel))
         , harness(mainDocument())
         , root(started ? shownFixtureTask(harness) : nullptr)
         , window(root ? root->window() : nullptr)
@@ -230,6 +231,95 @@ private slots:
         QCOMPARE(taskChangeRows(kTask), rows + 2);
     }
 
+    // A level no password opens is not given to the task: the user is told
+    // so and offered the security settings, which show the Security panel.
+    void aLevelNoPasswordOpensIsRefused_data()
+    {
+        QTest::addColumn<int>("passwordLevel");
+        QTest::addColumn<bool>("toTheSettings");
+        QTest::newRow("no password, to the settings") << -1 << true;
+        QTest::newRow("only a lower level's, cancelled") << 1 << false;
+    }
+
+    void aLevelNoPasswordOpensIsRefused()
+    {
+        QFETCH(int, passwordLevel);
+        QFETCH(bool, toTheSettings);
+        const FixtureWindow w(0, passwordLevel);
+        QVERIFY(w.root);
+        scrollDetailsTo(w.inspector, namedItem(w.inspector, "extInspectorSecurity"));
+        QVERIFY(clickOn(namedItem(w.inspector, "extInspectorSecurityPicker")));
+        QQuickItem *popover = namedItem(w.root, "taskProtectionPicker");
+        QTRY_VERIFY(popover->isVisible());
+        QVERIFY(clickWheelRows(namedItem(popover, "securityTumblerColumn"), {1, 2}));
+        QObject *dialog = dialogNamed(w.harness, "messageDialog_");
+        QVERIFY(dialog);
+        QString asked;
+        WhenShown user([dialog] { return dialog; }, [&](QObject *shown, QQuickWindow *window) {
+            asked = shown->property("text").toString();
+            window->grabWindow().save(artefact(QStringLiteral("pickers-level-without-password.png")));
+            clickOn(partOf(shown, toTheSettings ? "confirmButton" : "cancelButton"));
+        });
+        const int rows = taskChangeRows(kTask);
+
+        QVERIFY(clickOn(namedItem(popover, "setLabel")));
+
+        QTRY_VERIFY_WITH_TIMEOUT(user.acted && !dialog->property("visible").toBool(), 20000);
+        QCOMPARE(asked, QStringLiteral("No password unlocks L2: Restricted"));
+        QVERIFY(!popover->isVisible());
+        QCOMPARE(taskColumn(QStringLiteral("protectionlevel"), kTask), QStringLiteral("0"));
+        QCOMPARE(taskChangeRows(kTask), rows);
+        QVERIFY(w.scene()->nodeForUID(kTask));
+        QQuickItem *loader = namedItem(w.root, "mapExtRibbonBackstageLoader_");
+        if (!toTheSettings) {
+            QTest::qWait(300);
+            QVERIFY(!loader->isVisible());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(loader->isVisible() && loader->property("item").value<QQuickItem *>(), 20000);
+        auto *settings = loader->property("item").value<QQuickItem *>()->property("sectionSettings").value<QQuickItem *>();
+        QVERIFY(settings);
+        QTRY_COMPARE(shownSettingsPanels(settings), QStringLiteral("settingsPanelSecurity_"));
+    }
+
+    // A list that hides tasks by their level says how many at the foot of
+    // the task area; its Authorize opens the unlock panel, and the password
+    // typed there brings the tasks into the list and takes the line away.
+    void aListTellsWhatItHidesAndAuthorizeShowsIt()
+    {
+        const TaskList list{3};
+        QVERIFY(startOnFixture(0, [&list] {
+            return list.add()
+                && execBound(QStringLiteral("update aiitems set protectionlevel=2 where uid in (?, ?)"),
+                             {list.uid(0), list.uid(1)});
+        }));
+        MainWindowHarness harness(mainDocument());
+        QQuickItem *root = focusedContainer(harness);
+        QVERIFY(root);
+        AIActionMapWidget *scene = harness.controller.sceneController();
+        QVERIFY(showProjectList(harness, kProject));
+        QTRY_VERIFY(scene->nodeForUID(list.uid(2)));
+        QVERIFY(!scene->nodeForUID(list.uid(0)));
+        QQuickItem *notice = namedItem(root, "protectionNotice");
+        QTRY_VERIFY(notice->isVisible());
+        QCOMPARE(namedItem(notice, "protectionNoticeText")->property("text").toString(),
+                 QStringLiteral("2 tasks hidden by protection \u2014"));
+        QVERIFY(nextFrame(root->window()));
+        QVERIFY(root->window()->grabWindow().save(artefact(QStringLiteral("pickers-hidden-by-protection.png"))));
+
+        QVERIFY(clickOn(namedItem(notice, "protectionNoticeAuthorize")));
+        QQuickItem *panel = namedItem(root, "authorizePicker");
+        QTRY_VERIFY(panel->isVisible());
+        QVERIFY(nextFrame(root->window()));
+        QVERIFY(clickOn(namedItem(panel, "inputPasswordTextField")));
+        QVERIFY(typeText(QStringLiteral("fixture")));
+        QVERIFY(key("Return"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(scene->nodeForUID(list.uid(0)) && scene->nodeForUID(list.uid(1)), 10000);
+        QTRY_VERIFY(!notice->isVisible());
+        QCOMPARE(root->property("hiddenByProtection").toInt(), 0);
+    }
+
     // An open pop-over owns the keyboard: the list behind it takes no key,
     // its choices go to the task it was opened for, and Escape closes it
     // unless a filter field takes it to clear its text.
@@ -297,6 +387,83 @@ private slots:
             QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
             QTRY_COMPARE(w.scene()->currentUID(), list.uid(list.shownIndex() + 1));
         }
+    }
+
+    // Escape closes every pop-over of the task's fields once no field
+    // inside it has text to clear.
+    void escapeClosesEveryPopover_data()
+    {
+        QTest::addColumn<QString>("popover");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("opener");
+        QTest::newRow("context") << "taskContextPicker" << "extInspectorContext" << "extInspectorContextDefaultPicker";
+        QTest::newRow("responsible") << "taskContextPicker" << "extInspectorRACI" << "extInspectorRACI_R_Picker";
+        QTest::newRow("repeat") << "taskRepeatPicker" << "extInspectorReviewDate"
+                                << "extInspectorRepeatDefaultMouseArea";
+        QTest::newRow("protection") << "taskProtectionPicker" << "extInspectorSecurity"
+                                    << "extInspectorSecurityPicker";
+        QTest::newRow("project") << "taskProjectPicker" << "extInspectorProject" << "extInspectorProjectPicker";
+    }
+
+    void escapeClosesEveryPopover()
+    {
+        QFETCH(QString, popover);
+        QFETCH(QString, row);
+        QFETCH(QString, opener);
+        const TaskList list{3};
+        const FixtureWindow w(list, 5);
+        QVERIFY(w.root);
+        scrollDetailsTo(w.inspector, namedItem(w.inspector, qPrintable(row)));
+        QVERIFY(clickOn(namedItem(w.inspector, qPrintable(opener))));
+        QQuickItem *frame = namedItem(w.root, qPrintable(popover));
+        QTRY_VERIFY(frame->isVisible());
+        QVERIFY(nextFrame(w.window));
+        QVERIFY(key("Escape"));
+        QTRY_VERIFY(!frame->isVisible());
+        // The keys are the list's again.
+        QVERIFY(key("Up"));
+        QTRY_COMPARE(w.scene()->currentUID(), list.uid(list.shownIndex() - 1));
+        QCOMPARE(list.othersTouched(), QStringList());
+    }
+
+    // A click on another row while a pop-over is open closes it and selects
+    // that row, which the inspector then shows; the pop-over wrote nothing
+    // to either task.
+    void aClickOutsideClosesThePopoverAndActsBeneath_data()
+    {
+        QTest::addColumn<QString>("popover");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("opener");
+        QTest::newRow("context") << "taskContextPicker" << "extInspectorContext" << "extInspectorContextDefaultPicker";
+        QTest::newRow("protection") << "taskProtectionPicker" << "extInspectorSecurity"
+                                    << "extInspectorSecurityPicker";
+    }
+
+    void aClickOutsideClosesThePopoverAndActsBeneath()
+    {
+        QFETCH(QString, popover);
+        QFETCH(QString, row);
+        QFETCH(QString, opener);
+        const TaskList list{3};
+        const FixtureWindow w(list, 5);
+        QVERIFY(w.root);
+        scrollDetailsTo(w.inspector, namedItem(w.inspector, qPrintable(row)));
+        QVERIFY(clickOn(namedItem(w.inspector, qPrintable(opener))));
+        QQuickItem *frame = namedItem(w.root, qPrintable(popover));
+        QTRY_VERIFY(frame->isVisible());
+        QVERIFY(nextFrame(w.window));
+        const QString other = list.uid(0);
+        QQuickItem *otherRow = w.scene()->nodeForUID(other);
+        QVERIFY(otherRow);
+        QVERIFY(clickAt(otherRow->mapToGlobal(QPointF(otherRow->width() * 0.75, otherRow->height() / 2)).toPoint()));
+        QTRY_VERIFY(!frame->isVisible());
+        QTRY_COMPARE(w.scene()->currentUID(), other);
+        QTRY_COMPARE(w.inspector->property("itemUID").toString(), other);
+        QCOMPARE(taskChangeRows(other), 0);
+        QCOMPARE(taskChangeRows(list.shown()), 0);
+        // The keys went with the click: the next one reaches the row clicked.
+        QVERIFY(key("Down"));
+        QTRY_COMPARE(w.scene()->currentUID(), list.uid(1));
     }
 
     // A task whose new level is above the list's leaves the list, and its

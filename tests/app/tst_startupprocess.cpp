@@ -540,6 +540,24 @@ private slots:
         QVERIFY(!user.setting("untitledTasksLeft").isValid());
     }
 
+    // A user who never opened My Day, whose introduction thus never ended
+    // the first run: the window closed once opens where the close left it.
+    void aWindowClosedOnceOpensWhereItWasLeft()
+    {
+        FreshUser user;
+        user.preset(kScaleOne);
+        QVERIFY(Start(user, "close").finish());
+        QVERIFY(!user.setting("firstRunDialog5Disabled").isValid());
+        // As a window moved and sized before its close leaves them.
+        user.preset({{"MainWindow/x", 200}, {"MainWindow/y", 150}, {"MainWindow/width", 1200},
+                     {"MainWindow/height", 700}});
+        Start start(user, "close");
+        QVERIFY(start.finish());
+        QVERIFY2(start.output().contains(QLatin1String(" geometry=200,150,1200,700\n")), qPrintable(start.output()));
+        QCOMPARE(user.setting("MainWindow/x").toInt(), 200);
+        QCOMPARE(user.setting("MainWindow/width").toInt(), 1200);
+    }
+
     void laterStartCountsAndKeepsTheFirstValues()
     {
         FreshUser user;

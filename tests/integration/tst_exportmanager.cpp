@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(html, resourceText(QStringLiteral(":/QMLUI/Templates/%1/Export/ActionTableFull.html").arg(folder)));
         QVERIFY(html.contains(QStringLiteral("lang=\"%1\"").arg(folder)));
         QCOMPARE(handed.first().at(1).toString(),
-                 QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+                 QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
         QVERIFY(!manager.isVisible());
         QCOMPARE(manager.result(), int(QDialog::Accepted));
         QVERIFY(m_dialogs->shownMessages.isEmpty());
@@ -181,6 +181,11 @@ private slots:
         UrlRecorder urls(QStringLiteral("file"));
         m_dialogs->fileAnswers << QString() << dir.path();
         const QString start = manager.reportPath();
+        // The folder dialog opens in the user's documents, never in the
+        // program's hidden data folder.
+        QCOMPARE(start, QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+        QVERIFY(!start.startsWith(
+            QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))));
         manager.selectExportPath();
         QCOMPARE(manager.reportPath(), start);
         manager.selectExportPath();

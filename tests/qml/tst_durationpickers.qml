@@ -140,6 +140,41 @@ DocumentTestCase {
         compare(commands(), ["selectedItemDurationChanged(" + data.loaded + ")"], "loaded again")
     }
 
+    // A task without a duration, or with one no picker can show, after a
+    // task of 88 days: every picker opens on zero, and Set writes zero.
+    function test_opensOnTheDurationOrZero_data() {
+        var rows = []
+        var loads = [{ tag: "none", value: undefined }, { tag: "null", value: null }, { tag: "empty", value: "" },
+                     { tag: "not a number", value: NaN }, { tag: "a word", value: "soon" },
+                     { tag: "minus one", value: -1 }, { tag: "minus two days", value: -2880 },
+                     { tag: "a duration", value: 125, tiles: ["00", "02", "05"], wheels: [0, 2, 1], minutes: 125 }]
+        loads.forEach(function(load) {
+            ;["inline", "wheels", "pop-over"].forEach(function(document) {
+                var zero = document === "inline" ? ["00", "00", "00"] : [0, 0, 0]
+                var given = document === "inline" ? load.tiles : load.wheels
+                rows.push({ tag: load.tag + " on " + document, document: document, value: load.value,
+                            shown: given || zero, minutes: load.minutes || 0 })
+            })
+        })
+        return rows
+    }
+
+    function test_opensOnTheDurationOrZero(data) {
+        var document = documents[data.document]
+        var picker = document.make()
+        picker.loadDuration(88 * 1440)
+        picker.loadDuration(data.value)
+        compare(picker.durationInMinutes, data.minutes)
+        compare(document.shown(picker), data.shown)
+        if (data.document !== "inline") {
+            var wheels = data.document === "wheels" ? picker : part(picker, "pickerDuration_")
+            testCase.wheels.forEach(function(name) { settle(part(wheels, name)) })
+        }
+        QtHandler.clear()
+        document.set(picker)
+        compare(commands(), ["selectedItemDurationChanged(" + data.minutes + ")"])
+    }
+
     // ------------------------------------------------------------ inline
 
     function test_inlineLists_data() {

@@ -256,14 +256,24 @@ DocumentTestCase {
         compare([input.text, input.cursorPosition, input.selectedText], [data.expect, data.at, data.selected || ""])
     }
 
-    function test_escapeOnAnEmptyFieldIsConsumed() {
+    // Escape empties a field with text and ends there; on an empty field it
+    // goes on to the picker's host, whose pop-over then closes.
+    function test_escapeEmptiesTheFieldOrGoesToTheHost_data() {
+        return [
+            { tag: "field with text", text: "Gar", reaches: 0 },
+            { tag: "empty field", text: "", reaches: 1 }
+        ]
+    }
+
+    function test_escapeEmptiesTheFieldOrGoesToTheHost(data) {
         var picker = create(projectPicker)
         var spy = createTemporaryObject(spyComponent, testCase, { target: picker.Keys, signalName: "escapePressed" })
         var input = part(picker, "filterTextInput")
         compare(input.focus, true, "the field has focus at creation")
+        picker.text = data.text
         input.forceActiveFocus()
         keyClick(Qt.Key_Escape)
-        compare([spy.count, recorded()], [0, []])
+        compare([spy.count, input.text], [data.reaches, ""])
     }
 
     function test_activateFocusSelectsTheText() {

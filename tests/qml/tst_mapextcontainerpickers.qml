@@ -738,6 +738,23 @@ DocumentTestCase {
         compare(recorded(), ["updateNativeStatusBarColor"])
     }
 
+    // The start-up's preload may come while a backstage the user asked for
+    // is still being made: it shows when made, on the section asked for.
+    function test_aPreloadWhileAShownBackstageIsLoadingKeepsItShown() {
+        var root = createContainer()
+        var loader = part(root, "mapExtRibbonBackstageLoader_")
+        var loads = 0
+        loader.loaded.connect(function() { ++loads })
+        root.showRibbonBackstageSettings("SECURITY")
+        compare(loader.status, Loader.Loading)
+        root.preloadRibbonBackstage()
+        tryCompare(loader, "status", Loader.Ready)
+        wait(50)
+        compare([loads, loader.visible, root.isRibbonBackstageVisible()], [1, true, true])
+        var page = loader.item.sectionSettings
+        compare([loader.item.selectedButton, part(page, "settingsPanelSecurity_").visible], [3, true])
+    }
+
     function test_showWhileThePreloadIsLoadingShowsItWhenMade() {
         var root = createContainer()
         var loader = part(root, "mapExtRibbonBackstageLoader_")

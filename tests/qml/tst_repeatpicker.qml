@@ -318,8 +318,41 @@ DocumentTestCase {
         var months = part(editor, "repeatMonthInYearlyDetailControl")
         var days = part(editor, "repeatYearlyDetailControl")
         compare([months.x, months.width, days.x, days.width], [0, 161, 160, 161])
-        compare(part(editor, "segmentGridYearlyCycle").cellWidth, 54)
+        // Six cells of 53 fit the 321 of the strip; 54 would not.
+        compare(part(editor, "segmentGridYearlyCycle").cellWidth, 53)
         compare(part(editor, "segmentGrid").cellWidth, 63)
+    }
+
+    // Day and 1st to 5th stand in one row inside the strip, whatever its
+    // width and the scale.
+    function test_cycleStripsShowAllSixCells_data() {
+        var rows = []
+        ;[1, 1.25, 1.5, 2].forEach(function(scale) {
+            ;[300, 317, 320, 321, 333, 359].forEach(function(width) {
+                ;[3, 4].forEach(function(kind) {
+                    rows.push({ tag: (kind === 3 ? "monthly" : "yearly") + " " + width + " at " + scale,
+                                scale: scale, width: width, kind: kind,
+                                grid: kind === 3 ? "segmentGridMonthlyCycle" : "segmentGridYearlyCycle" })
+                })
+            })
+        })
+        return rows
+    }
+
+    function test_cycleStripsShowAllSixCells(data) {
+        var editor = makeEditor({ insetContent: false, showInlineButtons: false })
+        editor.pixelScaleFactor = data.scale
+        editor.parent.width = data.width
+        clickKind(editor, data.kind)
+        var grid = part(editor, data.grid)
+        grid.forceLayout()
+        compare(grid.count, 6)
+        for (var i = 0; i < 6; ++i) {
+            var cell = grid.itemAtIndex(i)
+            verify(cell !== null, "no cell " + i)
+            compare(cell.y, 0, "cell " + i + " wraps")
+            verify(cell.x + cell.width <= grid.width, "cell " + i + " ends past " + grid.width)
+        }
     }
 
     // ---------------------------------------------------------- the buttons

@@ -133,6 +133,44 @@ private slots:
         QCOMPARE(m.panelModel(), model);
     }
 
+    // Each tab shows what the main window's lists show at the level
+    // unlocked there: a task of level 2 joins at level 2 and leaves again
+    // when the main window locks.
+    void tabsFollowTheUnlockedLevel_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("review");
+        const QDate today = QDate::currentDate();
+        QTest::newRow("today") << 0 << "P" << storedLocal(today, 10);
+        QTest::newRow("inbox") << 1 << "GLOBAL INBOX" << QString();
+        QTest::newRow("overdue") << 2 << "P" << storedLocal(today.addDays(-2), 10);
+    }
+
+    void tabsFollowTheUnlockedLevel()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, project);
+        QFETCH(QString, review);
+        MyDay m;
+        m.tasks.addProject(QStringLiteral("P"), QStringLiteral("Errands"));
+        QVariantMap fields{{"protectionlevel", 2}};
+        if (!review.isEmpty())
+            fields.insert(QStringLiteral("review_dt"), review);
+        m.tasks.addTask(QStringLiteral("secret"), project, fields);
+        m.selectTab(tab);
+        m.handler.updateModelForMyDay();
+        QVERIFY(!m.handler.taskModel()->indexForUID(QStringLiteral("secret")).isValid());
+
+        m.handler.setAuthenticationLevel(2);
+        QCOMPARE(m.handler.authenticationLevel(), 2);
+        QVERIFY(m.handler.taskModel()->indexForUID(QStringLiteral("secret")).isValid());
+        QCOMPARE(m.panelModel(), m.handler.taskModel());
+
+        m.handler.setAuthenticationLevel(0);
+        QVERIFY(!m.handler.taskModel()->indexForUID(QStringLiteral("secret")).isValid());
+    }
+
     // Changes made while the window is hidden build no list; the next
     // request once it is shown does.
     void aHiddenWindowBuildsNoList()

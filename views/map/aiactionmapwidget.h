@@ -24,6 +24,7 @@
 
 #include "data/tasks/kanbanlanes.h"
 #include "data/tasks/listkind.h"
+#include "data/tasks/taskcompletion.h"
 #include "platform/dialogservice.h"
 #include "views/map/board/cardreach.h"
 #include "views/map/board/cardstack.h"
@@ -61,6 +62,7 @@ class QImage;
 class QNetworkAccessManager;
 class QNetworkReply;
 struct RatingDialogAnswer;
+struct TaskMoveOutcome;
 class AICloudLoginInspectorHandler;
 class AIProjectDockContextMenuProxy;
 class ActionModel;
@@ -1623,6 +1625,7 @@ private:
     void deferToTwin(int delay, Twin twin) { QTimer::singleShot(delay, this, twin); }
     void applyCollapseDefaults();
     void replaceSelectionModel();
+    void tellHiddenByProtection();
     // Starts reload() delay ms later.
     void scheduleReload(int delay);
     int m_scheduledReloads = 0;
@@ -1921,8 +1924,15 @@ private:
     QString _goToProjectUID;
     QString _goToContextUID;
     QString _goToReviewDate;
-    // The published preferences object checks a level's password.
+    // The published preferences object checks a level's password, and
+    // whether any password opens a level.
     bool passwordOpensLevel(const QString &password, int level) const;
+    bool levelCanBeUnlocked(int level) const;
+    QObject *preferencesObject() const;
+    // Says that no password opens the level a task was to get, and offers
+    // the security settings.
+    void _tellLevelWithoutPassword();
+    int _levelWithoutPassword = 0;
 
     // aiactionmapwidget.cpp
     static QVariant settingValue(const QString &key, const QVariant &defaultValue);
@@ -1942,6 +1952,8 @@ private:
     void showReopened(const QStringList &reopened);
     void toggleToCompleted(ActionModel *model, const QModelIndex &index, const QString &uid);
     void toggleToOpen(ActionModel *model, const QModelIndex &index, const QString &uid);
+    void recordReopening(const QString &uid, const QString &completed, const QVariantMap &parents);
+    void recordReopening(const QString &uid, const TaskCompletion::Outcome &reopened);
     QStringList _deleteItemAtIndex(const QModelIndex &itemindex);
     void reloadShownTrashOrArchive();
     QString _deleteItemUID;
@@ -2266,6 +2278,7 @@ private:
     void finishDrop(bool listModelReloaded);
     void scheduleDropReload();
     void reparentDroppedNode(QQuickItem *node, const QString &targetUID, const QString &targetProject);
+    void recordMove(const QString &uid, const TaskMoveOutcome &moved);
     DropOverrides overridesForLibraryRow(const QString &projectUID, int modelType, bool withReview,
                                          QString *label) const;
     void showDropToast(const QString &text);

@@ -14,9 +14,10 @@
 
 using namespace MapDocuments;
 
-// Completing and reopening tasks. One row completed or reopened stacks an
-// undo record; a subtree or a chain of parents changed at once does not.
-// The writes are TaskCompletion's.
+// Completing and reopening tasks. One row completed stacks an undo record,
+// a subtree completed at once does not; every reopening stacks one, a
+// chain of parents reopened with the task in the same record. The writes
+// are TaskCompletion's.
 
 namespace {
 const int kNodeReloadDelay = 1;
@@ -151,10 +152,32 @@ void AIActionMapWidget::uncompleteItemAtIndex(const QModelIndex &itemindex)
     const QString uid = cellText(itemindex, ActionModel::UIDColumn);
     if (!isCompletedText(completed))
         return;
-    model->setData(completedCell(itemindex), QVariant(QDateTime()), Qt::EditRole);
-    emit undoableActionTriggered(new UndoRedoObject(UndoRecordKind::Completion, uid, kCompletedField, completed,
-                                                    QStringLiteral(""), this, QVariant()));
+    if (!model->setData(completedCell(itemindex), QVariant(QDateTime()), Qt::EditRole))
+        return;
+    recordReopening(uid, completed, QVariantMap());
     reloadNodeSoon(itemindex);
+}
+
+// The task's own completion is the record's value; the parents reopened
+// with it come back with theirs.
+void AIActionMapWidget::recordReopening(const QString &uid, const QString &completed, const QVariantMap &parents)
+{
+    emit undoableActionTriggered(new UndoRedoObject(UndoRecordKind::Completion, uid, kCompletedField, completed,
+                                                    QStringLiteral(""), this,
+                                                    parents.isEmpty() ? QVariant() : QVariant(parents)));
+}
+
+void AIActionMapWidget::recordReopening(const QString &uid, const TaskCompletion::Outcome &reopened)
+{
+    const int own = reopened.uids.indexOf(uid);
+    if (!reopened.written || own < 0)
+        return;
+    QVariantMap parents;
+    for (int i = 0; i < reopened.uids.size(); ++i) {
+        if (i != own)
+            parents.insert(reopened.uids.at(i), reopened.reopenedFrom.value(i));
+    }
+    recordReopening(uid, reopened.reopenedFrom.value(own), parents);
 }
 
 void AIActionMapWidget::reloadNodeSoon(const QModelIndex &index)
@@ -180,7 +203,9 @@ void AIActionMapWidget::uncompleteItem(const QString &itemUID, bool autoUncomple
         if (_model->hasClosedSupertasks(itemUID))
             uids = _model->supertaskListForUID(itemUID);
         uids << itemUID;
-        showReopened(TaskCompletion(_model).reopenTasks(uids).uids);
+        const TaskCompletion::Outcome reopened = TaskCompletion(_model).reopenTasks(uids);
+        recordReopening(itemUID, reopened);
+        showReopened(reopened.uids);
     }
     emit itemCountInListChanged(_model->getProjectUIDForUID(itemUID), QString());
     emit itemCountInListChanged(QString(), SpecialLists::GlobalCompleted);
@@ -272,10 +297,15 @@ void AIActionMapWidget::toggleToOpen(ActionModel *model, const QModelIndex &inde
     if (model->hasClosedSupertasks(uid)) {
         QStringList uids{uid};
         uids << model->supertaskListForUID(uid);
-        completeStateChangedForTasks(TaskCompletion(model).reopenTasks(uids).uids);
+        const TaskCompletion::Outcome reopened = TaskCompletion(model).reopenTasks(uids);
+        recordReopening(uid, reopened);
+        completeStateChangedForTasks(reopened.uids);
         return;
     }
-    model->setData(completedCell(index), QVariant(QDateTime()), Qt::EditRole);
+    const QString completed = cellText(index, ActionModel::CompletedDateColumn);
+    if (!model->setData(completedCell(index), QVariant(QDateTime()), Qt::EditRole))
+        return;
+    recordReopening(uid, completed, QVariantMap());
     reloadNodeSoon(index);
     reloadContextCountForContextUIDList(model->getContextUIDListForItemUID(uid, kAll));
 }

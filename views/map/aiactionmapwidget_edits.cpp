@@ -179,9 +179,16 @@ void AIActionMapWidget::selectedItemProgressChanged(int progress)
 }
 
 // A list holds the levels up to the one it was opened at: a task locked
-// above it leaves the list at once.
+// above it leaves the list at once. A level no password opens is refused,
+// and the user is told so once the picker's call has returned.
 void AIActionMapWidget::selectedItemProtectionLevelChanged(int level)
 {
+    if (!levelCanBeUnlocked(level)) {
+        closeAllPickers();
+        _levelWithoutPassword = level;
+        deferToTwin(1, &AIActionMapWidget::_tellLevelWithoutPassword);
+        return;
+    }
     ActionModel *model = listModel();
     if (!writeFieldOfCurrentTask(QStringLiteral("protectionlevel"), level) || !model
         || level <= model->request().authenticationLevel)

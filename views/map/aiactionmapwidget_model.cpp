@@ -28,18 +28,31 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
         disconnect(_model, &QAbstractItemModel::dataChanged, this, &AIActionMapWidget::modelDataChanged);
         disconnect(_model, &QAbstractItemModel::layoutChanged, this, &AIActionMapWidget::layoutChanged);
         disconnect(_model, &QAbstractItemModel::modelReset, this, &AIActionMapWidget::forgetNodeIndexes);
+        disconnect(_model, &QAbstractItemModel::modelReset, this, &AIActionMapWidget::tellHiddenByProtection);
     }
     if (model) {
         connect(model, &QAbstractItemModel::dataChanged, this, &AIActionMapWidget::modelDataChanged);
         connect(model, &QAbstractItemModel::layoutChanged, this, &AIActionMapWidget::layoutChanged);
         connect(model, &QAbstractItemModel::modelReset, this, &AIActionMapWidget::forgetNodeIndexes);
+        connect(model, &QAbstractItemModel::modelReset, this, &AIActionMapWidget::tellHiddenByProtection);
     }
     _model = model;
+    tellHiddenByProtection();
     m_fieldTextOfModel = searchText();
     _cloudLoginHandler->setModel(model);
     replaceSelectionModel();
     applyCollapseDefaults();
     reloadFromModel(model, restore);
+}
+
+// The container says how many tasks the list hides by their level, and
+// offers to unlock them; the dashboard's panels are lists of their own.
+void AIActionMapWidget::tellHiddenByProtection()
+{
+    if (!_sceneRoot)
+        return;
+    const bool ownList = _model && _model->currentProjectUID() != SpecialLists::InternalProjectDashboard;
+    setOnItem(_sceneRoot, MapExtContainer::kHiddenByProtection, ownList ? _model->countHiddenByProtection() : 0);
 }
 
 void AIActionMapWidget::replaceSelectionModel()

@@ -1,13 +1,16 @@
 #include "views/map/aiactionmapwidget.h"
 
 #include "data/library/projectlistmodel.h"
+#include "data/values/kdhelper.h"
+#include "platform/dialogservice.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
 
 // Unlocking protection levels from the authorize picker. The passwords are
 // kept by the preferences object as salted digests; the controller only asks
-// it, level by level, and never keeps the password.
+// it, level by level, and never keeps the password. No task is given a
+// level that no password opens: it would vanish without a way back.
 
 namespace {
 const int kLibraryLevelDelayMs = 50;
@@ -54,11 +57,39 @@ void AIActionMapWidget::_setLibraryAuthenticationLevel()
     }
 }
 
+QObject *AIActionMapWidget::preferencesObject() const
+{
+    return _engine ? _engine->rootContext()->contextProperty(QStringLiteral("QtPreferencesHandler")).value<QObject *>()
+                   : nullptr;
+}
+
+bool AIActionMapWidget::levelCanBeUnlocked(int level) const
+{
+    QObject *preferences = preferencesObject();
+    bool unlockable = true;
+    if (preferences)
+        QMetaObject::invokeMethod(preferences, "levelCanBeUnlocked", Qt::DirectConnection,
+                                  Q_RETURN_ARG(bool, unlockable), Q_ARG(int, level));
+    return unlockable;
+}
+
+void AIActionMapWidget::_tellLevelWithoutPassword()
+{
+    const QString level
+        = QStringLiteral("L%1: %2").arg(_levelWithoutPassword).arg(KDHelper::displayNameForProtectionLevel(_levelWithoutPassword));
+    const int answer = askQuestion(
+        tr("No password for this level"), tr("No password unlocks %1").arg(level),
+        tr("A task at this level is hidden from every list and count until a password of the level, of a higher "
+           "one or the Universal password is given in Authorize. Set a password in the Security settings first; "
+           "until then the task keeps the level it has."),
+        QString(), QString(), tr("Cancel"), tr("Security Settings"), true);
+    if (answer == DialogService::Confirm)
+        showPreferences(QStringLiteral("SECURITY"));
+}
+
 bool AIActionMapWidget::passwordOpensLevel(const QString &password, int level) const
 {
-    QObject *preferences =
-        _engine ? _engine->rootContext()->contextProperty(QStringLiteral("QtPreferencesHandler")).value<QObject *>()
-                : nullptr;
+    QObject *preferences = preferencesObject();
     bool opens = false;
     if (preferences)
         QMetaObject::invokeMethod(preferences, "authenticatePasswordForLevel", Qt::DirectConnection,

@@ -128,6 +128,7 @@ constexpr DocumentProperty kActionBarSolidBackgroundColor{"actionBarSolidBackgro
 constexpr DocumentProperty kFilterBarDarkUIStyle{"filterBarDarkUIStyle"};
 constexpr DocumentProperty kFilterBarSolidBackgroundColor{"filterBarSolidBackgroundColor_"};
 constexpr DocumentProperty kFrozenGlassHeldBack{"frozenGlassHeldBack"};
+constexpr DocumentProperty kHiddenByProtection{"hiddenByProtection"};
 constexpr DocumentProperty kInDragOperation{"inDragOperation"};
 constexpr DocumentProperty kInspectorDarkUIStyle{"inspectorDarkUIStyle"};
 constexpr DocumentProperty kInspectorSolidBackgroundColor{"inspectorSolidBackgroundColor_"};

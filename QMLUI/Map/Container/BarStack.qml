@@ -150,6 +150,14 @@ Item {
 
     // Points the picker at the middle of a ribbon button, hanging from the
     // ribbon's lower edge as it is now.
+    // The authorise panel below the ribbon's Authorize button, wherever it
+    // is asked for.
+    function showAuthorizePicker() {
+        hangBelowRibbon(panels.madeAuthorizePanel(), mapExtRibbonBar.ribbonAuthorizeInset,
+                        mapExtRibbonBar.ribbonAuthorizeWidth)
+        panels.showAuthorizePicker()
+    }
+
     function hangBelowRibbon(picker, buttonInset, buttonWidth) {
         picker.pointToX = slideInAdjustX + buttonInset + buttonWidth / 2
         picker.pointToY = mapExtRibbonBar.y + mapExtRibbonBar.height
@@ -312,10 +320,7 @@ Item {
         onShowTaskFilterPicker: menus.showTaskFilterPicker()
         onShowAutomatePicker: menus.showAutomatePicker()
         onShowImportPicker: menus.showImportPicker()
-        onShowAuthorizePicker: {
-            hangBelowRibbon(panels.madeAuthorizePanel(), ribbonAuthorizeInset, ribbonAuthorizeWidth)
-            panels.showAuthorizePicker()
-        }
+        onShowAuthorizePicker: barStack.showAuthorizePicker()
         onShowManageCloudPicker: {
             var menu = menus.madeManageCloudMenu()
             hangBelowRibbon(menu, ribbonManageCloudInset, ribbonManageCloudWidth)

@@ -43,8 +43,12 @@ Item {
 
     // The backstage document is made in the background, once; later calls
     // only change whether it shows when ready.
+    // Only a backstage nobody asked for yet is made hidden: one asked for
+    // shows when made, even while the preload comes on top of it.
     function preloadRibbonBackstage() {
         trace("MapExtContainer preloadRibbonBackstage")
+        if (mapExtRibbonBackstageLoader_.status !== Loader.Null)
+            return
         mapExtRibbonBackstageLoader_.visibleOnLoaded = false
         mapExtRibbonBackstageLoader_.source = "../RibbonBackstage.qml"
     }
@@ -233,8 +237,9 @@ Item {
         }
     }
 
-    // Shown while a picker is open: catches the first press outside the
-    // pickers, and the wheel, without darkening anything.
+    // Shown while a picker is open: the first press outside the pickers
+    // closes them and goes on to what lies beneath, as its click would
+    // without them; the wheel ends here. Nothing is darkened.
     Rectangle {
         id: pickerBackgroundOverlay
         objectName: "pickerBackgroundOverlay"
@@ -252,7 +257,10 @@ Item {
             Accessible.name: "MapExtContainerBackgroundTapToHidePicker"
             Accessible.role: Accessible.Button
             Accessible.onPressAction: closePickers()
-            onPressed: closePickers()
+            onPressed: {
+                closePickers()
+                mouse.accepted = false
+            }
             onWheel: wheel.accepted = true
 
             function closePickers() {

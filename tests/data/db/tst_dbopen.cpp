@@ -403,15 +403,19 @@ private slots:
         QFETCH(QString, engine);
         QSqlDatabase prepare = TestDatabase::openEmpty(engine, QStringLiteral("PREPARE"));
         QVERIFY(DBHandler().createSQLiteTablesOnConnection(prepare));
-        QVERIFY(!SqlDialect::indexesOf(prepare).contains(QStringLiteral("aiitems_open_dates")));
+        QVERIFY(!SqlDialect::indexesOf(prepare).contains(QStringLiteral("aiitems_open_dates_levels")));
+        // One an earlier version made, which the counts read no longer.
+        QSqlQuery(prepare).exec(QStringLiteral("create index aiitems_chart_counts on aiitems (completed_dt, id, "
+                                               "deleted_flag, task_type, review_dt, end_dt)"));
         TestDatabase::writeSettingsFor(engine, prepare);
         prepare.close();
 
         QVERIFY(DBHandler().createAndOpenMasterDBConnection());
         const QStringList indexes = SqlDialect::indexesOf(master());
-        for (const QString &name : {QStringLiteral("aiitems_open_dates"), QStringLiteral("aiitems_project_counts"),
-                                    QStringLiteral("aiitemsorting_item_list")})
+        for (const QString &name : {QStringLiteral("aiitems_open_dates_levels"), QStringLiteral("aiitems_chart_levels"),
+                                    QStringLiteral("aiitems_project_counts"), QStringLiteral("aiitemsorting_item_list")})
             QVERIFY2(indexes.contains(name), qPrintable(name));
+        QVERIFY(!indexes.contains(QStringLiteral("aiitems_chart_counts")));
     }
 
     // Rights the user gave an existing database and its folder stay.

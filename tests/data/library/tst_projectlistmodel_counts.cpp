@@ -74,6 +74,8 @@ private slots:
     void countsPerSpanEqualTheSingleCounts();
     void chartCountsEqualTheSingleCounts_data();
     void chartCountsEqualTheSingleCounts();
+    void statisticsHideWhatTheListsHide_data();
+    void statisticsHideWhatTheListsHide();
     void openDeletedAndSharedStatistics_data() { addEngineRows(); }
     void openDeletedAndSharedStatistics();
     void overdueItems_data() { addEngineRows(); }
@@ -691,6 +693,57 @@ void TstProjectListModelCounts::chartCountsEqualTheSingleCounts()
     QCOMPARE(counts.deletedTasks, model->countDeletedTasks());
     // Not all nothing: the fixture has open, completed and deleted tasks.
     QCOMPARE(QVector<int>({counts.openTasks, counts.completedTasks, counts.deletedTasks}), QVector<int>({7, 6, 2}));
+}
+
+void TstProjectListModelCounts::statisticsHideWhatTheListsHide_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QVector<int>>("totals");
+    QTest::addColumn<int>("dueToday");
+    for (const QString &engine : TestDatabase::engines()) {
+        auto row = [&](int level, const QVector<int> &totals, int dueToday) {
+            engineRow(engine, qPrintable(QStringLiteral("level %1").arg(level))) << level << totals << dueToday;
+        };
+        row(0, {2, 1, 1}, 1);
+        row(3, {3, 2, 2}, 2);
+        row(99, {4, 3, 3}, 3);
+    }
+}
+
+// An open, a completed and a trashed task at each of the levels 0, 3 and
+// 99, and one more open task of level 0: the dashboard's totals and its
+// chart count only those the lists at the library's level show.
+void TstProjectListModelCounts::statisticsHideWhatTheListsHide()
+{
+    QFETCH(QString, engine);
+    QFETCH(int, level);
+    QFETCH(QVector<int>, totals);
+    QFETCH(int, dueToday);
+    TaskFixture fx(engine);
+    const QString today = localDay(0);
+    for (int taskLevel : {0, 3, 99}) {
+        const QString tag = QString::number(taskLevel);
+        fx.addTask(QStringLiteral("open") + tag, GlobalInbox, {{kProtection, taskLevel}, {QStringLiteral("review_dt"), today}});
+        fx.addTask(QStringLiteral("done") + tag, GlobalInbox, {{kProtection, taskLevel}, {QStringLiteral("completed_dt"), today}});
+        fx.addTask(QStringLiteral("trashed") + tag, GlobalInbox, {{kProtection, taskLevel}, {QStringLiteral("deleted_flag"), 1}});
+    }
+    // No level stored at all is level 0.
+    fx.addTask(QStringLiteral("plain"), GlobalInbox);
+    QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join('\n')));
+
+    auto model = libraryModel(fx.db, ProjectListModel::ProjectPicker, QString(), level);
+    const QDate day = QDate::currentDate();
+    const ProjectListModel::Span whole{QDateTime(day.addDays(-1), QTime(0, 0)), QDateTime(day.addDays(1), QTime(23, 59))};
+    const ProjectListModel::ChartCounts counts = model->countChart({whole}, whole);
+    QCOMPARE(QVector<int>({counts.openTasks, counts.completedTasks, counts.deletedTasks}), totals);
+    QCOMPARE(model->countOpenTasks(QDateTime(), QDateTime()), totals.at(0));
+    QCOMPARE(model->countDeletedTasks(), totals.at(2));
+    QCOMPARE(counts.dueInWhole, dueToday);
+    QCOMPARE(counts.due, QVector<int>{dueToday});
+    QCOMPARE(counts.completedInWhole, totals.at(1));
+    // The Completed archive in the library agrees.
+    QCOMPARE(model->countItemsForProject(GlobalCompleted, level), QString::number(totals.at(1)));
 }
 
 void TstProjectListModelCounts::openDeletedAndSharedStatistics()

@@ -166,6 +166,8 @@ private slots:
     void thumbnailSize();
     void firstThumbnailStays_data() { addEngineRows(); }
     void firstThumbnailStays();
+    void countsLeaveTheThumbnailOut_data();
+    void countsLeaveTheThumbnailOut();
     void picturesThatMakeNoThumbnail_data() { addEngineRows(); }
     void picturesThatMakeNoThumbnail();
     void unreadableThumbnailsAreSkipped_data() { addEngineRows(); }
@@ -415,7 +417,40 @@ void TstActionModelAttachments::firstThumbnailStays()
     QVERIFY(s.model->addImageToUID(pictureBytes({64, 64}, Qt::blue), kTask, QStringLiteral("PictureMemo"),
                                    QStringLiteral("memo")));
     QCOMPARE(s.model->getThumbnailForTaskUID(kTask).pixelColor(10, 10), QColor(Qt::blue));
-    QCOMPARE(s.model->getAttachmentCountForUID(kTask), 5);
+    // Two files and two memos; the thumbnail is the task's picture.
+    QCOMPARE(s.model->getAttachmentCountForUID(kTask), 4);
+}
+
+// A thumbnail made from a file or a page is no attachment of its own: the
+// count of one task and the counts of many leave it out alike.
+void TstActionModelAttachments::countsLeaveTheThumbnailOut_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QStringList>("kinds");
+    QTest::addColumn<int>("count");
+    for (const QString &engine : TestDatabase::engines()) {
+        const auto row = [&](const char *name, const QStringList &kinds, int count) {
+            engineRow(engine, name) << kinds << count;
+        };
+        row("a file and its thumbnail", {"File", "Thumbnail"}, 1);
+        row("a page's thumbnail alone", {"Thumbnail"}, 0);
+        row("a link and a file", {"URL", "File"}, 2);
+        row("a picture memo and its thumbnail", {"PictureMemo", "Thumbnail"}, 1);
+        row("a row of no kind", {""}, 1);
+    }
+}
+
+void TstActionModelAttachments::countsLeaveTheThumbnailOut()
+{
+    QFETCH(QString, engine);
+    QFETCH(QStringList, kinds);
+    QFETCH(int, count);
+    Setup s(engine);
+    for (int i = 0; i < kinds.size(); ++i)
+        addAttachmentRow(s.fx, QStringLiteral("A%1").arg(i), kinds.at(i), QStringLiteral("link %1").arg(i),
+                         QByteArray("bytes"));
+    QCOMPARE(s.model->getAttachmentCountForUID(kTask), count);
+    QCOMPARE(s.model->getAttachmentCountsForUIDs({kTask}).value(kTask), count);
 }
 
 void TstActionModelAttachments::picturesThatMakeNoThumbnail()
@@ -553,7 +588,8 @@ void TstActionModelAttachments::listOrderAndQueries()
     QStringList files = s.model->getAttachmentListForUID(kTask, true);
     files.sort();
     QCOMPARE(files, (QStringList{"f", "n", "t"}));
-    QCOMPARE(s.model->getAttachmentCountForUID(kTask), 4);
+    // Listed, the thumbnail is still no attachment for the count.
+    QCOMPARE(s.model->getAttachmentCountForUID(kTask), 3);
     QCOMPARE(s.model->getAttachmentCountForUID(QStringLiteral("none")), 0);
     QCOMPARE(s.model->getAttachmentLinkForUID(QStringLiteral("u")), QStringLiteral("https://b.example"));
     QCOMPARE(s.model->getAttachmentLinkForAttachmentUID(QStringLiteral("none")), QString());

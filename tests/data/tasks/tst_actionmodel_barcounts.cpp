@@ -160,6 +160,45 @@ private slots:
         QCOMPARE(counts.at(3), 2);
         QCOMPARE(counts.last(), 2);
     }
+
+    // Tasks of levels 0, 3 and 99 on one day and of one duration: a model
+    // at a level counts, on its date and its duration buttons alike, only
+    // the tasks its lists show.
+    void buttonsCountOnlyWhatTheListsShow_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("counted");
+        for (const QString &engine : TestDatabase::engines()) {
+            engineRow(engine, "level 0") << 0 << 1;
+            engineRow(engine, "level 3") << 3 << 2;
+            engineRow(engine, "level 99") << 99 << 3;
+        }
+    }
+
+    void buttonsCountOnlyWhatTheListsShow()
+    {
+        QFETCH(QString, engine);
+        QFETCH(int, level);
+        QFETCH(int, counted);
+        TaskFixture fx(engine);
+        fx.addProject(P, QStringLiteral("Garden"));
+        const QDateTime day(QDate(2024, 2, 28), QTime(10, 0));
+        for (int taskLevel : {0, 3, 99})
+            fx.addTask(QStringLiteral("L%1").arg(taskLevel), P,
+                       {{kReview, stored(day)}, {QStringLiteral("duration"), 20},
+                        {QStringLiteral("protectionlevel"), taskLevel}});
+        ListModelRequest list = listOf(P);
+        list.authenticationLevel = level;
+        auto model = modelOf(list, fx.db);
+        const QPair<QDateTime, QDateTime> span{day.addSecs(-3600), day.addSecs(3600)};
+
+        QCOMPARE(model->getItemCountsForTimespans({span}).value(0).review, counted);
+        QCOMPARE(model->getItemCountForTimespan(kReview, span.first, span.second), counted);
+        QCOMPARE(model->getItemCountsForDurations({{11, 30}}).value(0), counted);
+        QCOMPARE(model->getItemCountForDuration(11, 30), counted);
+        QCOMPARE(countOf(*model, list), counted);
+    }
 };
 
 QTEST_MAIN(TstActionModelBarCounts)

@@ -442,19 +442,21 @@ void TstActionModelQueries::protectionHidesHigherLevels_data()
     QTest::addColumn<QStringList>("hidden");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("hiddenInCount");
+    QTest::addColumn<int>("told");
     const QStringList all{"L3", "L3-child", "L3-done"};
     for (const QString &engine : TestDatabase::engines()) {
         ListModelRequest search = listOf(GlobalInbox);
         search.search = QStringLiteral("secret");
-        engineRow(engine, "project, its subtasks and completions") << listOf(QStringLiteral("P")) << all << "L2" << 1;
+        engineRow(engine, "project, its subtasks and completions") << listOf(QStringLiteral("P")) << all << "L2" << 1
+                                                                   << 2;
         engineRow(engine, "context") << listOf(QStringLiteral("C"), ListKind::Context) << QStringList{"L3"} << "L2"
-                                     << 1;
-        engineRow(engine, "search") << search << QStringList{"L3"} << "L2" << 1;
-        engineRow(engine, "today") << listOf(InternalReviewToday) << QStringList{"L3"} << "L2" << 1;
-        engineRow(engine, "next actions") << todayWindow(InternalReviewNextSteps) << all << "L2" << 1;
+                                     << 1 << 1;
+        engineRow(engine, "search") << search << QStringList{"L3"} << "L2" << 1 << 1;
+        engineRow(engine, "today") << listOf(InternalReviewToday) << QStringList{"L3"} << "L2" << 1 << 1;
+        engineRow(engine, "next actions") << todayWindow(InternalReviewNextSteps) << all << "L2" << 1 << 1;
         engineRow(engine, "everything") << listOf(InternalReviewEverything) << QStringList{"L3", "L3-child"}
-                                        << "L2" << 2;
-        engineRow(engine, "completed") << listOf(GlobalCompleted) << QStringList{"L3-done"} << "L0-done" << 1;
+                                        << "L2" << 2 << 2;
+        engineRow(engine, "completed") << listOf(GlobalCompleted) << QStringList{"L3-done"} << "L0-done" << 1 << 1;
     }
 }
 
@@ -465,6 +467,7 @@ void TstActionModelQueries::protectionHidesHigherLevels()
     QFETCH(QStringList, hidden);
     QFETCH(QString, shown);
     QFETCH(int, hiddenInCount);
+    QFETCH(int, told);
     TaskFixture fx(engine);
     addProtectedTasks(fx);
     QVERIFY2(fx.errors.isEmpty(), qPrintable(fx.errors.join(QLatin1Char('\n'))));
@@ -484,6 +487,10 @@ void TstActionModelQueries::protectionHidesHigherLevels()
     if (!fx.isPostgres() && options.list == QLatin1String("P"))
         QVERIFY(restrictedUIDs.contains(QStringLiteral("L-empty")));
     QCOMPARE(countOf(*restricted, options), countOf(*open, options) - hiddenInCount);
+    // What the list tells it hides: its own rows an unlock to 3 brings
+    // in, at any depth (a project's hidden subtask too); none once open.
+    QCOMPARE(restricted->countHiddenByProtection(), told);
+    QCOMPARE(open->countHiddenByProtection(), 0);
 }
 
 void TstActionModelQueries::somedayListsTasksWithoutScopeDates_data()

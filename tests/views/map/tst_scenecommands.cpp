@@ -405,7 +405,12 @@ private slots:
 
         QTRY_VERIFY(completedOf(t.tasks, "a1").isEmpty());
         QVERIFY(completedOf(t.tasks, "a").isEmpty());
-        QVERIFY(undo.records.isEmpty());
+        // One step, one record: the parent reopened with it comes back with
+        // its own date (without a record Undo took an older step instead).
+        QCOMPARE(undo.records.size(), 1);
+        QCOMPARE(undo.records.first().uid, QStringLiteral("a1"));
+        QCOMPARE(undo.records.first().oldValue.toString(), kStoredDate);
+        QCOMPARE(undo.records.first().extra.toMap(), (QVariantMap{{"a", kStoredDate}}));
     }
 
     void reopeningARowStacksTheFormerDate()

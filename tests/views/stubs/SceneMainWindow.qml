@@ -39,6 +39,7 @@ Window {
 
         property real uiScaleFactor: 1
         property int actionBarHeight: 0
+        property int hiddenByProtection: 0
         property bool isValidDropTarget: false
         property bool ribbonBarVisible: true
         property bool projectDockVisible: true

@@ -5,6 +5,7 @@
 #include "views/map/documentnames.h"
 #include "views/map/board/lanedragslots.h"
 #include "views/map/board/swimlaneslots.h"
+#include "views/undoredoobject.h"
 
 #include <QQuickItem>
 
@@ -13,7 +14,8 @@ using namespace MapDocuments;
 // Dragging cards and lanes on the kanban board: the lanes make room while
 // the pointer moves, and a drop writes the new lane of the card with the
 // task orders of the lanes it touched, or the project's lane order, through
-// KanbanLanes; the board is rebuilt 1 ms later.
+// KanbanLanes; the board is rebuilt 1 ms later. A card that changed lanes
+// stacks an undo record of its lane.
 
 namespace {
 using namespace SpecialLists;
@@ -177,8 +179,17 @@ void AIActionMapWidget::dropItemOnKanban(int x, int y, QQuickItem *dropSource, c
         QVector<KanbanLanes::LaneCards> lanes{dropInLane(source, itemView, x, y, &inSource)};
         if (target)
             lanes << dropInLane(target, itemView, x, y, &inTarget);
-        if ((inSource || inTarget) && !KanbanLanes(_model).dropCards(_currentProjectUID, lanes).written)
-            qCDebug(lcScene) << "dropItemOnKanban: not written";
+        if (inSource || inTarget) {
+            const KanbanLanes::Outcome dropped = KanbanLanes(_model).dropCards(_currentProjectUID, lanes);
+            if (!dropped.written)
+                qCDebug(lcScene) << "dropItemOnKanban: not written";
+            for (int i = 0; i < dropped.tasks.size(); ++i)
+                emit undoableActionTriggered(new UndoRedoObject(UndoRecordKind::Lane, dropped.tasks.at(i),
+                                                                QStringLiteral("kanban_uid"),
+                                                                dropped.fromLanes.value(i),
+                                                                _model->getSwimLaneUIDForTaskUID(dropped.tasks.at(i)),
+                                                                this));
+        }
     }
     QTimer::singleShot(kRebuildDelay, this, [this] { reloadKanbanBoard(true); });
     deselectAll();

@@ -159,11 +159,7 @@ QString AIActionMapWidget::hrtextForDayPickerSelection() const
 {
     if (!_model)
         return QString();
-    const QDate from = _model->fromDateTime().date();
-    const QDate till = _model->tillDateTime().date();
-    if (from == till)
-        return from.toString(Qt::TextDate);
-    return from.toString(Qt::TextDate) + QStringLiteral(" - ") + till.toString(Qt::TextDate);
+    return FilterBarPeriod::text(_model->fromDateTime().date(), _model->tillDateTime().date());
 }
 
 QString AIActionMapWidget::hrtextForDurationPickerSelection() const

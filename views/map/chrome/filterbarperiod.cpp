@@ -4,6 +4,8 @@
 #include "data/pickers/calendarbarobject.h"
 #include "data/tasks/speciallists.h"
 
+#include <QCoreApplication>
+
 bool FilterBarPeriod::showsDateButtons(const QString &listUID)
 {
     return listUID == SpecialLists::InternalReviewNextSteps || listUID == SpecialLists::InternalReviewSomeday;
@@ -59,4 +61,15 @@ int FilterBarPeriod::rowForDuration(const CalendarBarList *bar, int duration, in
             return row;
     }
     return -1;
+}
+
+// The lists read from 1901 on when a period has no start: that day is no
+// date of the user's.
+QString FilterBarPeriod::text(const QDate &from, const QDate &till)
+{
+    if (from == till)
+        return from.toString(Qt::TextDate);
+    if (from.isValid() && from <= QDate(1901, 1, 1))
+        return QCoreApplication::translate("FilterBarPeriod", "until %1").arg(till.toString(Qt::TextDate));
+    return from.toString(Qt::TextDate) + QStringLiteral(" - ") + till.toString(Qt::TextDate);
 }

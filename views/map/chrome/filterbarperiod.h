@@ -24,4 +24,7 @@ public:
     // The first button of exactly that period or minute range; -1 for none.
     static int rowForPeriod(const CalendarBarList *bar, const QDateTime &start, const QDateTime &end);
     static int rowForDuration(const CalendarBarList *bar, int duration, int durationEnd);
+    // The period as the user knows it: one day, "until" the last day of a
+    // period without a start of its own (the Overdue button's), or both ends.
+    static QString text(const QDate &from, const QDate &till);
 };

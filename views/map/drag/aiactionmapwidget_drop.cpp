@@ -90,16 +90,20 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, const 
     const TaskMoveOutcome moved = TaskMoves(model).dropTask(drop);
     if (!moved.written)
         return;
-    if (drop.moves) {
-        auto *record = new UndoRedoObject(UndoRecordKind::Parent, itemUID, kParentField, moved.oldParents.value(0),
-                                          moved.newParents.value(0), this);
-        record->setProjectUIDs(moved.oldProjects, moved.newProjects);
-        emit undoableActionTriggered(record);
-    }
+    if (drop.moves)
+        recordMove(itemUID, moved);
     emit itemCountInListChanged(QString(), dropProject);
     if (projectUID != dropProject)
         emit itemCountInListChanged(QString(), projectUID);
     finishDrop(moved.modelReloaded);
+}
+
+void AIActionMapWidget::recordMove(const QString &uid, const TaskMoveOutcome &moved)
+{
+    auto *record = new UndoRedoObject(UndoRecordKind::Parent, uid, kParentField, moved.oldParents.value(0),
+                                      moved.newParents.value(0), this);
+    record->setProjectUIDs(moved.oldProjects, moved.newProjects);
+    emit undoableActionTriggered(record);
 }
 
 void AIActionMapWidget::dropMultiSelectionUIDsOnMap(int x, int y, const QString &count, const QStringList &uids,
@@ -152,17 +156,25 @@ void AIActionMapWidget::dropNodeOnNode(QQuickItem *node, const QString &droponui
 }
 
 // The dragged node's task goes below the target's; a header stands for the
-// top level of its project.
+// top level of its project. As a drop on a row of the list, it makes an
+// undo record, recounts the projects it touched and reads the moved rows
+// again before the view is rebuilt.
 void AIActionMapWidget::reparentDroppedNode(QQuickItem *node, const QString &targetUID, const QString &targetProject)
 {
     const QString uid = textOf(node, TaskItem::kItemUID);
     if (!_model || targetUID.isEmpty())
         return;
     const QString parent = isInternal(targetUID) ? QString() : targetUID;
-    const bool subtasksFollow = textOf(node, TaskItem::kItemProjectUID) != targetProject;
-    if (!TaskMoves(_model).reparentTask(uid, parent, targetProject, subtasksFollow).written)
+    const QString sourceProject = textOf(node, TaskItem::kItemProjectUID);
+    const bool subtasksFollow = sourceProject != targetProject;
+    const TaskMoveOutcome moved = TaskMoves(_model).reparentTask(uid, parent, targetProject, subtasksFollow);
+    if (!moved.written)
         return;
-    scheduleDropReload();
+    recordMove(uid, moved);
+    emit itemCountInListChanged(QString(), targetProject);
+    if (subtasksFollow)
+        emit itemCountInListChanged(QString(), sourceProject);
+    finishDrop(moved.modelReloaded);
 }
 
 void AIActionMapWidget::dropProjectOnMap(int x, int y, const QString &uri)

@@ -73,6 +73,34 @@ private slots:
         QVERIFY(!FilterBarPeriod::button(&bar, bar.entries().size()));
         QCOMPARE(FilterBarPeriod::button(&bar, 3)->durationEnd(), 60);
     }
+
+    // The header of Next Steps names the period of the button picked.
+    void periodTexts_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("text");
+        const QDate today = kNow.date();
+        QTest::newRow("overdue: until today, no start of 1901") << "OVERDUE" << "until Wed May 15 2024";
+        QTest::newRow("week: both ends") << "WEEK" << "Mon May 13 2024 - Sun May 19 2024";
+        QTest::newRow("month: both ends") << "MONTH" << "Wed May 1 2024 - Fri May 31 2024";
+        QTest::newRow("a day: the day") << "DAY" << today.addDays(-1).toString(Qt::TextDate);
+    }
+
+    void periodTexts()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, text);
+        const CalendarBarList bar(CalendarBarList::DateEntries, kNow);
+        const CalendarBarObject *button = nullptr;
+        for (const CalendarBarObject *entry : bar.entries()) {
+            if (entry->action() == action) {
+                button = entry;
+                break;
+            }
+        }
+        QVERIFY(button);
+        QCOMPARE(FilterBarPeriod::text(button->start().date(), button->end().date()), text);
+    }
 };
 
 QTEST_MAIN(TestFilterBarPeriod)
