@@ -133,7 +133,7 @@ void BM_EditsDuringADevicesPush(benchmark::State &state)
         bool done = false;
         SyncPushWorker worker;
         QObject::connect(&worker, &SyncPushWorker::done, [&done] { done = true; });
-        worker.start(KDDBHelper::masterDatabase(), QStringLiteral("bench"), document, QDateTime());
+        worker.start(KDDBHelper::masterDatabase(), QStringLiteral("bench"), document.toUtf8(), QDateTime());
         const QString file = KDDBHelper::masterDatabase().databaseName();
         if (!waitFor([&file] { return writeLockHeld(file); }, 30000) || !w.edit(run) || WriteQueue::isEmpty()) {
             state.SkipWithError("the edits did not wait for the push");
