@@ -69,28 +69,15 @@ struct Window : RealMainWindow
     }
 };
 
-// One window for both runs, shown once on the heavy user's database.
 Window &window()
 {
-    static Window *shared = nullptr;
-    if (!shared) {
-        HeavyLists::database();
-        shared = new Window();
-    }
-    return *shared;
+    return heavyUserWindow<Window>();
 }
-
-struct Samples
-{
-    QVector<double> gaps;
-    QVector<double> frames;
-    QVector<double> stored;
-};
 
 // Once the other writer let go: the frames drawn while it held on, and the
 // time until the edits that waited were stored (not what the window does
 // after).
-bool recordAfterRelease(benchmark::State &state, FrameGapRecorder &recorder, Samples &samples)
+bool recordAfterRelease(benchmark::State &state, FrameGapRecorder &recorder, FrameGapSamples &samples)
 {
     QElapsedTimer after;
     after.start();
@@ -107,25 +94,19 @@ bool recordAfterRelease(benchmark::State &state, FrameGapRecorder &recorder, Sam
         state.SkipWithError("the edits were not stored");
         return false;
     }
-    samples.stored << double(storedAt);
-    samples.gaps << double(recorder.longestGap());
-    samples.frames << double(recorder.frames());
+    samples.add(recorder.longestGap(), recorder.frames(), double(storedAt));
     return true;
 }
 
-void report(benchmark::State &state, const Samples &samples)
+void report(benchmark::State &state, const FrameGapSamples &samples)
 {
-    if (samples.gaps.isEmpty())
-        return;
-    state.counters["longestFrameGapMs"] = *std::max_element(samples.gaps.cbegin(), samples.gaps.cend());
-    state.counters["framesWhileHeld"] = medianOf(samples.frames);
-    state.counters["storedAfterReleaseMs"] = medianOf(samples.stored);
+    samples.report(state, "framesWhileHeld", "storedAfterReleaseMs");
 }
 
 void BM_EditsDuringADevicesPush(benchmark::State &state)
 {
     Window &w = window();
-    Samples samples;
+    FrameGapSamples samples;
     int run = 0;
     for (auto _ : state) {
         const QString document = pushOf(run);
@@ -152,7 +133,7 @@ BENCHMARK(BM_EditsDuringADevicesPush)->Unit(benchmark::kMillisecond)->Iterations
 void BM_EditsWhileAnotherProgramHoldsTheFile(benchmark::State &state)
 {
     Window &w = window();
-    Samples samples;
+    FrameGapSamples samples;
     int run = 0;
     for (auto _ : state) {
         QProcess other;

@@ -3,6 +3,7 @@
 #include "platform/alertpresenter.h"
 #include "sync/syncconnection.h"
 #include "data/db/writequeue.h"
+#include "sync/syncdocumentworker.h"
 #include "sync/syncpushworker.h"
 #include "sync/syncworkerthread.h"
 
@@ -103,11 +104,35 @@ bool SyncServer::getSync(SyncConnection *connection, const QString &line)
     return true;
 }
 
+// Built off this thread where the database allows it, as a push is
+// written; no line of the device is read until it is sent.
 void SyncServer::serveDocument(SyncConnection *connection)
 {
     alert().hideAlert();
     connection->exchangeTime = QDateTime::currentDateTimeUtc();
-    sendDocument(connection, documentToSend(m_db, connection->partner), attachmentsOf(m_db));
+    if (!SyncWorkerThread::canRunApart(m_db)) {
+        sendDocument(connection, documentToSend(m_db, connection->partner), attachmentsOf(m_db));
+        return;
+    }
+    connection->asking = true;
+    auto *worker = new SyncDocumentWorker();
+    const QPointer<SyncConnection> alive = connection;
+    connect(worker, &SyncDocumentWorker::done, this,
+            [this, worker, alive](bool opened, const QByteArray &document, const QStringList &attachments) {
+                worker->deleteLater();
+                if (!alive)
+                    return;
+                // Without its rows the device would take an empty document
+                // as having nothing to fetch; it asks again instead.
+                if (!opened) {
+                    dropConnection(alive);
+                    return;
+                }
+                alive->asking = false;
+                sendDocument(alive, document, attachments);
+                readFrom(alive);
+            });
+    worker->start(m_db, connection->partner);
 }
 
 // The end line follows as a send of its own: the document is not copied

@@ -13,6 +13,7 @@
 #include "sync/synccertificate.h"
 #include "data/db/arrivingvalues.h"
 #include "sync/syncconnection.h"
+#include "sync/syncdocumentworker.h"
 #include "sync/syncpushworker.h"
 #include "sync/syncpartnerkeys.h"
 #include "sync/syncpeercheck.h"
@@ -27,6 +28,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSet>
 #include <QStandardPaths>
 #include <QSignalSpy>
@@ -35,6 +37,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QThread>
 
 using namespace SyncFixture;
 
@@ -151,6 +154,7 @@ private slots:
     }
     void cleanup()
     {
+        SyncDocumentWorker::setBeforeBuild({});
         SyncPushWorker::setBeforeCommit({});
         delete m_server;
         m_server = nullptr;
@@ -750,6 +754,43 @@ private slots:
         peer.send("-PUSH ATTACHMENTS\n");
         QVERIFY(peer.waitClosed());
         QCOMPARE(partnerRows(), 1);
+    }
+
+    // The change document is built on a thread of its own while the event
+    // loop goes on: an edit made meanwhile is stored and, made before the
+    // rows are read, sent; lines the device sent meanwhile are read once
+    // the document is sent, in order.
+    void documentIsBuiltBeside()
+    {
+        QSemaphore entered;
+        QSemaphore go;
+        Qt::HANDLE builder = nullptr;
+        SyncDocumentWorker::setBeforeBuild([&] {
+            builder = QThread::currentThreadId();
+            entered.release();
+            go.acquire();
+        });
+        ScriptedPeer peer;
+        QVERIFY(peer.connectTo(m_server->serverPort(), pin()));
+        const QByteArray secret = pair(peer);
+        QVERIFY(!secret.isEmpty());
+        peer.send("+GET SYNC tablet\n");
+        const QByteArray nonce = peer.readUntil("+NONCE ");
+        QVERIFY(!nonce.isEmpty());
+        const QByteArray proof = SyncPartnerKeys::proofOf(secret, QByteArray::fromHex(nonce.trimmed().mid(7)));
+        peer.send("+PROOF " + proof.toHex() + "\n+PUSH SYNC\n" + pushOf(QStringLiteral("<RECORD uid=\"pushed\"/>"))
+                  + "-PUSH SYNC\n");
+        QTRY_VERIFY_WITH_TIMEOUT(entered.available() > 0, ScriptedPeer::kLimitMs);
+        TestDatabase::run(m_db, QStringLiteral("insert into aiitems (uid, name) values ('meanwhile', 'meanwhile')"));
+        QVERIFY(!peer.unread().contains("<SYNC"));
+        go.release();
+        const QByteArray document = peer.readUntil("-GET SYNC");
+        SyncDocumentWorker::setBeforeBuild({});
+        QVERIFY(builder != QThread::currentThreadId());
+        QVERIFY(document.contains(base64(QStringLiteral("meanwhile")).toUtf8()));
+        QVERIFY(!document.contains("REQUEST"));
+        QCOMPARE(peer.readUntil("-REQUEST ATTACHMENTS"), QByteArray("-REQUEST ATTACHMENTS\n"));
+        QCOMPARE(TestDatabase::scalar(m_db, QStringLiteral("select count(*) from aiitems where uid = 'pushed'")).toInt(), 1);
     }
 
     // Another user of the machine is a device like any other: with the
