@@ -6,17 +6,29 @@
 //   the server did before it spoke TLS, and the whole start of an exchange
 //   with our device (TLS handshake, nonce, proof, document);
 // - a push of 100,000 records through the server, with the longest pause
-//   of the event loop while it is taken (the window draws in that loop).
+//   of the event loop while it is taken (the window draws in that loop);
+// - the heavy user's first sync in one block (the 174,303 records of
+//   bench/make_heavy_db's database) from a device process into a new
+//   database: the peak memory above idle while it is taken and written,
+//   and the time until it is answered.
 
+#include "bench/heavydb.h"
 #include "bench/heavylists.h"
+#include "bench/processstatus.h"
+#include "bench/syncbench.h"
+#include "data/db/dbhandler.h"
+#include "data/db/kddbhelper.h"
 #include "data/db/syncpartners.h"
 #include "sync/syncpartnerkeys.h"
 #include "sync/syncserver.h"
 #include "tools/syncdevice/syncdevice.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -25,6 +37,8 @@
 
 namespace {
 
+using SyncBench::listenWithPartner;
+
 const int kChangedRows = 100;
 const int kPushedRecords = 10000;
 
@@ -32,6 +46,76 @@ QSqlDatabase database()
 {
     return HeavyLists::heavyUserDatabase(QStringLiteral("syncserver.tdb"));
 }
+
+const int kBlockLimitMs = 600000;
+
+// A database with the tables and built-in rows under the connection name.
+QSqlDatabase newDatabase(const QString &connection, const QString &name, const QString &folder)
+{
+    QSqlDatabase db = BenchDatabase::openEmpty(connection, name, folder);
+    DBHandler handler;
+    if (!handler.createSQLiteTablesOnConnection(db) || !handler.preloadTablesOnConnection(db))
+        qFatal("no tables for %s", qPrintable(name));
+    return db;
+}
+
+// The heavy user's block of bench/make_heavy_db's database, written to path.
+int writeHeavyUserBlock(const QString &folder, const QString &path)
+{
+    int records = 0;
+    {
+        QSqlDatabase source = newDatabase(QStringLiteral("HEAVY SOURCE"), QStringLiteral("heavysource"), folder);
+        if (!HeavyUserDatabase::generate(source, HeavyUserDatabase::kHeavyUserSeed)
+            || !SyncBench::writeBlock(source, path, &records))
+            qFatal("no heavy user's block");
+        source.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("HEAVY SOURCE"));
+    return records;
+}
+
+// Registered first: its new database is the server's MASTER connection
+// until it ends, when the heavy user's takes its name for the others.
+void BM_HeavyUserFirstPushInOneBlock(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString block = folder.filePath(QStringLiteral("block.xml"));
+    const int records = writeHeavyUserBlock(folder.path(), block);
+    double peakMB = 0;
+    double seconds = 0;
+    {
+        SyncServer server;
+        const QByteArray secret = listenWithPartner(
+            server, newDatabase(QStringLiteral("MASTER"), QStringLiteral("firstpush"), folder.path()),
+            QStringLiteral("heavy device"));
+        for (auto _ : state) {
+            settled();
+            const qint64 idleKiB = statusKiB("VmRSS:");
+            if (!resetPeakMemory())
+                state.SkipWithError("the peak memory cannot be read");
+            QElapsedTimer clock;
+            clock.start();
+            QProcess device;
+            SyncBench::startDevice(device, server, QStringLiteral("heavy device"), secret, block);
+            if (!SyncBench::deviceDone(device, kBlockLimitMs))
+                state.SkipWithError("the block was not taken");
+            seconds = clock.elapsed() / 1000.0;
+            peakMB = (statusKiB("VmHWM:") - idleKiB) / 1024.0;
+        }
+        const int stored = BenchDatabase::value(KDDBHelper::masterDatabase(),
+                                                QStringLiteral("select count(*) from aiitemcontext")).toInt();
+        if (stored != HeavyUserSizes().contextLinks)
+            state.SkipWithError("not every record was stored");
+        server.stop();
+    }
+    KDDBHelper::masterDatabase().close();
+    QSqlDatabase::removeDatabase(QStringLiteral("MASTER"));
+    state.counters["records"] = records;
+    state.counters["blockMB"] = QFileInfo(block).size() / (1024.0 * 1024.0);
+    state.counters["peakAboveIdleMB"] = peakMB;
+    state.counters["pushSeconds"] = seconds;
+}
+BENCHMARK(BM_HeavyUserFirstPushInOneBlock)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ChangeDocumentFor100ChangedRows(benchmark::State &state)
 {
@@ -103,15 +187,6 @@ void BM_Apply10000PushedRecords(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kPushedRecords);
 }
 BENCHMARK(BM_Apply10000PushedRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// The server on loopback with one paired partner: its secret.
-QByteArray listenWithPartner(SyncServer &server, QSqlDatabase db, const QString &partner)
-{
-    SyncPartners::pair(db, partner);
-    server.setDatabase(db);
-    server.listen(QHostAddress::LocalHost, 0);
-    return SyncPartnerKeys::pair(partner);
-}
 
 // The document of a first exchange on a plain loopback connection, read
 // by the device up to its end line: what the server did before TLS.

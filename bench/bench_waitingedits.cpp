@@ -71,28 +71,15 @@ struct Window : RealMainWindow
     }
 };
 
-// One window for both runs, shown once on the heavy user's database.
 Window &window()
 {
-    static Window *shared = nullptr;
-    if (!shared) {
-        HeavyLists::database();
-        shared = new Window();
-    }
-    return *shared;
+    return heavyUserWindow<Window>();
 }
-
-struct Samples
-{
-    QVector<double> gaps;
-    QVector<double> frames;
-    QVector<double> stored;
-};
 
 // Once the other writer let go: the frames drawn while it held on, and the
 // time until the edits that waited were stored (not what the window does
 // after).
-bool recordAfterRelease(benchmark::State &state, FrameGapRecorder &recorder, Samples &samples)
+bool recordAfterRelease(benchmark::State &state, FrameGapRecorder &recorder, FrameGapSamples &samples)
 {
     QElapsedTimer after;
     after.start();
@@ -109,25 +96,19 @@ bool recordAfterRelease(benchmark::State &state, FrameGapRecorder &recorder, Sam
         state.SkipWithError("the edits were not stored");
         return false;
     }
-    samples.stored << double(storedAt);
-    samples.gaps << double(recorder.longestGap());
-    samples.frames << double(recorder.frames());
+    samples.add(recorder.longestGap(), recorder.frames(), double(storedAt));
     return true;
 }
 
-void report(benchmark::State &state, const Samples &samples)
+void report(benchmark::State &state, const FrameGapSamples &samples)
 {
-    if (samples.gaps.isEmpty())
-        return;
-    state.counters["longestFrameGapMs"] = *std::max_element(samples.gaps.cbegin(), samples.gaps.cend());
-    state.counters["framesWhileHeld"] = medianOf(samples.frames);
-    state.counters["storedAfterReleaseMs"] = medianOf(samples.stored);
+    samples.report(state, "framesWhileHeld", "storedAfterReleaseMs");
 }
 
 void BM_EditsDuringADevicesPush(benchmark::State &state)
 {
     Window &w = window();
-    Samples samples;
+    FrameGapSamples samples;
     int run = 0;
     for (auto _ : state) {
         const QString document = pushOf(run);
@@ -135,7 +116,7 @@ void BM_EditsDuringADevicesPush(benchmark::State &state)
         bool done = false;
         SyncPushWorker worker;
         QObject::connect(&worker, &SyncPushWorker::done, [&done] { done = true; });
-        worker.start(KDDBHelper::masterDatabase(), QStringLiteral("bench"), document, QDateTime());
+        worker.start(KDDBHelper::masterDatabase(), QStringLiteral("bench"), document.toUtf8(), QDateTime());
         const QString file = KDDBHelper::masterDatabase().databaseName();
         if (!waitFor([&file] { return writeLockHeld(file); }, 30000) || !w.edit(run) || WriteQueue::isEmpty()) {
             state.SkipWithError("the edits did not wait for the push");
@@ -154,7 +135,7 @@ BENCHMARK(BM_EditsDuringADevicesPush)->Unit(benchmark::kMillisecond)->Iterations
 void BM_EditsWhileAnotherProgramHoldsTheFile(benchmark::State &state)
 {
     Window &w = window();
-    Samples samples;
+    FrameGapSamples samples;
     int run = 0;
     for (auto _ : state) {
         QProcess other;

@@ -25,6 +25,13 @@ inline qint64 statusKiB(const char *field)
     return -1;
 }
 
+// "VmHWM:" starts again from the memory now.
+inline bool resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
 // CPU seconds of the whole process so far, every thread.
 inline double processCpuSeconds()
 {

@@ -68,6 +68,31 @@ inline bool shipsMapDocument(benchmark::State &state, const char *document)
     return false;
 }
 
+// Timed runs of a window's frames: reported as the longest gap of any run,
+// the median of the frames drawn and the median of a time each run gives.
+struct FrameGapSamples
+{
+    QVector<double> gaps;
+    QVector<double> frames;
+    QVector<double> times;
+
+    void add(qint64 longestGap, int drawn, double time)
+    {
+        gaps << double(longestGap);
+        frames << double(drawn);
+        times << time;
+    }
+
+    void report(benchmark::State &state, const char *framesName, const char *timeName) const
+    {
+        if (gaps.isEmpty())
+            return;
+        state.counters["longestFrameGapMs"] = *std::max_element(gaps.cbegin(), gaps.cend());
+        state.counters[framesName] = medianOf(frames);
+        state.counters[timeName] = medianOf(times);
+    }
+};
+
 // Shown on the MASTER database open at its making.
 struct RealMainWindow
 {
@@ -323,6 +348,19 @@ struct RealMainWindow
 // A run of benchmarks in the real main window: the program's QML types and
 // no first-run dialog, then the benchmark's own warm-up; on the platform
 // unless QT_QPA_PLATFORM names another.
+// One window of that kind for every run of the program, shown once on the
+// heavy user's database.
+template <typename Window>
+Window &heavyUserWindow()
+{
+    static Window *shared = nullptr;
+    if (!shared) {
+        HeavyLists::database();
+        shared = new Window();
+    }
+    return *shared;
+}
+
 inline int runRealWindowBenchmarks(int argc, char **argv, void (*warmUp)() = nullptr,
                                    const char *platform = "offscreen")
 {

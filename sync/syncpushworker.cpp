@@ -1,10 +1,7 @@
 #include "sync/syncpushworker.h"
 
-#include "data/db/connectionwatch.h"
 #include "data/db/sqldialect.h"
-
-#include <QAtomicInt>
-#include <QThread>
+#include "sync/syncworkerthread.h"
 
 #include <memory>
 
@@ -22,12 +19,6 @@ std::function<void()> &beforeCommitHook()
     return hook;
 }
 
-QString nextConnectionName()
-{
-    static QAtomicInt counter;
-    return QStringLiteral("SYNCPUSH-%1").arg(counter.fetchAndAddRelaxed(1));
-}
-
 } // namespace
 
 void SyncPushWorker::setBeforeCommit(std::function<void()> hook)
@@ -37,31 +28,24 @@ void SyncPushWorker::setBeforeCommit(std::function<void()> hook)
 
 bool SyncPushWorker::canRunApart(const QSqlDatabase &db)
 {
-    return SqlDialect::seenByAnotherConnection(db);
+    return SyncWorkerThread::canRunApart(db);
 }
 
-void SyncPushWorker::start(const QSqlDatabase &db, const QString &partner, const QString &document,
+void SyncPushWorker::start(const QSqlDatabase &db, const QString &partner, const QByteArray &document,
                            const QDateTime &exchangeTime)
 {
     const auto result = std::make_shared<Result>();
-    const QString source = db.connectionName();
     const std::function<void()> beforeCommit = beforeCommitHook();
-    QThread *thread = QThread::create([result, source, partner, document, exchangeTime, beforeCommit] {
-        const QString name = nextConnectionName();
-        {
-            QSqlDatabase own = QSqlDatabase::cloneDatabase(source, name);
-            ConnectionWatch::watchOnThisThread(own);
-            if (own.open()) {
-                SqlDialect::tuneForLongWrites(own);
-                result->outcome
-                    = SyncServer::applyDocument(own, partner, document, exchangeTime, &result->listed, beforeCommit);
-            }
-            own.close();
-            ConnectionWatch::forgetThreadConnection(name);
+    // Held by the work alone, so that the block goes once it is written.
+    const auto block = std::make_shared<QByteArray>(document);
+    const auto work = [result, partner, block, exchangeTime, beforeCommit](QSqlDatabase &own, bool opened) {
+        if (opened) {
+            SqlDialect::tuneForLongWrites(own);
+            result->outcome
+                = SyncServer::applyDocument(own, partner, *block, exchangeTime, &result->listed, beforeCommit);
         }
-        QSqlDatabase::removeDatabase(name);
-    });
-    connect(thread, &QThread::finished, this, [this, result] { emit done(result->outcome, result->listed); });
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
+        block->clear();
+    };
+    SyncWorkerThread::start(db, QStringLiteral("SYNCPUSH"), work, this,
+                            [this, result] { emit done(result->outcome, result->listed); });
 }

@@ -20,7 +20,8 @@ public:
     // A database file or a server: another connection reaches the same rows.
     static bool canRunApart(const QSqlDatabase &db);
 
-    void start(const QSqlDatabase &db, const QString &partner, const QString &document, const QDateTime &exchangeTime);
+    void start(const QSqlDatabase &db, const QString &partner, const QByteArray &document,
+               const QDateTime &exchangeTime);
 
     // For tests: runs on the worker's thread while its transaction holds the
     // written rows, before their commit.

@@ -171,6 +171,7 @@ void SyncServer::connectionEnded(SyncConnection *connection)
 
 void SyncServer::forget(SyncConnection *connection)
 {
+    m_blocks.remove(connection);
     m_connections.removeAll(connection);
     m_connections.removeAll(nullptr);
     if (connection == m_active)

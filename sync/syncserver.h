@@ -3,6 +3,7 @@
 #include <QAbstractSocket>
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QHostAddress>
 #include <QList>
 #include <QPointer>
@@ -37,8 +38,10 @@ public:
     enum class PushOutcome { Applied, Malformed, TooLarge, Failed };
 
     static constexpr int kUnpairedLineLimit = 4 * 1024;
-    static constexpr int kPushLimit = 64 * 1024 * 1024;
-    static constexpr int kPushRecordLimit = 100000;
+    // One pushed block, in bytes as sent and in records; a device splits a
+    // larger change into several blocks of one exchange.
+    static constexpr int kPushLimit = 256 * 1024 * 1024;
+    static constexpr int kPushRecordLimit = 1000000;
     static constexpr int kDefaultSilenceLimitMs = 200000;
     static constexpr int kUnprovedSilenceLimitMs = 10000;
     static constexpr int kPairingWindowMs = 5 * 60 * 1000;
@@ -73,6 +76,10 @@ public:
     QStringList getAttachmentListForSyncPartner(const QString &partner);
     QString getChangedAttachment(const QString &uid);
     QDateTime lastSyncForPartner(const QString &partner);
+    // The same on any connection, on the thread that owns it: the change
+    // document as the bytes sent, and the uids of the stored attachments.
+    static QByteArray documentToSend(const QSqlDatabase &db, const QString &partner);
+    static QStringList attachmentsOf(const QSqlDatabase &db);
     static QString encodeBase64(const QString &text);
     static QString decodeBase64(const QString &text);
 
@@ -86,7 +93,7 @@ public:
     // The same on any connection, on the thread that owns it: the uids of
     // the document's attachment list come back in listed once committed.
     // beforeCommit runs once the rows are written, in their transaction.
-    static PushOutcome applyDocument(QSqlDatabase db, const QString &partner, const QString &document,
+    static PushOutcome applyDocument(QSqlDatabase db, const QString &partner, const QByteArray &document,
                                      const QDateTime &exchangeTime, QStringList *listed,
                                      const std::function<void()> &beforeCommit = {});
     static void dropListed(QStringList *attachmentQueue, const QStringList &listed);
@@ -111,9 +118,10 @@ private:
     // --- commands (syncserver_commands.cpp) ---
     bool handleLine(SyncConnection *connection, const QString &line);
     bool handlePaired(SyncConnection *connection, const QString &line);
-    void receiveLine(SyncConnection *connection, const QString &line);
+    bool receiveLine(SyncConnection *connection, const QString &line);
     bool getSync(SyncConnection *connection, const QString &line);
     void serveDocument(SyncConnection *connection);
+    void sendDocument(SyncConnection *connection, const QByteArray &document, const QStringList &attachments);
     void getAttachments(SyncConnection *connection);
     bool applyPush(SyncConnection *connection, const QByteArray &reply);
     void pushApplied(SyncConnection *connection, const QByteArray &reply, PushOutcome outcome,
@@ -135,11 +143,15 @@ private:
     void failedAttempt(SyncConnection *connection);
 
     // --- documents (syncserver_document.cpp) ---
-    void getUpdatesOnTableForSyncPartner(QXmlStreamWriter &writer, const QString &table, const QString &partner,
-                                         const QString &condition, const QVariantList &conditionValues);
-    void getDeletesOnTableForSyncPartner(QXmlStreamWriter &writer, const QString &table, const QString &partner);
-    void getLocalAttachmentList(QXmlStreamWriter &writer);
-    void writeRecords(QXmlStreamWriter &writer, const QString &table, const QString &sql, const QVariantList &values);
+    static QString changeDocument(const QSqlDatabase &db, const QString &partner);
+    static void getUpdatesOnTableForSyncPartner(const QSqlDatabase &db, QXmlStreamWriter &writer,
+                                                const QString &table, const QString &partner,
+                                                const QString &condition, const QVariantList &conditionValues);
+    static void getDeletesOnTableForSyncPartner(const QSqlDatabase &db, QXmlStreamWriter &writer,
+                                                const QString &table, const QString &partner);
+    static void getLocalAttachmentList(const QSqlDatabase &db, QXmlStreamWriter &writer);
+    static void writeRecords(const QSqlDatabase &db, QXmlStreamWriter &writer, const QString &table,
+                             const QString &sql, const QVariantList &values);
 
     // --- applying (syncserver_apply.cpp) ---
     static bool readDocument(QXmlStreamReader &reader, ArrivingRows &rows, QStringList *listed, bool *overLimit);
@@ -152,6 +164,8 @@ private:
     // Every open connection; at most one of them proved its secret.
     QList<QPointer<SyncConnection>> m_connections;
     QPointer<SyncConnection> m_active;
+    // What each receiving connection's push brought so far.
+    QHash<SyncConnection *, QByteArray> m_blocks;
     // Made at its first use: its window costs the start-up otherwise.
     std::unique_ptr<AlertPresenter> m_alert;
     std::unique_ptr<SyncCertificate> m_certificate;

@@ -5,6 +5,7 @@
 #include "data/db/syncpartners.h"
 #include "sync/syncdocumenttables.h"
 
+#include <QBuffer>
 #include <QXmlStreamReader>
 
 namespace {
@@ -49,7 +50,7 @@ SyncServer::PushOutcome SyncServer::processPushedSyncDocument(const QString &par
                                                               const QDateTime &exchangeTime)
 {
     QStringList listed;
-    const PushOutcome outcome = applyDocument(m_db, partner, document, exchangeTime, &listed);
+    const PushOutcome outcome = applyDocument(m_db, partner, document.toUtf8(), exchangeTime, &listed);
     if (outcome == PushOutcome::Applied)
         dropListed(attachmentQueue, listed);
     return outcome;
@@ -63,16 +64,26 @@ void SyncServer::dropListed(QStringList *attachmentQueue, const QStringList &lis
     }
 }
 
-SyncServer::PushOutcome SyncServer::applyDocument(QSqlDatabase db, const QString &partner, const QString &document,
+// The records go into the transaction as they are read, so that a block
+// of a million is never held as rows; the reader decodes the bytes a few
+// kilobytes at a time. Whatever ends the reading early rolls them back.
+SyncServer::PushOutcome SyncServer::applyDocument(QSqlDatabase db, const QString &partner, const QByteArray &document,
                                                   const QDateTime &exchangeTime, QStringList *listed,
                                                   const std::function<void()> &beforeCommit)
 {
-    QXmlStreamReader reader(document);
+    QBuffer bytes;
+    bytes.setData(document);
+    bytes.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&bytes);
     reader.setNamespaceProcessing(false);
     ArrivingRows rows(db, {SyncDocumentTables::writableTables(), SyncDocumentTables::nullableColumns()});
+    if (!rows.begin())
+        return PushOutcome::Failed;
     bool overLimit = false;
     if (!readDocument(reader, rows, listed, &overLimit)) {
         listed->clear();
+        if (rows.failed())
+            return PushOutcome::Failed;
         if (overLimit)
             return PushOutcome::TooLarge;
         kdDebug() << "Error parsing pushed message - no valid sync document.";
@@ -85,8 +96,10 @@ SyncServer::PushOutcome SyncServer::applyDocument(QSqlDatabase db, const QString
         return !exchangeTime.isValid() || SyncPartners::complete(db, partner, exchangeTime);
     };
     const int records = rows.recordCount();
-    if (rows.write(record) == ArrivingRows::Result::Failed)
+    if (rows.finish(record) == ArrivingRows::Result::Failed) {
+        listed->clear();
         return PushOutcome::Failed;
+    }
     kdDebug() << "SyncServer: applied the pushed document of" << partner << "-" << records << "records,"
               << rows.refusedCount() << "refused";
     return PushOutcome::Applied;
@@ -148,7 +161,10 @@ bool SyncServer::readTable(QXmlStreamReader &reader, int *depth, const QString &
         if (!attributes.hasAttribute(QStringLiteral("uid")))
             continue;
         const QString uid = attributes.value(QStringLiteral("uid")).toString();
-        if (rows.recordCount() >= kPushRecordLimit) {
+        if (rows.failed())
+            return false;
+        // The listed attachments count too: no list of them is held unbounded.
+        if (rows.recordCount() + listed->size() >= kPushRecordLimit) {
             *overLimit = true;
             return false;
         }

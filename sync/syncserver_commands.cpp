@@ -3,7 +3,9 @@
 #include "platform/alertpresenter.h"
 #include "sync/syncconnection.h"
 #include "data/db/writequeue.h"
+#include "sync/syncdocumentworker.h"
 #include "sync/syncpushworker.h"
+#include "sync/syncworkerthread.h"
 
 #include <QPointer>
 #include <QSslSocket>
@@ -48,7 +50,7 @@ bool SyncServer::handlePaired(SyncConnection *connection, const QString &line)
         return getSync(connection, line);
     if (line == kPushSync) {
         connection->receiving = true;
-        connection->transferBuffer.clear();
+        m_blocks.remove(connection);
     } else if (line == kPushSyncEnd) {
         connection->receiving = false;
         return applyPush(connection, QByteArrayLiteral("-REQUEST ATTACHMENTS\n"));
@@ -59,21 +61,25 @@ bool SyncServer::handlePaired(SyncConnection *connection, const QString &line)
     } else if (line.endsWith(kPushAttachmentsEnd)) {
         endExchange(connection);
         return false;
-    } else if (connection->receiving) {
-        if (connection->transferBuffer.size() + line.size() + 1 > kPushLimit) {
-            refusePush(connection);
-            return false;
-        }
-        receiveLine(connection, line);
+    } else if (connection->receiving && !receiveLine(connection, line)) {
+        refusePush(connection);
+        return false;
     }
     return true;
 }
 
-void SyncServer::receiveLine(SyncConnection *connection, const QString &line)
+// Kept as the bytes that came, not as text: a block of 256 MiB takes that
+// much memory instead of twice as much. False past the limit.
+bool SyncServer::receiveLine(SyncConnection *connection, const QString &line)
 {
-    if (!connection->transferBuffer.isEmpty())
-        connection->transferBuffer += QLatin1Char('\n');
-    connection->transferBuffer += line;
+    QByteArray &block = m_blocks[connection];
+    const QByteArray bytes = line.toUtf8();
+    if (block.size() + bytes.size() + 1 > kPushLimit)
+        return false;
+    if (!block.isEmpty())
+        block += '\n';
+    block += bytes;
+    return true;
 }
 
 // Unproved, the name is held and a nonce sent; proved, the partner's
@@ -98,19 +104,50 @@ bool SyncServer::getSync(SyncConnection *connection, const QString &line)
     return true;
 }
 
+// Built off this thread where the database allows it, as a push is
+// written; no line of the device is read until it is sent.
 void SyncServer::serveDocument(SyncConnection *connection)
 {
     alert().hideAlert();
     connection->exchangeTime = QDateTime::currentDateTimeUtc();
-    const QString document = getChangesForSyncPartner(connection->partner);
-    connection->attachmentQueue = getAttachmentListForSyncPartner(connection->partner);
-    connection->send(document.toUtf8() + QByteArrayLiteral("\n-GET SYNC\n"));
+    if (!SyncWorkerThread::canRunApart(m_db)) {
+        sendDocument(connection, documentToSend(m_db, connection->partner), attachmentsOf(m_db));
+        return;
+    }
+    connection->asking = true;
+    auto *worker = new SyncDocumentWorker();
+    const QPointer<SyncConnection> alive = connection;
+    connect(worker, &SyncDocumentWorker::done, this,
+            [this, worker, alive](bool opened, const QByteArray &document, const QStringList &attachments) {
+                worker->deleteLater();
+                if (!alive)
+                    return;
+                // Without its rows the device would take an empty document
+                // as having nothing to fetch; it asks again instead.
+                if (!opened) {
+                    dropConnection(alive);
+                    return;
+                }
+                alive->asking = false;
+                sendDocument(alive, document, attachments);
+                readFrom(alive);
+            });
+    worker->start(m_db, connection->partner);
+}
+
+// The end line follows as a send of its own: the document is not copied
+// to add it.
+void SyncServer::sendDocument(SyncConnection *connection, const QByteArray &document, const QStringList &attachments)
+{
+    connection->attachmentQueue = attachments;
+    connection->send(document);
+    connection->send(QByteArrayLiteral("\n-GET SYNC\n"));
 }
 
 void SyncServer::getAttachments(SyncConnection *connection)
 {
     if (connection->attachmentQueue.isEmpty()) {
-        connection->transferBuffer.clear();
+        m_blocks.remove(connection);
         connection->receiving = true;
         connection->send(QByteArrayLiteral("-GET ATTACHMENTS\n+PUSH ATTACHMENTS\n"));
         return;
@@ -123,9 +160,8 @@ void SyncServer::getAttachments(SyncConnection *connection)
 // line of the device is read until it is.
 bool SyncServer::applyPush(SyncConnection *connection, const QByteArray &reply)
 {
-    const QString document = connection->transferBuffer;
-    connection->transferBuffer.clear();
-    if (!SyncPushWorker::canRunApart(m_db)) {
+    const QByteArray document = m_blocks.take(connection);
+    if (!SyncWorkerThread::canRunApart(m_db)) {
         QStringList listed;
         const PushOutcome outcome = applyDocument(m_db, connection->partner, document, connection->exchangeTime, &listed);
         pushApplied(connection, reply, outcome, listed);
@@ -170,7 +206,7 @@ void SyncServer::pushApplied(SyncConnection *connection, const QByteArray &reply
 // connection ends.
 void SyncServer::refusePush(SyncConnection *connection)
 {
-    connection->transferBuffer.clear();
+    m_blocks.remove(connection);
     connection->receiving = false;
     forget(connection);
     connection->disconnect(this);

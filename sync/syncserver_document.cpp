@@ -60,22 +60,32 @@ QDateTime SyncServer::lastSyncForPartner(const QString &partner)
 
 QString SyncServer::getChangesForSyncPartner(const QString &partner)
 {
+    return changeDocument(m_db, partner);
+}
+
+QByteArray SyncServer::documentToSend(const QSqlDatabase &db, const QString &partner)
+{
+    return changeDocument(db, partner).toUtf8();
+}
+
+QString SyncServer::changeDocument(const QSqlDatabase &db, const QString &partner)
+{
     QString text;
     QXmlStreamWriter writer(&text);
     startDocument(writer);
     writer.writeStartElement(QStringLiteral("INSERT_UPDATE"));
     for (const QString &table : SyncDocumentTables::tables()) {
         const bool attachments = table == SyncDocumentTables::attachments();
-        getUpdatesOnTableForSyncPartner(writer, table, partner,
+        getUpdatesOnTableForSyncPartner(db, writer, table, partner,
                                         attachments ? QStringLiteral("attachment is null") : QString(), {});
     }
     writer.writeEndElement();
     writer.writeStartElement(QStringLiteral("DELETE"));
     for (const QString &table : SyncDocumentTables::tables())
-        getDeletesOnTableForSyncPartner(writer, table, partner);
+        getDeletesOnTableForSyncPartner(db, writer, table, partner);
     writer.writeEndElement();
     writer.writeStartElement(QStringLiteral("ATTACHMENT_LIST"));
-    getLocalAttachmentList(writer);
+    getLocalAttachmentList(db, writer);
     writer.writeEndElement();
     return endDocument(writer, &text);
 }
@@ -86,20 +96,20 @@ QString SyncServer::getChangedAttachment(const QString &uid)
     QXmlStreamWriter writer(&text);
     startDocument(writer);
     writer.writeStartElement(QStringLiteral("INSERT_UPDATE"));
-    getUpdatesOnTableForSyncPartner(writer, SyncDocumentTables::attachments(), QString(), QStringLiteral("uid = ?"),
-                                    {uid});
+    getUpdatesOnTableForSyncPartner(m_db, writer, SyncDocumentTables::attachments(), QString(),
+                                    QStringLiteral("uid = ?"), {uid});
     writer.writeEndElement();
     return endDocument(writer, &text);
 }
 
-void SyncServer::getUpdatesOnTableForSyncPartner(QXmlStreamWriter &writer, const QString &table,
-                                                 const QString &partner, const QString &condition,
-                                                 const QVariantList &conditionValues)
+void SyncServer::getUpdatesOnTableForSyncPartner(const QSqlDatabase &db, QXmlStreamWriter &writer,
+                                                 const QString &table, const QString &partner,
+                                                 const QString &condition, const QVariantList &conditionValues)
 {
     writer.writeStartElement(table);
     // The section of a table the schema lacks stays empty.
     if (DBHandler::schemaTable(table)) {
-        const QDateTime since = partner.isEmpty() ? QDateTime() : lastSyncForPartner(partner);
+        const QDateTime since = partner.isEmpty() ? QDateTime() : SyncPartners::lastSync(db, partner);
         QStringList where;
         QVariantList values;
         if (since.isValid()) {
@@ -114,15 +124,15 @@ void SyncServer::getUpdatesOnTableForSyncPartner(QXmlStreamWriter &writer, const
         QString sql = QStringLiteral("select * from %1").arg(table);
         if (!where.isEmpty())
             sql += QStringLiteral(" where ") + where.join(QStringLiteral(" and "));
-        writeRecords(writer, table, sql + QStringLiteral(" order by id"), values);
+        writeRecords(db, writer, table, sql + QStringLiteral(" order by id"), values);
     }
     writer.writeEndElement();
 }
 
-void SyncServer::writeRecords(QXmlStreamWriter &writer, const QString &table, const QString &sql,
-                              const QVariantList &values)
+void SyncServer::writeRecords(const QSqlDatabase &db, QXmlStreamWriter &writer, const QString &table,
+                              const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query(m_db);
+    QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!SqlDialect::execBound(query, sql, values))
         return;
@@ -146,18 +156,18 @@ void SyncServer::writeRecords(QXmlStreamWriter &writer, const QString &table, co
     }
 }
 
-void SyncServer::getDeletesOnTableForSyncPartner(QXmlStreamWriter &writer, const QString &table,
-                                                 const QString &partner)
+void SyncServer::getDeletesOnTableForSyncPartner(const QSqlDatabase &db, QXmlStreamWriter &writer,
+                                                 const QString &table, const QString &partner)
 {
     writer.writeStartElement(table);
-    const QDateTime since = lastSyncForPartner(partner);
+    const QDateTime since = SyncPartners::lastSync(db, partner);
     QString sql = QStringLiteral("select distinct uid from aisynclog where tablename = ? and changetype = ?");
     QVariantList values{table, QStringLiteral("DELETE")};
     if (since.isValid()) {
         sql += QStringLiteral(" and dts >= ?");
         values << SyncPartners::timeText(since);
     }
-    QSqlQuery query(m_db);
+    QSqlQuery query(db);
     query.setForwardOnly(true);
     if (SqlDialect::execBound(query, sql, values)) {
         while (query.next()) {
@@ -169,10 +179,10 @@ void SyncServer::getDeletesOnTableForSyncPartner(QXmlStreamWriter &writer, const
     writer.writeEndElement();
 }
 
-void SyncServer::getLocalAttachmentList(QXmlStreamWriter &writer)
+void SyncServer::getLocalAttachmentList(const QSqlDatabase &db, QXmlStreamWriter &writer)
 {
     writer.writeStartElement(QStringLiteral("ATTACHMENT_UID_LIST"));
-    for (const QString &uid : getAttachmentListForSyncPartner(QString())) {
+    for (const QString &uid : attachmentsOf(db)) {
         writer.writeStartElement(QStringLiteral("RECORD"));
         writer.writeAttribute(QStringLiteral("uid"), uid);
         writer.writeEndElement();
@@ -182,7 +192,12 @@ void SyncServer::getLocalAttachmentList(QXmlStreamWriter &writer)
 
 QStringList SyncServer::getAttachmentListForSyncPartner(const QString &)
 {
-    QSqlQuery query(m_db);
+    return attachmentsOf(m_db);
+}
+
+QStringList SyncServer::attachmentsOf(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
     query.setForwardOnly(true);
     QStringList uids;
     if (!SqlDialect::execBound(query,

@@ -4,6 +4,7 @@
 #include "data/db/dbhandler.h"
 #include "data/db/kddbhelper.h"
 #include "data/db/kddebugstream.h"
+#include "data/db/keptstatement.h"
 #include "data/db/namelimit.h"
 #include "data/db/paddedcolumns.h"
 #include "data/db/pushqueue.h"
@@ -75,10 +76,11 @@ bool cloudValues(const QString &table, QVariantMap row, ArrivingRows::Values *va
     return true;
 }
 
+// Kept prepared for the connection's session: a block of a million
+// records would otherwise compile the same few statements for each.
 bool run(QSqlDatabase db, const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query(db);
-    return SqlDialect::execBound(query, sql, values);
+    return KeptStatement::run(db, sql, values);
 }
 
 } // namespace
@@ -88,6 +90,8 @@ ArrivingRows::ArrivingRows(QSqlDatabase db, Rules rules)
     , m_rules(std::move(rules))
 {
 }
+
+ArrivingRows::~ArrivingRows() = default;
 
 ArrivingRows::Rules ArrivingRows::cloudRules()
 {
@@ -125,7 +129,7 @@ bool ArrivingRows::addRecord(const QString &table, const Values &values)
         // A sender on the server may pass a fixed-width text on padded.
         record.values.append({column, PaddedColumns::asWritten(table, column, value.second).toString()});
     }
-    m_records.append(record);
+    take(record);
     return true;
 }
 
@@ -133,7 +137,7 @@ bool ArrivingRows::addDelete(const QString &table, const QString &uid)
 {
     if (!takesTable(table) || uid.isEmpty())
         return false;
-    m_records.append(Record{table, {{kUid, uid}}, true, QString()});
+    take(Record{table, {{kUid, uid}}, true, QString()});
     return true;
 }
 
@@ -141,28 +145,63 @@ ArrivingRows::Result ArrivingRows::write(const std::function<bool()> &also, cons
 {
     const QVector<Record> records = std::move(m_records);
     m_records.clear();
+    if (!begin())
+        return Result::Failed;
+    for (const Record &record : records) {
+        take(record);
+        if (m_failed)
+            break;
+    }
+    return finish(also, then);
+}
+
+bool ArrivingRows::begin()
+{
     m_refused = 0;
     m_resent = 0;
-    SqlTransaction transaction(m_db, SqlTransaction::Bulk);
-    if (!transaction.isActive())
-        return Result::Failed;
-    bool heldBack = false;
-    for (const Record &record : records) {
-        const RecordResult result = writeRecord(record);
-        if (result == RecordResult::Failed)
-            return Result::Failed;
-        heldBack = heldBack || result == RecordResult::HeldBack;
-        m_refused += result == RecordResult::Refused ? 1 : 0;
+    m_streamed = 0;
+    m_heldBack = false;
+    m_transaction = std::make_unique<SqlTransaction>(m_db, SqlTransaction::Bulk);
+    m_failed = !m_transaction->isActive();
+    if (m_failed)
+        m_transaction.reset();
+    return !m_failed;
+}
+
+// Gathered, or written at once while a stream's transaction is open; after
+// a failed write the rest is only counted.
+void ArrivingRows::take(const Record &record)
+{
+    if (!m_transaction) {
+        m_records.append(record);
+        return;
     }
+    ++m_streamed;
+    if (m_failed)
+        return;
+    const RecordResult result = writeRecord(record);
+    m_failed = result == RecordResult::Failed;
+    m_heldBack = m_heldBack || result == RecordResult::HeldBack;
+    m_refused += result == RecordResult::Refused ? 1 : 0;
+}
+
+ArrivingRows::Result ArrivingRows::finish(const std::function<bool()> &also, const std::function<void()> &then)
+{
+    // Going out of scope unless committed, it rolls everything back.
+    const std::unique_ptr<SqlTransaction> transaction = std::move(m_transaction);
+    const int taken = m_streamed;
+    m_streamed = 0;
+    if (!transaction || m_failed)
+        return Result::Failed;
     if (m_refused > 0)
-        kdDebug() << "ArrivingRows:" << m_refused << "of" << records.size() << "records refused";
+        kdDebug() << "ArrivingRows:" << m_refused << "of" << taken << "records refused";
     if (also && !also())
         return Result::Failed;
     if (then)
         SqlTransaction::afterCommit(m_db, then);
-    if (!transaction.commit())
+    if (!transaction->commit())
         return Result::Failed;
-    return heldBack ? Result::HeldBack : Result::Written;
+    return m_heldBack ? Result::HeldBack : Result::Written;
 }
 
 ArrivingRows::Result ArrivingRows::write(const QString &table, const QVariantList &rows,
@@ -265,11 +304,10 @@ bool ArrivingRows::uidExists(const QString &table, const QString &uid)
 
 bool ArrivingRows::uidExists(const QString &table, const QString &uid, bool *ok)
 {
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    *ok = SqlDialect::execBound(query, QStringLiteral("select uid from %1 where uid = ?").arg(table), {uid});
-    while (*ok && query.next()) {
-        if (query.value(0).toString() == uid)
+    KeptStatement statement(m_db, QStringLiteral("select uid from %1 where uid = ?").arg(table));
+    *ok = statement.exec({uid});
+    while (*ok && statement.query().next()) {
+        if (statement.query().value(0).toString() == uid)
             return true;
     }
     return false;
@@ -339,13 +377,11 @@ bool ArrivingRows::closesLoop(const QString &table, const QString &uid, const QS
 // Of several rows with the uid the last one wins, as in the single reads.
 QString ArrivingRows::storedParentOf(const QString &table, const QString &uid, bool *ok)
 {
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    *ok = SqlDialect::execBound(query, QStringLiteral("select super_uid from %1 where uid = ? order by id").arg(table),
-                                {uid});
+    KeptStatement statement(m_db, QStringLiteral("select super_uid from %1 where uid = ? order by id").arg(table));
+    *ok = statement.exec({uid});
     QString parent;
-    while (*ok && query.next())
-        parent = query.value(0).toString();
+    while (*ok && statement.query().next())
+        parent = statement.query().value(0).toString();
     return parent;
 }
 

@@ -11,10 +11,14 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
+
+class SqlTransaction;
 
 // The one writer of rows that arrive from another copy of the database
 // (the cloud, a paired device). Records are gathered, then written in one
-// transaction with whatever else the sender's step needs. What arrives is
+// transaction with whatever else the sender's step needs; a long stream
+// of records goes into its transaction as it is read instead (begin()). What arrives is
 // never logged in aisynclog nor queued in aisyncdispatch, so it is not sent
 // back. Only the tables of the sender's rules take rows, only columns the
 // schema has, every value bound; the local `id` is never written. A project
@@ -56,6 +60,9 @@ public:
     };
 
     ArrivingRows(QSqlDatabase db, Rules rules);
+    ~ArrivingRows();
+    ArrivingRows(const ArrivingRows &) = delete;
+    ArrivingRows &operator=(const ArrivingRows &) = delete;
 
     // The cloud's: the tables it keeps, queued local edits kept.
     static Rules cloudRules();
@@ -68,9 +75,11 @@ public:
     // False, and nothing kept, for a table outside the rules, a record
     // without a uid or one naming an unknown column. The version's time
     // (ChangeTimes::member()) is no unknown column where a table lacks it.
+    // Between begin() and finish() the record is written at once.
     bool addRecord(const QString &table, const Values &values);
     bool addDelete(const QString &table, const QString &uid);
-    int recordCount() const { return m_records.size(); }
+    // The records gathered, or taken since begin().
+    int recordCount() const { return m_records.size() + m_streamed; }
     // The records the last write refused or skipped (limits, built-in rows).
     int refusedCount() const { return m_refused; }
     // The records of the last write whose newer local version it queued to
@@ -81,6 +90,15 @@ public:
     // same one; then() runs once it is committed. The records are dropped
     // whatever the outcome.
     Result write(const std::function<bool()> &also = {}, const std::function<void()> &then = {});
+
+    // A stream too long to hold: its transaction opens here, and each
+    // record added until finish() is written as it comes, so that no more
+    // than one is held. finish() writes also() in the same transaction and
+    // commits; the object going first rolls it all back, as does a failed
+    // write (failed() then says so and finish() fails).
+    bool begin();
+    bool failed() const { return m_failed; }
+    Result finish(const std::function<bool()> &also = {}, const std::function<void()> &then = {});
 
     // One record as the cloud sends it, in one call: its rows as column
     // name and value (a member that is an object or a list reads as the
@@ -111,6 +129,7 @@ private:
 
     enum class RecordResult { Written, HeldBack, Refused, Failed };
 
+    void take(const Record &record);
     const Columns &columnsOf(const QString &table);
     RecordResult writeRecord(const Record &record);
     enum class LocalEdit { Overwritten, Kept, Failed };
@@ -133,4 +152,9 @@ private:
     QHash<QString, Columns> m_columns;
     int m_refused = 0;
     int m_resent = 0;
+    // The stream's transaction and what it took.
+    std::unique_ptr<SqlTransaction> m_transaction;
+    int m_streamed = 0;
+    bool m_heldBack = false;
+    bool m_failed = false;
 };

@@ -299,6 +299,9 @@ void SqlDialect::tuneForLongWrites(const QSqlDatabase &db)
         return;
     QSqlQuery query(db);
     execBound(query, QStringLiteral("PRAGMA cache_size = -%1").arg(kLongWriteCacheKiB));
+    // Written pages past the cache stay in memory too: a block of 256 MiB
+    // writes more than it holds.
+    execBound(query, QStringLiteral("PRAGMA cache_spill = OFF"));
 }
 
 qint64 SqlDialect::mappedReadBytes(const QString &path)

@@ -78,9 +78,9 @@ public:
     // default, 2 MB, is refilled from the file on every build); the server
     // keeps its own cache.
     static void tuneForReads(const QSqlDatabase &db);
-    // A connection that writes much in one transaction keeps it in its page
-    // cache until the commit: a file's writer that spills its cache takes
-    // the file from every reader until its commit.
+    // A connection that writes much in one transaction keeps it in memory
+    // until the commit, however much it is: a file's writer that spills its
+    // cache into the file takes the file from every reader until its commit.
     static void tuneForLongWrites(const QSqlDatabase &db);
     // The mapping for a database file: the same bound whatever its size;
     // 0 (no mapping) for a file that is missing or not on a local disk.

@@ -98,7 +98,7 @@ private:
             m_go.acquire();
         });
         m_worker = std::make_unique<SyncPushWorker>();
-        m_worker->start(KDDBHelper::masterDatabase(), QStringLiteral("tablet"), document, QDateTime());
+        m_worker->start(KDDBHelper::masterDatabase(), QStringLiteral("tablet"), document.toUtf8(), QDateTime());
         m_holding = true;
         return QTest::qWaitFor([this] { return m_entered.available() > 0; }, 10000);
     }

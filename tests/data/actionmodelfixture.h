@@ -56,17 +56,7 @@ public:
     // condition holds on the new row.
     bool refuseRows(const QString &kind, const QString &table, const QString &condition)
     {
-        QSqlQuery query(db);
-        if (isPostgres())
-            return query.exec(QStringLiteral("create function refuse_rows() returns trigger as $$ begin if %1 then "
-                                             "raise exception 'refused'; end if; return new; end $$ language plpgsql")
-                                  .arg(condition))
-                && query.exec(QStringLiteral("create trigger refuse_rows before %1 on %2 "
-                                             "for each row execute procedure refuse_rows()")
-                                  .arg(kind, table));
-        return query.exec(QStringLiteral("create trigger refuse_rows before %1 on %2 when %3 "
-                                         "begin select raise(abort, 'refused'); end")
-                              .arg(kind, table, condition));
+        return TestDatabase::refuseRows(db, kind, table, condition);
     }
 
     void addProject(const QString &uid, const QString &name, const QString &parent = QString(), int deleted = 0)

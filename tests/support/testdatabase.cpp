@@ -343,6 +343,21 @@ QSqlQuery TestDatabase::run(QSqlDatabase db, const QString &sql, const QVariantL
     return query;
 }
 
+bool TestDatabase::refuseRows(QSqlDatabase db, const QString &kind, const QString &table, const QString &condition)
+{
+    QSqlQuery query(db);
+    if (db.driverName() == QLatin1String("QPSQL"))
+        return query.exec(QStringLiteral("create function refuse_rows() returns trigger as $$ begin if %1 then "
+                                         "raise exception 'refused'; end if; return new; end $$ language plpgsql")
+                              .arg(condition))
+            && query.exec(QStringLiteral("create trigger refuse_rows before %1 on %2 "
+                                         "for each row execute procedure refuse_rows()")
+                              .arg(kind, table));
+    return query.exec(QStringLiteral("create trigger refuse_rows before %1 on %2 when %3 "
+                                     "begin select raise(abort, 'refused'); end")
+                          .arg(kind, table, condition));
+}
+
 QVariant TestDatabase::scalar(QSqlDatabase db, const QString &sql, const QVariantList &values)
 {
     QSqlQuery query = run(db, sql, values);

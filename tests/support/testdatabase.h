@@ -51,6 +51,9 @@ public:
     // Runs a fixture statement with bound values; a failure ends the test
     // program, since nothing after it would mean anything.
     static QSqlQuery run(QSqlDatabase db, const QString &sql, const QVariantList &values = {});
+    // The statement of that kind ("insert", "update") on the table fails
+    // on either engine where the condition holds on the new row.
+    static bool refuseRows(QSqlDatabase db, const QString &kind, const QString &table, const QString &condition);
     static QVariant scalar(QSqlDatabase db, const QString &sql, const QVariantList &values = {});
 };
 

@@ -49,19 +49,6 @@ QString item(const QString &attributes)
     return pushed(QStringLiteral("<INSERT_UPDATE><aiitems><RECORD %1/></aiitems></INSERT_UPDATE>").arg(attributes));
 }
 
-void refuseProgressRows(QSqlDatabase db, const QString &engine)
-{
-    if (TestDatabase::isPostgres(engine)) {
-        TestDatabase::run(db, QStringLiteral("create function refuse() returns trigger as $$ begin "
-                                             "raise exception 'refused'; end; $$ language plpgsql"));
-        TestDatabase::run(db, QStringLiteral("create trigger refuse before insert on aiitemprogress "
-                                             "for each row execute function refuse()"));
-    } else {
-        TestDatabase::run(db, QStringLiteral("create trigger refuse before insert on aiitemprogress "
-                                             "begin select raise(abort, 'refused'); end"));
-    }
-}
-
 } // namespace
 
 class TestSyncDocument : public QObject
@@ -259,6 +246,9 @@ private slots:
         const QString record = QStringLiteral("<INSERT_UPDATE><aiitems><RECORD uid=\"x\" name=\"n\"/></aiitems>"
                                               "</INSERT_UPDATE>");
         QTest::newRow("malformed") << pushed(record).left(60);
+        // Its records already went into the transaction when the error is read.
+        QTest::newRow("broken after its records")
+            << pushed(record + record).replace(QStringLiteral("</INSERT_UPDATE>\n"), QStringLiteral("</INSERT>\n"));
         QTest::newRow("foreign root") << QStringLiteral("<OTHER>%1</OTHER>").arg(record);
         QTest::newRow("empty") << QString();
         QTest::newRow("billion laughs")
@@ -344,11 +334,11 @@ private slots:
     // time as they were.
     void refusedWriteLeavesEverything()
     {
-        QFETCH_GLOBAL(QString, engine);
         addItem(m_db, QStringLiteral("known"), QStringLiteral("old"));
         QVERIFY(m_server->completeSyncWithPartner(QStringLiteral("tablet"),
                                                   QDateTime(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC)));
-        refuseProgressRows(m_db, engine);
+        QVERIFY(TestDatabase::refuseRows(m_db, QStringLiteral("insert"), QStringLiteral("aiitemprogress"),
+                                         QStringLiteral("true")));
         const QStringList before = contents(m_db);
         const QString body = QStringLiteral(
             "<INSERT_UPDATE><aiitems><RECORD uid=\"known\" name=\"changed\"/><RECORD uid=\"new\"/></aiitems>"

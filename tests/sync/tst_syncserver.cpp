@@ -11,19 +11,24 @@
 #include "platform/secretstore.h"
 #include "sync/syncattempts.h"
 #include "sync/synccertificate.h"
+#include "data/db/arrivingvalues.h"
 #include "sync/syncconnection.h"
+#include "sync/syncdocumentworker.h"
+#include "sync/syncpushworker.h"
 #include "sync/syncpartnerkeys.h"
 #include "sync/syncpeercheck.h"
 #include "sync/syncserver.h"
 #include "tests/sync/scriptedpeer.h"
 #include "tests/sync/syncfixture.h"
 #include "tests/support/otheruserlistener.h"
+#include "tests/support/writelockprobe.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSet>
 #include <QStandardPaths>
 #include <QSignalSpy>
@@ -32,6 +37,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QThread>
 
 using namespace SyncFixture;
 
@@ -148,6 +154,8 @@ private slots:
     }
     void cleanup()
     {
+        SyncDocumentWorker::setBeforeBuild({});
+        SyncPushWorker::setBeforeCommit({});
         delete m_server;
         m_server = nullptr;
         DialogService::setInstance(nullptr);
@@ -658,33 +666,51 @@ private slots:
         QVERIFY(!peer.unread().contains("<SYNC"));
     }
 
-    // Over 64 MiB, or over 100,000 records, a push is refused whole: the
-    // device is told and nothing is stored; 100,000 records are taken.
+    // A block of a million records, or of 256 MiB, is taken, and readers of
+    // the file read on while it is written; over either limit it is refused
+    // whole: the device is told and nothing is stored.
     void pushLimits_data()
     {
         QTest::addColumn<int>("records");
+        QTest::addColumn<int>("noteBytes");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("at the record limit") << SyncServer::kPushRecordLimit << true;
-        QTest::newRow("150,000 records") << 150000 << false;
+        QTest::newRow("at the record limit") << SyncServer::kPushRecordLimit << 0 << true;
+        QTest::newRow("one record over") << SyncServer::kPushRecordLimit + 1 << 0 << false;
+        // Each note at the limit of a text column, with the record around it.
+        const int note = ArrivingValues::kMostTextBytes;
+        QTest::newRow("near 256 MiB") << SyncServer::kPushLimit / note - 1 << note << true;
     }
     void pushLimits()
     {
         QFETCH(int, records);
+        QFETCH(int, noteBytes);
         QFETCH(bool, taken);
         ScriptedPeer peer;
         QByteArray secret;
         QVERIFY(connectPaired(peer, &secret));
         const QStringList before = contents(m_db);
+        const QByteArray note(noteBytes, 'n');
         QByteArray push = "+PUSH SYNC\n<SYNC Sender=\"ME\" Version=\"1.1\"><INSERT_UPDATE><aiitems>\n";
-        for (int i = 0; i < records; ++i)
-            push += "<RECORD uid=\"n" + QByteArray::number(i) + "\"/>\n";
-        peer.send(push + "</aiitems></INSERT_UPDATE></SYNC>\n-PUSH SYNC\n");
+        push.reserve(records * (note.size() + 40));
+        for (int i = 0; i < records; ++i) {
+            push += "<RECORD uid=\"n" + QByteArray::number(i) + '"';
+            push += note.isEmpty() ? QByteArray("/>\n") : " comment=\"" + note + "\"/>\n";
+        }
+        push += "</aiitems></INSERT_UPDATE></SYNC>\n-PUSH SYNC\n";
+        QVERIFY(push.size() <= SyncServer::kPushLimit + 30);
+        bool read = false;
+        SyncPushWorker::setBeforeCommit([&read, path = m_db.databaseName()] { read = readsAtOnce(path); });
+        peer.send(push);
+        push.clear();
         // A large push takes its time on a loaded machine.
-        const QByteArray answer = peer.readUntil("\n", 10 * ScriptedPeer::kLimitMs);
+        const QByteArray answer = peer.readUntil("\n", 30 * ScriptedPeer::kLimitMs);
         const int stored = TestDatabase::scalar(m_db, QStringLiteral("select count(*) from aiitems where uid like 'n%'")).toInt();
+        SyncPushWorker::setBeforeCommit({});
         if (taken) {
             QCOMPARE(answer, QByteArray("-REQUEST ATTACHMENTS\n"));
             QCOMPARE(stored, records);
+            // Its rows waiting for their commit, the file was not taken from its readers.
+            QVERIFY(read);
         } else {
             QCOMPARE(answer, QByteArray("-PUSH REFUSED\n"));
             QVERIFY(peer.waitClosed());
@@ -692,7 +718,7 @@ private slots:
         }
     }
 
-    // Over 64 MiB it is refused before its end line.
+    // Over 256 MiB it is refused before its end line.
     void oversizedPushIsClosed()
     {
         ScriptedPeer peer;
@@ -701,13 +727,70 @@ private slots:
         const QStringList before = contents(m_db);
         const QByteArray line(1024 * 1024 - 1, 'x');
         peer.send("+PUSH SYNC\n");
-        for (int i = 0; i <= 64 && peer.socket().state() == QAbstractSocket::ConnectedState; ++i)
+        for (int i = 0; i <= 256 && peer.socket().state() == QAbstractSocket::ConnectedState; ++i)
             peer.send(line + "\n");
         peer.send("-PUSH SYNC\n");
         QVERIFY(peer.waitClosed());
         QVERIFY(!peer.unread().contains("REQUEST"));
         QVERIFY(peer.unread().contains("-PUSH REFUSED"));
         QCOMPARE(contents(m_db), before);
+    }
+
+    // A change larger than one block goes as several blocks of one
+    // exchange: each is stored and answered before the next, and the
+    // exchange's time is recorded once for the partner.
+    void changeSplitIntoBlocksIsStoredBlockByBlock()
+    {
+        ScriptedPeer peer;
+        QByteArray secret;
+        QVERIFY(connectPaired(peer, &secret));
+        for (const QString &uid : {QStringLiteral("first"), QStringLiteral("second")}) {
+            peer.send("+PUSH SYNC\n" + pushOf(QStringLiteral("<RECORD uid=\"%1\"/>").arg(uid)) + "-PUSH SYNC\n");
+            QCOMPARE(peer.readUntil("-REQUEST ATTACHMENTS"), QByteArray("-REQUEST ATTACHMENTS\n"));
+            QCOMPARE(TestDatabase::scalar(m_db, QStringLiteral("select count(*) from aiitems where uid = ?"), {uid})
+                         .toInt(),
+                     1);
+        }
+        peer.send("-PUSH ATTACHMENTS\n");
+        QVERIFY(peer.waitClosed());
+        QCOMPARE(partnerRows(), 1);
+    }
+
+    // The change document is built on a thread of its own while the event
+    // loop goes on: an edit made meanwhile is stored and, made before the
+    // rows are read, sent; lines the device sent meanwhile are read once
+    // the document is sent, in order.
+    void documentIsBuiltBeside()
+    {
+        QSemaphore entered;
+        QSemaphore go;
+        Qt::HANDLE builder = nullptr;
+        SyncDocumentWorker::setBeforeBuild([&] {
+            builder = QThread::currentThreadId();
+            entered.release();
+            go.acquire();
+        });
+        ScriptedPeer peer;
+        QVERIFY(peer.connectTo(m_server->serverPort(), pin()));
+        const QByteArray secret = pair(peer);
+        QVERIFY(!secret.isEmpty());
+        peer.send("+GET SYNC tablet\n");
+        const QByteArray nonce = peer.readUntil("+NONCE ");
+        QVERIFY(!nonce.isEmpty());
+        const QByteArray proof = SyncPartnerKeys::proofOf(secret, QByteArray::fromHex(nonce.trimmed().mid(7)));
+        peer.send("+PROOF " + proof.toHex() + "\n+PUSH SYNC\n" + pushOf(QStringLiteral("<RECORD uid=\"pushed\"/>"))
+                  + "-PUSH SYNC\n");
+        QTRY_VERIFY_WITH_TIMEOUT(entered.available() > 0, ScriptedPeer::kLimitMs);
+        TestDatabase::run(m_db, QStringLiteral("insert into aiitems (uid, name) values ('meanwhile', 'meanwhile')"));
+        QVERIFY(!peer.unread().contains("<SYNC"));
+        go.release();
+        const QByteArray document = peer.readUntil("-GET SYNC");
+        SyncDocumentWorker::setBeforeBuild({});
+        QVERIFY(builder != QThread::currentThreadId());
+        QVERIFY(document.contains(base64(QStringLiteral("meanwhile")).toUtf8()));
+        QVERIFY(!document.contains("REQUEST"));
+        QCOMPARE(peer.readUntil("-REQUEST ATTACHMENTS"), QByteArray("-REQUEST ATTACHMENTS\n"));
+        QCOMPARE(TestDatabase::scalar(m_db, QStringLiteral("select count(*) from aiitems where uid = 'pushed'")).toInt(), 1);
     }
 
     // Another user of the machine is a device like any other: with the

@@ -539,15 +539,8 @@ private slots:
         QFETCH(QString, engine);
         QSqlDatabase db = openSchema(engine);
         TestDatabase::run(db, QStringLiteral("insert into aiitemprogress (uid, itemuid, results) values ('P', 'T', 'old')"));
-        if (TestDatabase::isPostgres(engine)) {
-            TestDatabase::run(db, QStringLiteral("create function refuse() returns trigger as $$ begin "
-                                                 "raise exception 'refused'; end $$ language plpgsql"));
-            TestDatabase::run(db, QStringLiteral("create trigger refuse before insert on aiitemprogress for each row "
-                                                 "when (new.results = 'bad') execute function refuse()"));
-        } else {
-            TestDatabase::run(db, QStringLiteral("create trigger refuse before insert on aiitemprogress "
-                                                 "when new.results = 'bad' begin select raise(abort, 'refused'); end"));
-        }
+        QVERIFY(TestDatabase::refuseRows(db, QStringLiteral("insert"), QStringLiteral("aiitemprogress"),
+                                         QStringLiteral("new.results = 'bad'")));
         const QVariantList arriving{QVariantMap{{"uid", "P"}, {"itemuid", "T"}, {"results", "new"}},
                                     QVariantMap{{"uid", "Q"}, {"itemuid", "T"}, {"results", "bad"}}};
         bool committed = false;
@@ -555,6 +548,55 @@ private slots:
                  ArrivingRows::Result::Failed);
         QVERIFY(!committed);
         QCOMPARE(rowsOf(db, QStringLiteral("aiitemprogress"), QStringLiteral("uid, results")), QStringList{"P|old"});
+    }
+
+    // A stream's records are written as they are added, not held: each is
+    // in the rows at once, inside the stream's transaction; finished, they
+    // are committed with the sender's step; left unfinished, or failing
+    // half-way, none of them stays.
+    void streamedRecordsAreWrittenAsTheyCome_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("ending");
+        for (const QString &engine : TestDatabase::engines()) {
+            for (const char *ending : {"finished", "abandoned", "failed"})
+                QTest::newRow(qPrintable(engine + QLatin1Char(' ') + QLatin1String(ending))) << engine << ending;
+        }
+    }
+    void streamedRecordsAreWrittenAsTheyCome()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, ending);
+        QSqlDatabase db = openSchema(engine);
+        QVERIFY(TestDatabase::refuseRows(db, QStringLiteral("insert"), QStringLiteral("aiitemprogress"),
+                                         QStringLiteral("new.results = 'bad'")));
+        const QString table = QStringLiteral("aiitemprogress");
+        const auto progress = [](const QString &uid, const QString &results) {
+            return ArrivingRows::Values{{"uid", uid}, {"itemuid", "T"}, {"results", results}};
+        };
+        bool committed = false;
+        {
+            ArrivingRows rows(db, {PushQueue::pushedTables(), ArrivingRows::emptyAsNullColumns(), false});
+            QVERIFY(rows.begin());
+            for (int i = 0; i < 3; ++i) {
+                QVERIFY(rows.addRecord(table, progress(QStringLiteral("P%1").arg(i), QStringLiteral("new"))));
+                QCOMPARE(countOf(db, table), i + 1);
+            }
+            QVERIFY(rows.addDelete(table, QStringLiteral("P0")));
+            QCOMPARE(countOf(db, table), 2);
+            QCOMPARE(rows.recordCount(), 4);
+            if (ending == QLatin1String("failed")) {
+                rows.addRecord(table, progress(QStringLiteral("P3"), QStringLiteral("bad")));
+                QVERIFY(rows.failed());
+            }
+            if (ending != QLatin1String("abandoned")) {
+                const ArrivingRows::Result result = rows.finish([] { return true; }, [&] { committed = true; });
+                QCOMPARE(result == ArrivingRows::Result::Written, ending == QLatin1String("finished"));
+            }
+        }
+        QCOMPARE(committed, ending == QLatin1String("finished"));
+        const QStringList kept = ending == QLatin1String("finished") ? QStringList{"P1", "P2"} : QStringList();
+        QCOMPARE(rowsOf(db, table, QStringLiteral("uid")), kept);
     }
 
     // Parents that loop, as a database may hold them from before arriving
