@@ -26,11 +26,11 @@ bool ChangeLog::writeRows(QSqlDatabase db, const QString &changetype, const QStr
     }
     if (given.isEmpty())
         return true;
-    // Stamped when the change is made, also when it waits to be written.
-    const QString stamp = dts.isEmpty() ? KDDBHelper::currentSyncLogTimestamp() : dts;
+    // Stamped when written, also after waiting: an exchange with a device
+    // recorded meanwhile sends it the next time.
     const QString name = db.connectionName();
-    return SqlTransaction::write(db, [name, changetype, table, given, queued, dispatcher, stamp] {
-        return writeNow(QSqlDatabase::database(name, false), changetype, table, given, queued, dispatcher, stamp);
+    return SqlTransaction::write(db, [name, changetype, table, given, queued, dispatcher, dts] {
+        return writeNow(QSqlDatabase::database(name, false), changetype, table, given, queued, dispatcher, dts);
     });
 }
 

@@ -124,7 +124,6 @@ private slots:
     void editsMadeWhileAnotherWriterHoldsTheDatabaseAreWrittenInOrderAfterIt()
     {
         QFETCH(QString, engine);
-        const QString before = KDDBHelper::currentSyncLogTimestamp();
         HeldList held(engine, QStringLiteral("Old name"));
         ActionModel &model = *held.model;
         QVERIFY(model.setData(held.task(), QStringLiteral("Renamed")));
@@ -141,6 +140,10 @@ private slots:
         QCOMPARE(held.f.count(QStringLiteral("select count(*) from aiitems where uid = '%1'").arg(uid)), 0);
         QVERIFY(!WriteQueue::isEmpty());
 
+        // A second later, as an exchange with a device recorded meanwhile would be.
+        const QString made = KDDBHelper::currentSyncLogTimestamp();
+        QTRY_VERIFY(KDDBHelper::currentSyncLogTimestamp() > made);
+        const QString released = KDDBHelper::currentSyncLogTimestamp();
         QSignalSpy written(WriteQueue::instance(), &WriteQueue::written);
         held.other->release();
         QVERIFY(written.wait(5000));
@@ -150,8 +153,9 @@ private slots:
         QCOMPARE(held.f.logRows(), (QStringList{QStringLiteral("UPDATE|aiitems|T"),
                                                 QStringLiteral("INSERT|aiitems|") + uid,
                                                 QStringLiteral("UPDATE|aiitems|") + uid}));
-        // Stamped when made, not when written.
-        QVERIFY(held.f.rows(QStringLiteral("select dts from aisynclog order by id")).constFirst() >= before);
+        // Stamped when written: the next exchange sends them.
+        for (const QString &stamp : held.f.rows(QStringLiteral("select dts from aisynclog order by id")))
+            QVERIFY2(stamp >= released, qPrintable(stamp));
         QVERIFY(WriteQueue::instance()->notStored().isEmpty());
     }
 
