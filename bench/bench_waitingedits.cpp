@@ -167,7 +167,7 @@ BENCHMARK(BM_EditsWhileAnotherProgramHoldsTheFile)->Unit(benchmark::kMillisecond
 void BM_EditsWithNothingElseWriting(benchmark::State &state)
 {
     Window &w = window();
-    Samples samples;
+    FrameGapSamples samples;
     int run = 0;
     for (auto _ : state) {
         if (!w.edit(run) || !WriteQueue::isEmpty()) {

@@ -82,7 +82,7 @@ void AIActionMapWidget::_tellLevelWithoutPassword()
         tr("A task at this level is hidden from every list and count until a password of the level, of a higher "
            "one or the Universal password is given in Authorize. Set a password in the Security settings first; "
            "until then the task keeps the level it has."),
-        QString(), QString(), tr("Cancel"), tr("Security Settings"), true);
+        QString(), QString(), tr("Cancel"), tr("Security Settings"), DialogBadge::Warning);
     if (answer == DialogService::Confirm)
         showPreferences(QStringLiteral("SECURITY"));
 }
